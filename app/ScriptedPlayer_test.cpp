@@ -212,6 +212,14 @@ constexpr std::string_view kGoldClose = "GoldCityPage/Return";
 // The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
 // guide, its close), the invitation of a monster guide that home's play button opens.
 constexpr std::string_view kSettingsGuide = "ToolButtonParent/Btn_Guide";
+// The outfit page with its list opened and closed; the touch-sensitivity window from the settings
+// page, its slider pressed, and back.
+constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
+constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
+constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
+constexpr std::string_view kSettingsSensitivity = "ToolButtonParent/Btn_Sensitivity";
+constexpr std::string_view kSensitivitySlider = "ShouGan/Slider";
+constexpr std::string_view kSensitivityBack = "ShouGan/Back";
 constexpr std::string_view kGuideTipsClose = "GuideTipsPopup/Container/Close";
 constexpr std::string_view kGuideTipsHugeMonster = "GuideTipsPopup/Container/HugeMonster";
 constexpr std::string_view kFlyMonsterInviteStart = "TempPartyInvite/FlyMonsterPage/Start";
@@ -437,6 +445,34 @@ class ScriptedPlayerStart : public ::testing::Test {
       }
     }
     return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
+  }
+
+  // ThroughTheOutfitPage: the outfit page opened by its show notification (the weapon page's
+  // footer tab posts it; that page is not visited, as its figures still print over each other),
+  // its full list opened and closed, and home again by its home button; pictured as
+  // <start>-outfits and <start>-outfits-list.
+  bool ThroughTheOutfitPage(std::string_view start) {
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::SHOW_EQUIPMENT_MANAGER);
+    const bool shown = player->WaitFor(kOutfitPageOpenList, kSceneSeconds) != nullptr && player->Play(30) &&
+                       Picture(start, "outfits") && player->Press(kOutfitPageOpenList) &&
+                       player->WaitFor(kOutfitPageCloseList, kSceneSeconds) != nullptr && player->Play(30) &&
+                       Picture(start, "outfits-list") && player->Press(kOutfitPageCloseList) && player->Press(kOutfitPageHome) &&
+                       ArriveHome(std::string(start) + "-after-outfits", kReturningPlay);
+    if (!shown) return false;
+    EXPECT_EQ(ModelViews(false), 0) << "the outfit page's model view draws on at home";
+    return true;
+  }
+
+  // ThroughTheSensitivityWindow: the settings page, its sensitivity window, a press on the slider
+  // (pictured as <start>-sensitivity), the window's back button, and home again.
+  bool ThroughTheSensitivityWindow(std::string_view start) {
+    if (!player->Press(kHomeSettings) || !player->Press(kSettingsSensitivity) || !player->Press(kSensitivitySlider) ||
+        !player->Play(30) || !Picture(start, "sensitivity") || !player->Press(kSensitivityBack) ||
+        !player->Until("the sensitivity window closed", [] { return ScriptedPlayer::Shown(kSensitivityBack) == nullptr; }, kSceneSeconds)) {
+      return false;
+    }
+    if (ScriptedPlayer::Reaches(kSettingsClose) && !player->Press(kSettingsClose)) return false;
+    return ArriveHome(std::string(start) + "-after-sensitivity", kReturningPlay);
   }
 
   // ThroughTheStory: the intro story home plays once after the first battle: its buttons wait out
@@ -670,6 +706,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
+  PLAY(ThroughTheOutfitPage("third"));
   PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
        Picture("third", "role"));
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
@@ -891,6 +928,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP);
   PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(ThroughTheSensitivityWindow("third"));
   // The guides for a player whose best travel is 5: the flying-monster guide is open and due (the
   // event visits above only set both aside for their own way through home), the huge-monster one
   // (from 6) locked. The guide tips from the settings page: the locked guide tells the distance it
