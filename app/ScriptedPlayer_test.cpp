@@ -189,12 +189,16 @@ constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
     {"Summer_MARKET_NeiGou/Tabs/BG_Sale", "sale"}, {"Summer_MARKET_NeiGou/Tabs/BG_Chest", "chest"}};
-// The seasonal shops' main actions: the summer market's free chest and an exchange row's "get",
-// the nurse shop's first unlocked chain step exchanged.
+// The seasonal shops' main actions: the summer market's free chest, an exchange row's "get" and
+// the day's gold ice; the nurse shop's first unlocked chain step exchanged and the day's gold pill.
 constexpr std::string_view kSummerOpenOne = "Summer_MARKET_NeiGou/CHEST/ClickOpen1";
 constexpr std::string_view kSummerExchangeTab = "Summer_MARKET_NeiGou/Tabs/BG_Redeem";
 constexpr std::string_view kSummerExchangeGet = "Summer_MARKET_NeiGou/REDEEM/DuiHuanList/SummerHuanItem/Unlock/Get";
+constexpr std::string_view kSummerSaleTab = "Summer_MARKET_NeiGou/Tabs/BG_Sale";
+constexpr std::string_view kSummerGoldIce = "Summer_MARKET_NeiGou/SALE/RMBButton";
 constexpr std::string_view kNurseExchangeTab = "Hushi_MARKET_NeiGou/YeQian/DuiHuan";
+constexpr std::string_view kNurseSaleTab = "Hushi_MARKET_NeiGou/YeQian/Sale";
+constexpr std::string_view kNurseGoldPill = "Hushi_MARKET_NeiGou/SACLE/LingquGold/RMBButton";
 constexpr std::string_view kNurseExchangeGet = "Hushi_MARKET_NeiGou/DUIHUAN/DuiHuanList/NurseDuiHuanItem/Unlock/Get";
 // The YuRen market from home's event-shop notification, for a player far enough on to have the
 // events unlocked.
@@ -623,9 +627,17 @@ class ScriptedPlayerStart : public ::testing::Test {
            ArriveHome(std::string(start) + "-after-blind-box-actions", kReturningPlay);
   }
 
+  // ThroughAPurchasesRevealPage: a purchase's reward page once the store has answered, through it
+  // to `under`.
+  bool ThroughAPurchasesRevealPage(std::string_view under) {
+    return player->Until("the purchase's reward page", [] {
+      return ScriptedPlayer::Shown(kRevealOpen) != nullptr || ScriptedPlayer::Shown(kRevealContinue) != nullptr;
+    }, kSceneSeconds) && ThroughTheRevealPage(under);
+  }
+
   // PlaySummerMarketActions: the summer market from home's summer notification, for a player given
-  // ices enough for any row: the day's free chest through the reveal page, then an exchange row's
-  // "get"; home again.
+  // ices enough for any row: the day's free chest through the reveal page, an exchange row's "get",
+  // the day's gold ice bought; home again.
   bool PlaySummerMarketActions(std::string_view start) {
     SummerService& summer = *ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
     for (std::string_view ice : SummerService::kIces) summer.AddSummerMarketIceCount(ice, 1000);
@@ -645,6 +657,13 @@ class ScriptedPlayerStart : public ::testing::Test {
     int icesAfter = 0;
     for (std::string_view ice : SummerService::kIces) icesAfter += summer.GetSummerMarketIceCount(ice);
     EXPECT_LT(icesAfter, icesBefore) << "the summer exchange took no ices";
+    const int goldBefore = summer.GetSummerMarketIceCount(SummerService::kIces[0]);
+    if (!player->Press(kSummerSaleTab) || !player->Press(kSummerGoldIce) || !ThroughAPurchasesRevealPage(kSummerClose) ||
+        !player->Play(30) || !Picture(start, "summer-market-gold-ice")) {
+      return false;
+    }
+    EXPECT_EQ(summer.GetSummerMarketIceCount(SummerService::kIces[0]), goldBefore + 1) << "the gold ice was not given";
+    EXPECT_EQ(summer.GetCanWatchADGetGoldIceTimes(), 0) << "the day's gold ice is still offered";
     return player->Press(kSummerClose) &&
            player->Until("the summer market closed", [] { return ScriptedPlayer::Shown(kSummerClose) == nullptr; }, kSceneSeconds) &&
            ArriveHome(std::string(start) + "-after-summer-actions", kReturningPlay);
@@ -657,9 +676,10 @@ class ScriptedPlayerStart : public ::testing::Test {
                                           [statistics](const ZorvNurseDuiHuanItemInfo& row) { return statistics->GetRewardIsOwn(row.ID); }));
   }
 
-  // PlayNurseExchange: the nurse shop from home for a player given pills enough for any step: the
-  // chain's first step not owned exchanged through the reveal page; home again.
-  bool PlayNurseExchange(std::string_view start) {
+  // PlayNurseShopActions: the nurse shop from home for a player given pills enough for any step:
+  // the chain's first step not owned exchanged through the reveal page, the day's gold pill bought;
+  // home again.
+  bool PlayNurseShopActions(std::string_view start) {
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     user->AddNurseLanYaoCount(1000);
     user->AddNurseHongYaoCount(1000);
@@ -671,9 +691,16 @@ class ScriptedPlayerStart : public ::testing::Test {
       return false;
     }
     EXPECT_EQ(NurseStepsOwned(), ownedBefore + 1) << "the nurse exchange gave no step of the chain";
+    const int goldBefore = user->GetNurseJinYaoCount();
+    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !ThroughAPurchasesRevealPage(kNurseClose) ||
+        !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
+      return false;
+    }
+    EXPECT_EQ(user->GetNurseJinYaoCount(), goldBefore + 1) << "the gold pill was not given";
+    EXPECT_EQ(user->GetWatchADGetJinYaoCount(), 0) << "the day's gold pill is still offered";
     return player->Press(kNurseClose) &&
            player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds) &&
-           ArriveHome(std::string(start) + "-after-nurse-exchange", kReturningPlay);
+           ArriveHome(std::string(start) + "-after-nurse-actions", kReturningPlay);
   }
 
   // What home shows, read off its labels.
@@ -1045,7 +1072,7 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds));
   EXPECT_EQ(ModelViews(false), 0) << "a model view draws on after the reward-reveal page closed";
   PLAY(ArriveHome("third-after-nurse-chest", kReturningPlay));
-  PLAY(PlayNurseExchange("third"));
+  PLAY(PlayNurseShopActions("third"));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
   PLAY(PlaySummerMarketActions("third"));
