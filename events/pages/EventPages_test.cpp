@@ -297,6 +297,17 @@ TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUplo
   footer->CheckEventRankPrize();
   EXPECT_EQ(footer->endsOfChecks, ends + 2) << "nothing left to show";
   EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
+  // The server's copy, fetched again, lacks the claim the failed upload carried: the next check
+  // sends it again and grants nothing.
+  events->SetUserSelfRankInfo(own);
+  const int retries = footer->claimRetries;
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->claimRetries, retries + 1);
+  EXPECT_TRUE(events->GetZorvEventRankPrizeIsGetReward(3001)) << "the claim is on its way again";
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(User()->GetDiamondCount(), granted);
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->claimRetries, retries + 1) << "sent once while it stands claimed";
 }
 
 // Two finished events with prizes: each is granted in turn, then the end of the check runs once.
