@@ -68,6 +68,7 @@
 #include "server/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "tasks/battlepass/BattlePassService.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {
@@ -85,6 +86,8 @@ constexpr std::string_view kUnlockOk = "ResultPagePrefab/15/Buttons/Confirm";
 constexpr std::string_view kUnlockSkip = "ResultPagePrefab/15/Buttons/Skip";
 constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
+// An event run's result leads to the event's ranking.
+constexpr std::string_view kEventResultNext = "ResultPagePrefab/18";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
 constexpr std::string_view kReviveGiveUp = "RebirthParent/RebirthButton/GiveUp";
 // The revive dialog's diamond offers, which sell diamonds for real money when she is short.
@@ -238,6 +241,9 @@ constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnB
 // The detail page's start, with no joins and no gold tickets left: the ticket window, left again.
 constexpr std::string_view kEventStart = "EventDetailPage/Container/StartButton";
 constexpr std::string_view kTicketsBack = "EventBuyTicksWindow/Windows/NoTickets/Back";
+constexpr std::string_view kTicketsDiamonds = "EventBuyTicksWindow/Windows/NoTickets/Diamonds";
+constexpr int kEventJoinDiamonds = 150;
+constexpr std::string_view kEventRankNext = "EventRankPage/Container/Body/NEXTbutton";
 constexpr std::string_view kEventLimitsGoOn = "EventTips/Window/Confirm";
 constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
 constexpr std::string_view kDarkClose = "DarkPage/Return";
@@ -263,6 +269,8 @@ constexpr int kFirstMilestoneLands = 3;
 constexpr int kFlyMonsterGuide = 27;
 constexpr int kHugeMonsterGuide = 24;
 constexpr std::string_view kSeasonPassBack = "39_BattlePassWin/Window/Back";
+// A level row's free reward, shown only while it can be claimed.
+constexpr std::string_view kBattlePassFreeReward = "PassGiftItem/Normal/GET";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -415,12 +423,13 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
   // the settlement's tap, then the result page with its buttons; pictures of both.
-  bool DieThenSettle(std::string_view start) {
+  // `next`: the result page's button that leads on (an event run's own leads to its ranking).
+  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext) {
     const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
-           player->Press(kSettlementTap) && ThroughTheResultPage(start);
+           player->Press(kSettlementTap) && ThroughTheResultPage(start, next);
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
@@ -460,13 +469,12 @@ class ScriptedPlayerStart : public ::testing::Test {
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
   // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
   // show. Pictures of each.
-  bool ThroughTheResultPage(std::string_view start) {
+  bool ThroughTheResultPage(std::string_view start, std::string_view next = kResultNext) {
     constexpr int kMostTaps = 8;
     for (int tap = 0; tap < kMostTaps; ++tap) {
-      const std::optional<std::string_view> shown =
-          UntilOneOf({kResultNext, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
+      const std::optional<std::string_view> shown = UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
       if (!shown) return false;
-      if (*shown == kResultNext) return Picture(start, "result");
+      if (*shown == next) return Picture(start, "result");
       if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
         return false;
       }
@@ -944,8 +952,15 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // A level reached: its free reward claimed on the level tab through the reveal page.
+  BattlePassService* pass = BattlePassService::InstanceBattlePassService();
+  pass->AddPlayerBattlePassExperience(pass->upgradeNeedExperience());
+  const long long coinsBeforeLevelReward = User()->GetCoinCount();
+  PLAY(player->Press(kHomeBattlePass) && player->Press(kBattlePassFreeReward) && ThroughTheRevealPage(kBattlePassClose) &&
+       Picture("third", "battle-pass-level-reward"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeLevelReward) << "the level's free coins were not paid";
   // The season pass's window from the page's banner, with the season's outfit on the heroine.
-  PLAY(player->Press(kHomeBattlePass) && player->Press("BattlePass_20_12/Banner/Peacture") &&
+  PLAY(player->Press("BattlePass_20_12/Banner/Peacture") &&
        player->WaitFor(kSeasonPassBack, kSceneSeconds) != nullptr && player->Play(60) && Picture("third", "season-pass"));
   EXPECT_EQ(ModelViews(true), 1) << "the season pass's window draws the season's outfit";
   PLAY(player->Press(kSeasonPassBack) &&
@@ -1032,8 +1047,16 @@ TEST_F(ScriptedPlayerStart, Third) {
     PLAY(Picture("third", "event-limits") && player->Press(kEventLimitsGoOn));
   }
   PLAY(player->WaitFor(kTicketsBack, kSceneSeconds) != nullptr && Picture("third", "event-tickets"));
-  PLAY(player->Press(kTicketsBack) &&
-       player->Until("the ticket window closed", [] { return ScriptedPlayer::Shown(kTicketsBack) == nullptr; }, kSceneSeconds));
+  // A join for 150 diamonds starts the event run; after it the event's ranking shows, whose next
+  // button leads back to the event's page.
+  User()->AddDiamondCount(std::max(0, kEventJoinDiamonds - User()->GetDiamondCount()), false);
+  PLAY(player->Press(kTicketsDiamonds) &&
+       player->Until("the event run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetNewStartEventId(), kSeededEvent)
+      << "the run starter was handed another event";
+  PLAY(player->Play(180) && Picture("third", "event-run") && DieThenSettle("third-event-run", kEventResultNext) && player->Press(kEventResultNext) &&
+       player->WaitFor(kEventRankNext, kSceneSeconds) != nullptr && Picture("third", "event-run-ranking"));
+  PLAY(player->Press(kEventRankNext) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr);
   PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kEventListClose) &&
        player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
