@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <optional>
 
 #include "app/stages/RecordedRun.h"
@@ -18,6 +20,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/WorldWidgetRoot.h"
 #include "monsters/Monster.h"
@@ -26,11 +30,25 @@
 #include "testing/TempFolder.h"
 #include "ui/helpers/ViewHelpers.h"
 
+#if defined(ZORV_HAS_GPU)
+#include "app/stages/StagePictures.h"
+#include "engine/gpu/GpuModule.h"
+#include "engine/render/FrameDrawer.h"
+#include "testing/ScenePicture.h"
+#endif
+
 namespace {
 
 bool OnScreen(engine::Vector3 seen) {
   return seen.z > 0.0f && seen.x >= 0.0f && seen.y >= 0.0f && seen.x < static_cast<float>(engine::Screen::width()) &&
          seen.y < static_cast<float>(engine::Screen::height());
+}
+
+// Up: the bar form is showing over its monster.
+bool Up(const MonsterLifeBar& bar) {
+  const engine::GameObject* container = bar.lifeBarContainer.Get();
+  return container != nullptr && container->activeInHierarchy() && bar.isShowing && bar.lifeBar != nullptr &&
+         bar.lifeBar->activeInHierarchy();
 }
 
 class MonsterLifeBarsTest : public engine::EngineTest {
@@ -66,8 +84,7 @@ TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoW
     for (const MonsterLifeBar* bar : engine::Object::FindObjectsOfType<MonsterLifeBar>()) {
       const engine::GameObject* container = bar->lifeBarContainer.Get();
       if (container == nullptr || bar->monster == nullptr) continue;
-      const bool up = container->activeInHierarchy() && bar->isShowing && bar->lifeBar != nullptr &&
-                      bar->lifeBar->activeInHierarchy();
+      const bool up = Up(*bar);
       if (auto at = emptied.find(bar); at != emptied.end() && ++at->second == 120 && up) ++tally.lingering;
       // The bar is placed in its own update, before the frame's movers have all moved: it stands
       // where its life point stood then, about one frame's step behind.
@@ -117,5 +134,65 @@ TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoW
   EXPECT_GT(tally.died, 0);
   EXPECT_EQ(tally.lingering, 0) << "a dead monster's bar stayed up";
 }
+
+#if defined(ZORV_HAS_GPU)
+
+// The run 46.5 s in, drawn, with its first monsters ahead: every bar that shows is in the
+// picture as its green fill where the run camera sees its container. The battle HUD is faded
+// out for that one drawn frame (and back before the next), so that the picture holds the world
+// and its marks alone.
+TEST_F(MonsterLifeBarsTest, TheBarsAreDrawnWhereTheRunCameraSeesThem) {
+  if (!engine::gpu::GpuModule::StartOffscreen()) GTEST_SKIP() << "no offscreen OpenGL here";
+  engine::FrameDrawer::Install(nullptr);  // drawn only for the picture
+  constexpr float kSeconds = 46.5f;
+  StagePictures pictures({kSeconds}, [] { return engine::gpu::GpuModule::StartOffscreen(); });
+  int due = -1;
+  std::vector<engine::Vector3> seen;  // the shown bars' centres on the screen, in the drawn frame
+  engine::Panel* hud = nullptr;
+  auto beforeDrawing = [&] {
+    if (engine::Time::frameCount() != due) return;
+    const engine::Camera* camera = engine::Camera::main();
+    for (const MonsterLifeBar* bar : engine::Object::FindObjectsOfType<MonsterLifeBar>()) {
+      if (!Up(*bar)) continue;
+      const engine::Vector3 at = camera->WorldToScreenPoint(bar->lifeBarContainer->transform()->position());
+      if (OnScreen(at)) seen.push_back(at);
+    }
+    const engine::GameObject* battle = engine::GameObject::Find("UIRoot_Battle");
+    hud = battle != nullptr ? battle->GetComponent<engine::Panel>() : nullptr;
+    if (hud != nullptr) hud->SetAlpha(0.0f);
+  };
+  auto afterDrawing = [&] {
+    if (hud != nullptr) hud->SetAlpha(1.0f);
+    hud = nullptr;
+  };
+  engine::HookHandle before, after;
+  const auto run = RecordedRun::Play(engine::Resources::root() / "input/FirstLevel.input", [&] {
+    pictures.StartCounting();
+    due = engine::Time::frameCount() + static_cast<int>(std::lround(kSeconds * 60.0f));
+    before = engine::Loop::AddHook(engine::LoopPhase::AfterLateUpdate, beforeDrawing);
+    after = engine::Loop::AddHook(engine::LoopPhase::EndOfFrame, afterDrawing);
+  });
+  pictures.Finish();
+  (void)engine::Loop::RemoveHook(before);
+  (void)engine::Loop::RemoveHook(after);
+  ASSERT_TRUE(run.has_value());
+  ASSERT_TRUE(pictures.complete() && pictures.drawn());
+  ASSERT_GE(seen.size(), 2u) << "the first monsters' bars are up by then";
+  const engine::Texture2D& frame = *pictures.pictures().front();
+  const float toPicture = static_cast<float>(frame.width()) / static_cast<float>(engine::Screen::width());
+  const engine::Color32 fill{89, 217, 77, 255};  // "xueliang_lv"
+  for (const engine::Vector3& at : seen) {
+    const int cx = static_cast<int>(at.x * toPicture), cy = static_cast<int>(at.y * toPicture);
+    int green = 0;
+    for (int y = std::max(cy - 20, 0); y <= std::min(cy + 20, frame.height() - 1); ++y) {
+      for (int x = std::max(cx - 20, 0); x <= std::min(cx + 20, frame.width() - 1); ++x) {
+        green += engine::testing::Distance(frame.GetPixel32(x, y), fill) < 40 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(green, 20) << "no bar drawn round (" << cx << ", " << cy << ")";
+  }
+}
+
+#endif  // ZORV_HAS_GPU
 
 }  // namespace
