@@ -196,6 +196,12 @@ void Panel::OnEnable() {
   rebuild_.value = true;
   // Widgets below that drew in an outer panel (or in none) draw in this one from now on.
   gameObject()->GetComponentsInChildren(below_.value);
+  // Room for every widget below at once (the draw calls cannot outnumber them), so the lists grow
+  // here in one step, if at all, rather than call by call in the first draw-call pass.
+  const std::size_t most = below_.value.size();
+  if (widgets_.value.capacity() < most) widgets_.value.reserve(most);
+  if (sorted_.value.capacity() < most) sorted_.value.reserve(most);
+  if (drawCalls_.value.capacity() < most) drawCalls_.value.reserve(most);
   for (Widget* widget : below_.value) widget->ParentHasChanged();
   ReattachInnerPanels();
 }
