@@ -1,6 +1,7 @@
 #include "engine/platform/CheckedFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,8 +36,11 @@ fs::path Tagged(const fs::path& path, std::string_view tag) {
 std::string Check(std::string_view lines) { return Digest::Sha256Hex(lines).substr(0, 16); }
 
 std::string Format(const Digests& digests) {
-  std::string lines = std::string(kHeader) + "\ncurrent " + digests.current + "\nprevious " + digests.previous + "\n";
-  return lines + "check " + Check(lines) + "\n";
+  std::string text;
+  text.append(kHeader).append("\ncurrent ").append(digests.current).append("\nprevious ").append(digests.previous);
+  text.append("\n");
+  const std::string check = Check(text);
+  return text.append("check ").append(check).append("\n");
 }
 
 enum class DigestState { None, Damaged, Kept };
@@ -51,16 +55,26 @@ DigestState ReadDigests(const fs::path& path, Digests& digests) {
   if (checkAt == std::string::npos) return DigestState::Damaged;
   const std::string_view lines = std::string_view(*text).substr(0, checkAt);
   if (text->substr(checkAt) != "check " + Check(lines) + "\n") return DigestState::Damaged;
-  const std::string expectedStart = std::string(kHeader) + "\ncurrent ";
+  constexpr std::string_view kCurrentTag = "\ncurrent ";
+  const std::size_t startSize = kHeader.size() + kCurrentTag.size();
   const std::size_t previousAt = lines.find("\nprevious ");
-  if (!lines.starts_with(expectedStart) || previousAt == std::string_view::npos) return DigestState::Damaged;
-  digests.current = std::string(lines.substr(expectedStart.size(), previousAt - expectedStart.size()));
+  if (!lines.starts_with(kHeader) || !lines.substr(kHeader.size()).starts_with(kCurrentTag) ||
+      previousAt == std::string_view::npos || previousAt < startSize) {
+    return DigestState::Damaged;
+  }
+  digests.current = std::string(lines.substr(startSize, previousAt - startSize));
   digests.previous = std::string(lines.substr(previousAt + 10, lines.size() - previousAt - 11));
   return DigestState::Kept;
 }
 
 bool Vouched(const Digests& digests, const std::string& digest) {
   return digest == digests.current || digest == digests.previous;
+}
+
+// OnlyName: `path` is missing, or a file that no other name shares (its blocks are its own).
+bool OnlyName(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) != 0 || (S_ISREG(info.st_mode) && info.st_nlink == 1);
 }
 
 // KeepAsPrevious: the file's present content becomes the previous generation. A hard link
@@ -155,8 +169,11 @@ bool CheckedFile::Write(const fs::path& path, std::string_view content, std::str
   const fs::path temporary = Tagged(path, ".tmp");
   // The generation that the present one pushes out lends its file to the new content, which then
   // reuses its blocks: freeing a generation and allocating the next is most of what a save costs
-  // on a disk that discards freed blocks at once. Until the rename below nothing reads it.
-  if (keepPresent) (void)::rename(PreviousPath(path).c_str(), temporary.c_str());
+  // on a disk that discards freed blocks at once. Until the rename below nothing reads it. Only a
+  // file with no other name is written over: after a write that failed late, the previous
+  // generation is a second name of the present file, and so may a stray temporary file be.
+  if (!OnlyName(temporary)) ::unlink(temporary.c_str());
+  if (keepPresent && OnlyName(PreviousPath(path))) (void)::rename(PreviousPath(path).c_str(), temporary.c_str());
   if (!Files::OverwriteSynced(temporary, content, error)) {
     ::unlink(temporary.c_str());
     return false;
