@@ -158,6 +158,16 @@ std::optional<Color> QualityColor(const std::string& name) {
 
 Look LookOf(std::string_view spriteName) {
   const std::string n = Lower(spriteName);
+  // The monsters' life bars: fills named for their colour (green, orange, red, blue), the frame a
+  // rim that turns gold in the perfect range.
+  if (Has(n, {"xueliang_"})) {
+    if (Has(n, {"_lv"})) return {Kind::Panel, Color(0.35f, 0.85f, 0.30f)};
+    if (Has(n, {"_cheng"})) return {Kind::Panel, Color(1.00f, 0.60f, 0.15f)};
+    if (Has(n, {"_hong"})) return {Kind::Panel, Color(0.95f, 0.22f, 0.20f)};
+    if (Has(n, {"_lan"})) return {Kind::Panel, Color(0.30f, 0.60f, 1.00f)};
+    return {Kind::Panel, kWhite};
+  }
+  if (Has(n, {"yuanpan"})) return {Kind::Frame, Has(n, {"perfect"}) ? kGold : kWhite};
   // Quality frames and list backgrounds first: their names also say "weapon".
   if (Has(n, {"pinjie", "liebiao_bg"})) return {Has(n, {"pinjie"}) ? Kind::Frame : Kind::Panel, QualityColor(n).value_or(kWhite)};
   // What a widget tints: bars, fills, backdrops, masks, frames and cells stay white.

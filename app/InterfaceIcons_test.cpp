@@ -59,9 +59,11 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
   // The tab faces differ, so a white label reads on the selected one and a grey one on the other.
   EXPECT_NE(InterfaceIcons::LookOf("Player_Anniu_lan").color, InterfaceIcons::LookOf("Player_Anniu_hui").color);
   EXPECT_NE(InterfaceIcons::LookOf("Player_wuqi_pinjie_Zi").color, InterfaceIcons::LookOf("Player_wuqi_pinjie_Lv").color);
-  // The four ices, and the four pills, each read by a colour of its own.
+  // The four ices, the four pills and the four life-bar fills, each read by a colour of its own.
   for (const auto& set : {std::vector<const char*>{"Icon_Ice_00", "Icon_Ice_01", "Icon_Ice_02", "Icon_Ice_03"},
-                          std::vector<const char*>{"Icon_LanYao", "Icon_HongYao", "Icon_JinYao", "Icon_LanHongYao"}}) {
+                          std::vector<const char*>{"Icon_LanYao", "Icon_HongYao", "Icon_JinYao", "Icon_LanHongYao"},
+                          // the monsters' life-bar fills: full, hurt, nearly dead, shielded
+                          std::vector<const char*>{"xueliang_lv", "xueliang_cheng", "xueliang_hong", "xueliang_lan"}}) {
     for (std::size_t i = 0; i < set.size(); ++i) {
       for (std::size_t j = i + 1; j < set.size(); ++j) {
         EXPECT_NE(InterfaceIcons::LookOf(set[i]).color, InterfaceIcons::LookOf(set[j]).color) << set[i] << " and " << set[j];

@@ -185,6 +185,25 @@ bool ScriptedPlayer::Press(std::string_view path, float seconds) {
   return true;
 }
 
+bool ScriptedPlayer::Drag(std::string_view path, engine::Vector2 by, int frames) {
+  engine::GameObject* widget = WaitFor(path);
+  if (widget == nullptr) return false;
+  if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); })) return false;
+  widget = WaitFor(path);
+  if (widget == nullptr) return false;
+  const engine::Vector2 from = *PointOf(*widget);
+  const std::string what = "dragging \"" + std::string(path) + "\": the game stopped playing";
+  game_.window().PushMouseButton(from, true);
+  if (!Play(kPressFrames)) return Fail(what);
+  const int steps = std::max(frames, 1);
+  for (int step = 1; step <= steps; ++step) {
+    game_.window().PushMouseMove(from + by * (static_cast<float>(step) / static_cast<float>(steps)));
+    if (!Play(1)) return Fail(what);
+  }
+  game_.window().PushMouseButton(from + by, false);
+  return Play(kPressFrames) || Fail(what);
+}
+
 bool ScriptedPlayer::Key(std::string_view key) {
   if (!game_.window().PushKey(key, true)) return Fail("no key is named \"" + std::string(key) + "\"");
   if (!Play(2)) return Fail("pressing the key \"" + std::string(key) + "\": the game stopped playing");

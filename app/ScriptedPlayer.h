@@ -53,6 +53,10 @@ class ScriptedPlayer {
   // Press: WaitFor, the buttons answering presses (not frozen), then the left mouse button pressed
   // and released at the widget's place.
   bool Press(std::string_view path, float seconds = kWait);
+  // Drag: the left button pressed on the widget `path` (found as Press finds it), moved by `by`
+  // screen pixels (y up) in even steps over `frames` frames and released there, as a finger
+  // drags a list.
+  bool Drag(std::string_view path, engine::Vector2 by, int frames = 20);
   // Key: the key pressed and released two frames later (the engine's key names: "left", "up"...).
   bool Key(std::string_view key);
   // Close: the window's close button pressed; true once the game has stopped playing.

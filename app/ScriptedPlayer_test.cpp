@@ -56,6 +56,7 @@
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -120,6 +121,16 @@ constexpr std::string_view kMarketSaleTab = "MarketUiContianer/Tabs/SaleButton";
 constexpr std::string_view kMarketBack = "MarketUiContianer/Back";
 constexpr std::string_view kMarketSuitTab = "MarketUiContianer/Tabs/SuitSaleButton";
 constexpr std::string_view kMarketWeaponTab = "MarketUiContianer/Tabs/WeaponSaleButton";
+// The sale tab's list and its free chest bar (named "0"), far down the list: the list is dragged
+// up until the bar's claim can be pressed, and after the claim its owned state counts down.
+constexpr std::string_view kMarketSaleGrid = "MarketUiContianer/Pages/SalePage/Scroll/Grid";
+constexpr std::string_view kMarketFreeChestClaim = "SalePage/Scroll/Grid/0/Buy";
+constexpr std::string_view kMarketFreeChestCountdown = "SalePage/Scroll/Grid/0/Got/Label";
+// The coin tab's list and its first coin pack ("1"), below the two sale banners and the daily
+// diamonds (which the revive's offer took already today).
+constexpr std::string_view kMarketCoinGrid = "MarketUiContianer/Pages/CoinPage/Scroll/Grid";
+constexpr std::string_view kMarketCoinPackBuy = "CoinPage/Scroll/Grid/1/Buy";
+constexpr std::string_view kMarketCoins = "MarketUiContianer/Top/Asset/Coin";
 // The mystery shop's button, on home's left panel once its function is open.
 constexpr std::string_view kMysteryShop = "LeftPanel/Panel/RimeShop";
 constexpr std::string_view kMysteryShopClose = "MisteryShop/Container/Close";
@@ -578,6 +589,26 @@ class ScriptedPlayerStart : public ::testing::Test {
     return on;
   }
 
+  // DragMarketListTo: a market tab's list (its grid) dragged up a stretch at a time, each drag
+  // from the lowest offer a finger can touch, until `target` can be pressed.
+  bool DragMarketListTo(std::string_view list, std::string_view target) {
+    constexpr int kMostDrags = 16;
+    for (int drag = 0; drag < kMostDrags; ++drag) {
+      if (ScriptedPlayer::Reaches(target)) return true;
+      const engine::GameObject* grid = ScriptedPlayer::Shown(list);
+      if (grid == nullptr) return player->Fail("the market's list " + std::string(list) + " is not shown");
+      std::optional<std::string> from;
+      for (int i = 0; i < grid->transform()->childCount(); ++i) {
+        std::string offer = std::string(list) + "/" + grid->transform()->GetChild(i)->gameObject()->name();
+        if (ScriptedPlayer::Reaches(offer)) from = std::move(offer);
+      }
+      if (!from) return player->Fail("no offer of the market's list " + std::string(list) + " can be touched");
+      // A short, slow stretch, so the list's coasting does not carry the target past the screen.
+      if (!player->Drag(*from, {0, static_cast<float>(engine::Screen::height()) * 0.12f}, 30) || !player->Play(60)) return false;
+    }
+    return ScriptedPlayer::Reaches(target) || player->Fail("\"" + std::string(target) + "\" never came within reach");
+  }
+
   // ThroughTheRevealPage: the reveal page a press opened over a page: each chest opened and each
   // reward continued, until the page under it takes presses at its widget `under` for two seconds
   // with no button of the reveal page shown.
@@ -899,7 +930,25 @@ TEST_F(ScriptedPlayerStart, Third) {
   // The pages home opens, each visited and left again.
   // The market from home's coins: its coin tab, then its sale tab.
   PLAY(player->Press(kHomeCoinShop) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-coins"));
+  // A coin pack bought on the coin tab (the simulated store pays at once), its coins received on
+  // the reveal page and counted on the market's purse.
+  const std::optional<std::string> coinsBefore = ScriptedPlayer::LabelOf(kMarketCoins);
+  PLAY(DragMarketListTo(kMarketCoinGrid, kMarketCoinPackBuy) && player->Press(kMarketCoinPackBuy) &&
+       ThroughTheRevealPage(kMarketBack) && Picture("third", "market-coin-pack"));
+  EXPECT_NE(ScriptedPlayer::LabelOf(kMarketCoins), coinsBefore) << "the coin pack's coins on the purse";
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
+  // The sale tab's free chest, claimed through the reveal page; the bar then counts down to the
+  // server's midnight.
+  PLAY(DragMarketListTo(kMarketSaleGrid, kMarketFreeChestClaim) && Picture("third", "market-free-chest") &&
+       player->Press(kMarketFreeChestClaim) && ThroughTheRevealPage(kMarketBack) &&
+       player->Until("the free chest bar counting down",
+                     [] {
+                       const std::optional<std::string> left = ScriptedPlayer::LabelOf(kMarketFreeChestCountdown);
+                       return left.has_value() && left->size() == 8 && (*left)[2] == ':';
+                     },
+                     kSceneSeconds) &&
+       Picture("third", "market-free-chest-claimed"));
+  EXPECT_EQ(ScriptedPlayer::Shown(kMarketFreeChestClaim), nullptr) << "the day's one free claim is used";
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));

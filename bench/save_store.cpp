@@ -5,8 +5,10 @@
 // and under 2 ms to durable.
 // BM_DiskAtomicReplace: the disk's own floor, measured in the same run: the secure save's bytes
 // written to a file of their own, synced, renamed into place and the directory synced (what
-// Files::WriteAtomically does, once). A checked save does that twice (its digest file, then the
-// save), so on a shared disk "to durable" reads as a ratio to this figure.
+// Files::WriteAtomically does, once). A checked save costs about one of these: its content synced
+// into the file of the generation it retires, its small digest record overwritten in place and
+// synced (no metadata), one rename and one directory sync; so on a shared disk "to durable"
+// reads as a ratio to this figure, plus the writer's cipher work (about 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -93,6 +93,16 @@ TEST_F(PandaPageTest, TheGiftWaitsForAllThreeGoodsAndIsTakenOnce) {
   EXPECT_EQ(chestPlayingUIManager::Shared()->pageUI(), nullptr);
 }
 
+TEST_F(PandaPageTest, ItsCloseControlHidesThePage) {
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GobjClose, nullptr);
+  auto* close = page->GobjClose->GetComponent<MyButton>();
+  ASSERT_NE(close, nullptr);
+  close->SendMessage();
+  EXPECT_FALSE(page->gameObject()->activeSelf());
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "the close control's method has no receiver";
+}
+
 TEST_F(PandaPageTest, AFailedPaymentSetsNothing) {
   ASSERT_NE(page, nullptr);
   RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Refuse;

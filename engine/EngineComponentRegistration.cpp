@@ -36,6 +36,7 @@
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/WidgetTween.h"
+#include "engine/widgets/WorldWidgetRoot.h"
 #include "engine/widgets/WrapContentList.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ void RegisterEngineComponents() {
     Widget,
     WidgetCamera,
     WidgetRoot,
+    WorldWidgetRoot,
     WidgetTweenPosition,
     WidgetTweenScale,
     WidgetTweenRotation,

@@ -174,6 +174,9 @@ void Monster::Awake() {
   // reset's, then the start's.
   AttachBodyParts();
   AttachMovementStrategy();
+  // A runner's point list (thief, magic) takes this storage at each reset; the point tables give
+  // a variant one or two points, so this much covers them and the first lay allocates nothing.
+  runnerPointSpare_.reserve(kRunnerPointsKept);
 }
 
 void Monster::AttachMovementStrategy() {

@@ -477,7 +477,9 @@ class Monster : public engine::ComponentOf<Monster> {
   engine::Routine RotateModelTo(engine::Vector3 angles, float seconds);
 
  private:
-  // runnerPointSpare_: the point list's storage while a runner has no list.
+  // runnerPointSpare_: the point list's storage while a runner has no list; kRunnerPointsKept
+  // points are reserved as the pool makes the monster.
+  static constexpr std::size_t kRunnerPointsKept = 8;
   std::vector<engine::Vector3> runnerPointSpare_;
   engine::Ref<engine::GameObject> gobjRootMonster_;
 };

@@ -16,6 +16,7 @@
 #include "engine/widgets/Slider.h"
 #include "monsters/Monster.h"
 #include "player/Player.h"
+#include "ui/helpers/ViewHelpers.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void MonsterLifeBar::Reset() {
   } else {
     lifeBarContainer->SetActive(true);
   }
-  if (panel == nullptr) panel = engine::GameObject::Find(kInterfaceRootName);
+  if (panel == nullptr) {
+    if (QuickGet3DUiRoot* root = QuickGet3DUiRoot::sharedRoot()) panel = root->gameObject();
+  }
   if (mainCamera == nullptr) {
     if (engine::Camera* camera = engine::Camera::main()) mainCamera = camera->gameObject();
   }
@@ -69,6 +72,7 @@ void MonsterLifeBar::Reset() {
   for (int up = 0; up < 3 && t != nullptr; ++up) t = t->parent();
   monster = t != nullptr ? t->gameObject() : nullptr;
   monsterScript = monster != nullptr ? monster->GetComponent<Monster>() : nullptr;
+  playerScript = Player::sharedPlayer();
   if (lifeBarContainer != nullptr && panel != nullptr && panel->transform()->childCount() > 0) {
     lifeBarContainer->transform()->SetParent(panel->transform()->GetChild(0), false);
   }

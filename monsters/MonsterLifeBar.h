@@ -4,9 +4,11 @@
 // It sits on the monster's life point (root child 2 / 0 / 2). The bar itself is the pooled
 // object "LifeBarPanel", taken on the first reset and kept for the monster's life: child 0 the
 // bar form (a Slider; its child 0 holds the number label and the frame, child 1 the coloured
-// fill), child 1 the disc form (child 0 its label, child 1 its frame). It is put under the 3D
-// interface root when the scene has one, turned towards the main camera and placed at the life
-// point each frame. A bar is shown once per life, when the heroine first comes within reach.
+// fill), child 1 the disc form (child 0 its label, child 1 its frame). It is put under child 0 of
+// the 3D interface root (`QuickGet3DUiRoot`, a world widget root of the run scene, so the bar is
+// drawn in the scene over the monster), turned to face along the main camera's line of sight and
+// placed at the life point each frame. A bar is shown once per life, when the heroine first
+// comes within reach.
 //
 // Colour: green at full blood, orange above 1, red at 1 or less; the slider fills as blood is
 // lost. The "perfect" pulse (the monster is in the heroine's perfect range) grows the bar to
@@ -42,8 +44,6 @@ class MonsterLifeBar : public engine::ComponentOf<MonsterLifeBar> {
   static void DescribeFields(engine::Fields<MonsterLifeBar>& fields);
 
   static constexpr std::string_view kPoolName = "LifeBarPanel";
-  // kInterfaceRootName: the 3D interface layer's root; the bars go under its child 0.
-  static constexpr std::string_view kInterfaceRootName = "UIRoot3D";
 
   engine::Ref<engine::GameObject> lifeBarContainer;
   engine::Ref<engine::GameObject> panel;
@@ -60,6 +60,7 @@ class MonsterLifeBar : public engine::ComponentOf<MonsterLifeBar> {
   bool isShowing = false;
   engine::Ref<engine::GameObject> monster;
   engine::Ref<Monster> monsterScript;
+  engine::Ref<Player> playerScript;
   float enlargeTime = 0.04f;
   float enlargeScale = 1.5f;
   float shrinkTime = 0.04f;

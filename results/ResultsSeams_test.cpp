@@ -93,6 +93,24 @@ TEST_F(ComposedResultsTest, TheMonthlyCardInTheUserRecordRevivesWithoutAnAdvert)
   EXPECT_TRUE(revive->IsINNoADsRebirth());
 }
 
+// The revive's advert goes to the game's advert dispatcher, which plays it on the simulated
+// device: the watched advert revives once and counts one rewarded view.
+TEST_F(ComposedResultsTest, TheReviveAdvertIsWatchedOnTheGamesAdvertsAndRevivesOnce) {
+  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetUserHaveVipCard(false);
+  auto* revive = engine::GameObject::Create("revive")->AddComponent<VwDialogs4BattleRebrith>();
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  const int rebirths = statistics->GetRebirthTimeInThisRound();
+  const int views = statistics->GetWatchJiLiADTotalTimes();
+  revive->WatchADRebirth();
+  EXPECT_TRUE(MyButton::isFreeze()) << "the wait before the advert";
+  Step(20);
+  EXPECT_EQ(statistics->GetRebirthTimeInThisRound(), rebirths) << "the advert has not ended yet";
+  Step(200);  // the advert's wait, its answer a frame later, the revive's own 2 s
+  EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_EQ(statistics->GetRebirthTimeInThisRound(), rebirths + 1);
+  EXPECT_EQ(statistics->GetWatchJiLiADTotalTimes(), views + 1);
+}
+
 TEST_F(ComposedResultsTest, TheUnlockViewAfterARunHoldsThePartsAndHairsItsTotalsUnlocked) {
   const EquipmentPart* part = CheapestScorePart();
   const Hair* hair = FirstLevelHair();

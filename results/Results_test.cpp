@@ -558,6 +558,22 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   EXPECT_FLOAT_EQ(settlement->Row(2)->transform()->localPosition().x, 65.0f);
   EXPECT_EQ(VwDialogs4SettleMent::DiamondBonus(20.0f, 4), 1) << "trunc(4 x 0.2) is 0: the label shows 1";
   EXPECT_FLOAT_EQ(VwDialogs4SettleMent::Slot(6, 5).x, 650.0f);
+  // The tripled amount's row, its coin and its number, stays centred on its group as the number
+  // grows.
+  engine::Transform* group = settlement->transform()->Find("3TimesWatchAD");
+  ASSERT_NE(group, nullptr);
+  group->gameObject()->SetActive(true);
+  for (const char* amount : {"9", "540", "1234567"}) {
+    SCOPED_TRACE(amount);
+    auto* number = group->Find("JIN_E/settings_TITTLE")->gameObject()->GetComponent<engine::Label>();
+    number->SetText(amount);
+    Step(2);
+    const auto* coin = group->Find("JIN_E/icon")->gameObject()->GetComponent<engine::Widget>();
+    const float left = group->InverseTransformPoint(coin->worldCorners()[0]).x;
+    const float right = group->InverseTransformPoint(number->worldCorners()[2]).x;
+    EXPECT_GT(right - left, static_cast<float>(number->width()));
+    EXPECT_NEAR(left + right, 0.0f, 1.0f) << "from " << left << " to " << right;
+  }
   settlement->NomarlGameOver();
   settlement->NomarlGameOver();
   const int doubled = tallies->DoubleReward();

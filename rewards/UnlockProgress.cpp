@@ -535,19 +535,23 @@ bool ZorvUnlockEquipUiManager::InHome() const { return engine::SceneManager::Get
 
 void ZorvUnlockEquipUiManager::Call4Init() { ViewBase::Call4Init(); }
 
+template <class Visit>
+void ZorvUnlockEquipUiManager::ForEachItem(Visit&& visit) const {
+  for (engine::Transform* child : transform()->children()) {
+    if (auto* item = child->gameObject()->GetComponent<ZorvUnlockItem>()) visit(item);
+  }
+}
+
 std::vector<ZorvUnlockItem*> ZorvUnlockEquipUiManager::items() const {
   std::vector<ZorvUnlockItem*> found;
-  for (engine::Transform* child : transform()->children()) {
-    if (auto* item = child->gameObject()->GetComponent<ZorvUnlockItem>()) found.push_back(item);
-  }
+  ForEachItem([&found](ZorvUnlockItem* item) { found.push_back(item); });
   return found;
 }
 
 bool ZorvUnlockEquipUiManager::itemsShown() const {
-  for (ZorvUnlockItem* item : items()) {
-    if (!item->gameObject()->activeSelf()) return false;
-  }
-  return true;
+  bool shown = true;
+  ForEachItem([&shown](ZorvUnlockItem* item) { shown = shown && item->gameObject()->activeSelf(); });
+  return shown;
 }
 
 void ZorvUnlockEquipUiManager::StartUnlcokItem() {
@@ -568,12 +572,12 @@ void ZorvUnlockEquipUiManager::ShowParentsOthers(bool on) {
   if (engine::Transform* parent = transform()->parent()) {
     for (int i = 1; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(on);
   }
-  for (ZorvUnlockItem* item : items()) item->gameObject()->SetActive(on);
+  ForEachItem([on](ZorvUnlockItem* item) { item->gameObject()->SetActive(on); });
 }
 
 void ZorvUnlockEquipUiManager::RefreshItem() {
   if (InHome()) {
-    for (ZorvUnlockItem* item : items()) item->RefreshUnlockItem();
+    ForEachItem([](ZorvUnlockItem* item) { item->RefreshUnlockItem(); });
     return;
   }
   if (ConfirmButton) ConfirmButton->SetActive(false);
@@ -588,12 +592,14 @@ engine::Routine ZorvUnlockEquipUiManager::DelayShowandRefreshItem() {
   co_await engine::WaitForSeconds(0.8f);
   Factory()->GetAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
   ShowParentsOthers(true);
-  const std::vector<ZorvUnlockItem*> shown = items();
-  CompeleteItemAdd.assign(shown.size(), false);
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    shown[i]->setcallback(static_cast<int>(i), [this](int number) { SetCompeleteItemAdd(number); });
-    shown[i]->RefreshUnlockItemHottween();
-  }
+  int count = 0;
+  ForEachItem([&count](ZorvUnlockItem*) { ++count; });
+  CompeleteItemAdd.assign(static_cast<std::size_t>(count), false);
+  int number = 0;
+  ForEachItem([this, &number](ZorvUnlockItem* item) {
+    item->setcallback(number++, [this](int done) { SetCompeleteItemAdd(done); });
+    item->RefreshUnlockItemHottween();
+  });
   if (startLevel >= 6) MyButton::SetIsFreeze(false);
 }
 
@@ -612,7 +618,7 @@ void ZorvUnlockEquipUiManager::SetCompeleteItemAdd(int number) {
 
 void ZorvUnlockEquipUiManager::Stop() {
   StopRoutine("DelayShowandRefreshItem");
-  for (ZorvUnlockItem* item : items()) item->Stop();
+  ForEachItem([](ZorvUnlockItem* item) { item->Stop(); });
 }
 
 // ---- newly unlocked parts ----

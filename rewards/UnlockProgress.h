@@ -171,8 +171,11 @@ class ZorvUnlockEquipUiManager : public engine::ComponentOf<ZorvUnlockEquipUiMan
   void Stop();
   // InHome: the home scene's static variant.
   bool InHome() const;
-  // items: the screen's children that are items, in child order.
+  // items: the screen's children that are items, in child order. ForEachItem visits them the
+  // same way without making the list: the result page's steps run in a run's frames.
   std::vector<ZorvUnlockItem*> items() const;
+  template <class Visit>
+  void ForEachItem(Visit&& visit) const;
   bool itemsShown() const;
   bool confirmShown() const { return ConfirmButton && ConfirmButton->activeSelf(); }
   bool skipShown() const { return SkipButton && SkipButton->activeSelf(); }

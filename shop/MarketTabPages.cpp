@@ -13,6 +13,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
 #include "server/net/GameGate.h"
+#include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
@@ -54,6 +55,7 @@ void ZorvMarketSuitSalePage::InitItem() {
   }
   IniteSuitSlaeList();
   CheckUseScrollView();
+  MarketListDrag::LetDrag(gridContainer.Get());
 }
 
 void ZorvMarketSuitSalePage::IniteSuitSlaeList() {

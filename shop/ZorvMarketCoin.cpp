@@ -26,6 +26,7 @@
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/CurrencySalePopups.h"
+#include "shop/MarketListDrag.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ShopDeliveries.h"
 #include "shop/ShopNeighbours.h"
@@ -96,6 +97,7 @@ void ZorvMarketCoin::InitItem() {
   InitDiamondDailyItem();
   InitMarketCoin();
   CheckUseScrollView();
+  MarketListDrag::LetDrag(gridContainer.Get());
 }
 
 void ZorvMarketCoin::InitCoinSale() {

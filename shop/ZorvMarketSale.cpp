@@ -39,6 +39,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketItemBar.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -193,6 +194,7 @@ void ZorvMarketSale::InitItem() {
   if (gridContainer->childCount() <= 3 && gridContainer->parent() != nullptr) {
     if (auto* scroll = gridContainer->parent()->gameObject()->GetComponent<engine::ScrollView>()) scroll->SetEnabled(false);
   }
+  MarketListDrag::LetDrag(gridContainer.Get());
 }
 
 void ZorvMarketSale::IniteDoRudIdi() {

@@ -17,6 +17,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Atlas.h"
@@ -31,6 +32,7 @@
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "testing/RewardPageKit.h"
+#include "ui/controls/MyButton.h"
 
 using Quillon::PlayerPrefs;
 
@@ -271,6 +273,36 @@ TEST_F(MarketSaleTest, EveryIconTheMarketsGoodsTablesNameIsInTheMarketsAtlas) {
   for (const auto& row : data->GetAllMarketFuctionData()) icons.push_back(row.icon);
   ASSERT_GT(icons.size(), 10u);
   for (const std::string& icon : icons) EXPECT_NE(atlas->GetSprite(icon), nullptr) << icon;
+}
+
+
+// A finger dragging anywhere on an offer, its buttons too, scrolls the list (the free chest and
+// the goods lie below the first screen); a list whose scroll view is off takes no drag.
+TEST_F(MarketSaleTest, EveryOfferHandsItsDragsToTheListUnlessTheListIsOff) {
+  ZorvMarketSale* sale = Open();
+  engine::Transform* grid = sale->gridContainer.Get();
+  ASSERT_NE(grid, nullptr);
+  auto* list = grid->parent()->gameObject()->GetComponent<engine::ScrollView>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(grid->childCount(), 3);
+  int buttons = 0;
+  for (int i = 0; i < grid->childCount(); ++i) {
+    engine::GameObject* offer = grid->GetChild(i)->gameObject();
+    const auto boxes = offer->GetComponentsInChildren<engine::BoxCollider>(true);
+    EXPECT_FALSE(boxes.empty()) << offer->name() << " takes no touch";
+    for (engine::BoxCollider* box : boxes) {
+      auto* item = box->GetComponent<engine::ScrollViewItem>();
+      ASSERT_NE(item, nullptr) << offer->name() << "/" << box->gameObject()->name();
+      EXPECT_EQ(item->scrollView(), list);
+      if (box->GetComponent<MyButton>() != nullptr) ++buttons;
+    }
+  }
+  EXPECT_GT(buttons, 10);
+  ASSERT_TRUE(sale->marketFreeChestitem);
+  auto* claim = sale->marketFreeChestitem->GobjBuy->GetComponent<engine::ScrollViewItem>();
+  ASSERT_NE(claim, nullptr);
+  list->SetEnabled(false);
+  EXPECT_EQ(claim->scrollView(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
+#include "shop/MarketListDrag.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
@@ -55,6 +56,7 @@ void ZorvMarketWeaponSalePage::InitItem() {
       if (auto* scroll = parent->GetComponent<engine::ScrollView>()) scroll->SetEnabled(false);
     }
   }
+  MarketListDrag::LetDrag(gridContainer.Get());
 }
 
 void ZorvMarketWeaponSalePage::InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }

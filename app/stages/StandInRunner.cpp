@@ -13,6 +13,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/WorldWidgetRoot.h"
 #include "level/pattern/ObstacleManager.h"
 #include "level/pattern/PatternManager.h"
 #include "level/pattern/PatternSelector.h"
@@ -30,6 +32,7 @@
 #include "run/InGameDataManager.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "run/LevelManagerImpl.h"
+#include "ui/helpers/ViewHelpers.h"
 
 namespace {
 
@@ -93,6 +96,12 @@ StandInRunner StandInRunner::Build(LevelManager* levels, float speed) {
   run.splitSpawner = AddSpawner(splitObject);
   // The split spawner lays the one pattern of the branch it is handed, then switches itself off.
   run.splitSpawner->onePathOnly = true;
+
+  // The monsters laid on the road hang their life bars under the run scene's 3D interface root.
+  engine::GameObject* marks = engine::GameObject::Create("UIRoot3D");
+  marks->AddComponent<engine::WorldWidgetRoot>();
+  marks->AddComponent<QuickGet3DUiRoot>();
+  Child(marks, "FloatingMarks")->AddComponent<engine::Panel>();
 
   if (auto first = engine::Resources::LoadTemplate("PrimitiveObjects/road-vvv")) {
     run.firstRoad = first->Instantiate(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));

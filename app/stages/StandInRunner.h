@@ -1,7 +1,8 @@
 // StandInRunner: builds the run scene's road layout around a heroine who only runs: her carrier
 // "Momo" with the road-follower object (road follower, selector, road manager, trigger receiver,
 // pattern manager, and the main pattern spawner as its second child), the heroine with her body,
-// the split spawner under "roadblockSelector", the first road "road-vvv", and the once-a-second
+// the split spawner under "roadblockSelector", the 3D interface root "UIRoot3D" (where the laid
+// monsters hang their life bars), the first road "road-vvv", and the once-a-second
 // "AutoReturnRoad" pulse that recycles roads left behind. Used by the main job, the road benchmark
 // and the road tests, where the road is under test and not the heroine.
 //

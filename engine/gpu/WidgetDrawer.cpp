@@ -14,6 +14,7 @@
 #include "engine/gpu/SceneDrawer.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +26,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/WidgetSystem.h"
+#include "engine/widgets/WorldWidgetRoot.h"
 
 namespace engine::gpu {
 
@@ -97,15 +99,28 @@ unsigned Link() {
   return 0;
 }
 
-// Frame: a widget's rectangle as the screen sees it: a corner and the two sides, in screen
-// pixels; (s, t) in 0..1 across the rectangle maps to origin + s * across + t * up.
-struct Frame {
+}  // namespace
+
+// Frame: a widget's rectangle as the screen sees it; (s, t) in 0..1 across the rectangle maps to
+// screen pixels. Through an interface camera the rectangle stays a parallelogram: origin + s *
+// across + t * up, already in pixels. Through a scene camera (a tree in the world) origin, across
+// and up stay in the world and each point is projected on its own, in perspective.
+struct WidgetDrawer::Frame {
   Vector3 origin, across, up;
+  const SceneView* scene = nullptr;
   Vector2 At(float s, float t) const {
     const Vector3 p = origin + across * s + up * t;
-    return {p.x, p.y};
+    if (scene == nullptr) return {p.x, p.y};
+    const Vector4 clip = scene->projection * Vector4(scene->view.MultiplyPoint3x4(p), 1.0f);
+    const float w = clip.w != 0.0f ? clip.w : 1e-7f;
+    return {scene->pixels.x + (clip.x / w * 0.5f + 0.5f) * scene->pixels.width,
+            scene->pixels.y + (clip.y / w * 0.5f + 0.5f) * scene->pixels.height};
   }
 };
+
+namespace {
+
+using Frame = WidgetDrawer::Frame;
 
 const WidgetCamera* CameraFor(const Widget& widget) {
   if (const WidgetCamera* camera = WidgetCamera::FindForLayer(widget.gameObject()->layer())) return camera;
@@ -119,6 +134,16 @@ Frame ScreenFrame(const WidgetCamera& camera, const std::array<Vector3, 4>& corn
   const Vector3 tl = camera.WorldToScreenPoint(corners[1]);
   const Vector3 br = camera.WorldToScreenPoint(corners[3]);
   return {bl, br - bl, tl - bl};
+}
+
+// WorldFrame: the rectangle seen through a scene camera; false when a corner is not in front of
+// it (a mark beside or behind the camera would be thrown across the screen).
+bool WorldFrame(const WidgetDrawer::SceneView& scene, const std::array<Vector3, 4>& corners, Frame& out) {
+  for (const Vector3& corner : corners) {
+    if (-scene.view.MultiplyPoint3x4(corner).z < scene.nearPlane) return false;
+  }
+  out = {corners[0], corners[3] - corners[0], corners[1] - corners[0], &scene};
+  return true;
 }
 
 // A quad of a frame: rectangle s0..s1, t0..t1 of the widget with uv u0..u1, v0..v1.
@@ -222,7 +247,24 @@ void WidgetDrawer::Draw(int width, int height) {
   scissor_ = {};
   glDisable(GL_SCISSOR_TEST);
 
-  for (const Panel* panel : WidgetSystem::panels()) DrawPanel(*panel);
+  // The trees that stand in the world first, over the world the cameras drew: the screen's
+  // interface covers them.
+  worldPanels_.clear();
+  screenPanels_.clear();
+  for (const Panel* panel : WidgetSystem::panels()) {
+    if (const WorldWidgetRoot* root = WorldWidgetRoot::Above(panel->transform())) {
+      if (root->viewCamera() != nullptr) worldPanels_.emplace_back(panel, root->viewCamera());
+    } else {
+      screenPanels_.push_back(panel);
+    }
+  }
+  for (const auto& [panel, camera] : worldPanels_) {
+    scene_ = {camera->worldToCameraMatrix(), camera->projectionMatrix(), camera->pixelRect(), camera->nearClipPlane()};
+    sceneOn_ = true;
+    DrawPanel(*panel);
+  }
+  sceneOn_ = false;
+  for (const Panel* panel : screenPanels_) DrawPanel(*panel);
   Flush();
 
   glDisable(GL_SCISSOR_TEST);
@@ -233,6 +275,7 @@ void WidgetDrawer::Draw(int width, int height) {
 
 bool WidgetDrawer::ScissorFor(const Panel& panel, Scissor& out) const {
   out = {};
+  if (sceneOn_) return true;  // a panel in the world does not clip
   const float toX = static_cast<float>(width_) / static_cast<float>(Screen::width());
   const float toY = static_cast<float>(height_) / static_cast<float>(Screen::height());
   float x0 = 0.0f, y0 = 0.0f, x1 = static_cast<float>(width_), y1 = static_cast<float>(height_);
@@ -282,14 +325,21 @@ void WidgetDrawer::DrawPanel(const Panel& panel) {
   }
 }
 
+bool WidgetDrawer::FrameFor(const Widget& widget, const std::array<Vector3, 4>& corners, Frame& out) const {
+  if (sceneOn_) return WorldFrame(scene_, corners, out);
+  const WidgetCamera* camera = CameraFor(widget);
+  if (camera == nullptr) return false;
+  out = ScreenFrame(*camera, corners);
+  return true;
+}
+
 void WidgetDrawer::DrawWidget(const Widget& widget) {
   if (const auto* label = dynamic_cast<const Label*>(&widget)) {
     DrawLabel(*label);
     return;
   }
-  const WidgetCamera* camera = CameraFor(widget);
-  if (camera == nullptr) return;
-  const Frame frame = ScreenFrame(*camera, widget.worldCorners());
+  Frame frame;
+  if (!FrameFor(widget, widget.worldCorners(), frame)) return;
   Color color = widget.drawColor();
   const float toClipX = 2.0f / static_cast<float>(Screen::width());
   const float toClipY = 2.0f / static_cast<float>(Screen::height());
@@ -387,9 +437,8 @@ void WidgetDrawer::DrawWidget(const Widget& widget) {
 }
 
 void WidgetDrawer::DrawLabel(const Label& label) {
-  const WidgetCamera* camera = CameraFor(label);
-  if (camera == nullptr || label.text().empty()) return;
-  const Frame frame = ScreenFrame(*camera, label.worldCorners());
+  Frame frame;
+  if (label.text().empty() || !FrameFor(label, label.worldCorners(), frame)) return;
   const float w = static_cast<float>(std::max(label.width(), 1));
   const float h = static_cast<float>(std::max(label.height(), 1));
   const int size = std::max(label.finalFontSize(), 1);

@@ -2,7 +2,9 @@
 // in depth order, drawn with OpenGL over the frame the cameras left in the current framebuffer.
 //
 // Each widget is placed by its world corners as its interface camera sees them (the camera whose
-// event mask holds the widget's layer), so what is drawn is where touches land. A clipping panel
+// event mask holds the widget's layer), so what is drawn is where touches land; a tree under a
+// world widget root (WorldWidgetRoot.h) is drawn first, each corner projected by the main camera,
+// so the screen's interface covers it. A clipping panel
 // clips by scissor to its region, intersected with every clipping panel above it; a panel whose
 // region is empty draws nothing. Atlas sprites draw simple, sliced (borders in sprite pixels,
 // one interface unit each, shrunk to fit a small widget) and filled (horizontal, vertical,
@@ -24,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,8 +34,12 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
+class Camera;
 class Label;
 class Panel;
 class RenderTexture;
@@ -65,6 +72,15 @@ class WidgetDrawer {
     float u, v;
     float r, g, b, a;
   };
+  // Engine-internal: the scene camera a world tree is seen through, taken once per frame.
+  struct SceneView {
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Rect pixels;
+    float nearPlane = 0.0f;
+  };
+  // Engine-internal: a widget's rectangle on the screen (defined with the drawer).
+  struct Frame;
 
  private:
   struct TextureEntry {
@@ -89,6 +105,9 @@ class WidgetDrawer {
     bool operator==(const Scissor&) const = default;
   };
 
+  // FrameFor: where the corners land, through the panel's scene camera or the widget's
+  // interface camera; false when there is nothing to draw them with or they are not in view.
+  bool FrameFor(const Widget& widget, const std::array<Vector3, 4>& corners, Frame& out) const;
   void DrawPanel(const Panel& panel);
   void DrawWidget(const Widget& widget);
   void DrawLabel(const Label& label);
@@ -125,6 +144,11 @@ class WidgetDrawer {
   std::map<std::pair<char32_t, int>, GlyphSlot> glyphSlots_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int glyphGeneration_ = 0;  // counts the atlas's fresh starts
+  // The frame's panels split by where they stand, and the scene view of the world one drawn now.
+  std::vector<std::pair<const Panel*, const Camera*>> worldPanels_;
+  std::vector<const Panel*> screenPanels_;
+  SceneView scene_;
+  bool sceneOn_ = false;
   // Reused for every label, so that a steady frame does not allocate for them.
   std::vector<const Widget*> sorted_;
   std::vector<PlacedGlyph> placed_;

@@ -21,6 +21,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCamera.h"
+#include "engine/widgets/WorldWidgetRoot.h"
 #include "engine/resources/Resources.h"
 #include "testing/TempFolder.h"
 #include "testing/WidgetTest.h"
@@ -304,6 +305,53 @@ TEST_F(WidgetDrawerTest, ShadowsAndOutlinesDrawUnderTheTextAndGradientsShadeIt) 
   };
   EXPECT_GT(brightest(plain.maxY - 2), 170);
   EXPECT_LT(brightest(plain.minY + 2), 100);
+}
+
+// A tree in the world, seen by the fixture's camera (at the origin, looking along +z, 60 degrees
+// high): a red square of 100 interface units under a root scaled 0.01, so one world unit wide. At
+// 10 units away one world unit spans 1136 / (2 * 10 * tan 30) = 98.4 pixels.
+TEST_F(WidgetDrawerTest, AWorldTreeIsDrawnWhereTheSceneCameraSeesItUnderTheScreensInterface) {
+  Camera::allCameras().front()->gameObject()->SetTag(Camera::kMainCameraTag);
+  GameObject* world = GameObject::Create("UIRoot3D");
+  world->AddComponent<WorldWidgetRoot>();
+  world->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  GameObject* marks = GameObject::Create("Marks");
+  marks->transform()->SetParent(world->transform(), false);
+  marks->AddComponent<Panel>();
+  GameObject* mark = GameObject::Create("Mark");
+  mark->transform()->SetParent(marks->transform(), false);
+  auto* square = mark->AddComponent<TextureWidget>();
+  square->SetTexture("no/such/texture");
+  square->SetDimensions(100, 100);
+  square->SetColor(Color(1, 0, 0, 1));
+  struct Case {
+    Vector3 at;
+    int centreX, centreY, side;  // side 0: nothing drawn
+  };
+  for (const Case c : {Case{{0, 0, 10}, 320, 568, 98}, Case{{0, 0, 20}, 320, 568, 49}, Case{{2, -1, 10}, 517, 470, 98},
+                       Case{{0, 0, -10}, 0, 0, 0}, Case{{0, 0, 0.1f}, 0, 0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "root at " << c.at.x << ", " << c.at.y << ", " << c.at.z);
+    world->transform()->SetPosition(c.at);
+    const Lit lit = LitPixels(*Picture(), 0);
+    if (c.side == 0) {
+      EXPECT_EQ(lit.count, 0) << "behind the camera or through its near plane";
+      continue;
+    }
+    EXPECT_NEAR((lit.minX + lit.maxX) / 2, c.centreX, 2);
+    EXPECT_NEAR((lit.minY + lit.maxY) / 2, c.centreY, 2);
+    EXPECT_NEAR(lit.maxX - lit.minX + 1, c.side, 2);
+    EXPECT_NEAR(lit.maxY - lit.minY + 1, c.side, 2);
+  }
+  // The screen's interface covers the world's marks, whatever the panels' depths.
+  world->transform()->SetPosition({0, 0, 10});
+  marks->GetComponent<Panel>()->SetDepth(100);
+  auto* page = Add<TextureWidget>("Page");
+  page->SetTexture("no/such/texture");
+  page->SetDimensions(40, 40);
+  page->SetColor(Color(0, 1, 0, 1));
+  const auto frame = Picture();
+  EXPECT_EQ(frame->GetPixel32(320, 568), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(frame->GetPixel32(320 + 30, 568), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(WidgetDrawerTest, FilledSpritesDrawTheirShare) {

@@ -1,6 +1,7 @@
 #include "engine/platform/CheckedFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,8 +36,11 @@ fs::path Tagged(const fs::path& path, std::string_view tag) {
 std::string Check(std::string_view lines) { return Digest::Sha256Hex(lines).substr(0, 16); }
 
 std::string Format(const Digests& digests) {
-  std::string lines = std::string(kHeader) + "\ncurrent " + digests.current + "\nprevious " + digests.previous + "\n";
-  return lines + "check " + Check(lines) + "\n";
+  std::string text;
+  text.append(kHeader).append("\ncurrent ").append(digests.current).append("\nprevious ").append(digests.previous);
+  text.append("\n");
+  const std::string check = Check(text);
+  return text.append("check ").append(check).append("\n");
 }
 
 enum class DigestState { None, Damaged, Kept };
@@ -51,10 +55,14 @@ DigestState ReadDigests(const fs::path& path, Digests& digests) {
   if (checkAt == std::string::npos) return DigestState::Damaged;
   const std::string_view lines = std::string_view(*text).substr(0, checkAt);
   if (text->substr(checkAt) != "check " + Check(lines) + "\n") return DigestState::Damaged;
-  const std::string expectedStart = std::string(kHeader) + "\ncurrent ";
+  constexpr std::string_view kCurrentTag = "\ncurrent ";
+  const std::size_t startSize = kHeader.size() + kCurrentTag.size();
   const std::size_t previousAt = lines.find("\nprevious ");
-  if (!lines.starts_with(expectedStart) || previousAt == std::string_view::npos) return DigestState::Damaged;
-  digests.current = std::string(lines.substr(expectedStart.size(), previousAt - expectedStart.size()));
+  if (!lines.starts_with(kHeader) || !lines.substr(kHeader.size()).starts_with(kCurrentTag) ||
+      previousAt == std::string_view::npos || previousAt < startSize) {
+    return DigestState::Damaged;
+  }
+  digests.current = std::string(lines.substr(startSize, previousAt - startSize));
   digests.previous = std::string(lines.substr(previousAt + 10, lines.size() - previousAt - 11));
   return DigestState::Kept;
 }
@@ -63,26 +71,40 @@ bool Vouched(const Digests& digests, const std::string& digest) {
   return digest == digests.current || digest == digests.previous;
 }
 
+// OnlyName: `path` is missing, or a file that no other name shares (its blocks are its own).
+bool OnlyName(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) != 0 || (S_ISREG(info.st_mode) && info.st_nlink == 1);
+}
+
 // KeepAsPrevious: the file's present content becomes the previous generation. A hard link
-// costs no copy; a file system without links gets a synced copy.
+// costs no copy, and the rename that follows then frees no inode; a file system without links
+// gets a synced copy. The old previous generation is normally gone already (lent to the new
+// content); the directory sync of the final rename makes the link durable with it.
 bool KeepAsPrevious(const fs::path& path, const std::string& content) {
   const fs::path previous = CheckedFile::PreviousPath(path);
+  ::unlink(previous.c_str());
+  if (::link(path.c_str(), previous.c_str()) == 0) return true;
   const fs::path temporary = Tagged(previous, ".tmp");
-  ::unlink(temporary.c_str());
-  const bool placed = ::link(path.c_str(), temporary.c_str()) == 0 || Files::WriteSynced(temporary, content);
-  if (placed && ::rename(temporary.c_str(), previous.c_str()) == 0) return true;
+  if (Files::WriteSynced(temporary, content) && ::rename(temporary.c_str(), previous.c_str()) == 0) return true;
   ::unlink(temporary.c_str());
   return false;
 }
 
-// PlaceDigests: the digest file replaced atomically and on the disk before the new content is
-// renamed into place, so that no crash or power cut leaves content that no digest vouches for.
-// Its rename and directory sync are not steps of their own for the write-step hook: a failure
-// there is one of the whole write, which the hook already shows at the digest file's sync.
+// PlaceDigests: the digests on the disk before the new content is renamed into place, so that no
+// crash or power cut leaves content that no digest vouches for. An existing digest file is
+// overwritten in place: once it has its settled length (every write after the first two) that
+// flush is one data write with no metadata, so a checked write costs about what one atomic
+// replace does. A crash inside that overwrite leaves a digest file whose own check fails, which
+// reads as no digests: the file is then read unchecked, never lost. The first digest file is
+// placed atomically, with its directory synced. Neither path's rename or directory sync is a step of its own for the write-step hook:
+// a failure there is one of the whole write, which the hook already shows at the digest's sync.
 bool PlaceDigests(const fs::path& path, const Digests& digests, std::string* error) {
   const fs::path file = CheckedFile::DigestPath(path);
+  const std::string text = Format(digests);
+  if (Files::Exists(file)) return Files::OverwriteSynced(file, text, error);
   const fs::path temporary = Tagged(file, ".tmp");
-  const bool written = Files::WriteSynced(temporary, Format(digests), error);
+  const bool written = Files::WriteSynced(temporary, text, error);
   if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
     if (written && error) *error = std::strerror(errno);
     ::unlink(temporary.c_str());
@@ -137,20 +159,28 @@ std::vector<CheckedFile::Generation> CheckedFile::Read(const fs::path& path) {
 
 bool CheckedFile::Write(const fs::path& path, std::string_view content, std::string* error) {
   if (path.has_parent_path() && !Files::CreateDirectory(path.parent_path(), error)) return false;
-  const fs::path temporary = Tagged(path, ".tmp");
-  if (!Files::WriteSynced(temporary, content, error)) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
   Digests old;
   const DigestState state = ReadDigests(path, old);
   Digests next{Digest::Sha256Hex(content), state == DigestState::Kept ? old.previous : std::string(kNone)};
-  if (const std::optional<std::string> present = Files::Exists(path) ? Files::ReadAllText(path) : std::nullopt) {
-    // Content damaged since it was written is not kept as a good generation.
-    const std::string digest = Digest::Sha256Hex(*present);
-    const bool vouched = state == DigestState::Kept ? Vouched(old, digest) : !present->empty();
-    if (vouched && KeepAsPrevious(path, *present)) next.previous = digest;
-  } else if (state == DigestState::Kept) {
+  const std::optional<std::string> present = Files::Exists(path) ? Files::ReadAllText(path) : std::nullopt;
+  // Content damaged since it was written is not kept as a good generation.
+  const std::string presentDigest = present ? Digest::Sha256Hex(*present) : std::string();
+  const bool keepPresent = present && (state == DigestState::Kept ? Vouched(old, presentDigest) : !present->empty());
+  const fs::path temporary = Tagged(path, ".tmp");
+  // The generation that the present one pushes out lends its file to the new content, which then
+  // reuses its blocks: freeing a generation and allocating the next is most of what a save costs
+  // on a disk that discards freed blocks at once. Until the rename below nothing reads it. Only a
+  // file with no other name is written over: after a write that failed late, the previous
+  // generation is a second name of the present file, and so may a stray temporary file be.
+  if (!OnlyName(temporary)) ::unlink(temporary.c_str());
+  if (keepPresent && OnlyName(PreviousPath(path))) (void)::rename(PreviousPath(path).c_str(), temporary.c_str());
+  if (!Files::OverwriteSynced(temporary, content, error)) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (keepPresent && KeepAsPrevious(path, *present)) {
+    next.previous = presentDigest;
+  } else if (!present && state == DigestState::Kept) {
     // No file, only a previous generation (a retired file): it stays, when vouched for.
     const std::optional<std::string> kept = Files::ReadAllText(PreviousPath(path));
     next.previous = kept && Vouched(old, Digest::Sha256Hex(*kept)) ? Digest::Sha256Hex(*kept) : std::string(kNone);

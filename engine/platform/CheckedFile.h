@@ -6,8 +6,10 @@
 // touched: a reader that knows nothing of the two still reads "<file>". Write puts the new
 // content in place as Files::WriteAtomically does, in this order: the new content synced beside
 // the file, the old one linked as the previous generation, the digests of the new and the old
-// written atomically, the new content renamed over the file. A crash at any moment leaves a file
-// and a previous generation that the digests vouch for. A file written before digests were kept
+// synced (overwritten in place once the digest file has its settled length), the new content
+// renamed over the file and the directory synced. A crash at any moment leaves a file that the
+// digests vouch for, or (a crash inside the digests' overwrite) digests that fail their own check,
+// under which the file reads Unchecked. A file written before digests were kept
 // has no "<file>.digest": it reads as Unchecked, and the first Write adds the digests. Like
 // Files, nothing here logs: the caller words its lines.
 //

@@ -69,10 +69,12 @@ std::optional<Container> ReadWhole(const std::filesystem::path& path, std::strin
 }
 
 // WriteWhole: `sync` marks the atomic write's temporary file, whose steps the test hook sees.
+// `inPlace`: an existing file is written over from its start and cut to `size` after, not
+// truncated first, so that it keeps the blocks it has.
 bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_t size, bool sync,
-                std::string* error) {
+                std::string* error, bool inPlace = false) {
   if (sync && !Step(Files::WriteStep::Open)) return FailErrno(error);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | (inPlace ? 0 : O_TRUNC) | O_CLOEXEC, 0644);
   if (fd < 0) return FailErrno(error);
   const bool stepped = sync && WriteStepHook();
   const char* at = static_cast<const char*>(bytes);
@@ -92,6 +94,11 @@ bool WriteWhole(const std::filesystem::path& path, const void* bytes, std::size_
     }
     at += n;
     left -= static_cast<std::size_t>(n);
+  }
+  if (inPlace && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    FailErrno(error);
+    ::close(fd);
+    return false;
   }
   // The data and what reading it back needs (its size) reach the disk; the name comes with the
   // rename and the directory sync after it, so the inode's times need not wait for the disk.
@@ -137,6 +144,10 @@ bool Files::WriteAtomically(const std::filesystem::path& path, std::string_view 
 
 bool Files::WriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
   return WriteWhole(path, content.data(), content.size(), true, error);
+}
+
+bool Files::OverwriteSynced(const std::filesystem::path& path, std::string_view content, std::string* error) {
+  return WriteWhole(path, content.data(), content.size(), true, error, true);
 }
 
 bool Files::RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {

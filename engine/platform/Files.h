@@ -51,6 +51,14 @@ class Files {
                                         std::string* error = nullptr);
   [[nodiscard]] static bool RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to,
                                          std::string* error = nullptr);
+  // OverwriteSynced: like WriteSynced, but an existing file is written over from its start and
+  // then cut to `content`'s length instead of being emptied first, so it keeps its blocks: nothing
+  // is freed and allocated again (which costs a synchronous discard on a disk mounted so), and a
+  // file whose length stays the same is flushed by one data write with no metadata. Not atomic:
+  // a crash inside leaves the file part old, part new, so it is for a file nothing reads yet (a
+  // temporary one) or a record that carries a check of its own.
+  [[nodiscard]] static bool OverwriteSynced(const std::filesystem::path& path, std::string_view content,
+                                            std::string* error = nullptr);
 
   // Exists: a regular file (not a directory) at the path; any error gives false.
   static bool Exists(const std::filesystem::path& path);

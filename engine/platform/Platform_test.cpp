@@ -87,6 +87,14 @@ TEST_F(PlatformTest, AtomicWriteCreatesParentsReplacesAndLeavesNoTemporaryFile) 
   EXPECT_FALSE(Files::Exists(dir_.Path() / "deep/er/store.txt.tmp"));
 }
 
+TEST_F(PlatformTest, AnOverwriteInPlaceLeavesExactlyTheNewContentWhateverItsLength) {
+  const auto file = dir_.Path() / "record.txt";
+  for (const std::string_view content : {"first content", "a longer second content", "short", "", "again"}) {
+    ASSERT_TRUE(Files::OverwriteSynced(file, content));
+    EXPECT_EQ(Files::ReadAllText(file), content);
+  }
+}
+
 TEST_F(PlatformTest, DefaultDataDirectoryFollowsXdgThenHome) {
   struct Case { const char* xdg; const char* home; std::string expected; };
   const std::vector<Case> cases{

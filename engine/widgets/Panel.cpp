@@ -13,9 +13,23 @@ namespace {
 
 // SpareMaterialNames: the names' storage of draw calls a panel no longer needs, taken up again by
 // the next panel that needs more (pages open and close mid-run; main thread only).
+// Never destroyed, like the panels' spare lists (detail::SparedList).
+constexpr std::size_t kMostSpareNames = 1024;
 std::vector<std::string>& SpareMaterialNames() {
-  static std::vector<std::string> spare;
-  return spare;
+  static std::vector<std::string>* const spare = [] {
+    auto* names = new std::vector<std::string>;
+    names->reserve(kMostSpareNames);
+    return names;
+  }();
+  return *spare;
+}
+
+// SpareUnusedNames: the names of `calls` from `from` on go to the spare names.
+void SpareUnusedNames(std::vector<DrawCall>& calls, std::size_t from) {
+  for (std::size_t unused = from; unused < calls.size(); ++unused) {
+    if (SpareMaterialNames().size() == kMostSpareNames) break;
+    SpareMaterialNames().push_back(std::move(calls[unused].material));
+  }
 }
 
 std::uint64_t nextWidgetOrder = 1;
@@ -163,7 +177,7 @@ bool Panel::RebuildIfChanged() {
     ++call.widgetCount;
     widget->drawCallIndex = static_cast<int>(used - 1);
   }
-  for (std::size_t unused = used; unused < calls.size(); ++unused) SpareMaterialNames().push_back(std::move(calls[unused].material));
+  SpareUnusedNames(calls, used);
   calls.resize(used);
   return true;
 }
@@ -182,6 +196,12 @@ void Panel::OnEnable() {
   rebuild_.value = true;
   // Widgets below that drew in an outer panel (or in none) draw in this one from now on.
   gameObject()->GetComponentsInChildren(below_.value);
+  // Room for every widget below at once (the draw calls cannot outnumber them), so the lists grow
+  // here in one step, if at all, rather than call by call in the first draw-call pass.
+  const std::size_t most = below_.value.size();
+  if (widgets_.value.capacity() < most) widgets_.value.reserve(most);
+  if (sorted_.value.capacity() < most) sorted_.value.reserve(most);
+  if (drawCalls_.value.capacity() < most) drawCalls_.value.reserve(most);
   for (Widget* widget : below_.value) widget->ParentHasChanged();
   ReattachInnerPanels();
 }
@@ -197,6 +217,7 @@ void Panel::OnDisable() {
     widget->drawCallIndex = -1;
     if (widget->gameObject()->activeInHierarchy()) widget->ParentHasChanged();
   }
+  SpareUnusedNames(drawCalls_.value, 0);
   drawCalls_.value.clear();
   ReattachInnerPanels();
 }

@@ -118,14 +118,14 @@ class Panel : public ComponentOf<Panel> {
   int startingRenderQueue_ = kFirstRenderQueue;
   detail::Uncopied<int> assignedStart_;
   detail::Uncopied<Ref<Behaviour>> parent_;
-  detail::Uncopied<std::vector<Widget*>> widgets_;
-  detail::Uncopied<std::vector<Widget*>> sorted_;
-  detail::Uncopied<std::vector<DrawCall>> drawCalls_;
+  detail::SparedList<Widget*> widgets_;
+  detail::SparedList<Widget*> sorted_;
+  detail::SparedList<DrawCall> drawCalls_;
   detail::Uncopied<bool> rebuild_;
   // The widgets and panels below, as the last switch on or off found them: kept, so that a
   // dialog opened again and again finds them without allocating.
-  detail::Uncopied<std::vector<Widget*>> below_;
-  detail::Uncopied<std::vector<Panel*>> innerPanels_;
+  detail::SparedList<Widget*> below_;
+  detail::SparedList<Panel*> innerPanels_;
 };
 
 }  // namespace engine

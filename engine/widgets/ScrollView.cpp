@@ -171,7 +171,11 @@ void ScrollView::OnDisable() {
   velocity_ = Vector3::zero();
 }
 
-ScrollView* ScrollViewItem::scrollView() const { return GetComponentInParent<ScrollView>(); }
+ScrollView* ScrollViewItem::scrollView() const {
+  // A scroll view switched off (a list that fits) takes no drags from its items.
+  ScrollView* view = GetComponentInParent<ScrollView>();
+  return view != nullptr && view->isActiveAndEnabled() ? view : nullptr;
+}
 
 void ScrollViewItem::Messages(MessageTable& table) {
   table.Add<&ScrollViewItem::OnPress>(WidgetMessages::OnPress);

@@ -103,11 +103,12 @@ class ScrollView : public ComponentOf<ScrollView> {
 };
 
 // ScrollViewItem: passes the touches on an item to the scroll view above it, so a list drags
-// wherever it is touched.
+// wherever it is touched; a scroll view that is switched off gets none.
 class ScrollViewItem : public ComponentOf<ScrollViewItem> {
  public:
   ZORV_COMPONENT(ScrollViewItem);
   static void DescribeFields(Fields<ScrollViewItem>& fields);
+  // scrollView: the enabled scroll view above the item, or null.
   ScrollView* scrollView() const;
 
   static void Messages(MessageTable& table);

@@ -12,6 +12,8 @@
 //   WidgetSystem::RefreshDrawCalls();      // before reading render queues mid-frame
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,42 @@ struct Uncopied {
   Uncopied() = default;
   Uncopied(const Uncopied&) {}
   Uncopied& operator=(const Uncopied&) { return *this; }
+};
+
+// SparedList: an Uncopied list whose storage outlives its holder. A new holder (a copy too)
+// takes the storage a destroyed one left, emptied with its capacity kept, so the pages a scene
+// builds again (each run's pages) find their lists already grown and allocate nothing. At most
+// kMostSpare lists wait; main thread only.
+template <class T>
+struct SparedList {
+  std::vector<T> value;
+  SparedList() { Take(); }
+  SparedList(const SparedList&) { Take(); }
+  SparedList& operator=(const SparedList&) { return *this; }
+  ~SparedList() {
+    std::vector<std::vector<T>>& spare = Spare();
+    if (value.capacity() == 0 || spare.size() == kMostSpare) return;
+    value.clear();
+    spare.push_back(std::move(value));
+  }
+
+ private:
+  static constexpr std::size_t kMostSpare = 512;
+  // Spare: never destroyed, so that a holder torn down at exit still finds it.
+  static std::vector<std::vector<T>>& Spare() {
+    static std::vector<std::vector<T>>* const spare = [] {
+      auto* lists = new std::vector<std::vector<T>>;
+      lists->reserve(kMostSpare);
+      return lists;
+    }();
+    return *spare;
+  }
+  void Take() {
+    std::vector<std::vector<T>>& spare = Spare();
+    if (spare.empty()) return;
+    value = std::move(spare.back());
+    spare.pop_back();
+  }
 };
 }  // namespace detail
 

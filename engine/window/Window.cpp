@@ -170,13 +170,19 @@ void Window::OnFocus(bool focused) {
   Loop::SetApplicationPaused(!focused);
 }
 
-void Window::PushMouseButton(Vector2 screenPoint, bool down) {
+Window::DesktopPoint Window::ToDesktop(Vector2 screenPoint) const {
   // Screen pixels back to desktop points, bottom-left origin back to top-left.
   int pointsWidth = 0;
   int pointsHeight = 0;
   SDL_GetWindowSize(window_, &pointsWidth, &pointsHeight);
   const float sx = drawable_.width > 0 ? static_cast<float>(pointsWidth) / static_cast<float>(drawable_.width) : 1.0f;
   const float sy = drawable_.height > 0 ? static_cast<float>(pointsHeight) / static_cast<float>(drawable_.height) : 1.0f;
+  return {static_cast<int>(std::lround(screenPoint.x * sx)),
+          static_cast<int>(std::lround((static_cast<float>(drawable_.height) - screenPoint.y) * sy))};
+}
+
+void Window::PushMouseButton(Vector2 screenPoint, bool down) {
+  const DesktopPoint at = ToDesktop(screenPoint);
   SDL_Event event{};
   event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
   event.button.timestamp = SDL_GetTicks();
@@ -184,9 +190,20 @@ void Window::PushMouseButton(Vector2 screenPoint, bool down) {
   event.button.button = SDL_BUTTON_LEFT;
   event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
   event.button.clicks = 1;
-  event.button.x = static_cast<int>(std::lround(screenPoint.x * sx));
-  event.button.y = static_cast<int>(std::lround((static_cast<float>(drawable_.height) - screenPoint.y) * sy));
+  event.button.x = at.x;
+  event.button.y = at.y;
   if (SDL_PushEvent(&event) < 0) Log::Warning("Window: a mouse button could not be queued (" + SdlError() + ")");
+}
+
+void Window::PushMouseMove(Vector2 screenPoint) {
+  const DesktopPoint at = ToDesktop(screenPoint);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.timestamp = SDL_GetTicks();
+  event.motion.windowID = SDL_GetWindowID(window_);
+  event.motion.x = at.x;
+  event.motion.y = at.y;
+  if (SDL_PushEvent(&event) < 0) Log::Warning("Window: a mouse move could not be queued (" + SdlError() + ")");
 }
 
 bool Window::PushKey(std::string_view key, bool down) {

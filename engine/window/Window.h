@@ -72,6 +72,9 @@ class Window {
   // screen pixels from the bottom left, put into the desktop's event queue: the next PumpEvents
   // reads it as the desktop's own. For tools and tests that drive the game through its window.
   void PushMouseButton(Vector2 screenPoint, bool down);
+  // PushMouseMove: the mouse moved to `screenPoint` (same pixels), queued the same way; with the
+  // left button down the game reads it as that touch moving.
+  void PushMouseMove(Vector2 screenPoint);
   // PushKey: a press (`down`) or release of the key the engine names `key` ("left", "space",
   // "a"...), put into the desktop's event queue the same way; false for a name no key has.
   bool PushKey(std::string_view key, bool down);
@@ -92,6 +95,12 @@ class Window {
  private:
   Window() = default;
   void FollowSize();
+  struct DesktopPoint {
+    int x = 0;
+    int y = 0;
+  };
+  // ToDesktop: a screen pixel (bottom-left origin) as a desktop point of the window (top-left).
+  DesktopPoint ToDesktop(Vector2 screenPoint) const;
   void OnFocus(bool focused);
 
   WindowSettings settings_;

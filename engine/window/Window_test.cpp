@@ -145,7 +145,15 @@ TEST_F(WindowTest, APushedMouseButtonComesBackAsTheTouchAtThatScreenPoint) {
   const float point = static_cast<float>(window->drawableWidth()) / static_cast<float>(std::max(pointsWide, 1));
   EXPECT_NEAR(Input::GetTouch(0).position.x, at.x, point);
   EXPECT_NEAR(Input::GetTouch(0).position.y, at.y, point);
-  window->PushMouseButton(at, false);
+  // A pushed move with the button down is that touch moving there, as a finger drags.
+  const Vector2 to = at + Vector2{0, static_cast<float>(window->drawableHeight()) * 0.1f};
+  window->PushMouseMove(to);
+  window->PumpEvents();
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_NEAR(Input::GetTouch(0).position.y, to.y, point);
+  window->PushMouseButton(to, false);
   window->PumpEvents();
   Input::BeginFrame();
   ASSERT_EQ(Input::touchCount(), 1);

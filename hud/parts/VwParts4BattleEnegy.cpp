@@ -87,13 +87,7 @@ void VwParts4BattleEnegy::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(VwParts4BattleEnegy, ZorvFerverUiLooseBlood));
 }
 
-void VwParts4BattleEnegy::Call4Init() {
-  ViewBase::Call4Init();
-  labVal = GetComponent<engine::Label>(FindGobj("Nliang_Lable"));
-  sldPro = GetComponent<engine::Slider>(FindGobj("Nengliangcao_zhezhao"));
-  sprsldPro = GetComponent<engine::AtlasSprite>(FindGobj("Nengliangcao_zhezhao"));
-  sprBg = GetComponent<engine::AtlasSprite>(FindGobj("Nengliangcao_BG"));
-  energy_max = FindGobj("energy_max");
+void VwParts4BattleEnegy::PrepareEffects() {
   const auto effect = [this](std::string_view path) {
     VwFabs4Enegy* found = FindComponent<VwFabs4Enegy>(FindGobj(path), true);
     if (found != nullptr) found->AddUiRender();
@@ -104,6 +98,16 @@ void VwParts4BattleEnegy::Call4Init() {
   eftOneDo = effect("nengliangcao_part1/once");
   eftTwoDo = effect("nengliangcao_part1/double");
   eftFever = effect("Fever_diaoxue");
+}
+
+void VwParts4BattleEnegy::Call4Init() {
+  ViewBase::Call4Init();
+  labVal = GetComponent<engine::Label>(FindGobj("Nliang_Lable"));
+  sldPro = GetComponent<engine::Slider>(FindGobj("Nengliangcao_zhezhao"));
+  sprsldPro = GetComponent<engine::AtlasSprite>(FindGobj("Nengliangcao_zhezhao"));
+  sprBg = GetComponent<engine::AtlasSprite>(FindGobj("Nengliangcao_BG"));
+  energy_max = FindGobj("energy_max");
+  PrepareEffects();
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   for (std::string_view name : {Names::ZORV_CHANGE_ENERGY_TO_SCORE, Names::DOUBLE_ENERGY_SHOW, Names::DOUBLE_ENERGY_HIDE,
                                 Names::ZORV_FERVER_UI_SHOW, Names::ZORV_FERVER_UI_HIDE, Names::ZORV_FERVER_UI_BLOOD_REFRESH,

@@ -77,6 +77,11 @@ class VwParts4BattleEnegy : public engine::ComponentOf<VwParts4BattleEnegy, View
   bool isInFever = false;
   bool isUnLockFever = false;
 
+  // PrepareEffects: the five effects found, given their behaviour and their render order where
+  // they lack one. The first show does it too; the run scene's preload calls it beforehand so
+  // that the first show, mid-run, adds no component. Harmless a second time.
+  void PrepareEffects();
+
  protected:
   void Call4Init() override;
 

@@ -103,10 +103,7 @@ void AdTipSfx::playExit() {
     engine::Ref<engine::AtlasSprite> panel = HidePanel;
     engine::Tween::To<float>([panel] { return panel ? panel->color().a : 0.0f; },
                              [panel](float a) {
-                               if (!panel) return;
-                               engine::Color c = panel->color();
-                               panel->SetColor({0, 0, 0, a});
-                               (void)c;
+                               if (panel) panel->SetColor({0, 0, 0, a});
                              },
                              0.0f, kFly);
   }

@@ -11,6 +11,7 @@
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
 #include "layout/LayoutComponentRegistration.h"
 #include "layout/LayoutTable.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
@@ -85,6 +86,7 @@ void PreloadNeighbours::WarmRunScene() {
   if (auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>()) {
     hud->PauseAndRebirthPage();
     if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
+    if (hud->partEnegy) hud->partEnegy->PrepareEffects();
   }
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // The result page's and the dialogs' layout components read their tables when they first start,

@@ -1,5 +1,6 @@
 #include "server/time/TimeService.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -25,6 +26,30 @@ std::string Key(std::string_view prefix, std::string_view key) {
   name.append(prefix).append(key);
   return name;
 }
+
+// EntryName: Key on the stack, for the checks a run makes at each death (the daily marks), so
+// that they allocate nothing; a name longer than the buffer goes to the heap.
+class EntryName {
+ public:
+  EntryName(std::string_view prefix, std::string_view key) {
+    if (prefix.size() + key.size() > sizeof buffer_) {
+      long_ = Key(prefix, key);
+      view_ = long_;
+      return;
+    }
+    std::copy(prefix.begin(), prefix.end(), buffer_);
+    std::copy(key.begin(), key.end(), buffer_ + prefix.size());
+    view_ = std::string_view(buffer_, prefix.size() + key.size());
+  }
+  EntryName(const EntryName&) = delete;
+  EntryName& operator=(const EntryName&) = delete;
+  operator std::string_view() const { return view_; }
+
+ private:
+  char buffer_[64];
+  std::string long_;
+  std::string_view view_;
+};
 
 DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 // DeviceNow: the device-time timers' now, on the game's clock so that moving the device's
@@ -56,14 +81,14 @@ void TimeService::SetLastDateTime(std::string_view key) {
   PlayerPrefs::SetString(Key(GMKeys::K_T_DLAST_(), key), ServerNow().ToString(kDayFormat), true);
 }
 
-bool TimeService::HasLastDateTime(std::string_view key) { return PlayerPrefs::HasKey(Key(GMKeys::K_T_DLAST_(), key)); }
+bool TimeService::HasLastDateTime(std::string_view key) { return PlayerPrefs::HasKey(EntryName(GMKeys::K_T_DLAST_(), key)); }
 
 bool TimeService::IsAfterLastTime(std::string_view key) {
-  const std::optional<std::string> stored = PlayerPrefs::GetString(Key(GMKeys::K_T_DLAST_(), key));
+  const std::optional<std::string> stored = PlayerPrefs::GetString(EntryName(GMKeys::K_T_DLAST_(), key));
   if (!stored) return true;
+  // A mark that does not read as a date is behind every day.
   const std::optional<DateTime> last = DateTime::Parse(*stored);
-  const std::string lastDay = last ? last->ToString("yyyyMMdd") : std::string();
-  return ServerNow().ToString("yyyyMMdd") > lastDay;
+  return !last || ServerNow().date() > last->date();
 }
 
 int TimeService::DistanceDayLastTime(std::string_view key) {
@@ -75,7 +100,7 @@ int TimeService::DistanceDayLastTime(std::string_view key) {
 }
 
 DateTime TimeService::GetLastDateTime(std::string_view key) {
-  const std::optional<std::string> stored = PlayerPrefs::GetString(Key(GMKeys::K_T_DLAST_(), key));
+  const std::optional<std::string> stored = PlayerPrefs::GetString(EntryName(GMKeys::K_T_DLAST_(), key));
   if (stored) {
     if (const std::optional<DateTime> parsed = DateTime::Parse(*stored)) return *parsed;
   }

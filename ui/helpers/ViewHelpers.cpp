@@ -159,6 +159,11 @@ void UiAnimationContral::SetTexcutrueColor() {
 
 // ---- ParentActiveFalse ----
 
+void ParentActiveFalse::Messages(engine::MessageTable& table) {
+  table.Add(ZORV_MESSAGE(ParentActiveFalse, Close));
+  table.Add(ZORV_MESSAGE(ParentActiveFalse, Destroy));
+}
+
 void ParentActiveFalse::Close() {
   if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
 }

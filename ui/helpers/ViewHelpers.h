@@ -107,10 +107,12 @@ class UiAnimationContral : public engine::ComponentOf<UiAnimationContral> {
   engine::Tween fade_;
 };
 
-// ParentActiveFalse: close buttons of templates bind Close or Destroy by name.
+// ParentActiveFalse: close buttons of templates bind Close (hide the parent) or Destroy (remove
+// it) by name; the button targets the object this sits on.
 class ParentActiveFalse : public engine::ComponentOf<ParentActiveFalse> {
  public:
   ZORV_COMPONENT(ParentActiveFalse);
+  static void Messages(engine::MessageTable& table);
   void Close();
   void Destroy();
 };
