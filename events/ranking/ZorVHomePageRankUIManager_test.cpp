@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/crypto/Base64.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +99,10 @@ TEST_F(HomeRankingTest, TheUploadTakesTheLargestScoreAndTheListPinsTheOwnRow) {
   Step();
   EXPECT_EQ(manager->pinned, Pin::Bottom) << "rank 82 lies below the visible rows";
   EXPECT_TRUE(manager->downUserRankInfoDisplay->activeSelf());
+  // The pinned row reads its caption from the language table from the frame it first shows.
+  const auto* caption = manager->downUserRankInfoDisplay->transform()->Find("Own/SelfCaption")->gameObject()->GetComponent<engine::Label>();
+  EXPECT_EQ(caption->text(), Factory()->GetZorvGameDataService()->GetLanguage("Rank_Me"));
+  EXPECT_NE(caption->text(), "Rank_Me");
   manager->scrollView->transform()->SetLocalPosition({0, 115 * 81 + 10, 0});
   Step();
   EXPECT_EQ(manager->pinned, Pin::Top);
