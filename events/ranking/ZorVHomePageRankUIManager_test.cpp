@@ -95,7 +95,7 @@ TEST_F(HomeRankingTest, TheUploadTakesTheLargestScoreAndTheListPinsTheOwnRow) {
   EXPECT_TRUE(manager->isUserInRank);
   ASSERT_EQ(Manager::globalPlayerRankItemInfoList()->size(), 100u);
   EXPECT_NE(manager->rankWrapContent->GetComponent<engine::WrapContentList>(), nullptr) << "a long list recycles its rows";
-  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(5));
+  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(3)) << "places 51 to 100: the third tier from the bottom";
   Step();
   EXPECT_EQ(manager->pinned, Pin::Bottom) << "rank 82 lies below the visible rows";
   EXPECT_TRUE(manager->downUserRankInfoDisplay->activeSelf());
@@ -142,7 +142,7 @@ TEST_F(HomeRankingTest, AnUnplacedPlayerGetsNoPinUntilTheyScore) {
   Step();
   EXPECT_EQ(manager->pinned, Pin::None) << "no score this week: no own row";
   EXPECT_FALSE(manager->downUserRankInfoDisplay->activeSelf());
-  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(8));
+  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(0)) << "an unplaced player is a newcomer";
 }
 
 // A scripted server: the list a test needs, for the same manager.
