@@ -195,7 +195,6 @@ TEST_F(LadderPageTest, EachPageOpensWithItsFirstLevelsRowWhollyInView) {
     SCOPED_TRACE("dark");
     rowInView(dark->GobjscrollViewClose.Get(), dark->GobjList.Get(), float(dark->openY));
   }
-  engine::Object::DestroyImmediate(dark->gameObject());
   ZorvGoldCityPageContral* gold = OpenGold();
   ASSERT_NE(gold, nullptr);
   SCOPED_TRACE("gold city");
