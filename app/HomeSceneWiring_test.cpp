@@ -33,6 +33,9 @@
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "outfits/ZorvPlayerUiController.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -104,6 +107,27 @@ class HomeSceneWiringTest : public engine::EngineTest {
   std::vector<std::uint64_t> observers_;
   std::shared_ptr<engine::PluginBridge::Plugin> previousPlugin_;
 };
+
+// The home ranking's pinned own rows stand where the scene's manager hands the own row over to
+// them: the top one on the first row's place, the bottom one on the place of the first row the
+// list no longer shows, below the clipped list, over no shown row.
+TEST_F(HomeSceneWiringTest, TheRankingsPinnedOwnRowsStandOutsideTheRowsTheListShows) {
+  auto* manager = engine::Object::FindObjectOfType<ZorVHomePageRankUIManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->ZorvRankingUIShow();
+  ASSERT_TRUE(manager->homePageRankUI);
+  const float firstRow = manager->rankWrapContent->transform()->localPosition().y;
+  const float pitch = float(manager->itemGridSize);
+  EXPECT_EQ(manager->topUserRankInfoDisplay->transform()->localPosition().y, firstRow + manager->upPosOffset);
+  const float bottomPin = manager->downUserRankInfoDisplay->transform()->localPosition().y;
+  EXPECT_EQ(bottomPin, firstRow - float(manager->MaxitemShow - 1) * pitch);
+  // The clip ends where the bottom pin's row begins: the last shown row lies wholly above it.
+  const engine::Vector4 clip = manager->scrollView->panel()->baseClipRegion();
+  const float clipBottom = clip.y - clip.w / 2;
+  EXPECT_NEAR(clipBottom, bottomPin + pitch / 2, 8.0f);
+  EXPECT_GE(firstRow - float(manager->MaxitemShow - 2) * pitch - pitch / 2, clipBottom - 8.0f);
+  manager->ZorvRankingUIHide();
+}
 
 // Every button of the home page, shown or not, names a handler its target has: a misspelt click
 // name or a target without the component would make a press do nothing.

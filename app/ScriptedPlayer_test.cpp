@@ -61,6 +61,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/window/GameWindow.h"
 #include "home/messages/ZorvMessageBox.h"
@@ -256,9 +257,20 @@ constexpr std::string_view kTicketsDiamonds = "EventBuyTicksWindow/Windows/NoTic
 constexpr int kEventJoinDiamonds = 150;
 constexpr std::string_view kEventRankNext = "EventRankPage/Container/Body/NEXTbutton";
 constexpr std::string_view kEventLimitsGoOn = "EventTips/Window/Confirm";
+// The open event's ranking from its detail page's rank button: its first row's player, closed,
+// and the ranking closed back to the detail page. Rows are named by their place once drawn.
+constexpr int kEventRankedBest = 120;
+constexpr std::string_view kEventDetailScroll = "EventDetailPage/Container/Detail/Scroll";
+constexpr std::string_view kEventRankingOpen = "EventDetailPage/Container/Detail/Scroll/Body/RankRewards/RankButton";
+constexpr std::string_view kEventRankingClose = "EventRankPage/Container/Body/NEXTbutton";
+constexpr std::string_view kEventRankingFirstRow = "EventRankPage/Container/Body/RankingList/RankingScroll/WrapGrid/1/Item";
+constexpr std::string_view kEventRankedPlayerClose = "EventRankPage/Container/RankShowPlayerInfo/Close";
 constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
 constexpr std::string_view kDarkClose = "DarkPage/Return";
 constexpr std::string_view kGoldGuideOk = "GoldCityPage/GuideTips/OK";
+// The dark page's start with every join spent: the buy-times window, closed again.
+constexpr std::string_view kDarkStart = "DarkPage/Down/DownFight";
+constexpr std::string_view kDarkBuyJoinsClose = "ZorvCommonPopup/DarkBuyCishuWindow/BuyVessra/Close";
 constexpr std::string_view kGoldClose = "GoldCityPage/Return";
 // The battle pass from home's button (open from role level 5), each of its tabs.
 // The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
@@ -569,6 +581,47 @@ class ScriptedPlayerStart : public ::testing::Test {
         player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds);
     EXPECT_EQ(ModelViews(false), 0) << page << ": a model view draws on after its page closed";
     return closed && ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // VisitDarkBuyJoins: every dark join spent, the dark page's start opens the buy-times window in
+  // place of a run; the window closed, the page is as it was.
+  bool VisitDarkBuyJoins() {
+    GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+    for (int spent = 0; spent < 100 && statistics->GetCurrentDarkCanJoinTimes() > 0; ++spent) statistics->JoinDarkUseTimes();
+    const bool shown = player->Press(kDarkStart) && player->WaitFor(kDarkBuyJoinsClose, kSceneSeconds) != nullptr &&
+                       player->Play(30) && Picture("third", "dark-buy-joins");
+    EXPECT_FALSE(ScriptedPlayer::Reaches(kDarkStart)) << "the buy-times window covers the dark page";
+    return shown && player->Press(kDarkBuyJoinsClose) &&
+           player->Until("the buy-times window closed", [] { return ScriptedPlayer::Shown(kDarkBuyJoinsClose) == nullptr; },
+                         kSceneSeconds) &&
+           player->WaitFor(kDarkStart, kSceneSeconds) != nullptr;
+  }
+
+  // VisitEventRanking: the detail page's ranking, its first row's player, back to the detail page.
+  bool VisitEventRanking() {
+    // A player who has run the event (its best stored on the device) is ranked: the ranking opens
+    // once her result is up; one who has not is told to play first.
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetEventResultHistoryAmount(kEventRankedBest, kSeededEvent);
+    // The guide left the page scrolled down to its milestones; the rank button sits at the top.
+    // The body takes no drag (none of its parts passes touches to the scroll), so the list goes
+    // back to its start here as a swipe down would take it.
+    if (engine::GameObject* detail = ScriptedPlayer::Shown(kEventDetailScroll)) {
+      if (auto* scroll = detail->GetComponent<engine::ScrollView>()) scroll->ResetPosition();
+    }
+    if (!player->Play(30) || !player->Press(kEventRankingOpen) || player->WaitFor(kEventRankingClose, kSceneSeconds) == nullptr ||
+        player->WaitFor(kEventRankingFirstRow, kSceneSeconds) == nullptr || !player->Play(30) ||
+        !Picture("third", "event-ranking")) {
+      return false;
+    }
+    if (!player->Press(kEventRankingFirstRow) || player->WaitFor(kEventRankedPlayerClose, kSceneSeconds) == nullptr ||
+        !Picture("third", "event-ranked-player")) {
+      return false;
+    }
+    EXPECT_EQ(ModelViews(true), 1) << "the event's ranked player's details draw the player's model";
+    return player->Press(kEventRankedPlayerClose) &&
+           player->Until("the event's ranked player closed", [] { return ScriptedPlayer::Shown(kEventRankedPlayerClose) == nullptr; },
+                         kSceneSeconds) &&
+           player->Press(kEventRankingClose) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr;
   }
 
   // ModelViews: the page model views whose camera is on (and, when `withModel`, sees the middle
@@ -1122,6 +1175,7 @@ TEST_F(ScriptedPlayerStart, Third) {
          Picture("third", "event-detail-guide-" + std::to_string(step + 1)) && player->Press(kEventGuideNext) && player->Play(90));
   }
   PLAY(player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr && Picture("third", "event-detail"));
+  PLAY(VisitEventRanking());
   User()->SetEventCanJoinCount(0);
   User()->SetEventGoldTicksCount(0);
   // A player above the event's attack or multiplier cap (the coffee weapon's bonus) is told the
@@ -1163,6 +1217,7 @@ TEST_F(ScriptedPlayerStart, Third) {
       PLAY(Picture("third", std::string(page) + "-tips") && player->Play(12 * 60) && player->Press(ok, kSceneSeconds) &&
            player->Until("the tips closed", [ok] { return ScriptedPlayer::Shown(ok) == nullptr; }, kSceneSeconds));
     }
+    if (button == kChooseDark) PLAY(player->Play(60) && VisitDarkBuyJoins());
     PLAY(player->Play(60) && ThroughTabs("third", page, close, {}));
   }
   // The themed shops, for a player of the level that opens them.

@@ -132,16 +132,17 @@ ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
   return ServerReply::Json(NumberedList("eventResult", std::move(ranking)));
 }
 
-// Tier: the home ranking's tier of a place, 0 (first) to 8 (not placed).
+// Tier: the home ranking's tier of a place, 8 (first: the top tier) down to 0 (not placed or past
+// 500), so the client's table reads from "Top_Group" down to "Newbie_Group", which 1 shares.
 int Tier(int rank) {
   constexpr int kTierEnds[] = {1, 3, 10, 20, 50, 100, 200, 500};
-  if (rank <= 0) return 8;
-  int tier = 0;
+  if (rank <= 0) return 0;
+  int tier = 8;
   for (const int end : kTierEnds) {
     if (rank <= end) return tier;
-    ++tier;
+    --tier;
   }
-  return 8;
+  return 0;
 }
 
 engine::Json RankItem(const HomeScore& score) {

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ladder/LadderCells.h"
@@ -174,6 +175,30 @@ TEST_F(LadderPageTest, TheDarkPageOpensWithItsRowsGuideAndJoins) {
   page->CloseGuideTips();
   EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(10501));
   EXPECT_TRUE(page->GobjDarkTimeInfo->activeSelf()) << "the joins stay in view";
+}
+
+// Opened at the first level, each page scrolls to where its special row stands wholly inside the
+// list's clip, above the page's start button.
+TEST_F(LadderPageTest, EachPageOpensWithItsFirstLevelsRowWhollyInView) {
+  const auto rowInView = [](engine::GameObject* scroll, engine::GameObject* list, float openY) {
+    const engine::Vector4 clip = scroll->GetComponent<engine::Panel>()->baseClipRegion();
+    const float centre = openY + list->transform()->localPosition().y + list->transform()->GetChild(0)->localPosition().y;
+    constexpr float kHalfRow = 105;
+    EXPECT_LE(centre + kHalfRow, clip.y + clip.w / 2);
+    EXPECT_GE(centre - kHalfRow, clip.y - clip.w / 2);
+  };
+  GameGate::sharedInstance()->isSetFenBianLv = true;
+  GameGate::sharedInstance()->_CurResolution = ResolutionType::iphone;
+  ZorvDarkPageContral* dark = OpenDark();
+  ASSERT_NE(dark, nullptr);
+  {
+    SCOPED_TRACE("dark");
+    rowInView(dark->GobjscrollViewClose.Get(), dark->GobjList.Get(), float(dark->openY));
+  }
+  ZorvGoldCityPageContral* gold = OpenGold();
+  ASSERT_NE(gold, nullptr);
+  SCOPED_TRACE("gold city");
+  rowInView(gold->GobjscrollViewClose.Get(), gold->GobjList.Get(), float(gold->openY));
 }
 
 TEST_F(LadderPageTest, ADarkStartSpendsItsJoinsOnceAndATooFarLevelToastsItsOwnTravel) {

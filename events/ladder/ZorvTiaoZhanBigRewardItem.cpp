@@ -48,6 +48,7 @@ void ZorvTiaoZhanBigRewardItem::DescribeFields(engine::Fields<ZorvTiaoZhanBigRew
   using T = ZorvTiaoZhanBigRewardItem;
   fields.Add("GobjNow", &T::GobjNow).Add("GobjGetIt", &T::GobjGetIt).Add("GobjFeature", &T::GobjFeature).Add("GobjPass", &T::GobjPass)
       .Add("GobjModelParent", &T::GobjModelParent).Add("GobjRewardICON", &T::GobjRewardICON).Add("GobjWatchADSkip", &T::GobjWatchADSkip)
+      .Add("GobjModelPicture", &T::GobjModelPicture)
       .Add("SprRewardIcon", &T::SprRewardIcon)
       .Add("SprNowATKIcon", &T::SprNowATKIcon).Add("SprGetItATKIcon", &T::SprGetItATKIcon)
       .Add("SprFeatureATKIcon", &T::SprFeatureATKIcon).Add("SprPassATKIcon", &T::SprPassATKIcon)
@@ -90,6 +91,7 @@ void ZorvTiaoZhanBigRewardItem::RefreshBigRewardItem(const ZorvLevelModeRewardDa
   Show(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
   SetBannerInfo(row, state);
   Show(GobjModelParent.Get(), model);
+  Show(GobjModelPicture.Get(), model);
   Show(GobjRewardICON.Get(), !model);
 }
 

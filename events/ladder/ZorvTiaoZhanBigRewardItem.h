@@ -40,6 +40,9 @@ class ZorvTiaoZhanBigRewardItem : public engine::ComponentOf<ZorvTiaoZhanBigRewa
 
   engine::Ref<engine::GameObject> GobjNow, GobjGetIt, GobjFeature, GobjPass;
   engine::Ref<engine::GameObject> GobjModelParent, GobjRewardICON, GobjWatchADSkip;
+  // GobjModelPicture: the model view that draws GobjModelParent's model among the page's widgets;
+  // shown only while there is a model.
+  engine::Ref<engine::GameObject> GobjModelPicture;
   engine::Ref<engine::AtlasSprite> SprRewardIcon;
   engine::Ref<engine::AtlasSprite> SprNowATKIcon, SprGetItATKIcon, SprFeatureATKIcon, SprPassATKIcon;
   engine::Ref<engine::Label> LabNowLevelIndex, LabGetItLevelIndex, LabFeatureLevelIndex, LabPassLevelIndex;

@@ -108,6 +108,8 @@ Pin EventPin(float y, int rank, const PinLayout& layout);
 // caller, `needPlay`), "500+" above 499, else the number.
 std::string PlaceText(int order, std::string_view needPlay);
 inline constexpr std::string_view kNeedPlayKey = "Event_EventDetailPage_NeedPlayEvent_Tips";
+// kOwnCaptionKey: the language key of the own row's caption.
+inline constexpr std::string_view kOwnCaptionKey = "Rank_Me";
 
 // Row colours, by place: gold names and scores for the first three.
 engine::Color NameColour(int order, bool watchDog);

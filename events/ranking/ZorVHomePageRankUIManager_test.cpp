@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/crypto/Base64.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -94,10 +95,14 @@ TEST_F(HomeRankingTest, TheUploadTakesTheLargestScoreAndTheListPinsTheOwnRow) {
   EXPECT_TRUE(manager->isUserInRank);
   ASSERT_EQ(Manager::globalPlayerRankItemInfoList()->size(), 100u);
   EXPECT_NE(manager->rankWrapContent->GetComponent<engine::WrapContentList>(), nullptr) << "a long list recycles its rows";
-  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(5));
+  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(3)) << "places 51 to 100: the third tier from the bottom";
   Step();
   EXPECT_EQ(manager->pinned, Pin::Bottom) << "rank 82 lies below the visible rows";
   EXPECT_TRUE(manager->downUserRankInfoDisplay->activeSelf());
+  // The pinned row reads its caption from the language table from the frame it first shows.
+  const auto* caption = manager->downUserRankInfoDisplay->transform()->Find("Own/SelfCaption")->gameObject()->GetComponent<engine::Label>();
+  EXPECT_EQ(caption->text(), Factory()->GetZorvGameDataService()->GetLanguage("Rank_Me"));
+  EXPECT_NE(caption->text(), "Rank_Me");
   manager->scrollView->transform()->SetLocalPosition({0, 115 * 81 + 10, 0});
   Step();
   EXPECT_EQ(manager->pinned, Pin::Top);
@@ -137,7 +142,7 @@ TEST_F(HomeRankingTest, AnUnplacedPlayerGetsNoPinUntilTheyScore) {
   Step();
   EXPECT_EQ(manager->pinned, Pin::None) << "no score this week: no own row";
   EXPECT_FALSE(manager->downUserRankInfoDisplay->activeSelf());
-  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(8));
+  EXPECT_EQ(manager->LabDuanwei->text(), Manager::GetScroeDuanwei(0)) << "an unplaced player is a newcomer";
 }
 
 // A scripted server: the list a test needs, for the same manager.

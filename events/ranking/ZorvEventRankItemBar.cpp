@@ -116,6 +116,9 @@ void ZorvEventRankItemBar::SetPlayerHeadLocal(bool self) {
 void ZorvEventRankItemBar::SetSelfInfoShow(bool isShow) {
   if (LabSelfItemBiaoShi) {
     LabSelfItemBiaoShi->transform()->SetLocalPosition({209, 0, 0});
+    // Written here, not left to the label's own localising start: a pinned row first shown in
+    // the middle of a frame would otherwise draw that frame with the bare key.
+    if (isShow) SetUILabelText(LabSelfItemBiaoShi.Get(), Text(kOwnCaptionKey));
     Show(LabSelfItemBiaoShi.Get(), isShow);
   }
   Show(SprSelfItemBiaoShi.Get(), isShow);

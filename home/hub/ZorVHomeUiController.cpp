@@ -253,7 +253,6 @@ engine::Routine ZorVHomeUiController::DelayCheckRedPoint() {
 }
 
 void ZorVHomeUiController::ShowHomeUi() {
-  // Given back first, so that the checks below decide each part afresh.
   ShowPartsBesideContainer(true);
   m_GameStatistics().SetAccountIsAdult(true);
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->SimplePanelActualHide();
@@ -268,9 +267,6 @@ void ZorVHomeUiController::ShowHomeUi() {
     CheckShowGuideTapToPlay();
     RestNotaskingBth();
     CheckRewardInSaleIsOwnedSetGetAll();
-    CheckNeedShowDingYueIcon();
-    CheckUserTaskTreeLevel();
-    CheckBattlePassBtn();
   } else {
     if (GobjGuideHome && GobjGuideHome->transform()->childCount() > 2) {
       GobjGuideHome->transform()->GetChild(2)->gameObject()->SetActive(m_GuideService().IsGuideOccured(1));
@@ -280,11 +276,7 @@ void ZorVHomeUiController::ShowHomeUi() {
   Show(GobjGuideHome, !guideOccured0());
   Show(container, guideOccured0());
   SetShopName();
-  CheckNeedShowVipCard();
-  CheckShowFixName();
-  if (GobjTili) {
-    if (auto* stamina = GobjTili->GetComponent<UIStaminaControl>()) stamina->RefreshStaminaCount();
-  }
+  DecideCheckedParts();
   around.AddLianXuLogInDays();
 }
 
@@ -418,29 +410,41 @@ void ZorVHomeUiController::ContralHomeModelShow() {
 
 void ZorVHomeUiController::ChangeHomeUiContainerActive(bool isShow) {
   Show(container, isShow);
-  if (isShow) ShowPartsBesideContainer(true);
+  if (!isShow) return;
+  ShowPartsBesideContainer(true);
+  DecideCheckedParts();
+  CheckHaveRedPoint();  // the role button stays hidden below level 2
 }
 
 void ZorVHomeUiController::ShowPartsBesideContainer(bool show) {
-  static constexpr std::string_view kParts[] = {"Role",     "Tili",     "Dimond",  "CoinsIcon", "NickName",   "Travel",
-                                                "SidePanel", "BattlePass", "TaskBadge", "FreeCoin", "YueKaIcon", "NameIcon",
-                                                "DingYue",  "SettingBtn", "WatchADGetItem", "Logos"};
-  if (!show) {
-    // A second hide (a page opening from another) must not forget what the first one hid.
-    if (partsBesideContainerHidden_) return;
-    partsBesideContainerHidden_ = true;
-    for (std::string_view name : kParts) {
-      engine::Transform* part = transform()->Find(name);
-      if (part == nullptr || !part->gameObject()->activeSelf()) continue;
-      partsHiddenBesideContainer_.emplace_back(part->gameObject());
-      part->gameObject()->SetActive(false);
-    }
-    return;
+  // Nothing is remembered across a cover: the parts every home shows come back as they are, and
+  // the ones a condition decides (battle pass, task badge, free coins, monthly card, rename,
+  // subscription, stamina) are hidden with the cover and decided afresh by their checks on return.
+  static constexpr std::string_view kAlwaysShown[] = {"Role",     "Tili",      "Dimond",     "CoinsIcon",      "NickName",
+                                                      "Travel",   "SidePanel", "SettingBtn", "WatchADGetItem", "Logos"};
+  for (std::string_view name : kAlwaysShown) {
+    if (engine::Transform* part = transform()->Find(name)) part->gameObject()->SetActive(show);
   }
-  if (!partsBesideContainerHidden_) return;
-  partsBesideContainerHidden_ = false;
-  for (const engine::Ref<engine::GameObject>& part : partsHiddenBesideContainer_) Show(part, true);
-  partsHiddenBesideContainer_.clear();
+  if (show) return;
+  for (const engine::Ref<engine::GameObject>* part :
+       {&GobjBattlePassBtn, &HomeTaskHuiZhang, &FreeCoinBth, &GobjYueKaIcon, &GobjNameICON, &GobjSettingDingYue}) {
+    Show(*part, false);
+  }
+}
+
+void ZorVHomeUiController::DecideCheckedParts() {
+  if (guideOccured0()) {
+    CheckNeedShowSystem();
+    CheckNeedShowDingYueIcon();
+    CheckUserTaskTreeLevel();
+    CheckBattlePassBtn();
+  }
+  CheckNeedShowVipCard();
+  CheckShowFixName();
+  // The stamina counter hides itself while stamina is free.
+  if (GobjTili) {
+    if (auto* stamina = GobjTili->GetComponent<UIStaminaControl>()) stamina->RefreshStaminaCount();
+  }
 }
 
 void ZorVHomeUiController::ReInit() {

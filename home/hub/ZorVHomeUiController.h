@@ -283,11 +283,13 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   void SetText(const engine::Ref<engine::Label>& label, std::string text);
   static void Show(const engine::Ref<engine::GameObject>& object, bool active);
   void TweenTo(engine::Tween& slot, engine::Tween tween);
-  // The home panel's parts that the template hangs beside `container` (counters, name, side
-  // buttons): hidden with it while a page covers home, and given back the state they had.
+  // ShowPartsBesideContainer: the home panel's parts that the template hangs beside `container`
+  // (counters, name, side buttons), hidden with it while a page covers home. Showing gives back
+  // only the parts every home shows; DecideCheckedParts then decides the conditional ones.
   void ShowPartsBesideContainer(bool show);
-  std::vector<engine::Ref<engine::GameObject>> partsHiddenBesideContainer_;
-  bool partsBesideContainerHidden_ = false;
+  // DecideCheckedParts: the battle pass, task badge, free coins, monthly card, rename,
+  // subscription and stamina parts, each by its own check.
+  void DecideCheckedParts();
   static TimeService& gmTime();
   static INewbieGuideService& m_GuideService();
   static GameStatisticsService& m_GameStatistics();

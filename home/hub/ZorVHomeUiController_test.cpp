@@ -53,6 +53,7 @@ class Around : public HomeNeighbours {
   bool GetisFromGoldCityModeResult() override { return fromGold; }
   void SetisFromGoldCityModeResult(bool from) override { fromGold = from; }
   bool CanSigUp() override { return signIn; }
+  bool IsUnlockBattlePass() override { return battlePass; }
   void SaveUserData() override { ++uploads; }
   void LogStatistics(int) override {}
 
@@ -60,6 +61,7 @@ class Around : public HomeNeighbours {
   std::vector<std::string> chests;
   std::vector<ZorvReward> parts;
   bool eventMode = false, fromEventResult = false, fromDark = false, fromGold = false, signIn = false;
+  bool battlePass = false;
   int uploads = 0;
 };
 
@@ -286,6 +288,34 @@ TEST_F(HomeHubTest, TheHomesRewardPartsAreBuiltInTheirSlots) {
   gift->SetActive(true);
   EXPECT_NE(coins->GetComponentInChildren<VwParts4FreeCoins>(true), nullptr);
   EXPECT_NE(gift->GetComponentInChildren<VwParts4LvlGive>(true), nullptr);
+}
+
+// A page covering home takes the panel's counters, name and side buttons with it; on return the
+// conditional parts follow what holds then, not what held when the page opened.
+TEST_F(HomeHubTest, ACoveringPageHidesThePanelsPartsAndTheReturnDecidesTheConditionalOnesAfresh) {
+  Guides({0, 30000});
+  ZorVHomeUiController* hub = Arrive();
+  const auto shown = [](std::string_view name) {
+    engine::Transform* part = engine::GameObject::Find("HomeUi")->transform()->Find(name);
+    return part != nullptr && part->gameObject()->activeInHierarchy();
+  };
+  ASSERT_TRUE(shown("SidePanel"));
+  ASSERT_FALSE(shown("BattlePass"));
+  hub->ZorvHomeHide();
+  hub->ZorvHomeHide();  // a page opened from another page
+  for (std::string_view name : {"Tili", "Dimond", "CoinsIcon", "NickName", "SidePanel", "SettingBtn", "BattlePass"}) {
+    EXPECT_FALSE(shown(name)) << name;
+  }
+  around->battlePass = true;  // unlocked while the page was open
+  hub->ZorvHomeShow();
+  for (std::string_view name : {"Dimond", "CoinsIcon", "NickName", "SidePanel", "SettingBtn", "BattlePass"}) {
+    EXPECT_TRUE(shown(name)) << name;
+  }
+  hub->ZorvHomeHide();
+  around->battlePass = false;
+  hub->ZorvRefreshSystemUnlockInHomePage();
+  EXPECT_TRUE(shown("SidePanel"));
+  EXPECT_FALSE(shown("BattlePass"));
 }
 
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {
