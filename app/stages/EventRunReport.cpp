@@ -109,24 +109,24 @@ bool Run(const std::filesystem::path& recording) {
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
   bool listed = StepUntil([&noticed] { return noticed; }, kServerWait);
   if (listed) events->GetAllEventList();
-  listed = listed &&
-                      StepUntil([events] { return events->GetDownLoadingEventListSuccessStatus(); }, kServerWait) &&
-                      StepUntil([events] { return events->allZorvEventsLinkedList().empty() && !events->GetDownLoadingEventRankListStatus(); },
-                                kServerWait) &&
-                      events->LoadLocalAllEvents() != nullptr;
+  // The list, then the ended events' rankings it fetches one after another.
+  listed = listed && StepUntil([events] { return events->GetDownLoadingEventListSuccessStatus(); }, kServerWait) &&
+           StepUntil([events] { return events->allZorvEventsLinkedList().empty() && !events->GetDownLoadingEventRankListStatus(); },
+                     kServerWait) &&
+           events->LoadLocalAllEvents() != nullptr;
   if (!listed) {
     std::printf("zorv: mid-game events: the list did not come\n");
     return false;
   }
   std::printf("zorv: mid-game events: %s\n", Listed(*events).c_str());
   const std::optional<ZorvEventInfo> event = events->GetZorvEventInfoById(kEvent);
-  if (!event || !events->EnterEventRun(kEvent, 0)) {
-    std::printf("zorv: mid-game event run: event %d cannot be started\n", kEvent);
+  if (!event) {
+    std::printf("zorv: mid-game event run: event %d is not listed\n", kEvent);
     return false;
   }
   // The run's fresh world ends the event service with the rest: the downloaded list and the own
-  // results are handed to the new one, and the run is started again there, as the detail page
-  // starts it.
+  // results are handed to the new one, and the run is started there, as the detail page starts
+  // it, before the run scene loads.
   RecordedRun::afterWorldReset = [list = *events->LoadLocalAllEvents(), own = events->GetPlayerEventUserRankInfoById(kEvent)] {
     ZorvEventServiceImpl* fresh = ZorvEventServiceImpl::SharedZorvEventService();
     fresh->SetZorvEventInfoList(list);
@@ -135,9 +135,10 @@ bool Run(const std::filesystem::path& recording) {
   };
   const std::optional<RecordedRunSummary> played = RecordedRun::Play(recording);
   RecordedRun::afterWorldReset = {};
+  // The services the run's world made.
   events = ZorvEventServiceImpl::SharedZorvEventService();
+  factory = ZorvServiceFactory::SharedZorvServiceFactory();
   // The result page uploads the run's result on its own; its answer refreshes the own result.
-  const std::string userId = factory->GetZorvUserInfoService()->GetZorvUserId();
   const bool uploaded = played && StepUntil([events] {
     const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(kEvent);
     return own && own->result > 0;
@@ -157,7 +158,7 @@ bool Run(const std::filesystem::path& recording) {
   std::printf("zorv: mid-game event result uploaded: result %d, progress %d, milestones claimed %d, profile of %d fields\n",
               own.result, own.progress, own.progress_rwded, ProfileFields(own.exts));
   bool ranked = false;
-  events->_GetEventRankList(kEvent, userId, [&ranked] { ranked = true; });
+  events->_GetEventRankList(kEvent, factory->GetZorvUserInfoService()->GetZorvUserId(), [&ranked] { ranked = true; });
   if (!StepUntil([&ranked] { return ranked; }, kServerWait) || !events->GetEventUserRankInfoById(kEvent)) {
     std::printf("zorv: mid-game event rank: the ranking did not come\n");
     return false;
