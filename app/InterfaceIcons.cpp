@@ -162,9 +162,12 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"pinjie", "liebiao_bg"})) return {Has(n, {"pinjie"}) ? Kind::Frame : Kind::Panel, QualityColor(n).value_or(kWhite)};
   // What a widget tints: bars, fills, backdrops, masks, frames and cells stay white.
   if (Has(n, {"_bg", "bg_", "backdrop", "frame", "cell", "cover", "zhezao", "bar", "line", "baise", "point", "black",
-              "jindu", "toast", "tongyong", "box0"})) {
+              "jindu", "toast", "tongyong", "box0", "anniu_edge"})) {
     return {Kind::Panel, kWhite};
   }
+  // "anniu": a button face in the colour its name says (blue, white, grey), which its widget tints
+  // further, so that a white or grey label on it reads.
+  if (Has(n, {"anniu"})) return {Kind::Button, Has(n, {"_hui"}) ? Color(0.36f, 0.37f, 0.42f) : QualityColor(n).value_or(kWhite)};
   if (Has(n, {"btn", "button"})) return {Kind::Button, kWhite};
   if (Has(n, {"pause", "zanting"})) return {Kind::Pause, kWhite};
   if (Has(n, {"spinner"})) return {Kind::Ring, kWhite};

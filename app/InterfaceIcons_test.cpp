@@ -51,10 +51,13 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
       {"Player_wuqi_pinjie_Zi", Kind::Frame}, {"Hair_h03_0", Kind::Hair},      {"buff_down", Kind::ArrowDown},
       {"Home_Icon_Setting", Kind::Ring},   {"Home_Play_Btn", Kind::Button},       {"Home_Icon_Tili", Kind::Bolt},
       {"BOX01", Kind::Panel},  // the exchange rows' cost background, which they tint
+      {"Player_Anniu_lan", Kind::Button}, {"Player_Anniu_edge", Kind::Panel},  // the event pages' tabs and their edge
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(InterfaceIcons::LookOf(name).kind, kind) << name;
   // What a widget tints stays white; a quality frame wears its quality.
   EXPECT_EQ(InterfaceIcons::LookOf("hud_bar").color, engine::Color::white());
+  // The tab faces differ, so a white label reads on the selected one and a grey one on the other.
+  EXPECT_NE(InterfaceIcons::LookOf("Player_Anniu_lan").color, InterfaceIcons::LookOf("Player_Anniu_hui").color);
   EXPECT_NE(InterfaceIcons::LookOf("Player_wuqi_pinjie_Zi").color, InterfaceIcons::LookOf("Player_wuqi_pinjie_Lv").color);
   // The four ices, and the four pills, each read by a colour of its own.
   for (const auto& set : {std::vector<const char*>{"Icon_Ice_00", "Icon_Ice_01", "Icon_Ice_02", "Icon_Ice_03"},

@@ -11,8 +11,10 @@
 //      result page, its retry into a new run (when it offers one), its way home; the window
 //      closed by its close button, what home shows written down for the next start;
 //   3. home shows the same balances, best score and guide state; the pages home opens are
-//      visited, each pictured and left again; the guide tips from the settings page, and the
-//      flying-monster guide's invitation from the play button, played through its guided level.
+//      visited, each pictured and left again (the blind-box, summer and nurse shops used too:
+//      a push, a box and a chest opened, exchanges, a refresh, an advert); the guide tips from the
+//      settings page, and the flying-monster guide's invitation from the play button, played
+//      through its guided level.
 // Without ZORV_SCRIPTED_PLAYER_DATA (the data directory the starts share) the starts are skipped.
 #include <gtest/gtest.h>
 
@@ -42,9 +44,11 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BlindBoxService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/SummerService.h"
 #include "core/services/TaskTreeService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -64,7 +68,9 @@
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "server/net/GameGate.h"
+#include "seasonal/ZorvNurseDuihuanPage.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "tasks/battlepass/BattlePassService.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {
@@ -82,6 +88,8 @@ constexpr std::string_view kUnlockOk = "ResultPagePrefab/15/Buttons/Confirm";
 constexpr std::string_view kUnlockSkip = "ResultPagePrefab/15/Buttons/Skip";
 constexpr std::string_view kResultNext = "ResultPagePrefab/16";
 constexpr std::string_view kResultRetry = "ResultPagePrefab/16/1";
+// An event run's result leads to the event's ranking.
+constexpr std::string_view kEventResultNext = "ResultPagePrefab/18";
 constexpr std::string_view kReviveByDiamonds = "RebirthParent/RebirthButton/DIA";
 constexpr std::string_view kReviveGiveUp = "RebirthParent/RebirthButton/GiveUp";
 // The revive dialog's diamond offers, which sell diamonds for real money when she is short.
@@ -136,6 +144,25 @@ constexpr std::string_view kBlindBoxClose = "MangHe/Trans/Close";
 constexpr std::string_view kBlindBoxModelTab = "MangHe/YeQian/TabModel";
 constexpr std::string_view kBlindBoxExchangeTab = "MangHe/YeQian/TabDuiHuan";
 constexpr std::string_view kBlindBoxSaleTab = "MangHe/YeQian/TabSale";
+// The blind-box shop's main actions: a small push from the box tab, its draw page opened all at
+// once and closed, the points window confirmed; a held box opened on the open-box page; the
+// prize list from its button; the first offer of the exchange tab exchanged, the free refresh;
+// the coin advert of the sale tab.
+constexpr std::string_view kBlindBoxBoxTab = "MangHe/YeQian/TabBox";
+constexpr std::string_view kBlindBoxSmallPush = "MangHe/BOXPAGE/Small";
+constexpr std::string_view kBlindBoxPush = "MangHe/BOXPAGE/Push";
+constexpr std::string_view kBlindBoxDrawOpenAll = "MangHe/DrawPage/OpenAll";
+constexpr std::string_view kBlindBoxDrawClose = "MangHe/DrawPage/REWARD_LIST_RETURN";
+constexpr std::string_view kBlindBoxPointsConfirm = "MangHe/BOXPAGE/FishWindow/Confirm";
+constexpr std::string_view kBlindBoxSlots[] = {"MangHe/BOXPAGE/Slots/SlotS", "MangHe/BOXPAGE/Slots/SlotA",
+                                               "MangHe/BOXPAGE/Slots/SlotB", "MangHe/BOXPAGE/Slots/SlotC"};
+constexpr std::string_view kBlindBoxOpenOnce = "MangHe/BOXPAGE/OpenBox/Once";
+constexpr std::string_view kBlindBoxOpenBoxClose = "MangHe/BOXPAGE/OpenBox/OPENBOX_PAGE_RETURN";
+constexpr std::string_view kBlindBoxPrizeList = "MangHe/PRIZE_LIST_BUTTON";
+constexpr std::string_view kBlindBoxPrizeListClose = "MangHe/RewardPage/PRIZE_LIST_RETURN";
+constexpr std::string_view kBlindBoxFirstOffer = "MangHe/DUIHUAN/List/Offer0/Buy";
+constexpr std::string_view kBlindBoxRefresh = "MangHe/DUIHUAN/Refresh";
+constexpr std::string_view kBlindBoxCoinAdvert = "MangHe/SACLE/List/Item3/Buy";
 // The pages home puts up on arriving, each with the button a player answers it by: a message's
 // rewards or its confirmation, the reward page's open and continue, the daily sign-in, the
 // weapon trial's offer (declined), the sale carousel home shows once the best travel is past 4
@@ -171,6 +198,17 @@ constexpr std::string_view kSummerClose = "Summer_MARKET_NeiGou/Top/Close";
 constexpr std::pair<std::string_view, std::string_view> kSummerTabs[] = {
     {"Summer_MARKET_NeiGou/Tabs/BG_Model", "model"}, {"Summer_MARKET_NeiGou/Tabs/BG_Redeem", "exchange"},
     {"Summer_MARKET_NeiGou/Tabs/BG_Sale", "sale"}, {"Summer_MARKET_NeiGou/Tabs/BG_Chest", "chest"}};
+// The seasonal shops' main actions: the summer market's free chest, an exchange row's "get" and
+// the day's gold ice; the nurse shop's first unlocked chain step exchanged and the day's gold pill.
+constexpr std::string_view kSummerOpenOne = "Summer_MARKET_NeiGou/CHEST/ClickOpen1";
+constexpr std::string_view kSummerExchangeTab = "Summer_MARKET_NeiGou/Tabs/BG_Redeem";
+constexpr std::string_view kSummerExchangeGet = "Summer_MARKET_NeiGou/REDEEM/DuiHuanList/SummerHuanItem/Unlock/Get";
+constexpr std::string_view kSummerSaleTab = "Summer_MARKET_NeiGou/Tabs/BG_Sale";
+constexpr std::string_view kSummerGoldIce = "Summer_MARKET_NeiGou/SALE/RMBButton";
+constexpr std::string_view kNurseExchangeTab = "Hushi_MARKET_NeiGou/YeQian/DuiHuan";
+constexpr std::string_view kNurseSaleTab = "Hushi_MARKET_NeiGou/YeQian/Sale";
+constexpr std::string_view kNurseGoldPill = "Hushi_MARKET_NeiGou/SACLE/LingquGold/RMBButton";
+constexpr std::string_view kNurseExchangeGet = "Hushi_MARKET_NeiGou/DUIHUAN/DuiHuanList/NurseDuiHuanItem/Unlock/Get";
 // The YuRen market from home's event-shop notification, for a player far enough on to have the
 // events unlocked.
 constexpr std::string_view kYuRenClose = "YR_MARKET_NeiGou/Top/Close";
@@ -209,6 +247,9 @@ constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnB
 // The detail page's start, with no joins and no gold tickets left: the ticket window, left again.
 constexpr std::string_view kEventStart = "EventDetailPage/Container/StartButton";
 constexpr std::string_view kTicketsBack = "EventBuyTicksWindow/Windows/NoTickets/Back";
+constexpr std::string_view kTicketsDiamonds = "EventBuyTicksWindow/Windows/NoTickets/Diamonds";
+constexpr int kEventJoinDiamonds = 150;
+constexpr std::string_view kEventRankNext = "EventRankPage/Container/Body/NEXTbutton";
 constexpr std::string_view kEventLimitsGoOn = "EventTips/Window/Confirm";
 constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
 constexpr std::string_view kDarkClose = "DarkPage/Return";
@@ -234,6 +275,8 @@ constexpr int kFirstMilestoneLands = 3;
 constexpr int kFlyMonsterGuide = 27;
 constexpr int kHugeMonsterGuide = 24;
 constexpr std::string_view kSeasonPassBack = "39_BattlePassWin/Window/Back";
+// A level row's free reward, shown only while it can be claimed.
+constexpr std::string_view kBattlePassFreeReward = "PassGiftItem/Normal/GET";
 
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
@@ -386,12 +429,13 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
   // the settlement's tap, then the result page with its buttons; pictures of both.
-  bool DieThenSettle(std::string_view start) {
+  // `next`: the result page's button that leads on (an event run's own leads to its ranking).
+  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext) {
     const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
-           player->Press(kSettlementTap) && ThroughTheResultPage(start);
+           player->Press(kSettlementTap) && ThroughTheResultPage(start, next);
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
@@ -431,13 +475,12 @@ class ScriptedPlayerStart : public ::testing::Test {
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
   // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
   // show. Pictures of each.
-  bool ThroughTheResultPage(std::string_view start) {
+  bool ThroughTheResultPage(std::string_view start, std::string_view next = kResultNext) {
     constexpr int kMostTaps = 8;
     for (int tap = 0; tap < kMostTaps; ++tap) {
-      const std::optional<std::string_view> shown =
-          UntilOneOf({kResultNext, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
+      const std::optional<std::string_view> shown = UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
       if (!shown) return false;
-      if (*shown == kResultNext) return Picture(start, "result");
+      if (*shown == next) return Picture(start, "result");
       if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
         return false;
       }
@@ -566,6 +609,160 @@ class ScriptedPlayerStart : public ::testing::Test {
     const NewTaskLevelInfo* next = tree->GetCurOpenTaskLevel();
     EXPECT_TRUE(next != nullptr && next->TaskLevel > level) << "the claimed level did not complete";
     return player->Play(60) && Picture("third", "task-tree-next-level");
+  }
+
+  // BlindBoxHeld: the blind boxes held, all grades together.
+  static int BlindBoxHeld(BlindBoxService& boxes) {
+    int held = 0;
+    for (BlindBoxLevel level : {BlindBoxLevel::S, BlindBoxLevel::A, BlindBoxLevel::B, BlindBoxLevel::C}) {
+      held += boxes.GetUserHaveBlindBoxCount(level);
+    }
+    return held;
+  }
+
+  // PlayTheBlindBoxShop: the blind-box shop from home for a player given the coin of a small push
+  // and the points of any offer: the push, its draw page and points window; one held box opened;
+  // the prize list; the first offer exchanged and the free refresh; the coin advert; home again.
+  bool PlayTheBlindBoxShop(std::string_view start) {
+    BlindBoxService& boxes = *ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService();
+    const int smallPush = boxes.GetZorvBlindBoxShopOpenBoxData().at(OpenBoxType::Small).OpenCost;
+    const int smallBoxes = boxes.GetZorvBlindBoxShopOpenBoxData().at(OpenBoxType::Small).BoxCount;
+    if (!boxes.AddUserHaveGameCoinCount(smallPush) || !boxes.AddUserHaveBlindBoxIntegralCount(100000)) {
+      return player->Fail("the blind-box coin or points could not be given");
+    }
+    const int coinBefore = boxes.GetUserHaveGameCoinCount();
+    const int heldBefore = BlindBoxHeld(boxes);
+    if (!player->Press(kBlindBoxShop) || player->WaitFor(kBlindBoxClose, kSceneSeconds) == nullptr ||
+        !player->Press(kBlindBoxSmallPush) || !player->Press(kBlindBoxPush) ||
+        player->WaitFor(kBlindBoxDrawOpenAll, kSceneSeconds) == nullptr || !Picture(start, "blind-box-draw") ||
+        !player->Press(kBlindBoxDrawOpenAll) || player->WaitFor(kBlindBoxDrawClose, kSceneSeconds) == nullptr ||
+        !player->Play(120) || !Picture(start, "blind-box-drawn") || !player->Press(kBlindBoxDrawClose) ||
+        player->WaitFor(kBlindBoxPointsConfirm, kSceneSeconds) == nullptr || !Picture(start, "blind-box-points") ||
+        !player->Press(kBlindBoxPointsConfirm) ||
+        !player->Until("the points window closed", [] { return ScriptedPlayer::Shown(kBlindBoxPointsConfirm) == nullptr; }, kSceneSeconds)) {
+      return false;
+    }
+    EXPECT_EQ(boxes.GetUserHaveGameCoinCount(), coinBefore - smallPush) << "the small push did not cost its price";
+    EXPECT_EQ(BlindBoxHeld(boxes), heldBefore + smallBoxes) << "the small push's boxes are not held";
+    // One box of the grade held most, opened through the reveal page, the open-box page left.
+    int grade = 0;
+    for (int g = 1; g < 4; ++g) {
+      if (boxes.GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(g)) > boxes.GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(grade))) grade = g;
+    }
+    const int gradeHeld = boxes.GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(grade));
+    const std::string_view underTheReveal = gradeHeld > 1 ? kBlindBoxOpenBoxClose : kBlindBoxClose;
+    if (!player->Press(kBlindBoxSlots[grade]) || player->WaitFor(kBlindBoxOpenOnce, kSceneSeconds) == nullptr ||
+        !Picture(start, "blind-box-open-box") || !player->Press(kBlindBoxOpenOnce) || !ThroughTheRevealPage(underTheReveal)) {
+      return false;
+    }
+    EXPECT_EQ(boxes.GetUserHaveBlindBoxCount(static_cast<BlindBoxLevel>(grade)), gradeHeld - 1) << "the opened box is still held";
+    if (ScriptedPlayer::Shown(kBlindBoxOpenBoxClose) != nullptr &&
+        (!player->Press(kBlindBoxOpenBoxClose) ||
+         !player->Until("the open-box page closed", [] { return ScriptedPlayer::Shown(kBlindBoxOpenBoxClose) == nullptr; }, kSceneSeconds))) {
+      return false;
+    }
+    if (!player->Press(kBlindBoxPrizeList) || player->WaitFor(kBlindBoxPrizeListClose, kSceneSeconds) == nullptr ||
+        !player->Play(30) || !Picture(start, "blind-box-prize-list") || !player->Press(kBlindBoxPrizeListClose) ||
+        !player->Until("the prize list closed", [] { return ScriptedPlayer::Shown(kBlindBoxPrizeListClose) == nullptr; }, kSceneSeconds)) {
+      return false;
+    }
+    // The first offer for its points, then the day's free refresh.
+    const int pointsBefore = boxes.GetUserHaveBlindBoxIntegralCount();
+    if (!player->Press(kBlindBoxExchangeTab) || player->WaitFor(kBlindBoxFirstOffer, kSceneSeconds) == nullptr ||
+        !player->Press(kBlindBoxFirstOffer) || !ThroughTheRevealPage(kBlindBoxClose) || !player->Play(30) ||
+        !Picture(start, "blind-box-exchanged")) {
+      return false;
+    }
+    EXPECT_LT(boxes.GetUserHaveBlindBoxIntegralCount(), pointsBefore) << "the exchange took no points";
+    if (!player->Press(kBlindBoxRefresh) || !player->Play(30) || !Picture(start, "blind-box-refreshed")) return false;
+    EXPECT_EQ(boxes.GetTodayRefreshDuiHuanListTimes(), 1) << "the free refresh was not counted";
+    // The coin advert, watched to the end.
+    const int coinBeforeAdvert = boxes.GetUserHaveGameCoinCount();
+    if (!player->Press(kBlindBoxSaleTab) || !player->Press(kBlindBoxCoinAdvert) || !ThroughTheRevealPage(kBlindBoxClose) ||
+        !player->Play(30) || !Picture(start, "blind-box-coin-advert")) {
+      return false;
+    }
+    EXPECT_GE(boxes.GetUserHaveGameCoinCount(), coinBeforeAdvert + 12) << "the coin advert gave too little coin";
+    EXPECT_LE(boxes.GetUserHaveGameCoinCount(), coinBeforeAdvert + 20) << "the coin advert gave too much coin";
+    return player->Press(kBlindBoxClose) &&
+           player->Until("the blind-box shop closed", [] { return ScriptedPlayer::Shown(kBlindBoxClose) == nullptr; }, kSceneSeconds) &&
+           ArriveHome(std::string(start) + "-after-blind-box-actions", kReturningPlay);
+  }
+
+  // ThroughAPurchasesRevealPage: a purchase's reward page once the store has answered, through it
+  // to `under`.
+  bool ThroughAPurchasesRevealPage(std::string_view under) {
+    return player->Until("the purchase's reward page", [] {
+      return ScriptedPlayer::Shown(kRevealOpen) != nullptr || ScriptedPlayer::Shown(kRevealContinue) != nullptr;
+    }, kSceneSeconds) && ThroughTheRevealPage(under);
+  }
+
+  // PlaySummerMarketActions: the summer market from home's summer notification, for a player given
+  // ices enough for any row: the day's free chest through the reveal page, an exchange row's "get",
+  // the day's gold ice bought; home again.
+  bool PlaySummerMarketActions(std::string_view start) {
+    SummerService& summer = *ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
+    for (std::string_view ice : SummerService::kIces) summer.AddSummerMarketIceCount(ice, 1000);
+    const int freeBefore = summer.GetSummerFreeChestCount();
+    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
+    if (player->WaitFor(kSummerClose, kSceneSeconds) == nullptr || !player->Press(kSummerOpenOne) ||
+        !ThroughTheRevealPage(kSummerClose) || !player->Play(30) || !Picture(start, "summer-market-free-chest")) {
+      return false;
+    }
+    EXPECT_EQ(summer.GetSummerFreeChestCount(), freeBefore - 1) << "the single opening did not take the day's free chest";
+    int icesBefore = 0;
+    for (std::string_view ice : SummerService::kIces) icesBefore += summer.GetSummerMarketIceCount(ice);
+    if (!player->Press(kSummerExchangeTab) || !player->Press(kSummerExchangeGet) || !ThroughTheRevealPage(kSummerClose) ||
+        !player->Play(30) || !Picture(start, "summer-market-exchanged")) {
+      return false;
+    }
+    int icesAfter = 0;
+    for (std::string_view ice : SummerService::kIces) icesAfter += summer.GetSummerMarketIceCount(ice);
+    EXPECT_LT(icesAfter, icesBefore) << "the summer exchange took no ices";
+    const int goldBefore = summer.GetSummerMarketIceCount(SummerService::kIces[0]);
+    if (!player->Press(kSummerSaleTab) || !player->Press(kSummerGoldIce) || !ThroughAPurchasesRevealPage(kSummerClose) ||
+        !player->Play(30) || !Picture(start, "summer-market-gold-ice")) {
+      return false;
+    }
+    EXPECT_EQ(summer.GetSummerMarketIceCount(SummerService::kIces[0]), goldBefore + 1) << "the gold ice was not given";
+    EXPECT_EQ(summer.GetCanWatchADGetGoldIceTimes(), 0) << "the day's gold ice is still offered";
+    return player->Press(kSummerClose) &&
+           player->Until("the summer market closed", [] { return ScriptedPlayer::Shown(kSummerClose) == nullptr; }, kSceneSeconds) &&
+           ArriveHome(std::string(start) + "-after-summer-actions", kReturningPlay);
+  }
+
+  // NurseStepsOwned: the nurse chain's steps the player owns.
+  static int NurseStepsOwned() {
+    GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+    return static_cast<int>(std::count_if(ZorvNurseDuihuanPage::Rows().begin(), ZorvNurseDuihuanPage::Rows().end(),
+                                          [statistics](const ZorvNurseDuiHuanItemInfo& row) { return statistics->GetRewardIsOwn(row.ID); }));
+  }
+
+  // PlayNurseShopActions: the nurse shop from home for a player given pills enough for any step:
+  // the chain's first step not owned exchanged through the reveal page, the day's gold pill bought;
+  // home again.
+  bool PlayNurseShopActions(std::string_view start) {
+    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    user->AddNurseLanYaoCount(1000);
+    user->AddNurseHongYaoCount(1000);
+    user->AddNurseJinYaoCount(1000);
+    user->AddNurseLanHongYaoCount(1000);
+    const int ownedBefore = NurseStepsOwned();
+    if (!player->Press(kHomeNurseShop) || !player->Press(kNurseExchangeTab) || !player->Press(kNurseExchangeGet) ||
+        !ThroughTheRevealPage(kNurseClose) || !player->Play(30) || !Picture(start, "nurse-shop-exchanged")) {
+      return false;
+    }
+    EXPECT_EQ(NurseStepsOwned(), ownedBefore + 1) << "the nurse exchange gave no step of the chain";
+    const int goldBefore = user->GetNurseJinYaoCount();
+    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !ThroughAPurchasesRevealPage(kNurseClose) ||
+        !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
+      return false;
+    }
+    EXPECT_EQ(user->GetNurseJinYaoCount(), goldBefore + 1) << "the gold pill was not given";
+    EXPECT_EQ(user->GetWatchADGetJinYaoCount(), 0) << "the day's gold pill is still offered";
+    return player->Press(kNurseClose) &&
+           player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds) &&
+           ArriveHome(std::string(start) + "-after-nurse-actions", kReturningPlay);
   }
 
   // What home shows, read off its labels.
@@ -801,6 +998,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = false;
   PLAY(VisitPage("third", "blind-box", kBlindBoxShop, kBlindBoxClose,
                  {{kBlindBoxModelTab, "model"}, {kBlindBoxExchangeTab, "exchange"}, {kBlindBoxSaleTab, "sale"}}));
+  PLAY(PlayTheBlindBoxShop("third"));
   PLAY(VisitPage("third", "mystery-shop", kMysteryShop, kMysteryShopClose));
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
@@ -810,8 +1008,15 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
   PLAY(VisitPage("third", "battle-pass", kHomeBattlePass, kBattlePassClose,
                  {{"YeQian/MISSON/change", "missions"}, {"YeQian/Model/change", "model"}, {"YeQian/PASS/TIPS", "levels"}}));
+  // A level reached: its free reward claimed on the level tab through the reveal page.
+  BattlePassService* pass = BattlePassService::InstanceBattlePassService();
+  pass->AddPlayerBattlePassExperience(pass->upgradeNeedExperience());
+  const long long coinsBeforeLevelReward = User()->GetCoinCount();
+  PLAY(player->Press(kHomeBattlePass) && player->Press(kBattlePassFreeReward) && ThroughTheRevealPage(kBattlePassClose) &&
+       Picture("third", "battle-pass-level-reward"));
+  EXPECT_GT(User()->GetCoinCount(), coinsBeforeLevelReward) << "the level's free coins were not paid";
   // The season pass's window from the page's banner, with the season's outfit on the heroine.
-  PLAY(player->Press(kHomeBattlePass) && player->Press("BattlePass_20_12/Banner/Peacture") &&
+  PLAY(player->Press("BattlePass_20_12/Banner/Peacture") &&
        player->WaitFor(kSeasonPassBack, kSceneSeconds) != nullptr && player->Play(60) && Picture("third", "season-pass"));
   EXPECT_EQ(ModelViews(true), 1) << "the season pass's window draws the season's outfit";
   PLAY(player->Press(kSeasonPassBack) &&
@@ -898,8 +1103,16 @@ TEST_F(ScriptedPlayerStart, Third) {
     PLAY(Picture("third", "event-limits") && player->Press(kEventLimitsGoOn));
   }
   PLAY(player->WaitFor(kTicketsBack, kSceneSeconds) != nullptr && Picture("third", "event-tickets"));
-  PLAY(player->Press(kTicketsBack) &&
-       player->Until("the ticket window closed", [] { return ScriptedPlayer::Shown(kTicketsBack) == nullptr; }, kSceneSeconds));
+  // A join for 150 diamonds starts the event run; after it the event's ranking shows, whose next
+  // button leads back to the event's page.
+  User()->AddDiamondCount(std::max(0, kEventJoinDiamonds - User()->GetDiamondCount()), false);
+  PLAY(player->Press(kTicketsDiamonds) &&
+       player->Until("the event run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
+  EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetNewStartEventId(), kSeededEvent)
+      << "the run starter was handed another event";
+  PLAY(player->Play(180) && Picture("third", "event-run") && DieThenSettle("third-event-run", kEventResultNext) && player->Press(kEventResultNext) &&
+       player->WaitFor(kEventRankNext, kSceneSeconds) != nullptr && Picture("third", "event-run-ranking"));
+  PLAY(player->Press(kEventRankNext) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr);
   PLAY(player->Press(kEventDetailBack) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kEventListClose) &&
        player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
@@ -938,8 +1151,10 @@ TEST_F(ScriptedPlayerStart, Third) {
        player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds));
   EXPECT_EQ(ModelViews(false), 0) << "a model view draws on after the reward-reveal page closed";
   PLAY(ArriveHome("third-after-nurse-chest", kReturningPlay));
+  PLAY(PlayNurseShopActions("third"));
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP);
   PLAY(ThroughTabs("third", "summer-market", kSummerClose, kSummerTabs));
+  PLAY(PlaySummerMarketActions("third"));
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetNewbieGuideService()->BanGuideOccurrence(kEventsUnlockGuide);
   factory->GetGameStatisticsService()->SetMaxTravel(

@@ -497,6 +497,7 @@ void ZorvEventDetailPageController::EntryEventGame() {
 
 engine::Routine ZorvEventDetailPageController::ShowSwicthSceneLoadingCover(int eventId) {
   co_await engine::WaitForSeconds(0.1);
+  CleanObjectFromPool();
   const int total = DetPage_ZorvEventDetailAddition ? DetPage_ZorvEventDetailAddition->totalAdditionSUM : 0;
   ZorvEventServiceImpl* events = Events();
   if (!events->EnterEventRun(eventId, total)) co_return;
@@ -512,7 +513,14 @@ void ZorvEventDetailPageController::CloseEventDetailPage() {
   NotificationCenter::Post(this, Names::HOME_TO_EVENT_LIST_PAGE);
 }
 
+void ZorvEventDetailPageController::CleanObjectFromPool() {
+  if (DetPage_ZorvEventDetailProcess) DetPage_ZorvEventDetailProcess->CleanObjectFromPool();
+  if (DetPage_ZorvEventDetailRankRewards) DetPage_ZorvEventDetailRankRewards->CleanObjectFromPool();
+  if (DetPage_ZorvEventDetailAddition) DetPage_ZorvEventDetailAddition->CleanObjectFromPool();
+}
+
 void ZorvEventDetailPageController::EventPageCloseAll() {
+  CleanObjectFromPool();
   StopRoutine("RefreshEventPanelTimeInfo");
   Show(TimeUpComfirmWindows.Get(), false);
   Show(RuleWindows.Get(), false);

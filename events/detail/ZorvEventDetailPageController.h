@@ -50,6 +50,8 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   void EnterEventRankPage();
   void CloseEventDetailPage();
   void EventPageCloseAll();
+  // CleanObjectFromPool: the sections' models back to the pool (on closing and at the run start).
+  void CleanObjectFromPool();
   void ShowRankRule();
   void ShowAddtionItemRule();
   void ShowProcessRule();

@@ -30,6 +30,7 @@
 #include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
+#include "events/prize/EventRewardArt.h"
 #include "events/prize/ZorvEventProcessRewardItem.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
@@ -46,6 +47,9 @@
 using namespace eventpages;
 
 namespace {
+
+// kCoinPackSource: the coin pack's source code for a bonus item short of coins.
+constexpr int kCoinPackSource = 111;
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ITaskService* Tasks() { return ServiceFactory::ComposedTaskService(); }
@@ -95,20 +99,9 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 bool FillRewardCell(ItemBar* cell, const std::string& code, int count) {
   if (cell == nullptr) return false;
-  if (code == "-1") {
+  if (code == "-1" || !event_reward_art::Draw(cell->SprMainICON.Get(), code, event_reward_art::kRankCell)) {
     cell->gameObject()->SetActive(false);
     return false;
-  }
-  ZorvRewardService* rewards = Factory()->GetZorvRewardService();
-  const GoodsInfo* goods = rewards != nullptr ? rewards->GetGoodsInfo(code) : nullptr;
-  if (goods == nullptr || goods->icon.empty()) {
-    engine::Log::Warning("event detail: the reward code " + code + " is not in the goods table; its cell stays hidden");
-    cell->gameObject()->SetActive(false);
-    return false;
-  }
-  if (cell->SprMainICON) {
-    cell->SprMainICON->SetAtlasName("Goods");
-    cell->SprMainICON->SetSpriteName(goods->icon);
   }
   cell->SetMainIntro("x" + std::to_string(count), engine::Color::white());
   cell->gameObject()->SetActive(true);
@@ -239,6 +232,20 @@ void ZorvEventDetailRanKRewardItem::SetLabRankAreaText(const std::string& text, 
 }
 
 void ZorvEventDetailRanKRewardItem::SetFenxianShow(bool show) { Show(ItemBG.Get(), show); }
+
+void ZorvEventDetailRanKRewardItem::CleanObjectFromPool() {
+  if (!RewardList) return;
+  for (int i = 0; i < RewardList->transform()->childCount(); ++i) {
+    if (auto* cell = ChildComponent<ItemBar>(RewardList.Get(), i)) event_reward_art::Clear(cell->SprMainICON.Get());
+  }
+}
+
+void ZorvEventDetailRankRewards::CleanObjectFromPool() {
+  if (!RankList) return;
+  for (int i = 0; i < RankList->transform()->childCount(); ++i) {
+    if (auto* row = ChildComponent<ZorvEventDetailRanKRewardItem>(RankList.Get(), i)) row->CleanObjectFromPool();
+  }
+}
 
 void ZorvEventDetailRankRewards::DescribeFields(engine::Fields<ZorvEventDetailRankRewards>& fields) {
   using C = ZorvEventDetailRankRewards;
@@ -449,14 +456,17 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
   const Hair* hair = !itemKey.empty() && itemKey.front() == 'h' ? Factory()->GetHairService()->GetHair(itemKey) : nullptr;
   if (hair != nullptr && hair->hairId != itemKey) hair = nullptr;
   if (SprIcon) {
-    if (goods != nullptr && !goods->icon.empty()) {
-      SprIcon->SetAtlasName("Goods");
-      SprIcon->SetSpriteName(goods->icon);
-    } else if (hair != nullptr) {
+    bool pictured = false;
+    if (hair != nullptr) {
+      CleanObj();
+      SprIcon->SetEnabled(true);
       SprIcon->SetAtlasName("Common");
       SprIcon->SetSpriteName(hair->hairIcon);
+      pictured = true;
+    } else {
+      pictured = event_reward_art::Draw(SprIcon.Get(), itemKey, event_reward_art::kBonusBar);
     }
-    Show(SprIcon.Get(), goods != nullptr || hair != nullptr);
+    Show(SprIcon.Get(), pictured);
   }
   std::string name = goods != nullptr ? Text(goods->name) : std::string();
   if (name.empty() && !itemKey.empty() && itemKey.front() == 'W') {
@@ -468,6 +478,8 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
   // An item no table names shows no name: its key is no text for the player.
   if (LabName) LabName->SetText(name);
 }
+
+void ZorvEventAddtionItemController::CleanObj() { event_reward_art::Clear(SprIcon.Get()); }
 
 void ZorvEventAddtionItemController::ClickUnlock() {
   if (press_) press_(key);
@@ -579,6 +591,13 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
   RefreshAddtionInfo();
 }
 
+void ZorvEventDetailAddition::CleanObjectFromPool() {
+  if (!additemList) return;
+  for (int i = 0; i < additemList->transform()->childCount(); ++i) {
+    if (auto* bar = ChildComponent<ZorvEventAddtionItemController>(additemList.Get(), i)) bar->CleanObj();
+  }
+}
+
 void ZorvEventDetailAddition::RefreshAddtionInfo() {
   if (LabAddtionCount) LabAddtionCount->SetText(std::to_string(totalAdditionSUM));
 }
@@ -624,7 +643,20 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int price = record.bonus_getwayprice;
   if (user->GetCoinCount() < price) {
-    if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupNeedMoreGold();
+    ZorvCommonPopup* hub = Hub();
+    if (hub == nullptr) return;
+    if (!GameGate::sharedInstance()->CanPay()) return hub->ShowSimplePopupNeedMoreGold();
+    // The coin pack for the shortfall; coins bought, the press is tried again.
+    engine::Ref<ZorvEventDetailAddition> self(this);
+    const int have = static_cast<int>(user->GetCoinCount());
+    const int eventId = record.event_id;
+    const std::string way = std::to_string(record.bonus_getway);
+    hub->Open(pages::kPayPopup, {have, price - have, [self, key, eventId, way](bool bought) {
+                                   if (!self) return;
+                                   if (bought) return self->EventDressBuy(key);
+                                   self->Success = 0;
+                                   FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, false);
+                                 }, kCoinPackSource});
     return;
   }
   user->AddCoinCount(-price);

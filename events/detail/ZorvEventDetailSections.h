@@ -3,9 +3,9 @@
 // ZorvEventDetailRanKRewardItem) and the bonus items (ZorvEventDetailAddition, bars of
 // ZorvEventAddtionItemController).
 //
-// Server text never names a resource here: a reward cell shows the goods table's icon of a code
-// the table knows, and hides (with a warning) for any other; rows and bars are made from the
-// page's own templates and reused.
+// Server text never names a resource here: a reward cell or bonus bar pictures only a code the
+// game's tables know (event_reward_art), a cell with any other code hides (with a warning); rows
+// and bars are made from the page's own templates and reused.
 #pragma once
 
 #include <functional>
@@ -29,8 +29,8 @@ class GameObject;
 class Label;
 }  // namespace engine
 
-// FillRewardCell: a reward of code and count on a cell ("x" + count and the goods icon); "-1"
-// and codes the goods table lacks hide the cell. True when the cell shows.
+// FillRewardCell: a reward of code and count on a rank-band cell ("x" + count under its model or
+// icon); "-1" and codes the game's tables do not know hide the cell. True when the cell shows.
 bool FillRewardCell(ItemBar* cell, const std::string& code, int count);
 
 class ZorvEventDetailProcess : public engine::ComponentOf<ZorvEventDetailProcess> {
@@ -66,6 +66,8 @@ class ZorvEventDetailRanKRewardItem : public engine::ComponentOf<ZorvEventDetail
   void SetRewardList(const EventFinalRankReward& band, bool yesterday);
   void SetLabRankAreaText(const std::string& text, bool yesterday);
   void SetFenxianShow(bool show);
+  // CleanObjectFromPool: the models of the row's cells back to the pool.
+  void CleanObjectFromPool();
 
   engine::Ref<engine::GameObject> RewardList;
   engine::Ref<engine::Label> LabRankArea;
@@ -119,10 +121,13 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   void SetAddtionInfo(const std::string& value, const std::string& mode);
   void SetAdditionItemBg(bool owned, bool lent, bool yesterday);
   void SetATKinfo(const Weapon* weapon);
+  // SetPicture: a hair's icon, or the model of a weapon or outfit part (any earlier model goes
+  // back to the pool first); an item the game's tables do not know shows no picture.
   void SetPicture(const std::string& key);
   void SetClickUnlockFun(std::function<void(const std::string&)> press) { press_ = std::move(press); }
   void ClickUnlock();
-  void CleanObj() {}
+  // CleanObj: the bar's model back to the pool.
+  void CleanObj();
   ButtonState state() const { return state_; }
 
   engine::Ref<engine::AtlasSprite> SprIcon;

@@ -11,7 +11,10 @@
 #include "core/services/ITimeService.h"
 #include "core/services/GameServerNeighbours.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/services/WeaponService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -30,8 +33,10 @@
 #include "server/net/GameLanguageIP.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "shop/BuyCoinPanel.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
+#include "ui/controls/ItemBar.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -292,6 +297,67 @@ TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUplo
   footer->CheckEventRankPrize();
   EXPECT_EQ(footer->endsOfChecks, ends + 2) << "nothing left to show";
   EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
+  // The server's copy, fetched again, lacks the claim the failed upload carried: the next check
+  // sends it again and grants nothing.
+  events->SetUserSelfRankInfo(own);
+  const int retries = footer->claimRetries;
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->claimRetries, retries + 1);
+  EXPECT_TRUE(events->GetZorvEventRankPrizeIsGetReward(3001)) << "the claim is on its way again";
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(User()->GetDiamondCount(), granted);
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(footer->claimRetries, retries + 1) << "sent once while it stands claimed";
+}
+
+// Two finished events with prizes: each is granted in turn, then the end of the check runs once.
+// Place 1 of a level-2 event adds the "a402" frame; place 3 takes the last band that holds it.
+TEST_F(EventPagesTest, TwoRankPrizesAreGrantedInTurnAndTheCheckEndsOnce) {
+  ASSERT_NE(footer, nullptr);
+  OpenList();
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
+  const auto band = [](int from, int to, const char* rewards) {
+    EventFinalRankReward made;
+    made.start_num = from;
+    made.end_num = to;
+    made.rewards = rewards;
+    return made;
+  };
+  std::vector<ZorvEventInfo> listed;
+  for (int id : {3101, 3102}) {
+    ZorvEventInfo event;
+    event.id = id;
+    event.event_reward_Level = 2;
+    event.show_time = engine::DateTime::FromUnixTimeSeconds(now - 4 * 86400).ToString();
+    event.start_time = engine::DateTime::FromUnixTimeSeconds(now - 3 * 86400).ToString();
+    event.end_time = engine::DateTime::FromUnixTimeSeconds(now - 3600).ToString();
+    event.delet_time = engine::DateTime::FromUnixTimeSeconds(now + 86400).ToString();
+    event.eventFinalRankRewardList = id == 3101 ? std::vector{band(1, 1, "q001,100")}
+                                                : std::vector{band(1, 1, "q001,1"), band(2, 10, "q001,10"), band(2, 5, "q001,50")};
+    listed.push_back(event);
+  }
+  ZorvEventServiceImpl* events = Events();
+  events->SetZorvEventInfoList(listed);
+  for (auto [id, place] : {std::pair{3101, 1}, {3102, 3}}) {
+    EventResult own;
+    own.event_id = id;
+    own.user_id = User()->GetZorvUserId();
+    own.result = 10;
+    events->SetUserSelfRankInfo(own);
+    events->SetEventRank(place, id, true);
+    events->SetDownLoadEventRankStatusAfterEventFinished(id, true);
+  }
+  ASSERT_FALSE(User()->GetUserIconIsOwn("a402"));
+  const int diamonds = User()->GetDiamondCount();
+  const int ends = footer->endsOfChecks;
+  footer->CheckEventRankPrize();
+  ASSERT_TRUE(StepUntil([&] { return footer->endsOfChecks > ends; }, std::chrono::seconds(8)));
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_EQ(footer->endsOfChecks, ends + 1) << "the chain ends once";
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds + 150) << "100 for first place, 50 from the band 2 - 5";
+  EXPECT_TRUE(User()->GetUserIconIsOwn("a402")) << "first place's frame";
+  footer->CheckEventRankPrize();
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds + 150) << "a second check, nothing";
 }
 
 class EventTicketWindowTest : public EventPagesTest {
@@ -474,6 +540,164 @@ TEST_F(EventPagesTest, OpenEventsAreGroupedByTheFirstDigitOfTheirIds) {
   EXPECT_EQ(order, (std::vector<int>{10005, 40012, 903}));
 }
 
+// A rank band's rewards fill the row's last cells; a long row's first is pale gold; "-1" and codes
+// the game's tables do not know leave their cell hidden; weapons and chests stand as models on the
+// list's clip layer and go back to the pool.
+TEST_F(EventPagesTest, ARankRowRightAlignsItsRewardsAndPicturesOnlyWhatTheTablesKnow) {
+  engine::GameObject* object = UiPages::Load(ZorvEventDetailRankRewards::kRowTemplate, nullptr);
+  auto* row = object != nullptr ? object->GetComponent<ZorvEventDetailRanKRewardItem>() : nullptr;
+  ASSERT_NE(row, nullptr);
+  roots.push_back(object);
+  ASSERT_EQ(row->RewardList->transform()->childCount(), 4);
+  const auto cell = [&](int i) { return row->RewardList->transform()->GetChild(i)->gameObject()->GetComponent<ItemBar>(); };
+  const auto shown = [&] {
+    std::string marks;
+    for (int i = 0; i < 4; ++i) marks += cell(i)->gameObject()->activeSelf() ? 'x' : '.';
+    return marks;
+  };
+  const engine::Color32 gold{255, 244, 154, 255};
+  struct Case {
+    const char* rewards;
+    const char* cells;
+    bool goldFirst;
+  } cases[] = {
+      {"q001,300;q000,10", "..xx", false},
+      {"b000,1;W101,1;q001,5;q000,5", "xxxx", true},
+      {"q001,1;-1,0;q000,1", ".x.x", false},
+      {"zz9,1;../UI/EventPanel,1;q000,1", "...x", false},
+      {"q001,1;q001,2;q001,3;q001,4;q001,5", "xxxx", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rewards);
+    EventFinalRankReward band;
+    band.rewards = c.rewards;
+    row->SetRewardList(band, false);
+    EXPECT_EQ(shown(), c.cells);
+    const int first = static_cast<int>(std::string(c.cells).find('x'));
+    EXPECT_EQ(cell(first)->ItemBG->color().ToColor32() == gold, c.goldFirst);
+  }
+  EventFinalRankReward models;
+  models.rewards = "b000,1;W101,1;q001,5;q000,7";
+  row->SetRewardList(models, true);
+  EXPECT_EQ(cell(3)->LabMainIntro->text(), "x7");
+  EXPECT_EQ(cell(3)->ItemBG->color().ToColor32(), (engine::Color32{255, 110, 127, 76})) << "the previous day's cell";
+  for (int i : {0, 1}) {
+    engine::Transform* holder = cell(i)->SprMainICON->transform();
+    ASSERT_EQ(holder->childCount(), 1) << "cell " << i << " holds its model";
+    EXPECT_FALSE(cell(i)->SprMainICON->enabled()) << "a model, not a sprite";
+    EXPECT_EQ(holder->GetChild(0)->gameObject()->layer(), engine::LayerMask::NameToLayer("weaponclip"));
+  }
+  EXPECT_FLOAT_EQ(cell(0)->SprMainICON->transform()->GetChild(0)->localScale().x, 16.9f) << "the chest";
+  EXPECT_EQ(cell(2)->SprMainICON->width(), 58) << "a goods icon at its size";
+  row->CleanObjectFromPool();
+  for (int i : {0, 1}) EXPECT_EQ(cell(i)->SprMainICON->transform()->childCount(), 0) << "cell " << i;
+}
+
+TEST_F(EventPagesTest, ATrialWeaponIsOfferedAndALoanEndedASecondAgoNoLongerCounts) {
+  OpenList();
+  EventAdditionInfo weapon;
+  weapon.event_id = 1001;
+  weapon.bonus_id = "W101";
+  weapon.bonus_value = "20";
+  weapon.bonus_getway = 4;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->SetWeaponIsTryOrNot(101, true);
+  EXPECT_FALSE(ZorvEventDetailAddition::Judge(1001, weapon).owned) << "a weapon on trial is not the player's";
+  GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks();
+  constexpr std::int64_t kSecond = 10'000'000;
+  EXPECT_FALSE(ZorvEventDetailAddition::Judge(1001, weapon).lent) << "never lent";
+  stats->SetTryEventAddtionTime(ZorvEventDetailAddition::LoanKey(1001, weapon), now + 60 * kSecond);
+  EXPECT_TRUE(ZorvEventDetailAddition::Judge(1001, weapon).lent);
+  stats->SetTryEventAddtionTime(ZorvEventDetailAddition::LoanKey(1001, weapon), now - kSecond);
+  EXPECT_FALSE(ZorvEventDetailAddition::Judge(1001, weapon).lent) << "a loan ended a second ago";
+  weapon.bonus_id = "W1005";
+  EXPECT_EQ(ZorvEventDetailAddition::LoanKey(3012, weapon), "3012W1005");
+}
+
+// Short of coins where payment is allowed, a coin-priced item offers the coin pack for the
+// shortfall; bought, the press is tried again and pays; closed, nothing is spent.
+TEST_F(EventTicketWindowTest, ACoinPricedItemShortOfCoinsOffersTheCoinPackAndBuysOnceItIsBought) {
+  ASSERT_NE(hub, nullptr);
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  User()->AddCoinCount(300 - User()->GetCoinCount());
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
+  auto* hair = addition->additemList->transform()->Find("h003")->gameObject()->GetComponent<ZorvEventAddtionItemController>();
+  ASSERT_NE(hair, nullptr);
+  hair->ClickUnlock();
+  EXPECT_EQ(User()->GetCoinCount(), 300) << "nothing spent while short";
+  EXPECT_EQ(addition->Success, 0);
+  auto* pack = hub->gameObject()->GetComponentInChildren<BuyCoinPanel>(true);
+  if (!GameGate::sharedInstance()->CanPay()) {
+    EXPECT_TRUE(pack == nullptr || !pack->isShown()) << "without payments only the missing-coins popup";
+    return;
+  }
+  ASSERT_NE(pack, nullptr);
+  EXPECT_TRUE(pack->isShown());
+  EXPECT_EQ(pack->sourceIndexCode, 111);
+  pack->buyCoinCallBack(false);
+  EXPECT_EQ(User()->GetCoinCount(), 300);
+  hair->ClickUnlock();
+  User()->AddCoinCount(200);
+  pack->buyCoinCallBack(true);
+  EXPECT_EQ(User()->GetCoinCount(), 0) << "the item paid from the coins bought";
+  EXPECT_EQ(addition->Success, 1);
+  EXPECT_EQ(addition->addItemID, "h003");
+}
+
+// Two events of kind 2 met in the same build both play the unlock effect; later builds neither.
+// 902 met shows only the event-currency icon on white.
+TEST_F(EventPagesTest, TheUnlockEffectPlaysOnEveryPanelOfAKindInTheBuildThatMeetsItOnly) {
+  OpenList();
+  list->CloseEventListPage();
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
+  std::vector<ZorvEventInfo> listed;
+  for (int id : {2005, 2006, 902}) {
+    ZorvEventInfo event;
+    event.id = id;
+    event.pic_name = "event_board";
+    event.show_time = engine::DateTime::FromUnixTimeSeconds(now - 7200).ToString();
+    event.start_time = engine::DateTime::FromUnixTimeSeconds(now - 3600).ToString();
+    event.end_time = engine::DateTime::FromUnixTimeSeconds(now + 86400).ToString();
+    event.delet_time = engine::DateTime::FromUnixTimeSeconds(now + 2 * 86400).ToString();
+    listed.push_back(event);
+  }
+  Events()->SetZorvEventInfoList(listed);
+  // Panels are reused by place: count each one's plays from here.
+  const auto plays = [&] {
+    std::vector<int> counts;
+    engine::Transform* today = list->eventListObj->transform();
+    for (int i = 0; i < today->childCount(); ++i) {
+      counts.push_back(today->GetChild(i)->gameObject()->GetComponent<ZorvEventPanelController>()->unlockPlays);
+    }
+    return counts;
+  };
+  const std::vector<int> before = plays();
+  OpenList();
+  ZorvEventPanelController* first = PanelOf(list->eventListObj.Get(), 2005);
+  ZorvEventPanelController* second = PanelOf(list->eventListObj.Get(), 2006);
+  ZorvEventPanelController* currency = PanelOf(list->eventListObj.Get(), 902);
+  ASSERT_TRUE(first != nullptr && second != nullptr && currency != nullptr);
+  const auto playedSince = [&](const std::vector<int>& then, ZorvEventPanelController* panel) {
+    const int place = panel->transform()->GetSiblingIndex();
+    return panel->unlockPlays - (place < static_cast<int>(then.size()) ? then[static_cast<std::size_t>(place)] : 0);
+  };
+  EXPECT_EQ(playedSince(before, first), 1);
+  EXPECT_EQ(playedSince(before, second), 1) << "the kind's second panel plays in the same build";
+  EXPECT_TRUE(currency->SprYuRenIcon->gameObject()->activeSelf());
+  for (engine::AtlasSprite* other : {currency->SprWeaponIcon.Get(), currency->SprDarkIcon.Get(), currency->SprShaoNvIcon.Get()}) {
+    EXPECT_FALSE(other->gameObject()->activeSelf());
+  }
+  EXPECT_EQ(currency->bgWhite->color(), engine::Color::white());
+  ASSERT_TRUE(StepUntil([&] { return !first->GobjUnlockTeXiao->activeSelf(); }, std::chrono::seconds(4)));
+  list->CloseEventListPage();
+  const std::vector<int> seen = plays();
+  OpenList();
+  EXPECT_EQ(playedSince(seen, first) + playedSince(seen, second), 0) << "a later build plays it on neither";
+}
+
 TEST(EventBonusBarTest, TheButtonAreaStandsInOneOfFiveStates) {
   using State = ZorvEventAddtionItemController::ButtonState;
   struct Row {
@@ -527,6 +751,11 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   EXPECT_FALSE(loan->LabDaoJishi->gameObject()->activeSelf());
   EXPECT_FALSE(loan->LabOffMessege->transform()->parent()->gameObject()->activeSelf()) << "a loan shows no tag";
 
+  ASSERT_NE(loan->SprIcon.Get(), nullptr);
+  EXPECT_EQ(loan->SprIcon->transform()->childCount(), 1) << "the weapon's model";
+  EXPECT_EQ(coins->SprIcon->transform()->childCount(), 0) << "a hair shows its icon";
+  EXPECT_TRUE(coins->SprIcon->enabled());
+
   ZorvEventAddtionItemController* paid = bar("e10_0");
   ASSERT_NE(paid, nullptr);
   EXPECT_EQ(paid->state(), State::Price);
@@ -552,6 +781,12 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   EXPECT_FALSE(loan->GobjTryEvtAddtion->activeSelf());
   EXPECT_TRUE(loan->LabDaoJishi->gameObject()->activeSelf());
   EXPECT_EQ(loan->LabGotit->text(), eventpages::Text("LinshiAddtion"));
+  // A hair laid out on the weapon's bar sends the weapon's model back to the pool.
+  loan->SetPicture("h003");
+  EXPECT_EQ(loan->SprIcon->transform()->childCount(), 0);
+  EXPECT_TRUE(loan->SprIcon->enabled());
+  detail->EventPageCloseAll();
+  EXPECT_EQ(paid->SprIcon->transform()->childCount(), 0) << "closing sends the section's models back to the pool";
   // Owned: only the equipped mark.
   coins->SetButtonZhuangtai(true, 1, "500", false, 0);
   EXPECT_FALSE(coins->Button->activeSelf());

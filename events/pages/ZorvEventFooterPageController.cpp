@@ -160,7 +160,15 @@ void ZorvEventFooterPageController::CheckEventRankPrize() {
     if (!events->GetDownLoadEventRankStatusAfterEventFinished(event.id)) continue;
     if (!events->GetPlayerEventUserRankInfoById(event.id)) continue;
     if (events->GetZorvEventRankPrizeIsGetReward(event.id)) continue;
-    if (PlayerPrefs::GetInt(PrizeMarkKey(event.id)) == 1) continue;
+    if (PlayerPrefs::GetInt(PrizeMarkKey(event.id)) == 1) {
+      // Granted here, yet the server's copy of the result says unclaimed: its claim upload failed.
+      // It is sent again; nothing is granted again.
+      events->SaveGotEventRankPrize(event.id, [id = event.id](bool ok) {
+        if (!ok) engine::Log::Warning("event footer: the rank prize claim of event " + std::to_string(id) + " is sent again at the next check");
+      });
+      ++claimRetries;
+      continue;
+    }
     const int place = events->GeEventRank(event.id);
     const EventFinalRankReward* band =
         event.eventFinalRankRewardList ? LastBand(*event.eventFinalRankRewardList, place) : nullptr;

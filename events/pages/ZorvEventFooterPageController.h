@@ -60,6 +60,8 @@ class ZorvEventFooterPageController : public engine::ComponentOf<ZorvEventFooter
   std::function<void()> uIStartGameCountDownEventRankRewardDelegateCallBack;
   // endsOfChecks: the checks that ended without a prize (tests, the main job).
   int endsOfChecks = 0;
+  // claimRetries: claim uploads sent again for prizes granted whose claim the server lacks (tests).
+  int claimRetries = 0;
 
  protected:
   void Awake() override;

@@ -5,7 +5,7 @@
 //
 // The strip calls, per step: SetTagetCount, SetProcessIndexText, SetProcessSprRewardICON,
 // SetLabRewardCountText, SetRewardIndexBG, SetRewardItemBg, then shows the cell. A code the cell
-// cannot picture leaves the icon empty; the count still reads.
+// the game's tables do not know leaves the icon empty; the count still reads.
 //
 // Example:
 //   cell->SetTagetCount(300, progress >= 300, ended);
@@ -51,7 +51,4 @@ class ZorvEventProcessRewardItem : public engine::ComponentOf<ZorvEventProcessRe
   engine::Ref<engine::AtlasSprite> SprRewardICON, SprProcessGotit, SprIndexBG;
   engine::Ref<engine::Label> LabProcessIndex, LabRewardCount;
   std::string AtlHairICON = "Outfits";
-
- private:
-  void PlaceModel(const std::string& name, engine::Vector3 position, engine::Vector3 angles, engine::Vector3 scale);
 };
