@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,6 +148,28 @@ TEST_F(EventProtocolTest, AnOpenEventIsJoinedWithAZeroResultOnlyWhenTheCallerAsk
   events->GetUserJoinedEvtResults(userId, [&completions](bool ok) { completions += ok ? 1 : 100; });
   ASSERT_TRUE(StepUntil([&completions] { return completions >= 2; }));
   EXPECT_EQ(completions, 2);
+}
+
+// A run's result made while the device had no player id yet (the result page names the id it
+// holds): the upload logs in first and sends the result under the id it fetched.
+TEST_F(EventProtocolTest, AResultMadeBeforeTheLogInIsUploadedUnderTheFetchedId) {
+  Addresses();
+  ASSERT_FALSE(ZorvUser::IsKnownId(UserInfo()->GetZorvUserId()));
+  EventResult result;
+  result.event_id = 1001;
+  result.user_id = UserInfo()->GetZorvUserId();
+  result.result = 4200;
+  result.exts = events->GetPlayerInfo(1001, false);
+  bool done = false, outcome = false;
+  events->SaveUserRankScore(result.ToJson(), [&](bool ok) { done = true, outcome = ok; });
+  ASSERT_TRUE(Waited(done));
+  EXPECT_TRUE(outcome) << "the server refused the result";
+  const std::string fetched = UserInfo()->GetZorvUserId();
+  ASSERT_TRUE(ZorvUser::IsKnownId(fetched));
+  const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(1001);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->user_id, fetched);
+  EXPECT_EQ(own->result, 4200);
 }
 
 TEST_F(EventProtocolTest, TheProfileHasNineteenFieldsAndAGuestsNameWithoutAnAccountRecord) {

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/GameStart.h"
 #include "app/ScriptedPlayer.h"
@@ -48,6 +49,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/SummerService.h"
+#include "core/services/TaskTreeService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -187,6 +189,10 @@ constexpr std::string_view kHomeTaskBadge = "HomeUi/TaskBadge";
 constexpr std::string_view kTaskTreeClose = "MissonBox/UP/Close";
 constexpr std::string_view kTaskTreeMuseum = "MissonBox/UP/Bowuguan";
 constexpr std::string_view kMuseumClose = "bowuguan/UP/Close";
+// A task row's claim button (the first row still to claim answers), and the close of the badge
+// change the level's last claim puts up.
+constexpr std::string_view kTaskTreeRowClaim = "MissonItems/Get";
+constexpr std::string_view kTaskTreeBadgeChangeClose = "HuiZhang_Change/Popup/Hide";
 // The two themed shops: the nurse shop from home's right-hand buttons, the summer market from
 // home's summer notification (which a summer weapon's way to get it posts); each window's tabs,
 // the chest tab first, and its close.
@@ -677,6 +683,54 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Fail("the reveal page asked for more than " + std::to_string(kMostTaps) + " taps");
   }
 
+  // DoTheOpenTaskTreeLevel: every task of the task tree's open level done (its progress set as a
+  // skip sets it), as for a player who has played them; the level's number, 0 without one.
+  int DoTheOpenTaskTreeLevel() {
+    ITaskTreeService* tree = ZorvServiceFactory::SharedZorvServiceFactory()->GetTaskTreeService();
+    const NewTaskLevelInfo* open = tree->GetCurOpenTaskLevel();
+    if (open == nullptr) return 0;
+    const std::vector<NewTaskInfo> tasks = open->TaskInfos;
+    for (const NewTaskInfo& task : tasks) tree->AddTaskSchedule(task, task.target);
+    return open->TaskLevel;
+  }
+  // ClaimTheTaskTreeLevel: on the open task-tree page of level `level`, every task done: each
+  // row's reward claimed through the reveal page; the last claim's badge change (it closes by
+  // itself once its clip has played) pictured, and the next level's rows shown.
+  bool ClaimTheTaskTreeLevel(int level) {
+    constexpr int kMostTaps = 12;
+    static constexpr std::string_view kRevealButtons[] = {kRevealOpen, kRevealContinue};
+    ITaskTreeService* tree = ZorvServiceFactory::SharedZorvServiceFactory()->GetTaskTreeService();
+    const NewTaskLevelInfo* open = tree->GetCurOpenTaskLevel();
+    if (open == nullptr || open->TaskLevel != level) return player->Fail("the task tree has no open level to claim");
+    const std::size_t tasks = open->TaskInfos.size();
+    const long long coinsBefore = User()->GetCoinCount();
+    for (std::size_t claimed = 0; claimed + 1 < tasks; ++claimed) {
+      if (!player->Press(kTaskTreeRowClaim) || !ThroughTheRevealPage(kTaskTreeClose)) return false;
+    }
+    if (!player->Press(kTaskTreeRowClaim)) return false;
+    for (int tap = 0; ScriptedPlayer::Shown(kTaskTreeBadgeChangeClose) == nullptr; ++tap) {
+      std::optional<std::string_view> button;
+      const bool next = player->Until("the reveal page's next button, or the badge change", [&button] {
+        if (ScriptedPlayer::Shown(kTaskTreeBadgeChangeClose) != nullptr) return true;
+        for (std::string_view each : kRevealButtons) {
+          if (ScriptedPlayer::Reaches(each) && !MyButton::isFreeze()) button = each;
+        }
+        return button.has_value();
+      }, kSceneSeconds);
+      if (!next || tap >= kMostTaps) return next && player->Fail("the reveal page asked for more than " + std::to_string(kMostTaps) + " taps");
+      if (button && !player->Press(*button)) return false;
+    }
+    EXPECT_GT(User()->GetCoinCount(), coinsBefore) << "the task tree's coin rewards were not paid";
+    if (!player->Play(40) || !Picture("third", "task-tree-badge-change") ||
+        !player->Until("the badge change closed", [] { return ScriptedPlayer::Shown(kTaskTreeBadgeChangeClose) == nullptr; }, kSceneSeconds) ||
+        player->WaitFor(kTaskTreeClose, kSceneSeconds) == nullptr) {
+      return false;
+    }
+    const NewTaskLevelInfo* next = tree->GetCurOpenTaskLevel();
+    EXPECT_TRUE(next != nullptr && next->TaskLevel > level) << "the claimed level did not complete";
+    return player->Play(60) && Picture("third", "task-tree-next-level");
+  }
+
   // BlindBoxHeld: the blind boxes held, all grades together.
   static int BlindBoxHeld(BlindBoxService& boxes) {
     int held = 0;
@@ -1074,7 +1128,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kRankingClose) && ArriveHome("third-after-ranking", kReturningPlay));
   ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson = true;
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_UI_SHOW);
-  PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
+  const int taskTreeLevel = DoTheOpenTaskTreeLevel();
+  PLAY(player->Press(kHomeTaskBadge) && player->WaitFor(kTaskTreeRowClaim, kSceneSeconds) != nullptr && Picture("third", "task-tree"));
+  PLAY(ClaimTheTaskTreeLevel(taskTreeLevel));
   PLAY(player->Press(kTaskTreeMuseum) && player->WaitFor(kMuseumClose, kSceneSeconds) != nullptr && Picture("third", "badge-museum"));
   PLAY(player->Press(kMuseumClose) && player->WaitFor(kTaskTreeClose, kSceneSeconds) != nullptr);
   PLAY(player->Press(kTaskTreeClose) && ArriveHome("third-after-task-tree", kReturningPlay));

@@ -97,6 +97,7 @@
 #include "rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "pickups/PickupRunTally.h"
+#include "app/stages/EventRunReport.h"
 #include "app/stages/FeverRun.h"
 #include "app/stages/FirstBattle.h"
 #include "app/stages/LayoutReport.h"
@@ -986,6 +987,17 @@ bool RunRankingsAsAFreshPlayer(int score) {
 // RunLadderPagesAsAFreshPlayer: the two ladder pages and a dark start at a fresh home.
 bool RunLadderPagesAsAFreshPlayer() { return AtAFreshHome("zorv-ladder-pages", "ladder pages", [] { return LadderPagesReport::Run(); }); }
 
+// RunEventOnTheMidGameSave: the recorded input played as an event run on the mid-game save kept in
+// the resources, in a scratch data directory against a game server of its own (so its seeded
+// ranking and the player's result there are new on every run).
+bool RunEventOnTheMidGameSave(const std::string& recordInput) {
+  ScratchGameServer scratch("zorv-event-run");
+  if (!scratch.started() || !EventRunReport::LoadMidGameSave()) return false;
+  const std::filesystem::path recording =
+      recordInput.empty() ? engine::Resources::root() / "input/FirstLevel.input" : std::filesystem::path(recordInput);
+  return EventRunReport::Run(recording);
+}
+
 // RunFirstBattleAsAFreshPlayer: a fresh player's first run, the guided first battle answered step
 // by step to its result page, then home's intro story read to its end, in a scratch data directory
 // against a game server of its own.
@@ -1150,6 +1162,7 @@ int main(int argc, char** argv) {
     ran = RunSettingsAsAFreshPlayer() && ran;
     ran = RunRankingsAsAFreshPlayer(recordedScore) && ran;
     ran = RunLadderPagesAsAFreshPlayer() && ran;
+    ran = RunEventOnTheMidGameSave(recordInput) && ran;
     ReportUserRecordAtTheEnd();
     ReportAnalytics();
     // After the analytics: its result page's statistics come with a real-time answer.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,16 @@ namespace {
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameServerNeighbours& Server() { return GameServerNeighbours::Get(); }
+
+// WithUserId: a result's upload text naming `userId` when it named no player (none, "" or "-1");
+// any other text as it is.
+std::string WithUserId(const std::string& eventResult, const std::string& userId) {
+  engine::JsonParseResult parsed = engine::ParseJsonObject(eventResult);
+  std::optional<EventResult> result = parsed ? EventResult::FromJson(parsed.value) : std::nullopt;
+  if (!result || (result->user_id && !result->user_id->empty() && *result->user_id != "-1")) return eventResult;
+  result->user_id = userId;
+  return result->ToJson();
+}
 
 std::string TimeMs() { return std::to_string(ZorvServerTimeService::Shared()->GetCurSvTimebyms()); }
 
@@ -217,7 +228,9 @@ void ZorvEventServiceImpl::DownLoadImagetCompelete(bool ok) {
 
 void ZorvEventServiceImpl::SaveUserRankScore(const std::string& eventResult, std::function<void(bool)> completion) {
   engine::Ref<ZorvEventServiceImpl> self(this);
-  if (!Ready([self, eventResult, completion] { if (self) self->SaveUserRankScore(eventResult, completion); },
+  // A result made before the player had an id names none: the repeat names the fetched one, or
+  // the server would refuse it as no player's.
+  if (!Ready([self, eventResult, completion] { if (self) self->SaveUserRankScore(WithUserId(eventResult, self->UserId()), completion); },
              [completion] { Run(completion, false); })) {
     return;
   }

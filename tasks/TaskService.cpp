@@ -85,6 +85,8 @@ TaskService::TaskKeys& TaskService::KeysOf(int id) {
 }
 
 void TaskService::Start() {
+  if (started_) return;
+  started_ = true;
   LoadTasks(Factory()->GetDownLoadServer()->Load(TaskTable::kTableName, true));
   currentGameTotalCount = 0;
   currentGameRankTypeTotalCount = 0;
@@ -107,6 +109,8 @@ void TaskService::RebuildActiveLists() {
   for (const Task* task : GetTodayDailyTasks()) {
     if (!GetTaskIsComplete(task->id)) AddToActive(*task);
   }
+  // A new day's list drawn as an event run starts leaves the run's milestones counting.
+  for (const std::shared_ptr<const Task>& task : milestoneTasks_) AddToActive(*task);
 }
 
 // ---- active lists ----------------------------------------------------------------------------

@@ -115,8 +115,11 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   TaskKeys& KeysOf(int id);
 
   static engine::Ref<TaskService>& Instance();
-  // Start: loads the table and activates today's unfinished daily tasks.
+  // Start: loads the table and activates today's unfinished daily tasks, once: the shared accessor
+  // starts a new service at once, and the engine's own start of it at the next frame finds it
+  // started (a second load would drop the milestones an event run added in between).
   void Start();
+  bool started_ = false;
   void AddToActive(const Task& task);
   void RemoveFromActive(const Task& task);
   // RemoveWhere: every active task `remove` picks, each list scanned from its end.

@@ -18,6 +18,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvEventService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Loop.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;
@@ -373,6 +374,21 @@ TEST_F(TaskServiceTest, ADestroyedServiceComesBackFreshFromTheSave) {
   // The shipped table has a daily task 2002 counting coins: it is active again from the save.
   EXPECT_EQ(fresh->ActiveTaskCount(ITaskService::TARGET_TYPE_GET_COIN), 1u);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "the shipped table reads without a bad row";
+}
+
+// An event run started on a service made in the same frame (a fresh world, a new log-in) keeps
+// its milestones through the engine's start of that service and through a new day's daily list.
+TEST_F(TaskServiceTest, AnEventRunsMilestonesOutliveTheNewServicesFirstFrameAndANewDailyList) {
+  ServiceFactory::DestroyTaskService();
+  TaskService* fresh = TaskService::SharedTaskService();
+  fresh->ReduceEventMilestoneTask();
+  fresh->AddEventMilestoneTask(Milestone(0, "64"));
+  engine::Loop::Step(1.0f / 60.0f);
+  EXPECT_EQ(fresh->ActiveTaskCount(ITaskService::TARGET_TYPE_JUMP), 1u) << "the engine's start loaded the service again";
+  fresh->RefreshTodayDailyTaskList();
+  events.eventRun = true;
+  fresh->OnKPIChanged(ITaskService::TARGET_TYPE_JUMP, 3);
+  EXPECT_EQ(fresh->GetTaskProgressCurrentCount(70000), 3) << "the daily list dropped the milestone";
 }
 
 }  // namespace

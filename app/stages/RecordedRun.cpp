@@ -501,6 +501,7 @@ std::optional<StartedRun> StartRun(RunStart start, RecordedLevel level) {
     (void)FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(10));
     engine::World::Reset();
     NewbieGuideService::ForgetStoredState();
+    if (RecordedRun::afterWorldReset) RecordedRun::afterWorldReset();
   }
   // The save store opens (and a new one names its file) before the run starts; nothing it does
   // draws from the run's streams, so a first run on a fresh device plays like every later one.

@@ -152,6 +152,10 @@ class RecordedRun {
   // afterPreload: when set, called in every run as the run scene's preload has ended, before
   // the start sequence's frames (a benchmark counts the frames from there on).
   inline static std::function<void()> afterPreload;
+  // afterWorldReset: when set, called in every fresh-world run right after the world's reset,
+  // before the run scene loads: what lives in the world (the event service's records, say) is
+  // put back there for the run.
+  inline static std::function<void()> afterWorldReset;
   // Describe: every figure of the summary on one line, as the main job prints it;
   // DescribeResult: the result page's figures.
   static std::string Describe(const RecordedRunSummary& summary, RecordedLevel level = RecordedLevel::First());
