@@ -11,9 +11,16 @@
 #include <string_view>
 
 #include "engine/gpu/GpuModule.h"
+#include "core/GameLayers.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +34,7 @@
 #include "server/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
 #include "testing/ScenePicture.h"
+#include "ui/views/ModelViewWidgets.h"
 
 namespace {
 
@@ -145,6 +153,57 @@ TEST_F(HomeScenePictureTest, AFreshPlayerSeesTheHeroineOnHerStageThePlayButtonAn
 
   // And the whole picture as stored, within a tolerance.
   EXPECT_TRUE(engine::testing::MatchesReference(*frame, "home_scene_first_visit.png"));
+}
+
+// A list cell on a page with a model on the clip layer, as the market's weapons, the event pages'
+// rewards and the outfit parts hold theirs: once the page clips the home's clip camera to the
+// cell, the model shows inside the cell over the page, and one outside the clip shows nowhere.
+TEST_F(HomeScenePictureTest, AModelOnTheClipLayerShowsInsideItsPagesCell) {
+  ASSERT_TRUE(Arrive());
+  const int clipLayer = engine::LayerMask::NameToLayer("weaponclip");
+  ASSERT_EQ(clipLayer, game_layers::kWeaponClip);
+  engine::GameObject* page = engine::GameObject::Find("UIRoot_Home/EventDetailPage");
+  ASSERT_NE(page, nullptr);
+  auto square = [&](const char* name, engine::Transform* parent, engine::Vector3 at) {
+    engine::GameObject* model = engine::GameObject::Create(name);
+    model->transform()->SetParent(parent, false);
+    model->transform()->SetLocalPosition(at);
+    model->transform()->SetLocalScale({80, 80, 80});
+    model->SetLayer(clipLayer);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    model->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    material->SetColor("_Color", engine::Color(0, 1, 0, 1));
+    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return model;
+  };
+  engine::GameObject* cell = engine::GameObject::Create("Cell");
+  cell->SetLayer(5);
+  cell->transform()->SetParent(page->transform(), false);
+  cell->transform()->SetLocalPosition({100, 200, 0});
+  auto* frame = cell->AddComponent<engine::Widget>();
+  frame->SetDimensions(160, 160);
+  square("CellModel", cell->transform(), {0, 0, -10});
+  square("OutsideModel", page->transform(), {-150, -200, -10});
+
+  const ScreenBox box = BoxOf(*frame);
+  Scissor::Set4CameraRect("camclip", {box.left / kHomeShotWidth, box.bottom / kHomeShotHeight,
+                                      (box.right - box.left) / kHomeShotWidth, (box.top - box.bottom) / kHomeShotHeight});
+  Step(2);
+  const std::shared_ptr<engine::Texture2D> shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+  const auto* camera = At<engine::WidgetCamera>("UIRoot_Home/Camera");
+  ASSERT_NE(camera, nullptr);
+  auto greenAt = [&](const char* path) {
+    const engine::Vector3 p = camera->WorldToScreenPoint(engine::GameObject::Find(path)->transform()->position());
+    const engine::Color32 c = shot->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    return c.g > 200 && c.r < 60 && c.b < 60;
+  };
+  EXPECT_TRUE(greenAt("UIRoot_Home/EventDetailPage/Cell/CellModel")) << "the cell's model does not show";
+  EXPECT_TRUE(greenAt("UIRoot_Home/EventDetailPage/Cell")) << "the model is not where its cell is";
+  EXPECT_FALSE(greenAt("UIRoot_Home/EventDetailPage/OutsideModel")) << "a model outside the clip shows";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ bool GpuModule::StartOffscreen(int width, int height) {
       return false;
     }
     // The interface is drawn over each frame, so pictures show it as the window does.
-    state.drawer->SetPresenter(WithWidgets());
+    DrawWidgetsOver(*state.drawer);
     Log::Info("GPU: drawing offscreen on " + state.context->renderer());
   }
   if (width > 0 && height > 0) Screen::SetResolution(width, height);

@@ -183,6 +183,14 @@ void SceneDrawer::BeginFrame() {
   ++frame_;
   current_ = FrameStats{};
   drewScreen_ = false;
+  drewOverlay_ = false;
+}
+
+void SceneDrawer::DrawOverlay() {
+  if (drewOverlay_ || !overlay_) return;
+  drewOverlay_ = true;
+  const GpuTarget& screen = ScreenTarget();
+  overlay_(screen.framebuffer, screen.width, screen.height);
 }
 
 void SceneDrawer::EndFrame() {
@@ -210,12 +218,16 @@ void SceneDrawer::EndFrame() {
     DrawDebug(Matrix4x4::identity(), Matrix4x4::Ortho(0.0f, width, height, 0.0f, -1.0f, 1.0f), false);
     glDisable(GL_BLEND);
   }
+  DrawOverlay();
   last_ = current_;
   if (presenter_) presenter_(screen_.framebuffer, screen_.width, screen_.height);
   if (frame_ % kSweepEvery == 0) assets_->Sweep(frame_, kKeepFrames);
 }
 
 void SceneDrawer::DrawCamera(const Camera& camera, RenderTexture* target) {
+  if (target == nullptr && !drewOverlay_ && overlay_ && drewScreen_ && overlayDepth_ && camera.depth() > overlayDepth_()) {
+    DrawOverlay();
+  }
   ++current_.cameras;
   const GpuTarget& into = target != nullptr ? assets_->TargetFor(*target, frame_) : ScreenTarget();
   glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);

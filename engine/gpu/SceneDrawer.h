@@ -18,6 +18,8 @@
 // The developer tools' debug lines (engine/render/DebugLines.h) draw after the scene of each
 // camera that draws to the screen, and their screen rectangles over the finished frame.
 //
+// An overlay (SetOverlay: the interface) draws over the screen at its camera depth, so a screen
+// camera of greater depth draws over it.
 // The screen is an offscreen framebuffer the size of engine::Screen; a window presents it
 // (SetPresenter) and screenshots read it.
 //
@@ -74,6 +76,14 @@ class SceneDrawer final : public FrameDrawer {
   // window copies it to its own and swaps).
   using Presenter = std::function<void(unsigned framebuffer, int width, int height)>;
   void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+  // SetOverlay: what is drawn over the screen's cameras (the interface) and the camera depth it
+  // draws at: after every camera up to that depth, before any camera drawing to the screen with a
+  // greater depth (a clip camera showing models over a page), else at the end of the frame.
+  using Overlay = std::function<void(unsigned framebuffer, int width, int height)>;
+  void SetOverlay(Overlay overlay, std::function<float()> depth) {
+    overlay_ = std::move(overlay);
+    overlayDepth_ = std::move(depth);
+  }
 
   // TextureOf: the GL texture a render texture's cameras draw into (made at its size when it
   // has none yet), for the widget drawer to show it.
@@ -113,6 +123,8 @@ class SceneDrawer final : public FrameDrawer {
   // DrawDebug: the streamed debug geometry in frameVertices_/frameIndices_, flat and unlit, over
   // what the target holds (depth tested when `depthTest`).
   void DrawDebug(const Matrix4x4& view, const Matrix4x4& projection, bool depthTest);
+  // DrawOverlay: the overlay into the screen, once a frame.
+  void DrawOverlay();
 
   GlProgram lit_;
   GlProgram unlit_;
@@ -124,6 +136,9 @@ class SceneDrawer final : public FrameDrawer {
   std::shared_ptr<Material> defaultMaterial_;
   GpuTarget screen_;
   Presenter presenter_;
+  Overlay overlay_;
+  std::function<float()> overlayDepth_;
+  bool drewOverlay_ = false;
   std::uint64_t frame_ = 0;
   FrameStats current_;
   FrameStats last_;

@@ -52,6 +52,22 @@ class WidgetDrawerTest : public WidgetTest {
     return ScreenCapture::CaptureScreenshotAsTexture();
   }
 
+  // Square: an opaque flat square model `side` units wide at `at` under `parent` (the root when null).
+  GameObject* Square(const char* name, GameObject* parent, Color color, Vector3 at, float side) {
+    GameObject* holder = Child(name, parent);
+    holder->transform()->SetLocalPosition(at);
+    holder->transform()->SetLocalScale({side, side, side});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    mesh->RecalculateNormals();
+    holder->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    material->SetColor("_Color", color);
+    holder->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return holder;
+  }
+
   // Lit: the bounding box and count of pixels brighter than black, on one channel (-1: any).
   struct Lit {
     int count = 0;
@@ -140,25 +156,11 @@ TEST_F(WidgetDrawerTest, AModelViewShowsItsModelAtItsDepthAndOnlyWhileItIsOn) {
     fill->SetDepth(depth);
     return fill;
   };
-  auto square = [&](const char* name, GameObject* parent, Color color, Vector3 at, float side) {
-    GameObject* holder = Child(name, parent);
-    holder->transform()->SetLocalPosition(at);
-    holder->transform()->SetLocalScale({side, side, side});
-    auto mesh = std::make_shared<Mesh>();
-    mesh->SetVertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
-    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-    mesh->RecalculateNormals();
-    holder->AddComponent<MeshFilter>()->SetSharedMesh(std::move(mesh));
-    auto material = std::make_shared<Material>(Shader::Find("Unlit/Color"));
-    material->SetColor("_Color", color);
-    holder->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
-    return holder;
-  };
   patch("Backdrop", Color(1, 0, 0, 1), 400, 0);
   GameObject* subject = Child("ModelPoint");
   // An opaque surface is solid whatever its colour's alpha.
-  square("Model", subject, Color(0, 1, 0, 0.5f), {0, 0, -200}, 100);
-  square("Other page's model", nullptr, Color(1, 1, 0, 1), {0, 120, -200}, 40);
+  Square("Model", subject, Color(0, 1, 0, 0.5f), {0, 0, -200}, 100);
+  Square("Other page's model", nullptr, Color(1, 1, 0, 1), {0, 120, -200}, 40);
   auto* view = Add<ModelViewWidget>("ModelView");
   view->SetDimensions(300, 300);
   view->SetDepth(1);
@@ -194,6 +196,40 @@ TEST_F(WidgetDrawerTest, AModelViewShowsItsModelAtItsDepthAndOnlyWhileItIsOn) {
   EXPECT_EQ(view->camera(), nullptr);
   view->gameObject()->SetActive(true);
   EXPECT_EQ(Picture()->GetPixel32(455, 568), green) << "shown again when the tab opens again";
+}
+
+// A clip camera above the interface: a red backdrop (400 x 400) and a green square model on a
+// layer only that camera sees, in front of the page. The camera (depth 10, clearing depth only,
+// orthographic size 1 like the interface's) draws after the interface, so the model shows over
+// the backdrop, inside the camera's rectangle only; one of depth 0 stays under the interface.
+TEST_F(WidgetDrawerTest, AScreenCameraAboveTheInterfaceDrawsItsModelsOverThePage) {
+  constexpr int kClipLayer = 9;
+  auto* backdrop = Add<TextureWidget>("Backdrop");
+  backdrop->SetTexture("no/such/texture");
+  backdrop->SetDimensions(400, 400);
+  backdrop->SetColor(Color(1, 0, 0, 1));
+  Square("Model", nullptr, Color(0, 1, 0, 1), {0, 0, -200}, 100)->SetLayer(kClipLayer);
+  GameObject* holder = Child("camclip");
+  holder->transform()->SetLocalPosition({0, 0, -3000});
+  auto* clip = holder->AddComponent<Camera>();
+  clip->SetOrthographic(true);
+  clip->SetOrthographicSize(1.0f);
+  clip->SetClearFlags(CameraClearFlags::Depth);
+  clip->SetCullingMask(1 << kClipLayer);
+  clip->SetDepth(10.0f);
+
+  const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255};
+  auto picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(320, 568), green) << "the model over the page";
+  EXPECT_EQ(picture->GetPixel32(400, 568), red) << "the page round the model";
+
+  clip->SetRect({0.6f, 0.0f, 0.4f, 1.0f});  // the screen's right part: the model is left of it
+  picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(320, 568), red) << "nothing outside the camera's rectangle";
+
+  clip->SetRect({0.0f, 0.0f, 1.0f, 1.0f});
+  clip->SetDepth(0.0f);
+  EXPECT_EQ(Picture()->GetPixel32(320, 568), red) << "a camera at the interface's depth draws under it";
 }
 
 TEST_F(WidgetDrawerTest, ALabelDrawsGlyphPixelsInsideItsMeasuredSize) {

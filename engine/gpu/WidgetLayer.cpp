@@ -6,17 +6,26 @@
 #include <epoxy/gl.h>
 
 #include "engine/gpu/WidgetDrawer.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace engine::gpu {
 
-SceneDrawer::Presenter WithWidgets(SceneDrawer::Presenter then) {
+float InterfaceDepth() {
+  const auto& cameras = WidgetSystem::cameras();  // highest depth first
+  return cameras.empty() ? 0.0f : static_cast<float>(cameras.front()->depth());
+}
+
+void DrawWidgetsOver(SceneDrawer& drawer, SceneDrawer::Presenter then) {
   auto widgets = std::make_shared<std::unique_ptr<WidgetDrawer>>();
-  return [widgets, then = std::move(then)](unsigned framebuffer, int width, int height) {
-    if (*widgets == nullptr) *widgets = std::make_unique<WidgetDrawer>();
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    (*widgets)->Draw(width, height);
-    if (then) then(framebuffer, width, height);
-  };
+  drawer.SetOverlay(
+      [widgets](unsigned framebuffer, int width, int height) {
+        if (*widgets == nullptr) *widgets = std::make_unique<WidgetDrawer>();
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        (*widgets)->Draw(width, height);
+      },
+      &InterfaceDepth);
+  drawer.SetPresenter(std::move(then));
 }
 
 }  // namespace engine::gpu

@@ -1,7 +1,7 @@
 // ModelViewWidget: a texture widget that shows a 3D model inside an interface page at the
-// widget's depth. The interface is drawn after every camera, over the whole frame, so a model
-// placed among a page's widgets would lie under the page's backdrop; this widget draws it into a
-// texture of its own and shows that among the page's widgets instead.
+// widget's depth. The interface is drawn over the cameras up to its own camera's depth, so a
+// model placed among a page's widgets would lie under the page's backdrop; this widget draws it
+// into a texture of its own and shows that among the page's widgets instead.
 //
 // When enabled it keeps a camera on a child object ("ModelViewCamera") that looks at the widget's
 // rectangle as the interface camera sees it (orthographic, along +z), draws only the renderers

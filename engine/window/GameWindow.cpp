@@ -22,7 +22,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
     return nullptr;
   }
   Window* window = game->window_.get();
-  game->drawer_->SetPresenter(gpu::WithWidgets([window](unsigned framebuffer, int width, int height) {
+  gpu::DrawWidgetsOver(*game->drawer_, [window](unsigned framebuffer, int width, int height) {
     // The screen is the window's drawable size; a resize within the frame scales it to fit.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -30,7 +30,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings) {
     glBlitFramebuffer(0, 0, width, height, 0, 0, window->drawableWidth(), window->drawableHeight(),
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }));
+  });
   FrameDrawer::Install(game->drawer_.get());
   return game;
 }
