@@ -580,6 +580,7 @@ class ScriptedPlayerStart : public ::testing::Test {
       }
       if (name == "model") {
         EXPECT_EQ(ModelViews(true), 1) << page << ": the model tab draws its model";
+        EXPECT_EQ(PageModelsDrawnTwice(), 0) << page << ": the model tab's model is drawn in the world too";
       }
     }
     const bool closed =
@@ -628,6 +629,25 @@ class ScriptedPlayerStart : public ::testing::Test {
            player->Until("the event's ranked player closed", [] { return ScriptedPlayer::Shown(kEventRankedPlayerClose) == nullptr; },
                          kSceneSeconds) &&
            player->Press(kEventRankingClose) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr;
+  }
+
+  // PageModelsDrawnTwice: renderers under a switched-on model view's subject that another
+  // camera would also draw inside its view (a page's model showing again in the world behind).
+  static int PageModelsDrawnTwice() {
+    int twice = 0;
+    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
+    for (engine::Camera* view : cameras) {
+      if (view->gameObject()->name() != engine::ModelViewWidget::kCameraName || view->subject() == nullptr) continue;
+      for (const engine::Renderer* model : view->subject()->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        if (!model->isActiveAndEnabled()) continue;
+        for (engine::Camera* other : cameras) {
+          if (other == view || !other->Draws(*model->gameObject())) continue;
+          const engine::Vector3 at = other->WorldToViewportPoint(model->bounds().center());
+          if (at.z > 0 && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1) ++twice;
+        }
+      }
+    }
+    return twice;
   }
 
   // ModelViews: the page model views whose camera is on (and, when `withModel`, sees the middle
@@ -1063,6 +1083,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
        Picture("third", "role"));
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
+  EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the role page's heroine is drawn again on home's stage";
   PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&

@@ -317,13 +317,10 @@ void SceneDrawer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
   const Matrix4x4 cameraToWorld = camera.transform()->localToWorldMatrix();
   const Vector3 right = cameraToWorld.MultiplyVector(Vector3::right()).normalized();
   const Vector3 up = cameraToWorld.MultiplyVector(Vector3::up()).normalized();
-  const int mask = camera.cullingMask();
-  const Transform* subject = camera.subject();
-  if (camera.hasSubject() && subject == nullptr) return;
+  if (camera.hasSubject() && camera.subject() == nullptr) return;
   for (const Renderer* renderer : RenderSystem::Shared().renderers().items()) {
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
-    if (((mask >> (renderer->gameObject()->layer() & 31)) & 1) == 0) continue;
-    if (subject != nullptr && !renderer->transform()->IsChildOf(subject)) continue;
+    if (!camera.Draws(*renderer->gameObject())) continue;
     if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
       if (Culled(renderer->bounds(), viewProjection)) {
         ++current_.renderersCulled;

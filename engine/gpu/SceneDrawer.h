@@ -3,8 +3,8 @@
 //
 // Per camera: its target (a render texture, else the screen), its viewport, its clear flags and
 // background (a render texture keeps the background's alpha), its projection; then every
-// switched-on renderer on an active object of a layer the camera sees (under its subject, when it
-// has one) and inside its view: mesh renderers by sub-mesh with their materials, skinned
+// switched-on renderer on an active object the camera draws (Camera::Draws: of a layer it sees,
+// under its subject when it has one, not under another camera's subject when not) and inside its view: mesh renderers by sub-mesh with their materials, skinned
 // meshes (bent on the CPU), line renderers and particle systems (billboards; soft round dots
 // where the material has no texture). Opaque queues
 // (up to 2500) draw first, grouped by program, material and mesh; the rest draw back to front

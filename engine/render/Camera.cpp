@@ -8,6 +8,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 
 namespace engine {
@@ -64,6 +65,17 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
+
+bool Camera::Draws(const GameObject& object) const {
+  if (((cullingMask_ >> (object.layer() & 31)) & 1) == 0) return false;
+  const Transform* place = object.transform();
+  if (hasSubject_) return subject_ && place->IsChildOf(subject_.Get());
+  for (const Camera* other : RenderSystem::Shared().cameras().items()) {
+    if (other == nullptr || other == this || !other->hasSubject_ || !other->subject_ || !other->isActiveAndEnabled()) continue;
+    if (place->IsChildOf(other->subject_.Get())) return false;
+  }
+  return true;
+}
 
 void Camera::SetFieldOfView(float degrees) {
   if (std::isfinite(degrees)) fieldOfView_ = Mathf::Clamp(degrees, 0.00001f, 179.0f);

@@ -100,6 +100,11 @@ class Camera : public ComponentOf<Camera> {
     subject_ = Ref<Transform>(subject);
     hasSubject_ = subject != nullptr;
   }
+  // Draws: whether the camera draws an object's renderers: its layer is in the mask and, with a
+  // subject, it is on or under the subject. A camera without a subject leaves out what a
+  // switched-on camera with one holds: such a model belongs to its own picture only, so a page's
+  // model is not drawn a second time wherever its interface place falls in the world.
+  bool Draws(const GameObject& object) const;
 
   Matrix4x4 projectionMatrix() const;
   void SetProjectionMatrix(const Matrix4x4& matrix);

@@ -96,6 +96,29 @@ TEST_F(CameraTest, MainIsTheFirstSwitchedOnCameraTaggedMain) {
   EXPECT_EQ(Camera::allCamerasCount(), 0);
 }
 
+TEST_F(CameraTest, AModelAPictureCameraHoldsIsDrawnOnlyIntoItsPicture) {
+  GameObject* page = GameObject::Create("Page");
+  GameObject* model = GameObject::Create("Model");
+  model->transform()->SetParent(page->transform(), false);
+  GameObject* world = GameObject::Create("Ground");
+  GameObject* picture = GameObject::Create("PictureCamera");
+  auto* pictureCamera = picture->AddComponent<Camera>();
+  EXPECT_TRUE(camera->Draws(*model)) << "no picture claims the model yet";
+  pictureCamera->SetSubject(page->transform());
+  EXPECT_TRUE(pictureCamera->Draws(*model));
+  EXPECT_FALSE(pictureCamera->Draws(*world));
+  EXPECT_FALSE(camera->Draws(*model)) << "the world camera draws the page's model again";
+  EXPECT_TRUE(camera->Draws(*world));
+  picture->SetActive(false);
+  EXPECT_TRUE(camera->Draws(*model)) << "a closed picture holds its model no longer";
+  picture->SetActive(true);
+  world->SetLayer(5);
+  camera->SetCullingMask(~(1 << 5));
+  EXPECT_FALSE(camera->Draws(*world)) << "the mask is still kept";
+  Object::DestroyImmediate(page);
+  EXPECT_FALSE(pictureCamera->Draws(*world)) << "a camera whose subject is gone draws nothing";
+}
+
 // Notes the pre-cull hook and chains a blit per effect.
 class Hooks : public ComponentOf<Hooks> {
  public:

@@ -6,7 +6,8 @@
 // When enabled it keeps a camera on a child object ("ModelViewCamera") that looks at the widget's
 // rectangle as the interface camera sees it (orthographic, along +z), draws only the renderers
 // under its subject (the model's holder; the widget's own object when none is given), and draws
-// them into a render texture the size of the rectangle's screen pixels, cleared transparent. So
+// them into a render texture the size of the rectangle's screen pixels, cleared transparent
+// (while it draws, the other cameras leave the subject out: the model shows only here). So
 // the model appears where the interface camera would show it, cut to the widget's rectangle, in
 // front of the widgets below this one and behind those above. Disabled (its page closed or its
 // tab hidden) the camera stops and nothing is drawn. Like every widget its picture takes the alpha
