@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -273,6 +274,33 @@ TEST_F(BattleHudTest, TheProgressBarReadsTwoPercentAtALevelsStartAndStaysFullPas
   progress->RefreshCheckPointProcessBar();
   EXPECT_EQ(progress->labcurjindu->text(), "100%");
   EXPECT_EQ(VwParts4BattleProgress::JinduColor, VwParts4BattleProgress::EndColor);
+}
+
+TEST_F(BattleHudTest, TheProgressBarFillsFromItsFootAndItsArrowClimbsWithTheValue) {
+  VwParts4BattleProgress* progress = hud->partBattleProgress.Get();
+  ASSERT_NE(progress->sldCurProgress.Get(), nullptr);
+  const std::array<engine::Vector3, 4> track = progress->sprsliderBg->worldCorners();
+  const float foot = std::min(track[0].y, track[1].y), top = std::max(track[0].y, track[1].y);
+  for (float value : {0.0f, 0.25f, 1.0f}) {
+    progress->sldCurProgress->SetValue(value);
+    EXPECT_FLOAT_EQ(progress->sprCover->fillAmount(), value);
+    EXPECT_NEAR(progress->gobjJiantou->transform()->position().y, foot + (top - foot) * value, 0.01f * (top - foot))
+        << "at " << value;
+  }
+}
+
+TEST_F(BattleHudTest, AFeverPutsTheGoalIconAndLevelBadgeBackWhereTheRunStartedThem) {
+  VwParts4BattleProgress* progress = hud->partBattleProgress.Get();
+  const engine::Vector3 goal = progress->sprCheckPoint->transform()->localPosition();
+  const engine::Vector3 badge = progress->gobjRecord->transform()->localPosition();
+  const engine::Vector3 bar = progress->sprsliderBg->transform()->localPosition();
+  const int goalSize = progress->sprCheckPoint->width();
+  progress->ZorvFerverUiShow();
+  progress->ZorvFerverUiHide();
+  EXPECT_EQ(progress->sprCheckPoint->transform()->localPosition(), goal);
+  EXPECT_EQ(progress->gobjRecord->transform()->localPosition(), badge);
+  EXPECT_EQ(progress->sprsliderBg->transform()->localPosition(), bar);
+  EXPECT_EQ(progress->sprCheckPoint->width(), goalSize);
 }
 
 TEST_F(BattleHudTest, TheProgressBarRunsOverTheLengthOfTheLevelBeingRun) {
