@@ -4,6 +4,13 @@
 // player's next run in the same world. An iteration plays both; every frame after the run scene's
 // preload is counted, the start sequence and the result page included.
 //
+// The returning run plays the same course as the first: the level manager's memory of recent
+// levels, which by design carries over to a player's next run and picks other levels for it,
+// starts afresh before it (as the recorded run's own test does), so the two columns differ only by
+// what the first run does once. Without that the returning run is another, longer course (5,619
+// run frames against 3,623) whose frames cost a third of the first run's last 800 (a stretch
+// thick with monsters), and its frames per second compared nothing.
+//
 // Counters, for the first run ("first ...") and the returning run ("next ..."): simulated frames
 // per second over the counted frames, heap allocations per counted frame (all threads; "other
 // threads' allocs/frame" is the share of the threads beside the frame: web transfers, the save's
@@ -36,10 +43,12 @@
 
 #include "app/stages/RecordedRun.h"
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
+#include "run/LevelManagerImpl.h"
 
 namespace {
 
@@ -250,6 +259,9 @@ void BM_FullRun(benchmark::State& state) {
   double coldAllocs = -1.0;
   for (auto _ : state) {
     const std::optional<RunFigures> firstRun = PlayCounted(RunStart::kFreshWorld);
+    if (auto* levels = dynamic_cast<LevelManagerImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager())) {
+      *levels = LevelManagerImpl();
+    }
     const std::optional<RunFigures> nextRun = firstRun ? PlayCounted(RunStart::kSameWorld) : std::nullopt;
     if (!firstRun || !nextRun || !firstRun->reachedResult || !nextRun->reachedResult) {
       state.SkipWithError("the recorded run did not play to its result page");
@@ -262,6 +274,7 @@ void BM_FullRun(benchmark::State& state) {
     first.Add(*firstRun);
     next.Add(*nextRun);
     state.counters["frames"] = firstRun->frames;
+    state.counters["next frames"] = nextRun->frames;
   }
   bench::allocationHook = nullptr;
   first.Report(state, "first");

@@ -11,6 +11,11 @@ namespace {
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
+Tavori::EnumGetter<ZorvDailyTaskType>& DailyTaskTypes() {
+  static Tavori::EnumGetter<ZorvDailyTaskType> types;
+  return types;
+}
+
 std::optional<MissionType> Measure(int value) {
   if (value < 0 || value >= kMissionTypeCount) return std::nullopt;
   return static_cast<MissionType>(value);
@@ -58,6 +63,11 @@ void ReportBattlePass(std::string_view measure, int amount) {
 }
 
 void ReportDailyTask(std::string_view type, int amount, std::string_view condition) {
-  static Tavori::EnumGetter<ZorvDailyTaskType> types;
+  Tavori::EnumGetter<ZorvDailyTaskType>& types = DailyTaskTypes();
   if (types.IsDefined(type)) ReportDailyTask(types.GetEnum(type, 0), amount, condition);
+}
+
+void WarmReportNames() {
+  (void)DailyTaskTypes().EnumStringDic();
+  (void)MissionTypeFromName({});
 }

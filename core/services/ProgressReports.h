@@ -27,3 +27,7 @@ void ReportMission(std::string_view measure, int amount);
 void ReportTaskTree(std::string_view measure, int amount);
 void ReportBattlePass(std::string_view measure, int amount);
 void ReportDailyTask(std::string_view type, int amount, std::string_view condition);
+
+// WarmReportNames: the name tables the reports by name look in are built once a process, on
+// first use; a scene's preload builds them so that no frame of a run does.
+void WarmReportNames();

@@ -85,6 +85,24 @@ TEST_F(SequenceTest, ASequenceBuiltAgainOnFreedRecordsRunsOnlyItsOwnPartsInLaidO
   EXPECT_EQ(events, (std::vector<std::string>{"at 0", "a done", "after a", "also at 0.5"}));
 }
 
+// Records reserved ahead (a scene's preload) are free ones: no tween counts them as live, a
+// tween running meanwhile is left alone, and sequences built on them play as any other.
+TEST_F(SequenceTest, ReservedRecordsStayFreeAndSequencesBuiltOnThemRun) {
+  Tween running = tweens.To<float>([this] { return y; }, [this](float v) { y = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+  tweens.ReserveSequences(6, 4);
+  tweens.ReserveSequences(2, 8);  // fewer than are free: only more room
+  EXPECT_EQ(tweens.activeCount(), 1u);
+  Sequence s = tweens.CreateSequence();
+  s.Append(Move("a", 2.0f, 0.5f)).AppendCallback(Note("between")).Append(Move("b", 3.0f, 0.5f));
+  tweens.Update(0.5f, 0.5f);
+  tweens.Update(0.5f, 0.5f);
+  EXPECT_FALSE(running.IsActive());
+  EXPECT_EQ(y, 1.0f);
+  EXPECT_EQ(x, 3.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a done", "between", "b done"}));
+  EXPECT_EQ(tweens.activeCount(), 0u);
+}
+
 TEST_F(SequenceTest, RestartLoopsRewindAndYoyoPlaysBack) {
   Sequence restart = tweens.CreateSequence();
   restart.Append(Move("a", 1.0f, 1.0f)).Append(Move("b", 2.0f, 1.0f)).SetLoops(2);

@@ -143,6 +143,14 @@ std::uint32_t TweenManager::Allocate() {
   return index;
 }
 
+void TweenManager::ReserveSequences(std::size_t count, std::size_t parts) {
+  while (free_.size() < count) free_.push_back(records_.Grow());
+  for (const std::uint32_t index : free_) {
+    records_[index].items.reserve(parts);
+    records_[index].order.reserve(parts);
+  }
+}
+
 Tween TweenManager::MakeTween(std::uint32_t index) { return Tween(this, index, records_[index].generation); }
 
 void TweenManager::Update(float scaledDeltaTime, float unscaledDeltaTime) {

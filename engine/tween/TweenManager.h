@@ -61,6 +61,11 @@ class TweenManager {
   // activeCount: tweens and sequences alive at the top level (parts of sequences not counted).
   std::size_t activeCount() const;
 
+  // ReserveSequences: at least `count` free records, each with room for a sequence of `parts`
+  // parts, so that sequences a scene builds later (up to that many at once) lay their parts out
+  // in storage made beforehand; a scene's preload calls it.
+  void ReserveSequences(std::size_t count, std::size_t parts);
+
  private:
   friend class TweenHandle;
   friend class Sequence;

@@ -3,6 +3,7 @@
 #include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/SummerService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
@@ -20,6 +21,7 @@
 #include "visuals/scene/GameBackGround.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -92,6 +94,11 @@ void PreloadNeighbours::WarmRunScene() {
   // The result page's and the dialogs' layout components read their tables when they first start,
   // mid-run; read once a process, they are read here.
   for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
+  // A save point's daily-task report looks its measure up by name.
+  WarmReportNames();
+  // The HUD's bars and the lane change's tilt build small sequences as the run goes; the
+  // storage for their parts is made here, with room for more than a run keeps at once.
+  engine::TweenManager::Shared().ReserveSequences(128, 8);
 }
 
 void PreloadNeighbours::WarmThemedMaterials() {

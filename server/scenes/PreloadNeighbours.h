@@ -53,7 +53,7 @@ class PreloadNeighbours {
   virtual HolidayMarket RunningHolidayMarket();
   // WarmRunScene: what a run meets that the pool does not hold, made now so that no frame of the
   // run makes it: the battle HUD's pause and revive page (built hidden), the textures of the
-  // scene themes a run moves through and the layout tables.
+  // scene themes a run moves through, the layout tables and the progress reports' name tables.
   virtual void WarmRunScene();
   // WarmThemedMaterials: every obstacle in the scene (pooled ones included) and the background's
   // moon and sky get the material of their own that the first theme change would give them;
