@@ -450,7 +450,8 @@ class ScriptedPlayerStart : public ::testing::Test {
     for (std::string_view path : paths) what += " \"" + std::string(path) + "\"";
     const bool done = player->Until(what, [&] {
       for (std::string_view path : paths) {
-        if (ScriptedPlayer::Shown(path) != nullptr && player->WaitFor(path, 0.5f) != nullptr) {
+        // A probe, not a wait: a widget a talk or cover hides is simply not there yet.
+        if (ScriptedPlayer::Reaches(path) && !ScriptedPlayer::Covered()) {
           shown = path;
           return true;
         }
