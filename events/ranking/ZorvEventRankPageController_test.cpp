@@ -74,16 +74,33 @@ TEST_F(EventRankingTest, TwoOpeningsSendOneRequestAndAHundredEntriesRecycleEight
   EXPECT_EQ(page->rankWrapContent->transform()->childCount(), 8);
   EXPECT_NE(page->rankWrapContent->GetComponent<ZorvEventRankListWrapContent>(), nullptr);
   EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
-  // The player joined with a zero result, after the seeded 150: no place the download knows.
-  EXPECT_EQ(Page::playerCurrentEventRank(), -1);
+  // The player joined with a zero result, below the seeded 150 runners and 2 watch dogs: past
+  // the hundred rows, her own row is pinned at the bottom with her place.
+  EXPECT_EQ(Page::playerCurrentEventRank(), 153);
+  EXPECT_FALSE(Page::isUserInRank());
   Step();
-  EXPECT_EQ(page->pinned, Pin::None) << "an unplaced player's own row is not pinned";
-  EXPECT_FALSE(page->downUserRankInfoDisplay->activeSelf());
+  EXPECT_EQ(page->pinned, Pin::Bottom) << "a player placed past the hundred rows sees her own row pinned";
+  EXPECT_TRUE(page->downUserRankInfoDisplay->activeSelf());
+  EXPECT_FALSE(page->topUserRankInfoDisplay->activeSelf());
   ZorvEventRankItemBar* own = Bar(page->downUserRankInfoDisplay.Get());
-  EXPECT_EQ(own->LabMingCi->text(),
-            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(kNeedPlayKey))
-      << "a good download without a place asks the player to play, and is no network fault";
+  EXPECT_EQ(own->LabMingCi->text(), "153");
+  EXPECT_EQ(own->LabPlayerResult->text(), "0");
+  EXPECT_TRUE(own->SprSelfItemBiaoShi->gameObject()->activeSelf());
   EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
+
+  // A good download that does not place her (no own row, no stored rank) is no network fault:
+  // her own row asks her to play, nothing is pinned and the list stays up.
+  ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+  events->DeletLocalEventRank(kSeededEvent);
+  events->SetEventUserRankInfo(kSeededEvent, *list, std::nullopt);
+  page->DownloadEventRankListComplete();
+  Step();
+  EXPECT_EQ(Page::playerCurrentEventRank(), -1);
+  EXPECT_EQ(page->pinned, Pin::None) << "an unplaced player's own row is not pinned";
+  EXPECT_EQ(own->LabMingCi->text(),
+            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(kNeedPlayKey));
+  EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
+  EXPECT_TRUE(page->body->activeSelf());
   ZorvEventRankItemBar* first = Bar(page->rankWrapContent->transform()->GetChild(0)->gameObject());
   EXPECT_EQ(first->SpecSprMingCiICON->spriteName(), "Player_Icon_Rank_Jin");
   EXPECT_EQ(first->LabMainIntro->text(), "Runner1");
