@@ -32,6 +32,7 @@
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "server/net/GameGate.h"
+#include "shop/GiftUIJump.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -364,6 +365,7 @@ void ZorvEventRankPageController::CloseEventRankPage() {
   data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", currentZorvEventInfo() ? currentZorvEventInfo()->id : -1);
   data.emplace("IsYestoday", IsYestoday);
   NotificationCenter::DefaultCenter()->PostNotification(this, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
+  GiftIconShow::resetCondition();
 }
 
 void ZorvEventRankPageController::EventPageCloseAll() {

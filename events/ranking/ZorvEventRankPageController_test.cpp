@@ -18,6 +18,7 @@
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
+#include "ui/controls/ZorvEventTimeInfo.h"
 
 namespace {
 
@@ -132,6 +133,34 @@ TEST_F(EventRankingTest, AWatchDogRowAndPlaceTexts) {
   EXPECT_EQ(bar->LabMingCi->text(), "500+");
   EXPECT_EQ(bar->LabMainIntro->text(), "11secret11") << "an empty name";
   EXPECT_FALSE(bar->SimpclickItemFunc);
+}
+
+// The countdown on the server clock: yellow to the start, cyan to three minutes before the end,
+// then the end tip.
+TEST_F(EventRankingTest, TheCountdownRunsToTheStartInYellowAndEndsThreeMinutesEarly) {
+  ASSERT_NE(page, nullptr);
+  const std::optional<ZorvEventInfo> event = ZorvEventServiceImpl::SharedZorvEventService()->GetZorvEventInfoById(kSeededEvent);
+  ASSERT_TRUE(event);
+  const std::int64_t start = engine::DateTime::Parse(event->start_time)->ToUnixTimeSeconds();
+  const std::int64_t end = engine::DateTime::Parse(event->end_time)->ToUnixTimeSeconds();
+  auto* info = page->timeinfoObj->GetComponent<ZorvEventTimeInfo>();
+  ASSERT_NE(info, nullptr);
+  struct Case {
+    const char* name;
+    std::int64_t now;
+    bool ended;
+    engine::Color colour;
+  };
+  for (const Case& c : {Case{"before the start", start - 90, false, engine::Color(1, 1, 0, 1)},
+                        Case{"running", end - 3600, false, engine::Color(0, 1, 1, 1)},
+                        Case{"within three minutes of the end", end - 120, true, engine::Color(0, 1, 1, 1)}}) {
+    ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->SetTimeDifferenceBetweenServerAndLocal(c.now * 1000);
+    page->RefreshEventRankPage(*event);
+    Step();
+    EXPECT_EQ(info->LabEndTips->gameObject()->activeSelf(), c.ended) << c.name;
+    EXPECT_EQ(info->LabTime->gameObject()->activeSelf(), !c.ended) << c.name;
+    if (!c.ended) EXPECT_EQ(info->LabTime->color(), c.colour) << c.name;
+  }
 }
 
 }  // namespace
