@@ -164,8 +164,7 @@ void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& even
     // Shown here for its information only: a touch on it opens nothing.
     if (auto* touch = EventPanel->GetComponent<engine::BoxCollider>()) touch->SetEnabled(false);
   }
-  StopRoutine("RefreshEventPanelTimeInfo");
-  StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
+  StartRefreshEventPanelTimeInfo();
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
     Show(GobjNeedNetWorkTips.Get(), true);
     return;
@@ -292,7 +291,7 @@ void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventRes
 }
 
 void ZorvEventRankPageController::ShowPlayerInfoDetailPage(const EventResult& info, bool isSelf) {
-  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(info, isSelf);
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) details->ShowPlayerInfoPage(info, isSelf);
 }
 
 void ZorvEventRankPageController::ShowWatchDogTips() {
@@ -313,6 +312,11 @@ void ZorvEventRankPageController::Update() {
     downUserRankInfoDisplay->SetActive(bottom);
     pinned = bottom ? Pin::Bottom : Pin::None;
   }
+}
+
+void ZorvEventRankPageController::StartRefreshEventPanelTimeInfo() {
+  StopRoutine("RefreshEventPanelTimeInfo");
+  StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
 }
 
 engine::Routine ZorvEventRankPageController::RefreshEventPanelTimeInfo() {

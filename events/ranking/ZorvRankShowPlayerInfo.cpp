@@ -190,7 +190,7 @@ std::string ZorvRankShowPlayerInfo::WeaponQualityFrame(int quality, bool transfo
 
 // ---- the page ----
 
-ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::Instance() {
+ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance() {
   std::vector<engine::Ref<ZorvRankShowPlayerInfo>>& pages = Pages();
   std::erase_if(pages, [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
   return pages.empty() ? nullptr : pages.back().Get();

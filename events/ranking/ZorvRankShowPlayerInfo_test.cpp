@@ -117,7 +117,7 @@ TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
   details->labMultiplier = make("Multiplier", body->transform())->AddComponent<engine::Label>();
   details->SprAttackPinzhi = make("Frame", body->transform())->AddComponent<engine::AtlasSprite>();
   Step();
-  ASSERT_EQ(ZorvRankShowPlayerInfo::Instance(), details);
+  ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
   EXPECT_FALSE(body->activeSelf()) << "hidden until an opening";
 
   ZORVRankItemInfo row;
