@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "events/detail/ZorvEventDetailSections.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -46,6 +48,7 @@
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/UiPages.h"
 #include "ui/popups/ConmonPop.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
@@ -511,6 +514,51 @@ TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroine) {
   ASSERT_NE(holder, nullptr) << "the photo mode did not open";
   ASSERT_EQ(holder->transform()->childCount(), 1) << "no heroine stands in front of the camera";
   EXPECT_NE(holder->transform()->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A bonus bar on the event detail page, as the page lays one out: the weapon's and the part's
+// models stand in the bar's icon and fill a good part of it, seen from the interface's camera
+// (x and y in the icon's own units), neither a speck nor spilling far past the bar.
+TEST_F(HomeSceneWiringTest, ABonusBarsModelFillsItsIcon) {
+  engine::GameObject* page = engine::GameObject::Find("UIRoot_Home/EventDetailPage");
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* built = UiPages::Load("UI/Event/EventAddItem", page->transform());
+  ASSERT_NE(built, nullptr);
+  auto* bar = built->GetComponent<ZorvEventAddtionItemController>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->SprIcon.Get(), nullptr);
+  engine::Transform* icon = bar->SprIcon->transform();
+  const float side = static_cast<float>(bar->SprIcon->width());
+  for (const char* code : {"W101", "e10_0", "e10_1"}) {
+    SCOPED_TRACE(code);
+    bar->SetPicture(code);
+    ASSERT_EQ(icon->childCount(), 1) << "no model in the bar";
+    std::vector<engine::Renderer*> drawn;
+    icon->GetChild(0)->gameObject()->GetComponentsInChildren<engine::Renderer>(drawn);
+    ASSERT_FALSE(drawn.empty());
+    engine::Vector3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+    for (engine::Renderer* renderer : drawn) {
+      const engine::Bounds box = renderer->bounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 p = icon->InverseTransformPoint({(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                                                               (corner & 4) ? box.max.z : box.min.z});
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      }
+    }
+    const float wide = high.x - low.x, tall = high.y - low.y;
+    EXPECT_GT(std::max(wide, tall), side * 0.5f) << "the model is " << wide << " by " << tall << " in an icon of " << side;
+    EXPECT_LT(std::max(wide, tall), side * 1.6f) << "the model is " << wide << " by " << tall << " in an icon of " << side;
+    const float midX = (low.x + high.x) / 2, midY = (low.y + high.y) / 2;
+    EXPECT_LT(std::abs(midX), side * 0.5f) << "the model stands off its icon, at x " << midX;
+    EXPECT_LT(std::abs(midY), side * 0.5f) << "the model stands off its icon, at y " << midY;
+  }
+  bar->CleanObj();
+  engine::Object::DestroyImmediate(built);
 }
 
 }  // namespace
