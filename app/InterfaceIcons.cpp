@@ -181,6 +181,8 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"btn", "button"})) return {Kind::Button, kWhite};
   if (Has(n, {"pause", "zanting"})) return {Kind::Pause, kWhite};
   if (Has(n, {"spinner"})) return {Kind::Ring, kWhite};
+  // The guide's halo around what it points at: a full ring, the middle left clear.
+  if (Has(n, {"guangquan"})) return {Kind::Halo, kGold};
   // The settings button: the ring of a dial, in a steel grey.
   if (Has(n, {"setting", "shezhi"})) return {Kind::Ring, Color(0.86f, 0.90f, 0.96f)};
   if (Has(n, {"healthup"})) return {Kind::Heart, Color(1.0f, 0.45f, 0.55f)};
@@ -201,7 +203,7 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"perfect", "wow", "rime", "combo", "star"})) return {Kind::Star, Color(1.00f, 0.85f, 0.30f)};
   if (Has(n, {"fever"})) return {Kind::Flame, Color(1.00f, 0.50f, 0.15f)};
   if (Has(n, {"hair_"})) return {Kind::Hair, HashedColor(n)};
-  if (Has(n, {"girl", "juese", "c000", "gender", "body", "a100", "a534", "head"})) return {Kind::Face, Color(1.00f, 0.84f, 0.72f)};
+  if (Has(n, {"girl", "juese", "c000", "icon_c0", "selected_c0", "gender", "body", "a100", "a534", "head"})) return {Kind::Face, Color(1.00f, 0.84f, 0.72f)};
   if (Has(n, {"noad", "guanggao"})) return {Kind::Play, Color(0.30f, 0.75f, 1.00f)};
   if (Has(n, {"gantanhao"})) return {Kind::Exclamation, Color(0.95f, 0.30f, 0.30f)};
   // The level-passed banner is a wide strip: a button face reads there, a mark would stretch.
@@ -318,6 +320,9 @@ std::vector<engine::Color32> Draw(const Look& look) {
       break;
     case Kind::Ring:
       c.Fill([](float x, float y) { return !(x > 0.5f && y < 0.5f) && Ring(0.5f, 0.5f, 0.30f, 0.44f)(x, y); }, look.color);
+      break;
+    case Kind::Halo:
+      c.Fill(Ring(0.5f, 0.5f, 0.38f, 0.46f), look.color);
       break;
     case Kind::Cross:
       c.Fill(Disc(0.5f, 0.5f, 0.46f), kWhite);

@@ -26,7 +26,7 @@
 #include "engine/widgets/WorldWidgetRoot.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterLifeBar.h"
-#include "testing/EngineTest.h"
+#include "testing/OwnDataFolderTest.h"
 #include "testing/TempFolder.h"
 #include "ui/helpers/ViewHelpers.h"
 
@@ -51,16 +51,7 @@ bool Up(const MonsterLifeBar& bar) {
          bar.lifeBar->activeInHierarchy();
 }
 
-class MonsterLifeBarsTest : public engine::EngineTest {
- protected:
-  MonsterLifeBarsTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~MonsterLifeBarsTest() override {
-    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
-    engine::Application::Reset();
-  }
-
-  engine::testing::TempFolder folder;
-};
+class MonsterLifeBarsTest : public engine::testing::OwnDataFolderTest {};
 
 TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoWithTheirMonsters) {
   struct Tally {

@@ -18,7 +18,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/resources/Resources.h"
-#include "testing/EngineTest.h"
+#include "testing/OwnDataFolderTest.h"
 #include "testing/ScenePicture.h"
 #include "testing/TempFolder.h"
 
@@ -26,13 +26,8 @@ namespace {
 
 using engine::testing::Distance;
 
-class RunStagePicturesTest : public engine::EngineTest {
+class RunStagePicturesTest : public engine::testing::OwnDataFolderTest {
  protected:
-  RunStagePicturesTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~RunStagePicturesTest() override {
-    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
-    engine::Application::Reset();
-  }
   void TearDown() override {
     engine::gpu::GpuModule::Stop();
     engine::Screen::Reset();
@@ -46,8 +41,6 @@ class RunStagePicturesTest : public engine::EngineTest {
     }
     return other > 50;
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(RunStagePicturesTest, TheRecordedRunAtFiveTwentyAndFortySecondsLooksAsRecorded) {

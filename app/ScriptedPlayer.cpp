@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -298,5 +299,7 @@ bool ScriptedPlayer::Fail(std::string_view what) {
   if (const auto shot = Shot("failure-" + std::to_string(++failures_))) failure += "; screenshot " + shot->string();
   if (!failure_.empty()) failure_ += "\n";
   failure_ += failure;
+  // A caller may go on after a failed wait; its picture then needs its cause beside it.
+  std::cerr << "scripted player: " << failure << "\n";
   return false;
 }

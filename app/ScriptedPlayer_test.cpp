@@ -284,6 +284,15 @@ constexpr std::string_view kGoldClose = "GoldCityPage/Return";
 constexpr std::string_view kSettingsGuide = "ToolButtonParent/Btn_Guide";
 // The outfit page with its list opened and closed; the touch-sensitivity window from the settings
 // page, its slider pressed, and back.
+// The weapon page from home's weapon icon: its normal list's first row, the panel's buttons (the
+// selected weapon's upgrade, or equip for an owned one), and the footer's outfit tab.
+constexpr std::string_view kWeaponPageOpen = "container/WeaponIcon";
+constexpr std::string_view kWeaponPageBack = "WeaponManager/BackButton";
+constexpr std::string_view kWeaponPageFirstRow = "ScrollViewClose/closepage";
+constexpr std::string_view kWeaponPageEnhance = "3-WeaponButton/1_Enhance";
+constexpr std::string_view kWeaponPageEquip = "3-WeaponButton/0_Equip_Node/0_Equip";
+constexpr std::string_view kWeaponPageGainConfirm = "ScoreMultiplierPanel/Body/Confirm";
+constexpr std::string_view kWeaponPageOutfitTab = "FooterPage/Outfit";
 constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
 constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
 constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
@@ -441,7 +450,8 @@ class ScriptedPlayerStart : public ::testing::Test {
     for (std::string_view path : paths) what += " \"" + std::string(path) + "\"";
     const bool done = player->Until(what, [&] {
       for (std::string_view path : paths) {
-        if (ScriptedPlayer::Shown(path) != nullptr && player->WaitFor(path, 0.5f) != nullptr) {
+        // A probe, not a wait: a widget a talk or cover hides is simply not there yet.
+        if (ScriptedPlayer::Reaches(path) && !ScriptedPlayer::Covered()) {
           shown = path;
           return true;
         }
@@ -519,12 +529,46 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Fail("the result page asked for more than " + std::to_string(kMostTaps) + " taps before its buttons");
   }
 
-  // ThroughTheOutfitPage: the outfit page opened by its show notification (the weapon page's
-  // footer tab posts it; that page is not visited, as its figures still print over each other),
-  // its full list opened and closed, and home again by its home button; pictured as
-  // <start>-outfits and <start>-outfits-list.
+  // WeaponPageCell: the path of the cell at `column` of the weapon list's first row (cells are
+  // named by the weapon they show), or nothing when the row has no such shown cell.
+  static std::optional<std::string> WeaponPageCell(int column) {
+    const engine::GameObject* grid = ScriptedPlayer::Shown(kWeaponPageFirstRow);
+    if (grid == nullptr || grid->transform()->childCount() == 0) return std::nullopt;
+    // Rows are laid out downward from the grid's first child.
+    const engine::Transform* row = grid->transform()->GetChild(0);
+    if (row == nullptr || column >= row->childCount()) return std::nullopt;
+    const engine::Transform* cell = row->GetChild(column);
+    if (!cell->gameObject()->activeInHierarchy()) return std::nullopt;
+    return std::string(kWeaponPageFirstRow) + "/" + row->gameObject()->name() + "/" + cell->gameObject()->name();
+  }
+
+  // ThroughTheWeaponPage: the weapon page from home's weapon icon (pictured as <start>-weapons),
+  // the equipped weapon's upgrade pressed and its gain confirmed (<start>-weapons-upgraded), the
+  // list's second weapon selected (<start>-weapons-other) and equipped when owned, then the outfit
+  // page through the footer's outfit tab.
+  bool ThroughTheWeaponPage(std::string_view start) {
+    if (!player->Press(kWeaponPageOpen) || player->WaitFor(kWeaponPageBack, kSceneSeconds) == nullptr || !player->Play(30) ||
+        !Picture(start, "weapons")) {
+      return false;
+    }
+    // An upgrade that raises the score multiplier shows its gain, which waits for a confirmation.
+    if (ScriptedPlayer::Reaches(kWeaponPageEnhance) &&
+        (!player->Press(kWeaponPageEnhance) || player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) == nullptr ||
+         !Picture(start, "weapons-upgraded") || !player->Press(kWeaponPageGainConfirm) || !player->Play(90))) {
+      return false;
+    }
+    const std::optional<std::string> other = WeaponPageCell(1);
+    if (!other) return player->Fail("the weapon list's first row shows no second weapon");
+    if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
+    if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
+    if (!player->Press(kWeaponPageOutfitTab)) return false;
+    return ThroughTheOutfitPage(start);
+  }
+
+  // ThroughTheOutfitPage: the outfit page opening (the weapon page's footer tab pressed), its full
+  // list opened and closed, and home again by its home button; pictured as <start>-outfits and
+  // <start>-outfits-list.
   bool ThroughTheOutfitPage(std::string_view start) {
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::SHOW_EQUIPMENT_MANAGER);
     const bool shown = player->WaitFor(kOutfitPageOpenList, kSceneSeconds) != nullptr && player->Play(30) &&
                        Picture(start, "outfits") && player->Press(kOutfitPageOpenList) &&
                        player->WaitFor(kOutfitPageCloseList, kSceneSeconds) != nullptr && player->Play(30) &&
@@ -1079,7 +1123,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
   PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
-  PLAY(ThroughTheOutfitPage("third"));
+  PLAY(ThroughTheWeaponPage("third"));
   PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
        Picture("third", "role"));
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";

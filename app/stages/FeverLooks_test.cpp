@@ -25,7 +25,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "app/stages/RecordedRun.h"
-#include "testing/EngineTest.h"
+#include "testing/OwnDataFolderTest.h"
 #include "testing/TempFolder.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "visuals/camera/CameraHelpers.h"
@@ -41,14 +41,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFeverGuide = 8;
 
-class FeverLooksTest : public engine::EngineTest {
+class FeverLooksTest : public engine::testing::OwnDataFolderTest {
  protected:
-  FeverLooksTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~FeverLooksTest() override {
-    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
-    engine::Application::Reset();
-  }
-
   // StepUntil: frames until `done` holds, at most a simulated minute and a half; whether it held.
   template <class Done>
   static bool StepUntil(Done done) {
@@ -72,8 +66,6 @@ class FeverLooksTest : public engine::EngineTest {
     const auto* renderer = sea != nullptr ? sea->GetComponent<engine::MeshRenderer>() : nullptr;
     return renderer != nullptr && renderer->enabled();
   }
-
-  engine::testing::TempFolder folder;
 };
 
 TEST_F(FeverLooksTest, TheFeverDressesHerAndTheSkyAndTheRoadTakesThemBack) {

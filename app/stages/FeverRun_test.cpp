@@ -11,22 +11,13 @@
 #include "core/ZorVNotificationConstant.h"
 #include "engine/platform/Application.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "testing/EngineTest.h"
+#include "testing/OwnDataFolderTest.h"
 #include "testing/TempFolder.h"
 
 namespace {
 
 // The run reads and writes the save store; a folder of its own keeps parallel tests apart.
-class FeverRunTest : public engine::EngineTest {
- protected:
-  FeverRunTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~FeverRunTest() override {
-    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
-    engine::Application::Reset();
-  }
-
-  engine::testing::TempFolder folder;
-};
+class FeverRunTest : public engine::testing::OwnDataFolderTest {};
 
 // The pilot's strikes kill fever monsters, so the fever has a score, and the settlement adds it
 // to the run once (score × a whole multiplier); a second fever stage in the same process plays

@@ -20,22 +20,13 @@
 #include "player/Player.h"
 #include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
-#include "testing/EngineTest.h"
+#include "testing/OwnDataFolderTest.h"
 #include "testing/TempFolder.h"
 
 namespace {
 
 // The run reads and writes the save store; a folder of its own keeps parallel tests apart.
-class RecordedRunTest : public engine::EngineTest {
- protected:
-  RecordedRunTest() { engine::Application::SetPersistentDataPath(folder.Path().string()); }
-  ~RecordedRunTest() override {
-    (void)Quillon::PlayerPrefs::WaitForPendingWrites();  // before the folder goes
-    engine::Application::Reset();
-  }
-
-  engine::testing::TempFolder folder;
-};
+class RecordedRunTest : public engine::testing::OwnDataFolderTest {};
 
 // The second run is a player's next run in the same session: the scene loads again, but the
 // world and the process go on, so whatever the first run left behind would show here.

@@ -697,3 +697,62 @@ TEST_F(RolePageTest, ADragOverTheHeroineTurnsHerAndSheTurnsBackToFaceFront) {
 }
 
 }  // namespace
+
+// What the player presses or reads on the page keeps apart and on the screen, and each open
+// character's button shows its portrait.
+TEST_F(RolePageTest, ThePartsKeepApartOnTheScreenAndOpenButtonsShowTheirPortraits) {
+  RoleUiManager* page = Open();
+  ASSERT_NE(page, nullptr);
+  struct Box {
+    std::string name;
+    float left, bottom, right, top;
+  };
+  engine::Transform* origin = root->transform();
+  auto boxOf = [&](std::string name, engine::GameObject* object) {
+    const auto* widget = object ? object->GetComponent<engine::AtlasSprite>() : nullptr;
+    EXPECT_NE(widget, nullptr) << name;
+    if (widget == nullptr) return Box{name, 0, 0, 0, 0};
+    Box box{name, 1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& corner : widget->worldCorners()) {
+      const engine::Vector3 at = origin->InverseTransformPoint(corner);
+      box.left = std::min(box.left, at.x), box.right = std::max(box.right, at.x);
+      box.bottom = std::min(box.bottom, at.y), box.top = std::max(box.top, at.y);
+    }
+    return box;
+  };
+  engine::Transform* pageAt = page->transform();
+  std::vector<Box> boxes;
+  for (const char* name : {"AR", "Album", "MultipleTip", "Multiple", "Home", "Hair/Title"}) {
+    boxes.push_back(boxOf(name, pageAt->Find(name)->gameObject()));
+  }
+  for (RoleButtonItem* item : page->roleButtonManager->roleButtonList) {
+    boxes.push_back(boxOf("button " + item->itemCharacterId, item->gameObject()));
+    if (!item->isOpen) continue;
+    const auto* portrait = item->modelNode->GetComponent<engine::AtlasSprite>();
+    ASSERT_NE(portrait, nullptr) << item->itemCharacterId;
+    EXPECT_EQ(portrait->spriteName(), "Icon_" + item->itemCharacterId);
+  }
+  for (int i = 0; i < 3; ++i) {
+    engine::Transform* cell = page->hairUiManager->CloseHairParent->transform()->GetChild(i);
+    boxes.push_back(boxOf("hair " + std::to_string(i), cell->GetChild(0)->gameObject()));
+  }
+  boxes.push_back(boxOf("first skin", page->skinscrolllManger->skinParent->transform()->GetChild(0)->gameObject()));
+  boxes.push_back(boxOf("level panel", page->roleInfoDetail->upgradePage->gameObject()));
+  const float halfWidth = 320.0f, halfHeight = 568.0f;  // the fixture's 640 x 1136 screen
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    const Box& one = boxes[a];
+    EXPECT_TRUE(one.left >= -halfWidth && one.right <= halfWidth && one.bottom >= -halfHeight && one.top <= halfHeight)
+        << one.name << " leaves the screen";
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+      const Box& other = boxes[b];
+      const bool apart = one.right <= other.left || other.right <= one.left || one.top <= other.bottom || other.top <= one.bottom;
+      EXPECT_TRUE(apart) << one.name << " overlaps " << other.name;
+    }
+  }
+  // The worn skin's mark rims its cell instead of covering the picture.
+  skinitem* worn = page->skinscrolllManger->currentEquip();
+  ASSERT_NE(worn, nullptr);
+  const auto* mark = worn->transform()->Find("Highten")->gameObject()->GetComponent<engine::AtlasSprite>();
+  const auto* icon = worn->transform()->Find("Icon")->gameObject()->GetComponent<engine::AtlasSprite>();
+  EXPECT_LT(mark->depth(), icon->depth());
+}
