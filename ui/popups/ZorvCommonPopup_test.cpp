@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/TouchRouter.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
@@ -234,6 +235,13 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
   engine::GameObject* slot = hub->rewardPopupContainer->transform()->GetChild(2)->GetChild(0)->gameObject();
   engine::Transform* holder = slot->transform()->GetChild(1);
   auto* icon = holder->gameObject()->GetComponent<engine::AtlasSprite>();
+  // The interface is drawn over the cameras: only a model view of its own shows a slot's model.
+  for (engine::Transform* each : slot->transform()->parent()->children()) {
+    engine::Transform* picture = each->Find("ModelPicture");
+    auto* view = picture != nullptr ? picture->gameObject()->GetComponent<engine::ModelViewWidget>() : nullptr;
+    ASSERT_NE(view, nullptr) << "slot " << each->gameObject()->name() << " has no picture of its model";
+    EXPECT_EQ(view->subject(), each->GetChild(1)) << "slot " << each->gameObject()->name() << " draws another object than its model's";
+  }
   // A weapon stands at its row's x and y, in front of the slot (z -100); a part at its row's
   // position; both turned by the row and sized by it, to 0.65 of that in a small slot.
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
