@@ -419,7 +419,7 @@ void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInf
   bar->SetSelfInfoShow(own);
   bar->SetShowQianSanBiaoZhi(order < 4);
   bar->SetClickNomalRankItemFunc(*info, own, [](const ZORVRankItemInfo& row, bool self) {
-    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(row, self);
+    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) details->ShowPlayerInfoPage(row, self);
   });
   bar->SetFixNameShow(own && NeedShowChangeData());
   bar->RefreshCopyPop();

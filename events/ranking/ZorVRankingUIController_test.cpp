@@ -40,10 +40,11 @@ TEST(RankingTimeLeft, TextByTheSpanLeft) {
 }
 
 TEST(RankingTimeLeft, WeekOfMonth) {
-  EXPECT_EQ(WeekOfMonth(1, 8, 1), 2) << "the 8th of a month that starts on a Monday";
-  EXPECT_EQ(WeekOfMonth(1, 8, 2), 1);
-  EXPECT_EQ(WeekOfMonth(7, 1, 2), 1);
-  EXPECT_EQ(WeekOfMonth(1, 8, 3), 0);
+  // January 2024 begins on a Monday, September 2024 on a Sunday.
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 1), 2) << "the 8th of a month that starts on a Monday";
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 2), 1);
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 9, 1}, 2), 1);
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 3), 0);
 }
 
 // A server clock that stands still and records its time requests (answered by the test).

@@ -291,7 +291,7 @@ void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventRes
 }
 
 void ZorvEventRankPageController::ShowPlayerInfoDetailPage(const EventResult& info, bool isSelf) {
-  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(info, isSelf);
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) details->ShowPlayerInfoPage(info, isSelf);
 }
 
 void ZorvEventRankPageController::ShowWatchDogTips() {

@@ -116,7 +116,7 @@ TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
   details->labplayerlevel = make("Level", body->transform())->AddComponent<engine::Label>();
   details->SprAttackPinzhi = make("Frame", body->transform())->AddComponent<engine::AtlasSprite>();
   Step();
-  ASSERT_EQ(ZorvRankShowPlayerInfo::Instance(), details);
+  ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
   EXPECT_FALSE(body->activeSelf()) << "hidden until an opening";
 
   ZORVRankItemInfo row;
