@@ -17,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
+#include "engine/time/Loop.h"
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ladder/LadderCells.h"
@@ -177,28 +179,60 @@ TEST_F(LadderPageTest, TheDarkPageOpensWithItsRowsGuideAndJoins) {
   EXPECT_TRUE(page->GobjDarkTimeInfo->activeSelf()) << "the joins stay in view";
 }
 
-// Opened at the first level, each page scrolls to where its special row stands wholly inside the
-// list's clip, above the page's start button.
+TEST_F(LadderPageTest, AtTheHighestLevelTheDarkHeaderShowsOnlyItsMaxButton) {
+  LadderStats()->SetMaxTravel(12);
+  ZorvDarkPageContral* page = OpenDark();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->GobjMaxLevelStartBth->activeSelf()) << "below the highest level";
+  EXPECT_TRUE(page->GobjFight->activeSelf());
+  const int highest = modes->GetDarkLevelModeMaxLevel();
+  for (int level = 0; level < highest; ++level) modes->SetDarkModeLevelisCompelet(level);
+  ASSERT_EQ(modes->GetcurDarkModeLevel(), highest);
+  page->SetLevelNumb();
+  EXPECT_TRUE(page->GobjMaxLevelStartBth->activeSelf());
+  EXPECT_FALSE(page->GobjFight->activeSelf());
+  EXPECT_FALSE(page->GobjTravelUnlock->activeSelf());
+}
+
+// Opened at the first level, each page's list comes to rest with its special row wholly inside the
+// list's clip. Measured once the spring has settled, on the row that shows the special row, in the
+// panel's own space, so the check leans on no frame count and no template offset.
+template <class Row>
+void SpecialRowRestsInView(engine::GameObject* scroll, engine::GameObject* list) {
+  for (int frame = 0; frame < 600; ++frame) {
+    const auto* spring = scroll->GetComponent<engine::PanelSpring>();
+    if (spring == nullptr || !spring->enabled()) break;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  const auto* spring = scroll->GetComponent<engine::PanelSpring>();
+  ASSERT_TRUE(spring == nullptr || !spring->enabled()) << "the spring comes to rest";
+  engine::Transform* special = nullptr;
+  for (int i = 0; i < list->transform()->childCount(); ++i) {
+    engine::Transform* row = list->transform()->GetChild(i);
+    if (row->gameObject()->GetComponent<Row>()->showsSpecial) special = row;
+  }
+  ASSERT_NE(special, nullptr);
+  const auto* panel = scroll->GetComponent<engine::Panel>();
+  const engine::Vector4 clip = panel->finalClipRegion();
+  const float centre = scroll->transform()->InverseTransformPoint(special->TransformPoint({0, 0, 0})).y;
+  constexpr float kHalfRow = 105;
+  EXPECT_LE(centre + kHalfRow, clip.y + clip.w / 2);
+  EXPECT_GE(centre - kHalfRow, clip.y - clip.w / 2);
+}
+
 TEST_F(LadderPageTest, EachPageOpensWithItsFirstLevelsRowWhollyInView) {
-  const auto rowInView = [](engine::GameObject* scroll, engine::GameObject* list, float openY) {
-    const engine::Vector4 clip = scroll->GetComponent<engine::Panel>()->baseClipRegion();
-    const float centre = openY + list->transform()->localPosition().y + list->transform()->GetChild(0)->localPosition().y;
-    constexpr float kHalfRow = 105;
-    EXPECT_LE(centre + kHalfRow, clip.y + clip.w / 2);
-    EXPECT_GE(centre - kHalfRow, clip.y - clip.w / 2);
-  };
   GameGate::sharedInstance()->isSetFenBianLv = true;
   GameGate::sharedInstance()->_CurResolution = ResolutionType::iphone;
   ZorvDarkPageContral* dark = OpenDark();
   ASSERT_NE(dark, nullptr);
   {
     SCOPED_TRACE("dark");
-    rowInView(dark->GobjscrollViewClose.Get(), dark->GobjList.Get(), float(dark->openY));
+    SpecialRowRestsInView<ZorvTiaoZhanArenItem>(dark->GobjscrollViewClose.Get(), dark->GobjList.Get());
   }
   ZorvGoldCityPageContral* gold = OpenGold();
   ASSERT_NE(gold, nullptr);
   SCOPED_TRACE("gold city");
-  rowInView(gold->GobjscrollViewClose.Get(), gold->GobjList.Get(), float(gold->openY));
+  SpecialRowRestsInView<ZorvGoldTiaoZhanArenItem>(gold->GobjscrollViewClose.Get(), gold->GobjList.Get());
 }
 
 TEST_F(LadderPageTest, ADarkStartSpendsItsJoinsOnceAndATooFarLevelToastsItsOwnTravel) {
@@ -329,6 +363,40 @@ TEST_F(LadderPageTest, TheGoldCityCountsBeforeTheStarterAndMarksATooLowTravel) {
   auto* cell = row->GobjNorRewardList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
   cell->ShowUnlockLevel();
   EXPECT_TRUE(page->GobjGuideCloseToUpWeapon->activeSelf());
+
+  // A skip whose next level needs a travel not reached tells that travel: travel 1's big level
+  // 4 skips to level 5 of travel 2. A normal cell's tip also shows the mark, a big cell's does not.
+  auto* firstRow = Row(page->GobjList.Get(), 1)->GetComponent<ZorvGoldTiaoZhanArenItem>();
+  auto* big = firstRow->GobjWeapon->GetComponentInChildren<ZorvGoldCityTiaoZhanBigRewardItem>(true);
+  ASSERT_EQ(big->LevelNum, 4);
+  page->GobjGuideCloseToUpWeapon->SetActive(false);
+  big->ClickWatchADUnlockLevel();
+  EXPECT_NE(Toast().find("[FFE163FF]2["), std::string::npos) << Toast();
+  EXPECT_FALSE(page->GobjGuideCloseToUpWeapon->activeSelf());
+  auto* secondCell = Row(page->GobjList.Get(), 2)->GetComponent<ZorvGoldTiaoZhanArenItem>()->GobjNorRewardList->transform()
+                         ->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
+  ASSERT_EQ(secondCell->LevelIndex, 5);
+  secondCell->ClickWatchADUnlockLevel();
+  EXPECT_TRUE(page->GobjGuideCloseToUpWeapon->activeSelf());
+  EXPECT_EQ(modes->GetGoldCityModeUnlcokIndex(), modes->GetcurGoldCityModeLevel()) << "a refused skip moves nothing";
+
+  // Travel 1's mark shows once its last reward is claimed through a cell.
+  auto* small = firstRow->GobjNorRewardList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
+  ASSERT_EQ(small->LevelIndex, 3);
+  for (int level = 1; level <= 4; ++level) modes->SetGoldCityModeLevelisCompelet(level);
+  small->GetReward();
+  small->GetRewardCallBack();
+  EXPECT_FALSE(firstRow->GobjCompleteBiaoZhi->activeSelf()) << "the big reward is still to claim";
+  big->RefreshGoldCityModeBigRewardItem(*LadderMode::Gold().Record(4));
+  big->GetReward();
+  big->GetRewardCallBack();
+  EXPECT_TRUE(firstRow->GobjCompleteBiaoZhi->activeSelf());
+  // The special row's mark is level 0's claim.
+  auto* special = Row(page->GobjList.Get(), 0)->GetComponent<ZorvGoldTiaoZhanArenItem>();
+  EXPECT_FALSE(special->GobjCompleteBiaoZhi->activeSelf());
+  modes->SetGoldCityModeRewardisGet(0);
+  special->GoldCitySkipLevelRefreshAren();
+  EXPECT_TRUE(special->GobjCompleteBiaoZhi->activeSelf()) << "a skip refresh leaves the special row special";
 }
 
 }  // namespace
