@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -273,6 +275,49 @@ TEST_F(LadderPageTest, ADarkStartSpendsItsJoinsOnceAndATooFarLevelToastsItsOwnTr
   EXPECT_EQ(modes->GetDarkModeLevelStartTimes(13), 2);
 }
 
+// The run starter reads the mode and level the page set; each page's statistics fall on their
+// side of it (the tap counter after it in both pages, the gold city's guide step before it).
+TEST_F(LadderPageTest, EachPageRecordsItsLevelBeforeTheRunStarterAndCountsTheTapAfter) {
+  LadderStats()->SetMaxTravel(12);
+  struct Case {
+    bool dark;
+    int level;
+    const char* detail;
+    const char* beforeStarter;
+    const char* tapCounter;
+  };
+  const Case cases[] = {
+      {true, 13, "ClickButton_LevelMode_startDetail13", "ClickButton_LevelMode_startDetail13", "K_F_CTPLAYD"},
+      {false, 3, "ClickButton_GoldCityLevelMode_startDetail3", "Guide_FirstTimeStarGoldCityLevel", "K_F_CTPLAYG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    if (c.dark) {
+      ASSERT_NE(OpenDark(), nullptr);
+    } else {
+      ASSERT_NE(OpenGold(), nullptr);
+    }
+    Clear();
+    bool starterRan = false, modeSet = false, sentBefore = false;
+    int tapsAtStarter = -1;
+    const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT, [&] {
+      starterRan = true;
+      modeSet = c.dark ? modes->GetisDarkMode() && modes->GetDarkModeIndex() == c.level
+                       : modes->GetisGoldCityMode() && modes->GetGoldCityModeIndex() == c.level;
+      sentBefore = Sent(c.detail) && Sent(c.beforeStarter);
+      tapsAtStarter = FlurryStatisticsGame::GetSumTime(c.tapCounter);
+    });
+    Request(c.dark ? LadderMode::Dark() : LadderMode::Gold(), c.level);
+    NotificationCenter::DefaultCenter()->RemoveObserver(id);
+    ASSERT_TRUE(starterRan);
+    EXPECT_TRUE(modeSet);
+    EXPECT_TRUE(sentBefore);
+    EXPECT_EQ(FlurryStatisticsGame::GetSumTime(c.tapCounter), tapsAtStarter + 1) << "the tap is counted after the starter";
+    modes->SetisDarkMode(false);
+    modes->SetisGoldCityMode(false);
+  }
+}
+
 TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) {
   LadderStats()->SetMaxTravel(12);
   ZorvDarkPageContral* page = OpenDark();
@@ -330,7 +375,9 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
                    ->GetComponent<ZorvDarkTiaoZhanNormalItem>();
   next->RefreshDarkNomalItem(*LadderMode::Dark().Record(16));
   EXPECT_TRUE(next->GobjWatchADSkip->activeSelf());
+  ::setenv(LadderMode::kDarkSkipTokenSetting, "dk7skp", 1);
   next->ClickWatchADUnlockLevel();
+  ::unsetenv(LadderMode::kDarkSkipTokenSetting);
   EXPECT_EQ(modes->GetDarkModeUnlcokIndex(), 17);
   EXPECT_FALSE(next->GobjWatchADSkip->activeSelf());
   EXPECT_TRUE(Attributed("dk7skp")) << "the skip's attribution event";

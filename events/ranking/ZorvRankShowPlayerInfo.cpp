@@ -77,6 +77,11 @@ void SetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 
+std::string FirstUserIcon() {
+  const std::vector<UserICON>& icons = Factory()->GetZorvGameDataService()->GetUserICON();
+  return icons.empty() ? std::string() : icons.front().ICONName;
+}
+
 // SkinKey: the skin table's key of a profile's skin item.
 std::string SkinKey(std::string_view id) {
   if (id == "0" || !id.starts_with('k')) return "k00" + std::string(id);
@@ -209,8 +214,7 @@ std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetSelfInfo() {
       std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(stats->GetScoreMultiplierWithGameStart()) * 100.0)));
   detail.PlayerTRAVAL = std::to_string(stats->GetMaxTravel());
   detail.PlayerHighScore = std::to_string(stats->GetHistoryMaxScore());
-  const std::vector<UserICON>& icons = factory->GetZorvGameDataService()->GetUserICON();
-  const std::string firstIcon = icons.empty() ? std::string() : icons.front().ICONName;
+  const std::string firstIcon = FirstUserIcon();
   detail.PlayerName = "Guest";
   std::optional<std::string> icon;
   if (ZorvUserInfoService* users = factory->GetZorvUserInfoService()) {
@@ -272,7 +276,7 @@ void ZorvRankShowPlayerInfo::Awake() {
   std::erase_if(Pages(), [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
   Pages().emplace_back(this);
   ShowChildren(false);
-  NotificationCenter::DefaultCenter()->AddObserver(this, "SetRankPlayerInfoReturnBtn");
+  NotificationCenter::DefaultCenter()->AddObserver(this, Names::SET_RANK_PLAYERINFO_RETURN_BTN);
 }
 
 void ZorvRankShowPlayerInfo::ShowChildren(bool show) {
@@ -300,7 +304,11 @@ void ZorvRankShowPlayerInfo::ShowPlayerInfoPage(const EventResult& Player, bool 
     detail = GetPlayerInfoList(Player.exts);
     if (detail) {
       detail->PlayerName = Player.nick_name.value_or(std::string());
-      if (Player.pic_string) detail->PlayerHeadSprName = *Player.pic_string;
+      if (Player.pic_string && !Player.pic_string->empty()) {
+        detail->PlayerHeadSprName = *Player.pic_string;
+      } else {
+        detail->PlayerHeadSprName = FirstUserIcon();
+      }
     }
   } else if (_isSelf) {
     detail = GetSelfInfo();
