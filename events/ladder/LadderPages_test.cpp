@@ -196,6 +196,23 @@ TEST_F(LadderPageTest, AtTheHighestLevelTheDarkHeaderShowsOnlyItsMaxButton) {
   EXPECT_FALSE(page->GobjTravelUnlock->activeSelf());
 }
 
+TEST_F(LadderPageTest, ALevelWithoutARecordHidesItsCell) {
+  ZorvDarkPageContral* page = OpenDark();
+  ASSERT_NE(page, nullptr);
+  auto* row = Row(page->GobjList.Get(), 1)->GetComponent<ZorvTiaoZhanArenItem>();
+  ZorvLevelModeRewardData unknown;
+  unknown.LevelIndex = 999;
+  unknown.levelRewards = {"w12", 1};
+  ASSERT_EQ(LadderMode::Dark().Record(999), nullptr);
+  row->RefreshSmallRewardList({unknown});
+  EXPECT_FALSE(row->GobjNorRewardList->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(row->GobjNorRewardList->transform()->GetChild(1)->gameObject()->activeSelf()) << "the slots past it keep theirs";
+  row->RefreshBigReward(unknown);
+  EXPECT_FALSE(row->GobjWeapon->activeSelf());
+  EXPECT_FALSE(row->GobjEquipmentAndIcon->activeSelf());
+  EXPECT_EQ(Lines(engine::LogLevel::Warning, "has no record"), 2);
+}
+
 // Opened at the first level, each page's list comes to rest with its special row wholly inside the
 // list's clip. Measured once the spring has settled, on the row that shows the special row, in the
 // panel's own space, so the check leans on no frame count and no template offset.
