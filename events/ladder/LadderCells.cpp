@@ -69,7 +69,7 @@ void LadderCell<Self, Base>::ClickWatchADUnlockLevel() {
   if (Mode().TravelReached(Level() + 1)) {
     WatchADUnlockLevelSuccess();
   } else {
-    LadderToast(Mode().UnlockTravel(Level() + 1));
+    ShowSpecialLevelUnlockTips(Level() + 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "events/ladder/LadderMode.h"
 
+#include <cstdlib>
+
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SecondarySinks.h"
 #include "core/ZorVNotificationConstant.h"
@@ -106,10 +108,13 @@ void LadderMode::ReportAdvertClaim(int level) const {
 
 void LadderMode::ReportSkip(int level) const {
   dark ? FlurryStatisticsGame::WatchAD_UnlockDarkModeLevel(level, true) : FlurryStatisticsGame::WatchAD_UnlockGoldCityModeLevel(level, true);
-  if (!SkipToken().empty()) SDKADJust::SharedInstance()->LogEvent(SkipToken());
+  if (const std::string token = SkipToken(); !token.empty()) SDKADJust::SharedInstance()->LogEvent(token);
 }
 
-std::string_view LadderMode::SkipToken() const { return dark ? kDarkSkipToken : kGoldSkipToken; }
+std::string LadderMode::SkipToken() const {
+  const char* value = std::getenv(dark ? kDarkSkipTokenSetting : kGoldSkipTokenSetting);
+  return value != nullptr ? std::string(value) : std::string();
+}
 
 void LadderToast(int travel) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSpecialLevelUnlockTips(travel);

@@ -63,11 +63,12 @@ struct LadderMode {
   void ReportClaim(const ZorvReward& reward, int level, bool bigCell) const;
   void ReportAdvertClaim(int level) const;
   void ReportSkip(int level) const;
-  std::string_view SkipToken() const;
-
-  // The attribution tokens of a level skipped by advert (the deployment's values).
-  static inline std::string kDarkSkipToken = "dk7skp";
-  static inline std::string kGoldSkipToken = "gc7skp";
+  // SkipToken: the attribution token of a level of the mode skipped by advert, six characters, a
+  // setting of the deployment (kDarkSkipTokenSetting, kGoldSkipTokenSetting in the environment);
+  // unset, a skip sends no attribution event.
+  std::string SkipToken() const;
+  static constexpr const char* kDarkSkipTokenSetting = "ZORV_ADJUST_DARK_SKIP_TOKEN";
+  static constexpr const char* kGoldSkipTokenSetting = "ZORV_ADJUST_GOLDCITY_SKIP_TOKEN";
 
  private:
   GameLevelModeStatisticsService& Progress() const { return GameLevelModeStatisticsService::Shared(); }

@@ -185,6 +185,7 @@ void LadderPage<Self>::SetLevelNumb() {
   if (header.levelNumber == "--") engine::Log::Warning("ladder: the current level " + std::to_string(level) + " has no record");
   Show(GobjTravelUnlock.Get(), header.showTravelUnlock);
   Show(GobjFight.Get(), header.showFight);
+  self().ShowMaxLevelButton(header.showMaxButton);
 }
 
 template <class Self>
@@ -317,8 +318,9 @@ void ZorvDarkPageContral::HeaderColours(bool hard) {
   if (LabLevelNum) LabLevelNum->SetColor(colour);
   if (SprHardICON) SprHardICON->SetColor(colour);
   if (ParticHardICON) ParticHardICON->main.startColor = colour;
-  Show(GobjMaxLevelStartBth.Get(), false);
 }
+
+void ZorvDarkPageContral::ShowMaxLevelButton(bool show) { Show(GobjMaxLevelStartBth.Get(), show); }
 
 void ZorvDarkPageContral::GuideSound(bool opening) {
   ZorvAudioService* audio = Audio();
@@ -388,6 +390,7 @@ bool ZorvGoldCityPageContral::isNeedShowGuideToUpGradeWeapon() const {
 }
 
 void ZorvGoldCityPageContral::ResetGoldCityList(int CurLevel) {
+  Show(GobjGuideTips.Get(), false);
   Show(GobjGuideStartGame.Get(), iSNeedShowGoldCityGuide());
   Show(GobjGuideCloseToUpWeapon.Get(), isNeedShowGuideToUpGradeWeapon());
   Reset(CurLevel);

@@ -114,6 +114,7 @@ class ZorvDarkPageContral : public LadderPage<ZorvDarkPageContral> {
   void ShowBuyJoinTimesWindow(int LevelNomber);
   void ShowBuyJoinTimesWindowForCurrent() { ShowBuyJoinTimesWindow(Mode().CurrentLevel()); }
   void HeaderColours(bool hard);
+  void ShowMaxLevelButton(bool show);
   void GuideSound(bool opening);
   void Opened();
   void TravelTooLow() {}
@@ -144,6 +145,8 @@ class ZorvGoldCityPageContral : public LadderPage<ZorvGoldCityPageContral> {
   void ShowUnlockTipsShowClickOutGuide();
   void ShowBuyJoinTimesWindow(int /*LevelNomber*/) {}
   void HeaderColours(bool hard);
+  // ShowMaxLevelButton: the gold city has no highest-level button.
+  void ShowMaxLevelButton(bool /*show*/) {}
   void GuideSound(bool /*opening*/) {}
   void Opened();
   void TravelTooLow() { ShowUnlockTipsShowClickOutGuide(); }

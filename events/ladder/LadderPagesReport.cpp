@@ -55,7 +55,7 @@ std::string Rows(engine::GameObject* page) {
 template <class Page>
 std::string Header(const Page& page) {
   if (Shown(page.GobjTravelUnlock)) return "travel " + TextOf(page.LabUnlockTravel) + " to reach (" + TextOf(page.LabLevelName) + ")";
-  return "level " + TextOf(page.LabLevelNum) + " " + TextOf(page.LabLevelName);
+  return "level " + TextOf(page.LabLevelNum);
 }
 
 template <class Page, class Row, class Button>

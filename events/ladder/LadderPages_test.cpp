@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -17,6 +19,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
+#include "engine/time/Loop.h"
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ladder/LadderCells.h"
@@ -177,28 +181,77 @@ TEST_F(LadderPageTest, TheDarkPageOpensWithItsRowsGuideAndJoins) {
   EXPECT_TRUE(page->GobjDarkTimeInfo->activeSelf()) << "the joins stay in view";
 }
 
-// Opened at the first level, each page scrolls to where its special row stands wholly inside the
-// list's clip, above the page's start button.
+TEST_F(LadderPageTest, AtTheHighestLevelTheDarkHeaderShowsOnlyItsMaxButton) {
+  LadderStats()->SetMaxTravel(12);
+  ZorvDarkPageContral* page = OpenDark();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->GobjMaxLevelStartBth->activeSelf()) << "below the highest level";
+  EXPECT_TRUE(page->GobjFight->activeSelf());
+  const int highest = modes->GetDarkLevelModeMaxLevel();
+  for (int level = 0; level < highest; ++level) modes->SetDarkModeLevelisCompelet(level);
+  ASSERT_EQ(modes->GetcurDarkModeLevel(), highest);
+  page->SetLevelNumb();
+  EXPECT_TRUE(page->GobjMaxLevelStartBth->activeSelf());
+  EXPECT_FALSE(page->GobjFight->activeSelf());
+  EXPECT_FALSE(page->GobjTravelUnlock->activeSelf());
+}
+
+TEST_F(LadderPageTest, ALevelWithoutARecordHidesItsCell) {
+  ZorvDarkPageContral* page = OpenDark();
+  ASSERT_NE(page, nullptr);
+  auto* row = Row(page->GobjList.Get(), 1)->GetComponent<ZorvTiaoZhanArenItem>();
+  ZorvLevelModeRewardData unknown;
+  unknown.LevelIndex = 999;
+  unknown.levelRewards = {"w12", 1};
+  ASSERT_EQ(LadderMode::Dark().Record(999), nullptr);
+  row->RefreshSmallRewardList({unknown});
+  EXPECT_FALSE(row->GobjNorRewardList->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_TRUE(row->GobjNorRewardList->transform()->GetChild(1)->gameObject()->activeSelf()) << "the slots past it keep theirs";
+  row->RefreshBigReward(unknown);
+  EXPECT_FALSE(row->GobjWeapon->activeSelf());
+  EXPECT_FALSE(row->GobjEquipmentAndIcon->activeSelf());
+  EXPECT_EQ(Lines(engine::LogLevel::Warning, "has no record"), 2);
+}
+
+// Opened at the first level, each page's list comes to rest with its special row wholly inside the
+// list's clip. Measured once the spring has settled, on the row that shows the special row, in the
+// panel's own space, so the check leans on no frame count and no template offset.
+template <class Row>
+void SpecialRowRestsInView(engine::GameObject* scroll, engine::GameObject* list) {
+  for (int frame = 0; frame < 600; ++frame) {
+    const auto* spring = scroll->GetComponent<engine::PanelSpring>();
+    if (spring == nullptr || !spring->enabled()) break;
+    engine::Loop::Step(1.0f / 60.0f);
+  }
+  const auto* spring = scroll->GetComponent<engine::PanelSpring>();
+  ASSERT_TRUE(spring == nullptr || !spring->enabled()) << "the spring comes to rest";
+  engine::Transform* special = nullptr;
+  for (int i = 0; i < list->transform()->childCount(); ++i) {
+    engine::Transform* row = list->transform()->GetChild(i);
+    if (row->gameObject()->GetComponent<Row>()->showsSpecial) special = row;
+  }
+  ASSERT_NE(special, nullptr);
+  const auto* panel = scroll->GetComponent<engine::Panel>();
+  const engine::Vector4 clip = panel->finalClipRegion();
+  const float centre = scroll->transform()->InverseTransformPoint(special->TransformPoint({0, 0, 0})).y;
+  constexpr float kHalfRow = 105;
+  EXPECT_LE(centre + kHalfRow, clip.y + clip.w / 2);
+  EXPECT_GE(centre - kHalfRow, clip.y - clip.w / 2);
+}
+
 TEST_F(LadderPageTest, EachPageOpensWithItsFirstLevelsRowWhollyInView) {
-  const auto rowInView = [](engine::GameObject* scroll, engine::GameObject* list, float openY) {
-    const engine::Vector4 clip = scroll->GetComponent<engine::Panel>()->baseClipRegion();
-    const float centre = openY + list->transform()->localPosition().y + list->transform()->GetChild(0)->localPosition().y;
-    constexpr float kHalfRow = 105;
-    EXPECT_LE(centre + kHalfRow, clip.y + clip.w / 2);
-    EXPECT_GE(centre - kHalfRow, clip.y - clip.w / 2);
-  };
   GameGate::sharedInstance()->isSetFenBianLv = true;
   GameGate::sharedInstance()->_CurResolution = ResolutionType::iphone;
   ZorvDarkPageContral* dark = OpenDark();
   ASSERT_NE(dark, nullptr);
   {
     SCOPED_TRACE("dark");
-    rowInView(dark->GobjscrollViewClose.Get(), dark->GobjList.Get(), float(dark->openY));
+    SpecialRowRestsInView<ZorvTiaoZhanArenItem>(dark->GobjscrollViewClose.Get(), dark->GobjList.Get());
   }
   ZorvGoldCityPageContral* gold = OpenGold();
   ASSERT_NE(gold, nullptr);
   SCOPED_TRACE("gold city");
-  rowInView(gold->GobjscrollViewClose.Get(), gold->GobjList.Get(), float(gold->openY));
+  SpecialRowRestsInView<ZorvGoldTiaoZhanArenItem>(gold->GobjscrollViewClose.Get(), gold->GobjList.Get());
 }
 
 TEST_F(LadderPageTest, ADarkStartSpendsItsJoinsOnceAndATooFarLevelToastsItsOwnTravel) {
@@ -237,6 +290,49 @@ TEST_F(LadderPageTest, ADarkStartSpendsItsJoinsOnceAndATooFarLevelToastsItsOwnTr
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_TRUE(modes->GetisDarkMode());
   EXPECT_EQ(modes->GetDarkModeLevelStartTimes(13), 2);
+}
+
+// The run starter reads the mode and level the page set; each page's statistics fall on their
+// side of it (the tap counter after it in both pages, the gold city's guide step before it).
+TEST_F(LadderPageTest, EachPageRecordsItsLevelBeforeTheRunStarterAndCountsTheTapAfter) {
+  LadderStats()->SetMaxTravel(12);
+  struct Case {
+    bool dark;
+    int level;
+    const char* detail;
+    const char* beforeStarter;
+    const char* tapCounter;
+  };
+  const Case cases[] = {
+      {true, 13, "ClickButton_LevelMode_startDetail13", "ClickButton_LevelMode_startDetail13", "K_F_CTPLAYD"},
+      {false, 3, "ClickButton_GoldCityLevelMode_startDetail3", "Guide_FirstTimeStarGoldCityLevel", "K_F_CTPLAYG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    if (c.dark) {
+      ASSERT_NE(OpenDark(), nullptr);
+    } else {
+      ASSERT_NE(OpenGold(), nullptr);
+    }
+    Clear();
+    bool starterRan = false, modeSet = false, sentBefore = false;
+    int tapsAtStarter = -1;
+    const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT, [&] {
+      starterRan = true;
+      modeSet = c.dark ? modes->GetisDarkMode() && modes->GetDarkModeIndex() == c.level
+                       : modes->GetisGoldCityMode() && modes->GetGoldCityModeIndex() == c.level;
+      sentBefore = Sent(c.detail) && Sent(c.beforeStarter);
+      tapsAtStarter = FlurryStatisticsGame::GetSumTime(c.tapCounter);
+    });
+    Request(c.dark ? LadderMode::Dark() : LadderMode::Gold(), c.level);
+    NotificationCenter::DefaultCenter()->RemoveObserver(id);
+    ASSERT_TRUE(starterRan);
+    EXPECT_TRUE(modeSet);
+    EXPECT_TRUE(sentBefore);
+    EXPECT_EQ(FlurryStatisticsGame::GetSumTime(c.tapCounter), tapsAtStarter + 1) << "the tap is counted after the starter";
+    modes->SetisDarkMode(false);
+    modes->SetisGoldCityMode(false);
+  }
 }
 
 TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) {
@@ -297,7 +393,9 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
                    ->GetComponent<ZorvDarkTiaoZhanNormalItem>();
   next->RefreshDarkNomalItem(*LadderMode::Dark().Record(16));
   EXPECT_TRUE(next->GobjWatchADSkip->activeSelf());
+  ::setenv(LadderMode::kDarkSkipTokenSetting, "dk7skp", 1);
   next->ClickWatchADUnlockLevel();
+  ::unsetenv(LadderMode::kDarkSkipTokenSetting);
   EXPECT_EQ(modes->GetDarkModeUnlcokIndex(), 17);
   EXPECT_FALSE(next->GobjWatchADSkip->activeSelf());
   EXPECT_TRUE(Attributed("dk7skp")) << "the skip's attribution event";
@@ -330,6 +428,40 @@ TEST_F(LadderPageTest, TheGoldCityCountsBeforeTheStarterAndMarksATooLowTravel) {
   auto* cell = row->GobjNorRewardList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
   cell->ShowUnlockLevel();
   EXPECT_TRUE(page->GobjGuideCloseToUpWeapon->activeSelf());
+
+  // A skip whose next level needs a travel not reached tells that travel: travel 1's big level
+  // 4 skips to level 5 of travel 2. A normal cell's tip also shows the mark, a big cell's does not.
+  auto* firstRow = Row(page->GobjList.Get(), 1)->GetComponent<ZorvGoldTiaoZhanArenItem>();
+  auto* big = firstRow->GobjWeapon->GetComponentInChildren<ZorvGoldCityTiaoZhanBigRewardItem>(true);
+  ASSERT_EQ(big->LevelNum, 4);
+  page->GobjGuideCloseToUpWeapon->SetActive(false);
+  big->ClickWatchADUnlockLevel();
+  EXPECT_NE(Toast().find("[FFE163FF]2["), std::string::npos) << Toast();
+  EXPECT_FALSE(page->GobjGuideCloseToUpWeapon->activeSelf());
+  auto* secondCell = Row(page->GobjList.Get(), 2)->GetComponent<ZorvGoldTiaoZhanArenItem>()->GobjNorRewardList->transform()
+                         ->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
+  ASSERT_EQ(secondCell->LevelIndex, 5);
+  secondCell->ClickWatchADUnlockLevel();
+  EXPECT_TRUE(page->GobjGuideCloseToUpWeapon->activeSelf());
+  EXPECT_EQ(modes->GetGoldCityModeUnlcokIndex(), modes->GetcurGoldCityModeLevel()) << "a refused skip moves nothing";
+
+  // Travel 1's mark shows once its last reward is claimed through a cell.
+  auto* small = firstRow->GobjNorRewardList->transform()->GetChild(0)->gameObject()->GetComponent<ZorvGoldCityTiaoZhanNormalItem>();
+  ASSERT_EQ(small->LevelIndex, 3);
+  for (int level = 1; level <= 4; ++level) modes->SetGoldCityModeLevelisCompelet(level);
+  small->GetReward();
+  small->GetRewardCallBack();
+  EXPECT_FALSE(firstRow->GobjCompleteBiaoZhi->activeSelf()) << "the big reward is still to claim";
+  big->RefreshGoldCityModeBigRewardItem(*LadderMode::Gold().Record(4));
+  big->GetReward();
+  big->GetRewardCallBack();
+  EXPECT_TRUE(firstRow->GobjCompleteBiaoZhi->activeSelf());
+  // The special row's mark is level 0's claim.
+  auto* special = Row(page->GobjList.Get(), 0)->GetComponent<ZorvGoldTiaoZhanArenItem>();
+  EXPECT_FALSE(special->GobjCompleteBiaoZhi->activeSelf());
+  modes->SetGoldCityModeRewardisGet(0);
+  special->GoldCitySkipLevelRefreshAren();
+  EXPECT_TRUE(special->GobjCompleteBiaoZhi->activeSelf()) << "a skip refresh leaves the special row special";
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/Utf8.h"
 #include "engine/log/Log.h"
 #include "engine/text/WholeNumber.h"
-#include "engine/crypto/Utf8.h"
 #include "engine/widgets/TextLayout.h"
 
 namespace {
@@ -197,12 +197,16 @@ std::string HeadIconName(std::string_view code, std::string* rewritten) {
 
 std::string DisplayName(std::string_view nickName) {
   std::string name(nickName);
-  // A name stored as it is may read as Base64 too ("Momo" does): only a decoding that is text
-  // replaces it.
+  // A plain name that happens to read as Base64 ("Anna") decodes to bytes that are no text: it is
+  // shown as stored.
   if (const std::optional<engine::Bytes> raw = engine::Base64::Decode(nickName); raw && !raw->empty()) {
     std::string decoded(raw->begin(), raw->end());
-    if (engine::Utf8::IsValid(decoded)) name = std::move(decoded);
+    const bool text = engine::Utf8::IsValid(decoded) && std::none_of(decoded.begin(), decoded.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r';
+    });
+    if (text) name = std::move(decoded);
   }
+  name = engine::Utf8::Sanitize(name);
   std::erase_if(name, [](char c) { return c == '\n' || c == '\r'; });
   return engine::TextLayout::StripMarkup(name);
 }

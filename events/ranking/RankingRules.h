@@ -119,8 +119,9 @@ engine::Color ScoreColour(int order, bool watchDog);
 // three digits, anything else as it is. `rewritten` gets the code the entry keeps.
 std::string HeadIconName(std::string_view code, std::string* rewritten = nullptr);
 
-// DisplayName: a row's name: Base64-decoded when it decodes to text, line breaks removed, markup
-// stripped so a name cannot colour or hide the rows.
+// DisplayName: a row's name: Base64-decoded when it decodes to text (valid UTF-8 without control
+// characters; else shown as stored), line breaks removed, markup stripped so a name cannot
+// colour or hide the rows.
 std::string DisplayName(std::string_view nickName);
 
 // Countdown: one step of the event ranking's countdown at `now` (all seconds on one clock).

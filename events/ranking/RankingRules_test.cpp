@@ -88,6 +88,8 @@ TEST(RankingRules, HeadIconsAndNames) {
   EXPECT_EQ(DisplayName(engine::Base64::Encode(std::string_view("[FF0000]Red[-]"))), "Red") << "a name cannot colour the rows";
   EXPECT_EQ(DisplayName("plain name!"), "plain name!") << "a name that is no Base64 is shown as it is";
   EXPECT_EQ(DisplayName("Momo"), "Momo") << "a plain name that decodes to no text is shown as it is";
+  EXPECT_EQ(DisplayName("Anna"), "Anna") << "a plain name that reads as Base64 but decodes to no text";
+  EXPECT_EQ(DisplayName(engine::Base64::Encode(std::string_view("Zoë"))), "Zoë");
 }
 
 TEST(RankingRules, CountdownEndsThreeMinutesEarly) {

@@ -55,6 +55,7 @@ void ZorVRankingUIController::Awake() {
   if (page->parent() != nullptr) zorVHomePageRankUIManager = page->parent()->gameObject()->GetComponent<ZorVHomePageRankUIManager>();
   if (!timeLeftLabel) engine::Log::Warning("ranking: the page has no time-left label at its child path");
   NotificationCenter::DefaultCenter()->AddObserver(this, Names::RANKING_UI_HIDE);
+  reInitTime();
 }
 
 void ZorVRankingUIController::OnEnable() { reInitTime(); }
@@ -147,3 +148,9 @@ void ZorVRankListWrapContent::OnRefreshItem(engine::GameObject* row, int /*wrapI
 }
 
 void ZorVRankingUIController::JumpToChangeName() { ::JumpToChangeName(); }
+
+int ZorVRankingUIController::WeekOfMonth(const engine::DateTime& day, int WeekStart) {
+  const engine::DayOfWeek first = engine::DateTime(day.year(), day.month(), 1).dayOfWeek();
+  const int firstWeekday = first == engine::DayOfWeek::Sunday ? 7 : static_cast<int>(first);
+  return ::WeekOfMonth(firstWeekday, day.day(), WeekStart);
+}

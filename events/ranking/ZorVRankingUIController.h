@@ -41,6 +41,9 @@ class ZorVRankingUIController : public engine::ComponentOf<ZorVRankingUIControll
   void JumpToChangeName();
   void reInitTime();
   void DisplayTimeLeft();
+  // WeekOfMonth: the week number of `day` within its month, weeks starting on Monday (WeekStart
+  // 2) or Sunday (1); 0 for any other WeekStart.
+  static int WeekOfMonth(const engine::DateTime& day, int WeekStart);
 
   engine::Ref<engine::GameObject> listPanel;
   engine::Ref<engine::Label> timeLeftLabel;

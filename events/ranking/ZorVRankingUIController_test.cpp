@@ -15,6 +15,7 @@
 #include "engine/widgets/Panel.h"
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorvEventRankItemBar.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "testing/EngineTest.h"
 
@@ -40,10 +41,11 @@ TEST(RankingTimeLeft, TextByTheSpanLeft) {
 }
 
 TEST(RankingTimeLeft, WeekOfMonth) {
-  EXPECT_EQ(WeekOfMonth(1, 8, 1), 2) << "the 8th of a month that starts on a Monday";
-  EXPECT_EQ(WeekOfMonth(1, 8, 2), 1);
-  EXPECT_EQ(WeekOfMonth(7, 1, 2), 1);
-  EXPECT_EQ(WeekOfMonth(1, 8, 3), 0);
+  // January 2024 begins on a Monday, September 2024 on a Sunday.
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 1), 2) << "the 8th of a month that starts on a Monday";
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 2), 1);
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 9, 1}, 2), 1);
+  EXPECT_EQ(ZorVRankingUIController::WeekOfMonth({2024, 1, 8}, 3), 0);
 }
 
 // A server clock that stands still and records its time requests (answered by the test).
@@ -160,16 +162,24 @@ TEST_F(RankingPageTest, ClosingLeadsHomeByScene) {
   }
 }
 
-TEST(RankingList, RealIndexesFillTheirRecordsAsRanks) {
+TEST_F(RankingPageTest, RealIndexesFillTheirRecordsAsRanks) {
   std::vector<ZORVRankItemInfo> rows(10);
-  for (int i = 0; i < 10; ++i) rows[static_cast<std::size_t>(i)].player_id = std::to_string(i);
+  for (int i = 0; i < 10; ++i) rows[static_cast<std::size_t>(i)].highest_score = 100 * (i + 1);
   ZorVHomePageRankUIManager::globalPlayerRankItemInfoList() = rows;
-  engine::GameObject* row = engine::GameObject::Create("Row");
-  // No bar on the row: the fill only checks the record's index; a missing one is an error line.
-  ZorVRankListWrapContent::OnRefreshItem(row, 0, 0);
-  ZorVRankListWrapContent::OnRefreshItem(row, 0, -9);
+  engine::GameObject* row = Child(page, "Row");
+  auto* bar = Child(row, "Item")->AddComponent<ZorvEventRankItemBar>();
+  bar->LabMingCi = Child(row, "Place")->AddComponent<engine::Label>();
+  bar->LabPlayerResult = Child(row, "Score")->AddComponent<engine::Label>();
+  const std::pair<int, const char*> cases[] = {{0, "1"}, {-9, "10"}};
+  for (const auto& [realIndex, place] : cases) {
+    ZorVRankListWrapContent::OnRefreshItem(row, 0, realIndex);
+    EXPECT_EQ(bar->LabMingCi->text(), place) << realIndex;
+    EXPECT_EQ(bar->LabPlayerResult->text(), RankFormatString(100 * (1 - realIndex))) << realIndex;
+  }
+  // Past the list: the error line, the row keeps what it showed.
   ZorVRankListWrapContent::OnRefreshItem(row, 0, -10);
-  engine::Object::DestroyImmediate(row);
+  EXPECT_EQ(bar->LabMingCi->text(), "10");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "get info faild from globalPlayerRankItemInfoDict"));
   ZorVHomePageRankUIManager::globalPlayerRankItemInfoList().reset();
 }
 

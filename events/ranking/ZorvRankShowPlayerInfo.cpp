@@ -1,5 +1,6 @@
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/NotificationCenter.h"
@@ -12,7 +13,10 @@
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/UserICON.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +33,8 @@
 #include "seasonal/SeasonalModel.h"
 #include "ui/views/ModelViewWidgets.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "visuals/anim/CharacterAnimators.h"
+#include "visuals/model/ZorvModeCompounder.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -70,6 +76,11 @@ ZorvGender GenderOf(std::string_view name) {
 
 void SetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
+}
+
+std::string FirstUserIcon() {
+  const std::vector<UserICON>& icons = Factory()->GetZorvGameDataService()->GetUserICON();
+  return icons.empty() ? std::string() : icons.front().ICONName;
 }
 
 // SkinKey: the skin table's key of a profile's skin item.
@@ -128,7 +139,7 @@ std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetPlayerInfoList(s
   std::optional<OtherPlayerInfoDetail> viewer;
   bool viewerRead = false;
   auto ownProfile = [&]() -> const std::optional<OtherPlayerInfoDetail>& {
-    if (!viewerRead) viewer = ProfileRead(Factory()->GetZorvEventService()->GetPlayerInfo(-1, false));
+    if (!viewerRead) viewer = GetSelfInfo();
     viewerRead = true;
     return viewer;
   };
@@ -156,7 +167,7 @@ std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetPlayerInfoList(s
   const LocDBSkin* skin = skins.getLocDBSkinByKey(SkinKey(detail.SkinID));
   if (skin == nullptr) {
     engine::Log::Warning("ranked profile: the skin \"" + detail.SkinID + "\" is unknown; the viewer's own is shown");
-    skin = ownProfile() ? skins.getLocDBSkinByKey(SkinKey(ownProfile()->SkinID)) : nullptr;
+    skin = ownProfile() ? skins.getLocDBSkinBySkinTexcureID(ownProfile()->SkinID) : nullptr;
     if (skin == nullptr) skin = skins.getLocDBSkinByKey("k000");
   }
   if (skin != nullptr) {
@@ -170,11 +181,59 @@ std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetPlayerInfoList(s
 }
 
 std::optional<OtherPlayerInfoDetail> ZorvRankShowPlayerInfo::GetSelfInfo() {
-  // The player's own profile is the text the game uploads with its results.
-  std::optional<OtherPlayerInfoDetail> own = ProfileRead(Factory()->GetZorvEventService()->GetPlayerInfo(-1, false));
-  if (!own) return std::nullopt;
-  if (const LocDBSkin* skin = DBSkinOpt::instance().getLocDBSkinByKey(SkinKey(own->SkinID))) own->SkinID = skin->textrueID;
-  return own;
+  ZorvServiceFactory* factory = Factory();
+  WeaponService* weapons = factory->GetWeaponService();
+  RoleService* roles = factory->GetZorvRoleService();
+  HairService* hairs = factory->GetHairService();
+  EquipmentService* parts = factory->GetEquipmentService();
+  GameStatisticsService* stats = factory->GetGameStatisticsService();
+  RoleDetailData* role = roles != nullptr ? roles->GetDefaultCharacter() : nullptr;
+  if (weapons == nullptr || role == nullptr || hairs == nullptr || parts == nullptr || stats == nullptr) {
+    engine::Log::Warning("showrankerror: the player's own weapon, role, hair, outfit or statistics are not at hand");
+    return std::nullopt;
+  }
+  OtherPlayerInfoDetail detail;
+  const int weaponId = weapons->GetDefaultWeaponId();
+  detail.WeaponID = std::to_string(weaponId);
+  detail.WeaponATK = weapons->GetWeaponLevel(weaponId);
+  const Hair* hair = hairs->GetCharaterHair(role->characterId);
+  detail.HairID = hair != nullptr ? hair->hairModelName : std::string();
+  DBSkinOpt& skins = DBSkinOpt::instance();
+  const LocDBSkin* skin = nullptr;
+  if (const LocDBSkin* worn = skins.getDefSkin("")) {
+    skin = worn->id == "0" || !worn->id.starts_with('k') ? skins.getLocDBSkinByKey("k00" + role->curSkinId.value_or("0")) : worn;
+  } else {
+    skin = skins.getLocDBSkinByKey("k000");
+  }
+  detail.SkinID = skin != nullptr ? skin->textrueID : std::string();
+  const std::vector<EquipmentPart*> worn = parts->GetDefaultEquipmentParts();
+  std::string* slots[] = {&detail.EquipmenPart0, &detail.EquipmenPart1, &detail.EquipmenPart2, &detail.EquipmenPart3};
+  for (std::size_t i = 0; i < 4; ++i) *slots[i] = i < worn.size() && worn[i] != nullptr ? worn[i]->equipmentPartId : std::string();
+  detail.PlayerLevel = std::to_string(role->level);
+  // A half goes to the even neighbour (the default rounding mode).
+  detail.PlayerMultiplier =
+      std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(stats->GetScoreMultiplierWithGameStart()) * 100.0)));
+  detail.PlayerTRAVAL = std::to_string(stats->GetMaxTravel());
+  detail.PlayerHighScore = std::to_string(stats->GetHistoryMaxScore());
+  const std::string firstIcon = FirstUserIcon();
+  detail.PlayerName = "Guest";
+  std::optional<std::string> icon;
+  if (ZorvUserInfoService* users = factory->GetZorvUserInfoService()) {
+    if (const std::string account = users->GetZorvUserInfo(); !account.empty()) {
+      if (engine::JsonParseResult parsed = engine::ParseJsonObject(account)) {
+        detail.PlayerName = engine::JsonString(parsed.value, "nickName").value_or("Guest");
+        icon = engine::JsonString(parsed.value, "picString");
+      }
+    }
+  }
+  detail.PlayerHeadSprName = icon && (icon->starts_with('a') || *icon == "touxiang_moren") ? *icon : firstIcon;
+  const Weapon* weapon = weapons->GetDefaultWeapon();
+  if (weapon == nullptr) weapon = weapons->GetWeaponByWeaponId(0);
+  detail.WeaponISHuanHua = weapon != nullptr && weapon->isHuanHua;
+  detail.PlayerZorvGender = stats->GetPlayerGender();
+  detail.PlayerCureEyeTexcure = roles->GetDefaultCharacterCurEyeTexcture();
+  detail.PlayerCureMouthTexcure = roles->GetDefaultCharacterCurMouthTexcture();
+  return detail;
 }
 
 std::string ZorvRankShowPlayerInfo::WeaponQualityFrame(int quality, bool transformed) {
@@ -218,7 +277,7 @@ void ZorvRankShowPlayerInfo::Awake() {
   std::erase_if(Pages(), [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
   Pages().emplace_back(this);
   ShowChildren(false);
-  NotificationCenter::DefaultCenter()->AddObserver(this, "SetRankPlayerInfoReturnBtn");
+  NotificationCenter::DefaultCenter()->AddObserver(this, Names::SET_RANK_PLAYERINFO_RETURN_BTN);
 }
 
 void ZorvRankShowPlayerInfo::ShowChildren(bool show) {
@@ -246,7 +305,11 @@ void ZorvRankShowPlayerInfo::ShowPlayerInfoPage(const EventResult& Player, bool 
     detail = GetPlayerInfoList(Player.exts);
     if (detail) {
       detail->PlayerName = Player.nick_name.value_or(std::string());
-      if (Player.pic_string) detail->PlayerHeadSprName = *Player.pic_string;
+      if (Player.pic_string && !Player.pic_string->empty()) {
+        detail->PlayerHeadSprName = *Player.pic_string;
+      } else {
+        detail->PlayerHeadSprName = FirstUserIcon();
+      }
     }
   } else if (_isSelf) {
     detail = GetSelfInfo();
@@ -289,6 +352,8 @@ void ZorvRankShowPlayerInfo::SetRoleModel(const OtherPlayerInfoDetail& detail) {
   engine::Transform* model = roleModel->transform();
   model->SetLocalPosition({120, -333, 0});
   model->SetLocalScale({480, 480, 480});
+  switchMotion = model->childCount() > 0 ? model->GetChild(0)->gameObject()->GetComponent<SwitchAnimationPlayerInUI>() : nullptr;
+  if (switchMotion) switchMotion->SetAnimationControllerToRolePage();
   // On the interface's layer with its page; the page's model view (ModelViewWidget) draws it.
   model_view::SetLayerRecursively(roleModel.Get(), engine::LayerMask::NameToLayer("UI"));
 }
@@ -329,6 +394,10 @@ void ZorvRankShowPlayerInfo::RefreshInfoDetail(const OtherPlayerInfoDetail& deta
     WeaponService* weapons = Factory()->GetWeaponService();
     const std::optional<int> id = engine::WholeNumber(detail.WeaponID);
     const Weapon* weapon = weapons != nullptr ? weapons->GetWeaponByWeaponId(id.value_or(0)) : nullptr;
+    if (weapon == nullptr && weapons != nullptr) {
+      // The model compounder's default weapon ("W000") names its id after its letter.
+      weapon = weapons->GetWeaponByWeaponId(engine::WholeNumber(std::string_view(ZorvModeCompounder::DefaWeaponID).substr(1)).value_or(0));
+    }
     SprAttackPinzhi->SetSpriteName(WeaponQualityFrame(weapon != nullptr ? weapon->quality : 0, detail.WeaponISHuanHua));
   }
 }

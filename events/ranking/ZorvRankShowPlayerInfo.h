@@ -2,7 +2,8 @@
 // score multiplier, farthest travel, best score, weapon level and quality frame. It opens from a
 // home ranking row, an event ranking row or the player's own share button; another player's
 // data comes from the profile text every ranked record carries ("exts"), the player's own from
-// the same text the game writes for its uploads. OtherPlayerInfoDetail is the page's record.
+// the local weapon, role, outfit and statistics services. OtherPlayerInfoDetail is the page's
+// record.
 // Each opening dresses a pooled role model of the viewer's own character in the shown player's
 // skin, face, outfit parts, hair and weapon, and offers the share panel; closing destroys it.
 //
@@ -34,6 +35,7 @@ class GameObject;
 class Label;
 class TextureWidget;
 }  // namespace engine
+class SwitchAnimationPlayerInUI;
 class ZorvShareContral;
 
 struct OtherPlayerInfoDetail {
@@ -59,7 +61,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   static void DescribeFields(engine::Fields<ZorvRankShowPlayerInfo>& fields);
   static void Messages(engine::MessageTable& table);
 
-  // Instance: the latest page still standing (the home ranking's while it is open, else the event ranking's).
+  // ZorvRankShowPlayerInfoInstance: the latest page still standing (the home ranking's while it is open, else the event ranking's).
   static ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfoInstance();
   // GetPlayerInfoList: another player's profile, checked against the tables (see above); none
   // when it cannot be read.
@@ -89,6 +91,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   engine::Ref<engine::TextureWidget> QRCODE;
   engine::Ref<ZorvShareContral> curZorvShareContral;
   engine::Ref<engine::GameObject> roleModel;
+  engine::Ref<SwitchAnimationPlayerInUI> switchMotion;
   int WherePop = 1;
   float buttonsStartY = -1035;
 
@@ -101,7 +104,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   void RestUiModleContro();
 };
 
-// ProfileRead: the profile text's items as they stand, without the tables' checks (the
-// player's own text, and what GetPlayerInfoList then checks); none for a missing item or a
-// level or score that is not a whole number.
+// ProfileRead: the profile text's items as they stand, without the tables' checks (what
+// GetPlayerInfoList then checks); none for a missing item or a weapon level, level or score that
+// is not a whole number.
 std::optional<OtherPlayerInfoDetail> ProfileRead(std::string_view exts);

@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/UserICON.h"
+#include "outfits/DBSkinOpt.h"
 #include "engine/crypto/Base64.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -98,6 +106,37 @@ TEST_F(PlayerDetailsTest, ABrokenProfileGivesNothingAndUnknownItemsFallBackToThe
   EXPECT_EQ(read->WeaponID, own->WeaponID);
   EXPECT_EQ(read->SkinID, own->SkinID);
   EXPECT_GE(Lines(engine::LogLevel::Warning, "is unknown; the viewer's own is shown"), 4);
+}
+
+TEST_F(PlayerDetailsTest, TheOwnDetailsComeFromTheLocalServicesAndTheAccount) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ZorvUserInfoService* users = factory->GetZorvUserInfoService();
+  const std::string firstIcon = factory->GetZorvGameDataService()->GetUserICON().front().ICONName;
+  struct Case {
+    const char* account;
+    const char* name;
+    std::string icon;
+  };
+  const Case cases[] = {
+      {"", "Guest", firstIcon},
+      {R"({"nickName":"TWlh","picString":"touxiang_moren"})", "TWlh", "touxiang_moren"},
+      {R"({"picString":"b007"})", "Guest", firstIcon},
+      {"not json", "Guest", firstIcon},
+  };
+  for (const Case& c : cases) {
+    users->SetZorvUserInfo(c.account);
+    const auto own = ZorvRankShowPlayerInfo::GetSelfInfo();
+    ASSERT_TRUE(own) << c.account;
+    EXPECT_EQ(own->PlayerName, c.name) << c.account;
+    EXPECT_EQ(own->PlayerHeadSprName, c.icon) << c.account;
+  }
+  const auto own = ZorvRankShowPlayerInfo::GetSelfInfo();
+  WeaponService* weapons = factory->GetWeaponService();
+  EXPECT_EQ(own->WeaponID, std::to_string(weapons->GetDefaultWeaponId()));
+  EXPECT_EQ(own->WeaponATK, weapons->GetWeaponLevel(weapons->GetDefaultWeaponId()));
+  EXPECT_EQ(own->SkinID, DBSkinOpt::instance().getLocDBSkinByKey("k000")->textrueID) << "a fresh role wears skin 0, read as k000";
+  EXPECT_EQ(own->PlayerMultiplier,
+            std::to_string(std::lround(factory->GetGameStatisticsService()->GetScoreMultiplierWithGameStart() * 100)));
 }
 
 TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
