@@ -555,7 +555,6 @@ class ScriptedPlayerStart : public ::testing::Test {
       return false;
     }
     EXPECT_EQ(ModelViews(true), 1) << "the weapon page draws the selected weapon";
-    if (!ThroughTheExpandedWeaponList(start)) return false;
     // An upgrade that raises the score multiplier shows its gain, which waits for a confirmation.
     if (ScriptedPlayer::Reaches(kWeaponPageEnhance) &&
         (!player->Press(kWeaponPageEnhance) || player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) == nullptr ||
@@ -566,7 +565,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
-    if (!player->Press(kWeaponPageOutfitTab)) return false;
+    if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
   }
 
