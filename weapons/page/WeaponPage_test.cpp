@@ -478,3 +478,23 @@ TEST_F(WeaponPageTest, TheModelPictureDrawsTheWeaponAtRestInTheCornerAndAtTheFul
 }
 
 }  // namespace
+
+namespace {
+
+// A sale banner the page opens over its lists stands in front of them, its cover included.
+TEST_F(WeaponPageTest, ASaleBannerStandsOverTheLists) {
+  UseWeapons(Weapons(3));
+  WeaponUiController* page = MakePage();
+  page->ShowWeaponManager();
+  Step();
+  page->ShowWeaponSaleBannerFromID(206);
+  Step();
+  ASSERT_TRUE(page->GobjWeaponSale);
+  const int listDepth = page->scrollViewClose->GetComponent<engine::Panel>()->depth();
+  for (const engine::Widget* widget : page->GobjWeaponSale->GetComponentsInChildren<engine::Widget>()) {
+    ASSERT_NE(widget->panel(), nullptr);
+    EXPECT_GT(widget->panel()->depth(), listDepth) << widget->gameObject()->name();
+  }
+}
+
+}  // namespace
