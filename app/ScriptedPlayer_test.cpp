@@ -296,6 +296,8 @@ constexpr std::string_view kWeaponPageOutfitTab = "FooterPage/Outfit";
 // The weapon page's expanded list: its open and close buttons on the page's background.
 constexpr std::string_view kWeaponPageExpand = "1-WeapontBg/OpenList";
 constexpr std::string_view kWeaponPageCollapse = "1-WeapontBg/CloseList";
+// The sale banner a weapon sold for real money opens over the page (the list's second weapon's).
+constexpr std::string_view kWeaponPageSaleClose = "SaleBannerParent/Banner_WeaponSale_206/Windows/Close";
 constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
 constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
 constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
@@ -564,6 +566,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     const std::optional<std::string> other = WeaponPageCell(1);
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
+    if (ScriptedPlayer::Reaches(kWeaponPageSaleClose) && (!player->Press(kWeaponPageSaleClose) || !player->Play(30))) return false;
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
     if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
