@@ -12,6 +12,8 @@
 
 #include "app/stages/RecordedRun.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -61,7 +63,9 @@ TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoW
     int hurt = 0;        // bars seen with a share lost
     int died = 0;        // bars whose monster died while its bar was up
     int lingering = 0;   // of those, bars still up two seconds later
+    int otherLevel = 0;  // bars that read another weapon level than the heroine's equipped one
   } tally;
+
   // A bar's frames since its monster died.
   std::map<const MonsterLifeBar*, int> emptied;
   std::map<const MonsterLifeBar*, bool> hurt;
@@ -86,6 +90,8 @@ TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoW
       lastPoint[bar] = point;
       if (!up || !seenBefore) continue;
       ++tally.shownFrames;
+      const Weapon* equipped = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+      if (equipped == nullptr || equipped->level <= 0 || bar->weapenLevel != equipped->level) ++tally.otherLevel;
       const engine::Transform* placed = container->transform();
       const bool standing = !bar->monsterScript->isDie;  // a dying one's clip tumbles its life point
       if (placed->parent() != root->transform()->GetChild(0) || engine::WorldWidgetRoot::Above(placed) == nullptr ||
@@ -124,6 +130,7 @@ TEST_F(MonsterLifeBarsTest, BarsStandOverTheirMonstersLoseBloodWithStrikesAndGoW
   EXPECT_GT(tally.hurt, 0) << "no strike showed on a bar";
   EXPECT_GT(tally.died, 0);
   EXPECT_EQ(tally.lingering, 0) << "a dead monster's bar stayed up";
+  EXPECT_EQ(tally.otherLevel, 0) << "a bar read another weapon level than the equipped weapon's";
 }
 
 #if defined(ZORV_HAS_GPU)

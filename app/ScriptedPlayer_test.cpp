@@ -302,6 +302,11 @@ constexpr std::string_view kWeaponPageEnhance = "3-WeaponButton/1_Enhance";
 constexpr std::string_view kWeaponPageEquip = "3-WeaponButton/0_Equip_Node/0_Equip";
 constexpr std::string_view kWeaponPageGainConfirm = "ScoreMultiplierPanel/Body/Confirm";
 constexpr std::string_view kWeaponPageOutfitTab = "FooterPage/Outfit";
+// The weapon page's expanded list: its open and close buttons on the page's background.
+constexpr std::string_view kWeaponPageExpand = "1-WeapontBg/OpenList";
+constexpr std::string_view kWeaponPageCollapse = "1-WeapontBg/CloseList";
+// The sale banner a weapon sold for real money opens over the page (the list's second weapon's).
+constexpr std::string_view kWeaponPageSaleClose = "SaleBannerParent/Banner_WeaponSale_206/Windows/Close";
 constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
 constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
 constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
@@ -560,6 +565,7 @@ class ScriptedPlayerStart : public ::testing::Test {
         !Picture(start, "weapons")) {
       return false;
     }
+    EXPECT_EQ(ModelViews(true), 1) << "the weapon page draws the selected weapon";
     // An upgrade that raises the score multiplier shows its gain, which waits for a confirmation.
     if (ScriptedPlayer::Reaches(kWeaponPageEnhance) &&
         (!player->Press(kWeaponPageEnhance) || player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) == nullptr ||
@@ -569,9 +575,33 @@ class ScriptedPlayerStart : public ::testing::Test {
     const std::optional<std::string> other = WeaponPageCell(1);
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
+    if (ScriptedPlayer::Reaches(kWeaponPageSaleClose) && (!player->Press(kWeaponPageSaleClose) || !player->Play(30))) return false;
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
-    if (!player->Press(kWeaponPageOutfitTab)) return false;
+    if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
+  }
+
+  // VisitPhotoMode: the photo mode from the role page, the heroine standing in its frame, then
+  // home as every visited page leads there.
+  bool VisitPhotoMode() {
+    if (!player->Press(kRolePhotoMode) || player->WaitFor(kPhotoModeClose, kSceneSeconds) == nullptr || !player->Play(30)) {
+      return false;
+    }
+    EXPECT_EQ(ModelViews(true), 1) << "the photo mode draws the heroine";
+    EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the photo mode's heroine is drawn in the world too";
+    return ThroughTabs("third", "photo-mode", kPhotoModeClose, {});
+  }
+
+  // ThroughTheExpandedWeaponList: the weapon page's expanded list opened (pictured as
+  // <start>-weapons-expanded, every cell of its first row on the screen, the weapon small in its
+  // corner) and closed again.
+  bool ThroughTheExpandedWeaponList(std::string_view start) {
+    if (!player->Press(kWeaponPageExpand) || player->WaitFor(kWeaponPageCollapse, kSceneSeconds) == nullptr || !player->Play(30) ||
+        !Picture(start, "weapons-expanded")) {
+      return false;
+    }
+    EXPECT_EQ(ModelViews(true), 1) << "the expanded weapon list keeps the selected weapon drawn";
+    return player->Press(kWeaponPageCollapse) && player->WaitFor(kWeaponPageExpand, kSceneSeconds) != nullptr && player->Play(30);
   }
 
   // ThroughTheOutfitPage: the outfit page opening (the weapon page's footer tab pressed), its full
@@ -1169,7 +1199,7 @@ TEST_F(ScriptedPlayerStart, Third) {
        Picture("third", "role"));
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
   EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the role page's heroine is drawn again on home's stage";
-  PLAY(VisitPage("third", "photo-mode", kRolePhotoMode, kPhotoModeClose));
+  PLAY(VisitPhotoMode());
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
        Picture("third", "album") && player->Press(kAlbumBack) && player->WaitFor(kRoleHome, kSceneSeconds) != nullptr &&

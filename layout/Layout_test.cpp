@@ -948,6 +948,54 @@ TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
   }
 }
 
+// The wide screens' table shifts each HUD part outward, to the side it stands on: the HUD's
+// template keeps every part that leaves the middle on the side its shift takes it to, so on a
+// wide screen no part crosses the screen toward the other edge. The one exception is the
+// progress bar: the trophy column stands at the right edge wherever the table puts the bar, so
+// the bar keeps the left edge.
+TEST_F(LayoutTest, TheHudTemplateKeepsEachPartOnTheSideItsWideScreenShiftTakesItTo) {
+  Pose(ResolutionType::iphone);
+  engine::SceneFiles::Use();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+  Step(2);
+  VwCtrls4Battle* hud = VwCtrls4Battle::instance();
+  ASSERT_NE(hud, nullptr);
+  auto* layout = hud->gameObject()->GetComponentInChildren<ZorvIpxGameCameraLV1>(true);
+  ASSERT_NE(layout, nullptr);
+  const engine::Transform* root = hud->transform();
+  // Middle: where a part's pictures stand across the HUD (its own place when it has none).
+  auto middle = [root](const engine::GameObject* part) {
+    float left = 1e9f, right = -1e9f;
+    for (const engine::Widget* widget : part->GetComponentsInChildren<engine::Widget>(true)) {
+      for (const engine::Vector3& corner : widget->worldCorners()) {
+        const float x = root->InverseTransformPoint(corner).x;
+        left = std::min(left, x), right = std::max(right, x);
+      }
+    }
+    return left <= right ? (left + right) / 2 : root->InverseTransformPoint(part->transform()->position()).x;
+  };
+  constexpr float kCentred = 60.0f;  // a part this near the middle may go either way
+  const int kProgressBar = static_cast<int>(
+      std::find(ZorvIpxGameCameraLV1::kPartNames.begin(), ZorvIpxGameCameraLV1::kPartNames.end(), "JinDuTiao") -
+      ZorvIpxGameCameraLV1::kPartNames.begin());
+  const layout::Names names{ZorvIpxGameCameraLV1::kPartNames, ZorvIpxGameCameraLV1::kAmountNames};
+  const layout::LayoutTable& table = layout::LayoutTable::Load(ZorvIpxGameCameraLV1::kLayoutName, names);
+  const layout::LayoutTable::Branch* wide = table.BranchFor(ResolutionType::Gpad);
+  ASSERT_NE(wide, nullptr);
+  int sided = 0;
+  for (const layout::LayoutTable::Adjustment& shift : wide->adjustments) {
+    if (shift.kind != layout::LayoutTable::Kind::ShiftX || shift.part < 0) continue;
+    const engine::GameObject* part = layout->Part(static_cast<std::size_t>(shift.part));
+    ASSERT_NE(part, nullptr) << ZorvIpxGameCameraLV1::kPartNames[static_cast<std::size_t>(shift.part)];
+    const float at = middle(part);
+    if (std::abs(at) < kCentred || shift.part == kProgressBar) continue;
+    ++sided;
+    EXPECT_EQ(at > 0, shift.value[0] > 0) << ZorvIpxGameCameraLV1::kPartNames[static_cast<std::size_t>(shift.part)] << " stands at "
+                                          << at << " but the wide screens move it the other way";
+  }
+  EXPECT_GT(sided, 10);
+}
+
 // The weapon and equipment pages' own device tables set their model anchors and buttons whole at
 // each opening; the layouts set the same parts to the same places, so each part lands once, where
 // the page puts it, and opening again moves nothing further. The footer bar of each page carries

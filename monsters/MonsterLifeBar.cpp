@@ -133,8 +133,8 @@ void MonsterLifeBar::ReturnLifeBar() {
 }
 
 bool MonsterLifeBar::WhichBarShow() {
-  // The heroine's weapon level comes with the weapons; the bar form is the one shown.
-  weapenLevel = 0;
+  const Player* heroine = Player::sharedPlayer();
+  weapenLevel = heroine != nullptr ? heroine->GetCurrentWeaponLevel() : 0;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The AR page built from its template under an interface root with the popup hub, on the
 // simulated device's cameras, stepped frame by frame.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,10 @@
 #include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -25,6 +30,7 @@
 #include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -198,6 +204,47 @@ TEST_F(ARPageTest, TheFirstOpeningMarksTheFirstVisitOnceInTheSave) {
   manager->ZorvARUIShow();
   EXPECT_TRUE(Quillon::PlayerPrefs::HasKey("K_F_AR"));
   EXPECT_EQ(std::count(photo::clicksSent.begin(), photo::clicksSent.end(), "AR_Click_AR_Info"), 2);
+}
+
+// Front mode shows a copy of the role page's heroine in the page's frame: the page's model
+// picture sees all of her, standing the height of most of the frame, and facing the player.
+TEST_F(ARPageTest, FrontModeStandsTheRolePagesHeroineInTheFrame) {
+  // The role page as the photo mode finds it: page, then its model container second, then her.
+  engine::GameObject* role = engine::GameObject::Create("RoleUi");
+  engine::GameObject* rolePage = engine::GameObject::Create("RolePageFinal");
+  rolePage->transform()->SetParent(role->transform(), false);
+  engine::GameObject::Create("Shadow")->transform()->SetParent(rolePage->transform(), false);
+  engine::GameObject* container = engine::GameObject::Create("ModelContainer");
+  container->transform()->SetParent(rolePage->transform(), false);
+  engine::GameObject* heroine = engine::GameObject::Create("Heroine");
+  heroine->transform()->SetParent(container->transform(), false);
+  auto body = std::make_shared<engine::Mesh>();
+  body->SetVertices({{-0.2f, 0.0f, -0.1f}, {0.2f, 1.2f, 0.1f}, {0.0f, 0.6f, 0.3f}});  // her nose at +z
+  heroine->AddComponent<engine::MeshFilter>()->SetSharedMesh(body);
+  heroine->AddComponent<engine::MeshRenderer>();
+  auto* posing = page->GetComponentInChildren<ZorvARFrontTouchManager>(true);
+  posing->Role = role->transform();
+  engine::DeviceCameras::Pose({}, false);
+  manager->ZorvARUIShow();
+  Step(2);
+  ASSERT_EQ(posing->Model->transform()->childCount(), 1);
+  engine::GameObject* copy = posing->Model->transform()->GetChild(0)->gameObject();
+  auto* picture = Part("Front/Camera")->GetComponentInChildren<engine::ModelViewWidget>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->subject(), posing->Model->transform());
+  const engine::Camera* camera = picture->camera();
+  ASSERT_NE(camera, nullptr);
+  const engine::Bounds box = copy->GetComponent<engine::MeshRenderer>()->bounds();
+  const engine::Vector3 feet = camera->WorldToViewportPoint({box.center().x, box.min.y, box.center().z});
+  const engine::Vector3 head = camera->WorldToViewportPoint({box.center().x, box.max.y, box.center().z});
+  for (const engine::Vector3& seen : {feet, head}) {
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << " " << seen.y;
+    EXPECT_TRUE(seen.z > camera->nearClipPlane() && seen.z < camera->farClipPlane()) << seen.z;
+  }
+  EXPECT_GT(head.y - feet.y, 0.6f) << "she fills most of the frame's height";
+  // Facing the player: her front (+z) points back along the picture camera's view.
+  const engine::Vector3 front = copy->transform()->TransformDirection({0.0f, 0.0f, 1.0f});
+  EXPECT_LT(engine::Vector3::Dot(front, camera->transform()->forward()), -0.5f);
 }
 
 }  // namespace

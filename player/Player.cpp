@@ -1,9 +1,14 @@
 #include "player/Player.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
@@ -301,6 +306,24 @@ bool Player::isCanDoUserInput(int input) const {
 }
 
 bool Player::isRealLive() const { return alive && !crashDie && clockScale != 0.0f && !fallDie; }
+
+int Player::GetCurrentWeaponLevel() const {
+  if (currentWeapon != nullptr) return currentWeapon->level;
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  const Weapon* equipped = factory->GetWeaponService()->GetDefaultWeapon();
+  int level = equipped != nullptr ? equipped->level : 0;
+  ZorvEventService* events = factory->GetZorvEventService();
+  if (events->GetEventModeStatus()) {
+    const std::optional<ZorvEventInfo> started = events->GetZorvEventInfoById(events->GetNewStartEventId());
+    // The same reading as the run's attack value: an event without a limit holds nothing.
+    if (started && started->limit_atk > 0) level = std::min(level, started->limit_atk);
+  }
+  return level;
+}
+
+void Player::InitCurrentWeapon() {
+  currentWeapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
+}
 
 // ---- timed movements and invincibility -----------------------------------------------------
 

@@ -44,6 +44,7 @@ class NormalAttackTimeScaleManerger;
 class NotificationCenter;
 class ParticleActiveManager;
 class SwitchLaneAnimationPlayerNew;
+struct Weapon;
 class Path;
 class PlayerBasicMovementListener;
 class PlayerBasicMovementStrategy;
@@ -338,6 +339,14 @@ class Player : public engine::ComponentOf<Player> {
   bool isCanDoUserInput(int input) const;
   bool isRealLive() const;
   int GetLastDistance() const { return nextDistance - DISTANCE_INTERVAL; }
+  // GetCurrentWeaponLevel: the run weapon's level; before the run start gave her one, the weapon
+  // service's equipped weapon's, held to the attack limit of the event started last while an
+  // event run plays (a limit of 0 or less holds nothing). No weapon at all reads 0.
+  int GetCurrentWeaponLevel() const;
+  // InitCurrentWeapon: the run's weapon becomes the weapon service's equipped one (the run start).
+  void InitCurrentWeapon();
+  // currentWeapon: the run's weapon, a record the weapon service keeps for the game's life.
+  const Weapon* currentWeapon = nullptr;
 
   // ---- timed movements and invincibility ----
   void startTweenLocalY(float end, float totalTime);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +21,7 @@
 #include "run/InGameDataManager.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
+#include "testing/OwnDataFolderTest.h"
 
 namespace {
 
@@ -254,6 +260,61 @@ TEST_F(PlayerTest, AnEnlargedInvincibleHeroineBreaksThroughAMovingObstacle) {
     engine::Object::Destroy(mover);
     Step();
   }
+}
+
+// An event run: the newest started event is 7, with an attack limit.
+class EventRunWithLimit : public ZorvEventService {
+ public:
+  bool GetEventModeStatus() override { return eventRun; }
+  int GetNewStartEventId() override { return 7; }
+  std::optional<ZorvEventInfo> GetZorvEventInfoById(int eventId) override {
+    if (eventId != 7) return std::nullopt;
+    ZorvEventInfo info;
+    info.limit_atk = limit;
+    return info;
+  }
+  bool eventRun = true;
+  int limit = 0;
+};
+
+class WeaponLevelTest : public engine::testing::OwnDataFolderTest {
+ protected:
+  WeaponLevelTest() {
+    creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    ZorvServiceCreators mine = *creators;
+    mine.eventService = [this] { return &events; };
+    ZorvServiceFactory::SetServiceCreators(mine);
+  }
+  ~WeaponLevelTest() override { ZorvServiceFactory::SetServiceCreators(creators); }
+
+  EventRunWithLimit events;
+  std::optional<ZorvServiceCreators> creators;
+  engine::testing::MoverScene scene;
+};
+
+// The life bars read the run weapon's level; before the run start hands her one, the equipped
+// weapon's, which an event run holds to its attack limit (a limit of 0 holds nothing).
+TEST_F(WeaponLevelTest, TheLevelIsTheRunWeaponsOrTheEquippedOneHeldToTheEventsLimit) {
+  Player* heroine = scene.MakeHeroine();
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 9);
+  struct Case {
+    bool eventRun;
+    int limit, level;
+  };
+  for (const Case c : {Case{false, 4, 9}, Case{true, 4, 4}, Case{true, 12, 9}, Case{true, 0, 9}}) {
+    SCOPED_TRACE(testing::Message() << c.eventRun << " " << c.limit);
+    events.eventRun = c.eventRun;
+    events.limit = c.limit;
+    EXPECT_EQ(heroine->GetCurrentWeaponLevel(), c.level);
+  }
+  // The run weapon's level counts as it is, limit or not, and follows the weapon's upgrades.
+  heroine->InitCurrentWeapon();
+  events.eventRun = true;
+  events.limit = 4;
+  EXPECT_EQ(heroine->GetCurrentWeaponLevel(), 9);
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), 10);
+  EXPECT_EQ(heroine->GetCurrentWeaponLevel(), 10);
 }
 
 }  // namespace

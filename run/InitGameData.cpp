@@ -75,6 +75,7 @@ engine::Routine InitGameData::DelayStartGame() {
 void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
+  heroine->InitCurrentWeapon();
   // The run plays with the edition's A/B switches, whatever a test build set before.
   IniteABTest();
   FadeMusic(kMenuMusic, 1.0f, 0.0f).SetTarget(this).OnComplete([self = engine::Ref<InitGameData>(this)] {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -18,6 +20,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
+#include "payment/FeeCharging.h"
 #include "shop/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponSalePage.h"
 #include "testing/EngineTest.h"
@@ -181,6 +184,38 @@ TEST_F(WeaponSaleTest, TheMarketTabStacksOneBannerPerOfferAndScrollsWithMoreThan
     EXPECT_FLOAT_EQ(banner->localPosition().y, -154.0f - 328.0f * static_cast<float>(i));
   }
   EXPECT_TRUE(view->enabled());
+}
+
+// Every weapon got for real money has its offer: the weapon page opens the weapon's sale banner
+// (but for weapons 53 and 307, sold with an outfit), which sells a product the fee table knows at
+// either price, and its purchase grants the weapon.
+TEST_F(WeaponSaleTest, EveryWeaponSoldForRealMoneyHasABannerWhosePurchaseGrantsIt) {
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  std::vector<int> sold;
+  for (const auto& [key, way] : weapons->getWeaponWay()) {
+    const int id = std::stoi(key.substr(1));
+    if (way.IsCurrency4Get() && id != 53 && id != 307) sold.push_back(id);
+  }
+  ASSERT_FALSE(sold.empty());
+  if (!LocDBFeeChargingOpt::instance().loaded) LocDBFeeChargingOpt::instance().init();
+  for (int id : sold) {
+    SCOPED_TRACE(id);
+    const WeaponSaleData* sale = data->FindMarketWeaponsaleByWeaponID(id);
+    ASSERT_NE(sale, nullptr) << "no weapon sale row";
+    EXPECT_NE(LocDBFeeChargingOpt::instance().getFee(sale->realmoneytype), nullptr) << sale->realmoneytype;
+    EXPECT_NE(LocDBFeeChargingOpt::instance().getFee(sale->BeiYonRealmoneytype), nullptr) << sale->BeiYonRealmoneytype;
+    ZorvMarketWeaponSaleItem* banner = Banner(sale->BannerPerfbName);
+    ASSERT_NE(banner, nullptr);
+    int successes = 0;
+    banner->IniteWeaponItem(*data->FindMarketWeaponsaleByWeaponID(id), true, [&] { ++successes; }, nullptr, true);
+    banner->ShowWindows(true);
+    banner->BuyItem();
+    Step();
+    FinishRewardPage();
+    EXPECT_EQ(successes, 1);
+    EXPECT_TRUE(WeaponOf(id)->isOwned);
+  }
 }
 
 }  // namespace

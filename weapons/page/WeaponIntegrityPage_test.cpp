@@ -1,10 +1,14 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/EventListener.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/Widget.h"
 #include "outfits/equipment/threeDtouch.h"
@@ -88,6 +92,31 @@ class WeaponIntegrityTest : public WeaponPageTest {
   engine::NullAudioBackend& played = engine::AudioSystem::Shared().UseNullBackend();
   engine::GameObject* model_ = nullptr;
 };
+
+// The expanded list shows its rows' four cells whole: inside the list's clip and on the narrowest
+// screen's width (640 interface units).
+TEST_F(WeaponIntegrityTest, TheExpandedListShowsFourWholeCellsARowOnTheScreen) {
+  WeaponUiController* page = OpenExpanded(false);
+  const auto* clip = page->scrollViewOpen->GetComponent<engine::Panel>();
+  ASSERT_NE(clip, nullptr);
+  const std::array<engine::Vector3, 4> region = clip->worldCorners();
+  const engine::Transform* screen = page->weaponManager->transform();
+  const float clipLeft = screen->InverseTransformPoint(region[0]).x, clipRight = screen->InverseTransformPoint(region[2]).x;
+  const engine::Transform* row = page->gridOpen->transform()->GetChild(0);
+  int whole = 0;
+  for (const engine::Transform* cell : row->children()) {
+    if (!cell->gameObject()->activeSelf()) continue;
+    float left = 1e9f, right = -1e9f;
+    for (const engine::Vector3& corner : cell->gameObject()->GetComponent<engine::Widget>()->worldCorners()) {
+      const float x = screen->InverseTransformPoint(corner).x;
+      left = std::min(left, x), right = std::max(right, x);
+    }
+    EXPECT_GE(left, std::max(clipLeft, -320.0f)) << cell->gameObject()->name();
+    EXPECT_LE(right, std::min(clipRight, 320.0f)) << cell->gameObject()->name();
+    ++whole;
+  }
+  EXPECT_EQ(whole, 4);
+}
 
 TEST_F(WeaponIntegrityTest, OpeningAndClosingTheExpandedListMoveEverythingAndFreeTheButtons) {
   WeaponUiController* page = OpenExpanded(true);

@@ -1,5 +1,12 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/ModelViewWidget.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetRoot.h"
+
 using namespace weapon_page_test;
 using Quillon::PlayerPrefs;
 
@@ -417,6 +424,77 @@ TEST_F(WeaponPageTest, TheBuyGuideTakesOnlyACoinWeaponOfQualityOne) {
   page->ClickWeaponCallBack(202, false);
   EXPECT_EQ(page->currentWeaponId, 202);
   EXPECT_EQ(neighbours->offers, std::vector<std::string>{"ShowPika"});
+}
+
+}  // namespace
+
+namespace {
+
+// The page's model picture draws the selected weapon, large enough to read at rest, small in the
+// expanded list's corner, and whole at the full preview, where the model stands nearest the player.
+TEST_F(WeaponPageTest, TheModelPictureDrawsTheWeaponAtRestInTheCornerAndAtTheFullPreview) {
+  engine::Screen::SetResolution(640, 1136);
+  UseWeapons(Weapons(3));
+  engine::WidgetRoot* root = engine::WidgetRoot::Create();
+  root->gameObject()->AddComponent<engine::Panel>();
+  auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
+  page->transform()->SetParent(root->transform(), false);
+  Step();
+  page->ShowWeaponManager();
+  Step(30);
+  auto* picture = page->weaponManager->GetComponentInChildren<engine::ModelViewWidget>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->subject(), page->weaponModelPoint->transform());
+  ASSERT_NE(picture->camera(), nullptr);
+  ASSERT_TRUE(page->WeaponModel);
+  // ShareOfPicture: the drawn height of `part`'s renderers as a share of the picture's height;
+  // 0 when any corner of them falls outside the picture's view (cut off, or behind its camera).
+  auto shareOfPicture = [&](engine::GameObject* part) {
+    const engine::Camera* camera = picture->camera();
+    float low = 1e9f, high = -1e9f;
+    for (const engine::Renderer* renderer : part->GetComponentsInChildren<engine::Renderer>()) {
+      const engine::Bounds box = renderer->bounds();
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vector3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+        const engine::Vector3 seen = camera->WorldToViewportPoint(at);
+        const bool inside = seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1 && seen.z >= camera->nearClipPlane() &&
+                            seen.z <= camera->farClipPlane();
+        if (!inside) return 0.0f;
+        low = std::min(low, seen.y), high = std::max(high, seen.y);
+      }
+    }
+    return high > low ? high - low : 0.0f;
+  };
+  EXPECT_GT(shareOfPicture(page->WeaponModel.Get()), 0.2f) << "at rest";
+  page->OpenIntegrityPage();
+  Step(30);
+  const float corner = shareOfPicture(page->WeaponModel.Get());
+  EXPECT_GT(corner, 0.05f) << "in the expanded list's corner";
+  page->Weapon3dtouchPreesslessMin();
+  Step();
+  EXPECT_GT(shareOfPicture(page->WeaponModel.Get()), 2.0f * corner) << "at the full preview";
+  engine::Screen::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A sale banner the page opens over its lists stands in front of them, its cover included.
+TEST_F(WeaponPageTest, ASaleBannerStandsOverTheLists) {
+  UseWeapons(Weapons(3));
+  WeaponUiController* page = MakePage();
+  page->ShowWeaponManager();
+  Step();
+  page->ShowWeaponSaleBannerFromID(206);
+  Step();
+  ASSERT_TRUE(page->GobjWeaponSale);
+  const int listDepth = page->scrollViewClose->GetComponent<engine::Panel>()->depth();
+  for (const engine::Widget* widget : page->GobjWeaponSale->GetComponentsInChildren<engine::Widget>()) {
+    ASSERT_NE(widget->panel(), nullptr);
+    EXPECT_GT(widget->panel()->depth(), listDepth) << widget->gameObject()->name();
+  }
 }
 
 }  // namespace
