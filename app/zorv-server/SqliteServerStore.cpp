@@ -117,14 +117,16 @@ class SqliteServerStore::Transaction {
   }
 
  private:
+  // Exec: one of the three transaction statements, prepared once like every other (a new
+  // account is a transaction of its own, and compiling these each time showed in its cost).
   bool Exec(const char* sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(store_.db_, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-      engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
+    sqlite3_stmt* statement = store_.Prepared(sql);
+    const int rc = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    if (statement) sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+      engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + sqlite3_errmsg(store_.db_));
     }
-    sqlite3_free(message);
-    return rc == SQLITE_OK;
+    return rc == SQLITE_DONE;
   }
 
   std::unique_lock<std::recursive_mutex> lock_;
@@ -292,7 +294,7 @@ SqliteServerStore::~SqliteServerStore() {
 }
 
 sqlite3_stmt* SqliteServerStore::Prepared(std::string_view sql) {
-  const auto found = prepared_.find(std::string(sql));
+  const auto found = prepared_.find(sql);
   if (found != prepared_.end()) return found->second;
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -364,12 +366,12 @@ void SqliteServerStore::MarkSeeded() {
   Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('seeded', '1')").Run();
 }
 
-std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
+std::optional<ServerAccount> SqliteServerStore::CreateAccount(const ServerAccount& asked) {
   // The counter's read, its step and the new row are one transaction: two servers on one store
   // must never hand out one id twice, and an id is given only for a row that was written.
-  if (!HasRoomToGrow()) return {};
+  if (!HasRoomToGrow()) return std::nullopt;
   Transaction transaction(*this);
-  if (!transaction.IsOpen()) return {};
+  if (!transaction.IsOpen()) return std::nullopt;
   std::int64_t next = kFirstAccountId;
   {
     Statement last(*this, "SELECT value FROM meta WHERE name = 'next_account_id'");
@@ -377,27 +379,30 @@ std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
       const std::optional<std::int64_t> kept = ParseStoredInteger(last.Text(0));
       if (!kept || *kept < kFirstAccountId) {
         engine::Log::Error("zorv-server store: the account counter reads [" + last.Text(0) + "]; no account made");
-        return {};
+        return std::nullopt;
       }
       next = *kept;
     }
   }
-  const std::string id = std::to_string(next);
-  std::string userName = account.userName;
-  if (userName.empty() || Statement(*this, "SELECT 1 FROM accounts WHERE user_name = ?").Bind(userName).Row()) {
-    userName = "Guest" + id;
+  ServerAccount account = asked;
+  account.id = std::to_string(next);
+  if (account.userName.empty() ||
+      Statement(*this, "SELECT 1 FROM accounts WHERE user_name = ?").Bind(account.userName).Row()) {
+    account.userName = "Guest" + account.id;
   }
   if (!Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
            .Bind(std::to_string(next + 1))
            .Run()) {
-    return {};
+    return std::nullopt;
   }
-  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  insert.Bind(id).Bind(userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
+  static const std::string kSql = "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  Statement insert(*this, kSql);
+  insert.Bind(account.id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
   insert.Bind(account.dataClientMs);
-  if (!insert.Run()) return {};
-  return transaction.Commit() ? id : std::string();
+  if (!insert.Run()) return std::nullopt;
+  if (!transaction.Commit()) return std::nullopt;
+  return account;
 }
 
 bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
@@ -407,27 +412,30 @@ bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?";
+  Statement find(*this, kSql);
   if (!find.Bind(id).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(userName).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) +
-                          " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
                                                                       const std::string& exceptId) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
   return AccountFrom(find);
 }
@@ -524,7 +532,8 @@ std::optional<ServerEvent> SqliteServerStore::FindEvent(int eventId) {
 }
 
 std::optional<ServerEventResult> SqliteServerStore::FindEventResult(int eventId, const std::string& userId) {
-  Statement find(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?";
+  Statement find(*this, kSql);
   if (!find.Bind(eventId).Bind(userId).Row()) return std::nullopt;
   return ResultFrom(find);
 }
@@ -546,8 +555,8 @@ int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
 
 std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int limit) {
   std::vector<ServerEventResult> ranking;
-  Statement best(*this, "SELECT " + std::string(kResultColumns) +
-                          " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?";
+  Statement best(*this, kSql);
   best.Bind(eventId).Bind(limit);
   while (best.Row()) ranking.push_back(ResultFrom(best));
   return ranking;
@@ -555,7 +564,8 @@ std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int 
 
 std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::string& userId) {
   std::vector<ServerEventResult> joined;
-  Statement mine(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id";
+  Statement mine(*this, kSql);
   mine.Bind(userId);
   while (mine.Row()) joined.push_back(ResultFrom(mine));
   return joined;

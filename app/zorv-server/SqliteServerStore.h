@@ -54,7 +54,7 @@ class SqliteServerStore final : public ServerStore {
   bool WriteTransaction(const std::function<bool()>& step) override;
   // HasRoomToGrow: the disk has more than the reserve free (always, for a store in memory).
   bool HasRoomToGrow() override;
-  std::string CreateAccount(const ServerAccount& account) override;
+  std::optional<ServerAccount> CreateAccount(const ServerAccount& account) override;
   std::optional<ServerAccount> FindAccount(const std::string& id) override;
   std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) override;
   std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) override;
@@ -114,7 +114,12 @@ class SqliteServerStore final : public ServerStore {
   // failed (guarded by mutex_).
   int depth_ = 0;
   bool rollBackOnly_ = false;
-  std::unordered_map<std::string, sqlite3_stmt*> prepared_;
+  // SqlHash: looks a statement up by its text without copying it.
+  struct SqlHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+  };
+  std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> prepared_;
   std::atomic<std::uint64_t> eventsRevision_ = 0;
 };
 

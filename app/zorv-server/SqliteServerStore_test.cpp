@@ -168,10 +168,33 @@ TEST(SqliteServerStoreTest, TextsFromRequestsNeverChangeTheSql) {
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
   zorv_server::ServerAccount account;
   account.userName = "x'); DROP TABLE accounts; --";
-  const std::string id = store->CreateAccount(account);
+  const std::string id = store->CreateAccount(account).value_or(zorv_server::ServerAccount{}).id;
   EXPECT_EQ(store->FindAccountByUserName("x'); DROP TABLE accounts; --")->id, id);
   EXPECT_FALSE(store->FindAccountByUserName("' OR '1'='1"));
   EXPECT_TRUE(store->FindAccount(id));
+}
+
+// A new account comes back as the store kept it, so a sign-up answers without reading it again:
+// the name asked for when it is free, else the guest name of its id.
+TEST(SqliteServerStoreTest, ANewAccountComesBackAsKept) {
+  std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
+  struct Case {
+    const char* asked;
+    bool keepsName;
+  };
+  for (const Case& c : {Case{"runner01", true}, Case{"runner01", false}, Case{"", false}}) {
+    zorv_server::ServerAccount asked;
+    asked.id = "7";  // the store gives the id
+    asked.userName = c.asked;
+    asked.nickName = "Nick";
+    asked.thirdId = "ext";
+    asked.userData = "coins=3";
+    const std::optional<zorv_server::ServerAccount> made = store->CreateAccount(asked);
+    ASSERT_TRUE(made) << c.asked;
+    EXPECT_NE(made->id, "7");
+    EXPECT_EQ(made->userName, c.keepsName ? std::string(c.asked) : "Guest" + made->id) << c.asked;
+    EXPECT_EQ(store->FindAccount(made->id), made) << c.asked;
+  }
 }
 
 // Two servers on one store file, as two zorv-server processes or two games on one data
@@ -278,7 +301,7 @@ TEST(SqliteServerStoreTest, StoresOpenedAtOnceOnAFreshFileAllServe) {
       openers.emplace_back([&] {
         std::string error;
         std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file, &error);
-        if (store && !store->CreateAccount(zorv_server::ServerAccount{}).empty()) ++opened;
+        if (store && store->CreateAccount(zorv_server::ServerAccount{})) ++opened;
         else ADD_FAILURE() << error;
       });
     }
@@ -301,7 +324,7 @@ TEST(SqliteServerStoreTest, AnAccountTheStoreCouldNotWriteIsNeverHandedOut) {
   sqlite3_exec(db, "INSERT INTO accounts (id, user_data) VALUES ('100001', 'someone else')", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file);
-  EXPECT_EQ(store->CreateAccount(zorv_server::ServerAccount{}), "");
+  EXPECT_FALSE(store->CreateAccount(zorv_server::ServerAccount{}));
   StoreServer server(file);
   const std::string reply = server.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}});
   EXPECT_EQ(reply.find("someone else"), std::string::npos) << reply;
