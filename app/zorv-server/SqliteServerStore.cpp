@@ -186,6 +186,9 @@ UPDATE accounts SET data_time_ms = MIN(data_time_ms, CAST(strftime('%s', 'now') 
 UPDATE accounts SET data_client_ms = data_time_ms;
 UPDATE device_sync SET time_ms = MIN(time_ms, CAST(strftime('%s', 'now') AS INTEGER) * 1000);
 )sql",
+    // Version 4: every log-in reads the player's own event results; without this it read every
+    // player's.
+    "CREATE INDEX IF NOT EXISTS event_results_by_user ON event_results (user_id, event_id);",
 };
 constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
 static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);

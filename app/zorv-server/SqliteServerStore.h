@@ -29,7 +29,7 @@ namespace zorv_server {
 
 class SqliteServerStore final : public ServerStore {
  public:
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
   // kBusyTimeoutMs: how long a call waits for another connection's write lock before it fails.
   static constexpr int kBusyTimeoutMs = 10000;
   // kKeptStatistics, kKeptFeedback: the newest rows kept of each; older ones are dropped as new

@@ -149,6 +149,7 @@ TEST(SqliteServerStoreTest, AnOlderStoresFarAheadCopyTimeBlocksNoLaterUpload) {
   const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN data_client_ms",
                                               "UPDATE accounts SET data_time_ms = " + yearAhead,
                                               "UPDATE device_sync SET time_ms = " + yearAhead,
+                                              "DROP INDEX event_results_by_user",
                                               "UPDATE schema_version SET version = 2"};
   for (const std::string& sql : olderForm) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
