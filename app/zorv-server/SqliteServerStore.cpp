@@ -5,8 +5,10 @@
 
 #include <charconv>
 
+#include <condition_variable>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -134,6 +136,82 @@ class SqliteServerStore::Transaction {
   const bool joined_;
   bool open_ = false;
 };
+
+// Checkpointer: copies the write-ahead log into the store's file on a thread and connection of
+// its own. A checkpoint syncs the disk twice; run by the request that filled the log (SQLite's
+// default), it held every other request waiting behind the store's lock for those syncs.
+class SqliteServerStore::Checkpointer {
+ public:
+  explicit Checkpointer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Ask: wakes the thread for a checkpoint; false when it has no connection to make one with.
+  bool Ask() {
+    if (unavailable_) return false;
+    {
+      std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+    return true;
+  }
+
+ private:
+  void Run() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      engine::Log::Error("zorv-server store: no connection for checkpoints (" +
+                         std::string(db ? sqlite3_errmsg(db) : "out of memory") + "); requests make them");
+      sqlite3_close(db);
+      unavailable_ = true;
+      return;
+    }
+    // A connection opens the file's log only when it first reads; a checkpoint before that
+    // finds no log to copy.
+    sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return asked_ || stopping_; });
+      if (stopping_) break;
+      asked_ = false;
+      lock.unlock();
+      // Passive: copies what no reader still needs and waits for nobody; busy (another server's
+      // checkpoint under way) leaves the log for the next one.
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+  }
+
+  const std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool asked_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> unavailable_ = false;
+  std::thread thread_;  // last: it starts once everything above is set up
+};
+
+int SqliteServerStore::WalCommitted(void* self, sqlite3* db, const char* name, int frames) {
+  auto* store = static_cast<SqliteServerStore*>(self);
+  if (frames < kCheckpointFrames) return SQLITE_OK;
+  // A log far beyond the mark means the thread cannot keep up (or has no connection): then the
+  // request checkpoints, as SQLite would, so the log never grows without end.
+  if (!store->checkpointer_->Ask() || frames >= kInlineCheckpointFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  return SQLITE_OK;
+}
 
 namespace {
 
@@ -268,6 +346,10 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                nullptr);
   if (!store->Migrate(error)) return nullptr;
+  if (!inMemory) {
+    store->checkpointer_ = std::make_unique<Checkpointer>(name);
+    sqlite3_wal_hook(db, &SqliteServerStore::WalCommitted, store.get());
+  }
   return store;
 }
 
@@ -292,6 +374,8 @@ bool SqliteServerStore::HasRoomToGrow() {
 }
 
 SqliteServerStore::~SqliteServerStore() {
+  sqlite3_wal_hook(db_, nullptr, nullptr);
+  checkpointer_.reset();
   for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }

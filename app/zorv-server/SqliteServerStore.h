@@ -46,6 +46,12 @@ class SqliteServerStore final : public ServerStore {
   SqliteServerStore(const SqliteServerStore&) = delete;
   SqliteServerStore& operator=(const SqliteServerStore&) = delete;
 
+  // kCheckpointFrames: the log's length (in pages) at which a thread of the store's own copies
+  // it into the file; kInlineCheckpointFrames: the length at which the request that wrote does
+  // it, when that thread cannot keep up.
+  static constexpr int kCheckpointFrames = 1000;
+  static constexpr int kInlineCheckpointFrames = 4000;
+
   // SetDiskReserve: another reserve than kDiskReserveBytes (tests: one beyond any disk).
   void SetDiskReserve(std::uint64_t bytes) { diskReserve_ = bytes; }
 
@@ -94,6 +100,9 @@ class SqliteServerStore final : public ServerStore {
  private:
   class Statement;
   class Transaction;
+  class Checkpointer;
+  // WalCommitted: after each commit to a store file, with the log's length in pages.
+  static int WalCommitted(void* self, sqlite3* db, const char* name, int frames);
   SqliteServerStore(sqlite3* db, std::filesystem::path folder);
   bool Migrate(std::string* error);
   sqlite3_stmt* Prepared(std::string_view sql);
@@ -121,6 +130,8 @@ class SqliteServerStore final : public ServerStore {
   };
   std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> prepared_;
   std::atomic<std::uint64_t> eventsRevision_ = 0;
+  // checkpointer_: for a store file only.
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace zorv_server

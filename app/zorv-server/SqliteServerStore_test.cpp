@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -196,6 +198,27 @@ TEST(SqliteServerStoreTest, ANewAccountComesBackAsKept) {
     EXPECT_EQ(made->userName, c.keepsName ? std::string(c.asked) : "Guest" + made->id) << c.asked;
     EXPECT_EQ(store->FindAccount(made->id), made) << c.asked;
   }
+}
+
+// A store file's log is copied into the file by the store's own thread, not by the request
+// that filled it: writes past the mark, then the file itself grows while nobody writes.
+TEST(SqliteServerStoreTest, TheLogIsCopiedIntoTheFileOffTheRequests) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  const std::filesystem::path log = folder.Path() / "server.sqlite-wal";
+  std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file);
+  ASSERT_TRUE(store);
+  const std::uintmax_t before = std::filesystem::file_size(file);
+  // A log page takes its 4 kB and a 24-byte header.
+  const auto logPages = [&] { return std::filesystem::file_size(log) / (4096 + 24); };
+  while (logPages() <= static_cast<std::uintmax_t>(SqliteServerStore::kCheckpointFrames)) {
+    ASSERT_TRUE(store->CreateAccount({}));
+  }
+  ASSERT_LT(logPages(), static_cast<std::uintmax_t>(SqliteServerStore::kInlineCheckpointFrames));
+  for (int waited = 0; waited < 1000 && std::filesystem::file_size(file) == before; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(std::filesystem::file_size(file), before) << "nothing was copied from the log";
 }
 
 // Two servers on one store file, as two zorv-server processes or two games on one data
