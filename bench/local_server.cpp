@@ -309,7 +309,7 @@ void BM_UploadHandler(benchmark::State& state) {
   zorv_server::ServerClock clock;
   zorv_server::FaultSwitches faults;
   zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 22, 1000, 1, {}});
-  const std::string id = store->CreateAccount({});
+  const std::string id = store->CreateAccount({}).value_or(zorv_server::ServerAccount{}).id;
   store->AddSecretHash(id, zorv_server::HashSecret("s"));
   engine::Json record = engine::Json::object();
   record["userId"] = id;

@@ -8,7 +8,9 @@
 // Files::WriteAtomically does, once). A checked save costs about one of these: its content synced
 // into the file of the generation it retires, its small digest record overwritten in place and
 // synced (no metadata), one rename and one directory sync; so on a shared disk "to durable"
-// reads as a ratio to this figure, plus the writer's cipher work (about 1 ms).
+// reads as a ratio to this figure, plus the writer's cipher work.
+// BM_SecureFileContent: that cipher work alone (DES over the table's text and the two Base64
+// passes, what the writer does before it writes), on the thread's own clock, apart from the disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsWriter.h"
+#include "engine/crypto/Base64.h"
 
 namespace {
 
@@ -88,6 +92,32 @@ void BM_DiskAtomicReplace(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+void BM_SecureFileContent(benchmark::State& state) {
+  // The table's text as a flush writes it, read back from a plain save (the Base64 of the text).
+  const std::filesystem::path dir = std::filesystem::path(engine::Application::temporaryCachePath()) / "zorv_bench_content";
+  std::filesystem::create_directories(dir);
+  PlayerPrefs::ResetForTesting();
+  PlayerPrefs::SetFilePaths(PlayerPrefs::FilePaths{(dir / "PlayerPrefs1005").string(), (dir / "AdvancedPlayerPrefs1005").string()});
+  (void)PlayerPrefs::ReloadFromDisk(true);
+  PlayerPrefs::EnableEncryption(false);
+  FillLongPlayedSave();
+  if (!PlayerPrefs::Flush() || !PlayerPrefs::WaitForPendingWrites()) state.SkipWithError("flush failed");
+  PlayerPrefs::ResetForTesting();
+  const std::optional<engine::Bytes> plain = engine::Base64::Decode(engine::Files::ReadAllText(dir / "PlayerPrefs1005").value_or("-"));
+  std::filesystem::remove_all(dir);
+  if (!plain) {
+    state.SkipWithError("the plain save does not read back");
+    return;
+  }
+  const std::string text = engine::ToText(*plain);
+  const std::optional<engine::Bytes> key = engine::Bytes{'Q', 'v', '7', 's', '0', '1', '2', '3'};
+  std::string error;
+  for (auto _ : state) {
+    if (!Quillon::PlayerPrefsWriter::FileContent(text, key, error)) state.SkipWithError(error.c_str());
+  }
+  state.counters["text bytes"] = static_cast<double>(text.size());
+}
+
 void BM_FlushJsonForm_MainThread(benchmark::State& state) { FlushSave(state, true, false, Measure::MainThread); }
 void BM_FlushJsonForm_ToDurable(benchmark::State& state) { FlushSave(state, true, false, Measure::ToDurable); }
 void BM_FlushOldForm_MainThread(benchmark::State& state) { FlushSave(state, false, false, Measure::MainThread); }
@@ -103,6 +133,7 @@ BENCHMARK(BM_FlushOldForm_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_FlushJsonFormSecure_MainThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FlushJsonFormSecure_ToDurable)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DiskAtomicReplace)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SecureFileContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,10 +35,10 @@ void AddClock(const ServerState& state, engine::Json& reply) {
   reply["config"] = engine::Json::object();
 }
 
-// NewAccount: the new account's id, "" when the store could not keep it. Its user name is the
-// record's when valid and free, else "Guest" + id (so that the game treats its copy as a real
-// account); the store decides which in the same step that makes the account.
-std::string NewAccount(ServerState& state, const engine::Json& record, const std::string& thirdId) {
+// NewAccount: the new account as kept, nothing when the store could not keep it. Its user name
+// is the record's when valid and free, else "Guest" + id (so that the game treats its copy as a
+// real account); the store decides which in the same step that makes the account.
+std::optional<ServerAccount> NewAccount(ServerState& state, const engine::Json& record, const std::string& thirdId) {
   ServerAccount account;
   account.nickName = MemberText(record, "nickName");
   account.picString = MemberText(record, "picString");
@@ -64,47 +64,66 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   const std::string uuid = request.form.Get("uuid");
   const std::string thirdId = MemberText(record, "third_id");
 
+  // heldId: the account the request holds the secret of, read below with its device record.
+  std::string heldId;
   std::optional<ServerAccount> account;
   std::string secret;
+  // made: the account was made by this request, so it has no copy to sync yet.
+  bool made = false;
   if (state.Holds(userId, request)) {
-    account = state.store.FindAccount(userId);
+    heldId = userId;
   } else if (!thirdId.empty() && state.ProvesChannel(thirdId, request)) {
     // Looking for the external id's account and making it when there is none are one step: two
     // sign-ins of one id at once (also through two servers) must not make two accounts.
     const ServerReply found = state.InOneWrite([&] {
       account = state.store.FindAccountByThirdId(thirdId);
-      if (!account) account = state.store.FindAccount(NewAccount(state, record, thirdId));
+      if (!account) {
+        account = NewAccount(state, record, thirdId);
+        made = account.has_value();
+      }
       if (!account) return ServerReply::StoreFailure();
       secret = state.IssueSecret(account->id);
       if (secret.empty()) return ServerReply::StoreFailure();
       return ServerReply::Text("1");
     });
     if (found.status != 200) return found;
+    if (!made) heldId = account->id;
   }
-  // An id without its secret opens nothing: the caller becomes a new guest.
-  if (!account) {
-    account = state.store.FindAccount(NewAccount(state, record, ""));
-    if (!account) return ServerReply::StoreFailure();
-    secret = state.IssueSecret(account->id);
-    if (secret.empty()) return ServerReply::StoreFailure();
-  }
-  if (state.faults.IsBlacklisted(account->id)) return ServerReply::Code("in_black");
+  if (!heldId.empty() && state.faults.IsBlacklisted(heldId)) return ServerReply::Code("in_black");
 
   bool isSync = false;
-  // The copy this device is sent, and the record that it has it, are one step with reading it.
-  const ServerReply synced = state.InOneWrite([&] {
-    account = state.store.FindAccount(account->id);
-    if (!account) return ServerReply::StoreFailure();
-    if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
-      const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
-      isSync = !seen || *seen < account->dataTimeMs;
-    }
-    if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
-      return ServerReply::StoreFailure();
-    }
-    return ServerReply::Text("1");
-  });
-  if (synced.status != 200) return synced;
+  if (!heldId.empty()) {
+    // The copy this device is sent, and the record that it has it, are one step with reading it.
+    const ServerReply synced = state.InOneWrite([&] {
+      account = state.store.FindAccount(heldId);
+      // A held id whose row is gone is made a new guest below, as an id without its secret is.
+      if (!account) return ServerReply::Text("1");
+      if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
+        const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
+        isSync = !seen || *seen < account->dataTimeMs;
+      }
+      if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
+        return ServerReply::StoreFailure();
+      }
+      return ServerReply::Text("1");
+    });
+    if (synced.status != 200) return synced;
+  }
+  // An id without its secret opens nothing: the caller becomes a new guest, made with its secret
+  // in one transaction.
+  if (!account) {
+    const ServerReply guest = state.InOneWrite([&] {
+      account = NewAccount(state, record, "");
+      if (!account) return ServerReply::StoreFailure();
+      secret = state.IssueSecret(account->id);
+      if (secret.empty()) return ServerReply::StoreFailure();
+      return ServerReply::Text("1");
+    });
+    if (guest.status != 200) return guest;
+    if (state.faults.IsBlacklisted(account->id)) return ServerReply::Code("in_black");
+  } else if (made && state.faults.IsBlacklisted(account->id)) {
+    return ServerReply::Code("in_black");
+  }
 
   reply["sv_info"] = SvInfo(state, chnid);
   reply["isSync"] = isSync;
@@ -112,7 +131,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   AddClock(state, reply);
   reply["emails"] = EncodePayload(engine::WriteJsonAscii(MailsFor(state.store, account->id)));
   if (request.form.Get("isUnlockEvent") == "True") {
-    reply["allEvt"] = EncodePayload(state.EventListText());
+    reply["allEvt"] = state.EventListPayload();
     reply["joinedEvt"] = EncodePayload(engine::WriteJsonAscii(JoinedResultsOf(state.store, account->id)));
   }
   if (!secret.empty()) reply["secret"] = secret;

@@ -168,12 +168,22 @@ std::int64_t ServerState::NextRefreshMs() const {
 
 std::string ServerState::EventListText() {
   std::lock_guard lock(eventsMutex_);
-  const std::uint64_t revision = store.EventsRevision();
-  if (eventsRevision_ != revision) {
-    eventListText_ = engine::WriteJsonAscii(EventList(store));
-    eventsRevision_ = revision;
-  }
+  RefreshEventList();
   return eventListText_;
+}
+
+std::string ServerState::EventListPayload() {
+  std::lock_guard lock(eventsMutex_);
+  RefreshEventList();
+  return eventListPayload_;
+}
+
+void ServerState::RefreshEventList() {
+  const std::uint64_t revision = store.EventsRevision();
+  if (eventsRevision_ == revision) return;
+  eventListText_ = engine::WriteJsonAscii(EventList(store));
+  eventListPayload_ = EncodePayload(eventListText_);
+  eventsRevision_ = revision;
 }
 
 std::string EncodePayload(std::string_view text) { return text.empty() ? std::string() : engine::Base64::Encode(text); }

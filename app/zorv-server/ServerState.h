@@ -129,6 +129,8 @@ class ServerState {
   // EventListText: the event list's JSON text, kept until the store's events change (every login
   // sends it, and building it was most of a login's work).
   std::string EventListText();
+  // EventListPayload: the same text as a login reply carries it (Base64), kept alike.
+  std::string EventListPayload();
 
   ServerStore& store;
   ServerClock& clock;
@@ -137,11 +139,15 @@ class ServerState {
 
  private:
   void RunOffLock(const std::function<void()>& job);
+  // RefreshEventList: rebuilds the kept event list texts when the store's events changed
+  // (eventsMutex_ held).
+  void RefreshEventList();
 
   OffLock runOffLock_;
   std::mutex eventsMutex_;
   std::optional<std::uint64_t> eventsRevision_;
   std::string eventListText_;
+  std::string eventListPayload_;
   struct Failures {
     int count = 0;
     std::chrono::steady_clock::time_point since;

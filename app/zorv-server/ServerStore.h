@@ -11,8 +11,8 @@
 //   std::unique_ptr<ServerStore> store = SqliteServerStore::Open(":memory:");
 //   ServerAccount guest;
 //   guest.userName = "Guest1234567";
-//   const std::string id = store->CreateAccount(guest);
-//   store->AddSecretHash(id, HashSecret(secret));
+//   const std::optional<ServerAccount> made = store->CreateAccount(guest);
+//   if (made) store->AddSecretHash(made->id, HashSecret(secret));
 #pragma once
 
 #include <cstdint>
@@ -38,6 +38,8 @@ struct ServerAccount {
   std::int64_t dataTimeMs = 0;
   std::string dataUuid;
   std::int64_t dataClientMs = 0;
+
+  bool operator==(const ServerAccount&) const = default;
 };
 
 // A password as kept: never the password itself, only its salted PBKDF2 digest.
@@ -107,9 +109,10 @@ class ServerStore {
   virtual bool IsEmpty() = 0;
   virtual void MarkSeeded() = 0;
 
-  // Accounts. CreateAccount gives the new account's id (ignoring account.id), or "" when the
-  // account could not be written; an empty or taken user name becomes "Guest" + id.
-  [[nodiscard]] virtual std::string CreateAccount(const ServerAccount& account) = 0;
+  // Accounts. CreateAccount gives the new account as kept (its id given by the store, account.id
+  // ignored), or nothing when it could not be written; an empty or taken user name becomes
+  // "Guest" + id.
+  [[nodiscard]] virtual std::optional<ServerAccount> CreateAccount(const ServerAccount& account) = 0;
   virtual std::optional<ServerAccount> FindAccount(const std::string& id) = 0;
   virtual std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) = 0;
   virtual std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) = 0;

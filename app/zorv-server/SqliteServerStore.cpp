@@ -5,8 +5,10 @@
 
 #include <charconv>
 
+#include <condition_variable>
 #include <mutex>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -117,14 +119,16 @@ class SqliteServerStore::Transaction {
   }
 
  private:
+  // Exec: one of the three transaction statements, prepared once like every other (a new
+  // account is a transaction of its own, and compiling these each time showed in its cost).
   bool Exec(const char* sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(store_.db_, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-      engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
+    sqlite3_stmt* statement = store_.Prepared(sql);
+    const int rc = statement ? sqlite3_step(statement) : SQLITE_ERROR;
+    if (statement) sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) {
+      engine::Log::Error(std::string("zorv-server store: ") + sql + " failed: " + sqlite3_errmsg(store_.db_));
     }
-    sqlite3_free(message);
-    return rc == SQLITE_OK;
+    return rc == SQLITE_DONE;
   }
 
   std::unique_lock<std::recursive_mutex> lock_;
@@ -132,6 +136,82 @@ class SqliteServerStore::Transaction {
   const bool joined_;
   bool open_ = false;
 };
+
+// Checkpointer: copies the write-ahead log into the store's file on a thread and connection of
+// its own. A checkpoint syncs the disk twice; run by the request that filled the log (SQLite's
+// default), it held every other request waiting behind the store's lock for those syncs.
+class SqliteServerStore::Checkpointer {
+ public:
+  explicit Checkpointer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Ask: wakes the thread for a checkpoint; false when it has no connection to make one with.
+  bool Ask() {
+    if (unavailable_) return false;
+    {
+      std::lock_guard lock(mutex_);
+      asked_ = true;
+    }
+    wake_.notify_one();
+    return true;
+  }
+
+ private:
+  void Run() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+      engine::Log::Error("zorv-server store: no connection for checkpoints (" +
+                         std::string(db ? sqlite3_errmsg(db) : "out of memory") + "); requests make them");
+      sqlite3_close(db);
+      unavailable_ = true;
+      return;
+    }
+    // A connection opens the file's log only when it first reads; a checkpoint before that
+    // finds no log to copy.
+    sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return asked_ || stopping_; });
+      if (stopping_) break;
+      asked_ = false;
+      lock.unlock();
+      // Passive: copies what no reader still needs and waits for nobody; busy (another server's
+      // checkpoint under way) leaves the log for the next one.
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+  }
+
+  const std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool asked_ = false;
+  bool stopping_ = false;
+  std::atomic<bool> unavailable_ = false;
+  std::thread thread_;  // last: it starts once everything above is set up
+};
+
+int SqliteServerStore::WalCommitted(void* self, sqlite3* db, const char* name, int frames) {
+  auto* store = static_cast<SqliteServerStore*>(self);
+  if (frames < kCheckpointFrames) return SQLITE_OK;
+  // A log far beyond the mark means the thread cannot keep up (or has no connection): then the
+  // request checkpoints, as SQLite would, so the log never grows without end.
+  if (!store->checkpointer_->Ask() || frames >= kInlineCheckpointFrames) {
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  return SQLITE_OK;
+}
 
 namespace {
 
@@ -184,6 +264,9 @@ UPDATE accounts SET data_time_ms = MIN(data_time_ms, CAST(strftime('%s', 'now') 
 UPDATE accounts SET data_client_ms = data_time_ms;
 UPDATE device_sync SET time_ms = MIN(time_ms, CAST(strftime('%s', 'now') AS INTEGER) * 1000);
 )sql",
+    // Version 4: every log-in reads the player's own event results; without this it read every
+    // player's.
+    "CREATE INDEX IF NOT EXISTS event_results_by_user ON event_results (user_id, event_id);",
 };
 constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
 static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);
@@ -263,6 +346,10 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                nullptr);
   if (!store->Migrate(error)) return nullptr;
+  if (!inMemory) {
+    store->checkpointer_ = std::make_unique<Checkpointer>(name);
+    sqlite3_wal_hook(db, &SqliteServerStore::WalCommitted, store.get());
+  }
   return store;
 }
 
@@ -287,12 +374,14 @@ bool SqliteServerStore::HasRoomToGrow() {
 }
 
 SqliteServerStore::~SqliteServerStore() {
+  sqlite3_wal_hook(db_, nullptr, nullptr);
+  checkpointer_.reset();
   for (auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
   sqlite3_close(db_);
 }
 
 sqlite3_stmt* SqliteServerStore::Prepared(std::string_view sql) {
-  const auto found = prepared_.find(std::string(sql));
+  const auto found = prepared_.find(sql);
   if (found != prepared_.end()) return found->second;
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -364,12 +453,12 @@ void SqliteServerStore::MarkSeeded() {
   Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('seeded', '1')").Run();
 }
 
-std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
+std::optional<ServerAccount> SqliteServerStore::CreateAccount(const ServerAccount& asked) {
   // The counter's read, its step and the new row are one transaction: two servers on one store
   // must never hand out one id twice, and an id is given only for a row that was written.
-  if (!HasRoomToGrow()) return {};
+  if (!HasRoomToGrow()) return std::nullopt;
   Transaction transaction(*this);
-  if (!transaction.IsOpen()) return {};
+  if (!transaction.IsOpen()) return std::nullopt;
   std::int64_t next = kFirstAccountId;
   {
     Statement last(*this, "SELECT value FROM meta WHERE name = 'next_account_id'");
@@ -377,27 +466,30 @@ std::string SqliteServerStore::CreateAccount(const ServerAccount& account) {
       const std::optional<std::int64_t> kept = ParseStoredInteger(last.Text(0));
       if (!kept || *kept < kFirstAccountId) {
         engine::Log::Error("zorv-server store: the account counter reads [" + last.Text(0) + "]; no account made");
-        return {};
+        return std::nullopt;
       }
       next = *kept;
     }
   }
-  const std::string id = std::to_string(next);
-  std::string userName = account.userName;
-  if (userName.empty() || Statement(*this, "SELECT 1 FROM accounts WHERE user_name = ?").Bind(userName).Row()) {
-    userName = "Guest" + id;
+  ServerAccount account = asked;
+  account.id = std::to_string(next);
+  if (account.userName.empty() ||
+      Statement(*this, "SELECT 1 FROM accounts WHERE user_name = ?").Bind(account.userName).Row()) {
+    account.userName = "Guest" + account.id;
   }
   if (!Statement(*this, "INSERT OR REPLACE INTO meta (name, value) VALUES ('next_account_id', ?)")
            .Bind(std::to_string(next + 1))
            .Run()) {
-    return {};
+    return std::nullopt;
   }
-  Statement insert(*this, "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  insert.Bind(id).Bind(userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
+  static const std::string kSql = "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  Statement insert(*this, kSql);
+  insert.Bind(account.id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
   insert.Bind(account.dataClientMs);
-  if (!insert.Run()) return {};
-  return transaction.Commit() ? id : std::string();
+  if (!insert.Run()) return std::nullopt;
+  if (!transaction.Commit()) return std::nullopt;
+  return account;
 }
 
 bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
@@ -407,27 +499,30 @@ bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?";
+  Statement find(*this, kSql);
   if (!find.Bind(id).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(userName).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) +
-                          " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
   return AccountFrom(find);
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
                                                                       const std::string& exceptId) {
-  Statement find(*this, "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1");
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1";
+  Statement find(*this, kSql);
   if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
   return AccountFrom(find);
 }
@@ -524,7 +619,8 @@ std::optional<ServerEvent> SqliteServerStore::FindEvent(int eventId) {
 }
 
 std::optional<ServerEventResult> SqliteServerStore::FindEventResult(int eventId, const std::string& userId) {
-  Statement find(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? AND user_id = ?";
+  Statement find(*this, kSql);
   if (!find.Bind(eventId).Bind(userId).Row()) return std::nullopt;
   return ResultFrom(find);
 }
@@ -546,8 +642,8 @@ int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
 
 std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int limit) {
   std::vector<ServerEventResult> ranking;
-  Statement best(*this, "SELECT " + std::string(kResultColumns) +
-                          " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE event_id = ? ORDER BY result DESC, id LIMIT ?";
+  Statement best(*this, kSql);
   best.Bind(eventId).Bind(limit);
   while (best.Row()) ranking.push_back(ResultFrom(best));
   return ranking;
@@ -564,7 +660,8 @@ int SqliteServerStore::EventPlace(int eventId, const std::string& userId) {
 
 std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::string& userId) {
   std::vector<ServerEventResult> joined;
-  Statement mine(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");
+  static const std::string kSql = "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id";
+  Statement mine(*this, kSql);
   mine.Bind(userId);
   while (mine.Row()) joined.push_back(ResultFrom(mine));
   return joined;

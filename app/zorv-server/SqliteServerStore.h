@@ -29,7 +29,7 @@ namespace zorv_server {
 
 class SqliteServerStore final : public ServerStore {
  public:
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
   // kBusyTimeoutMs: how long a call waits for another connection's write lock before it fails.
   static constexpr int kBusyTimeoutMs = 10000;
   // kKeptStatistics, kKeptFeedback: the newest rows kept of each; older ones are dropped as new
@@ -46,6 +46,12 @@ class SqliteServerStore final : public ServerStore {
   SqliteServerStore(const SqliteServerStore&) = delete;
   SqliteServerStore& operator=(const SqliteServerStore&) = delete;
 
+  // kCheckpointFrames: the log's length (in pages) at which a thread of the store's own copies
+  // it into the file; kInlineCheckpointFrames: the length at which the request that wrote does
+  // it, when that thread cannot keep up.
+  static constexpr int kCheckpointFrames = 1000;
+  static constexpr int kInlineCheckpointFrames = 4000;
+
   // SetDiskReserve: another reserve than kDiskReserveBytes (tests: one beyond any disk).
   void SetDiskReserve(std::uint64_t bytes) { diskReserve_ = bytes; }
 
@@ -54,7 +60,7 @@ class SqliteServerStore final : public ServerStore {
   bool WriteTransaction(const std::function<bool()>& step) override;
   // HasRoomToGrow: the disk has more than the reserve free (always, for a store in memory).
   bool HasRoomToGrow() override;
-  std::string CreateAccount(const ServerAccount& account) override;
+  std::optional<ServerAccount> CreateAccount(const ServerAccount& account) override;
   std::optional<ServerAccount> FindAccount(const std::string& id) override;
   std::optional<ServerAccount> FindAccountByUserName(const std::string& userName) override;
   std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) override;
@@ -95,6 +101,9 @@ class SqliteServerStore final : public ServerStore {
  private:
   class Statement;
   class Transaction;
+  class Checkpointer;
+  // WalCommitted: after each commit to a store file, with the log's length in pages.
+  static int WalCommitted(void* self, sqlite3* db, const char* name, int frames);
   SqliteServerStore(sqlite3* db, std::filesystem::path folder);
   bool Migrate(std::string* error);
   sqlite3_stmt* Prepared(std::string_view sql);
@@ -115,8 +124,15 @@ class SqliteServerStore final : public ServerStore {
   // failed (guarded by mutex_).
   int depth_ = 0;
   bool rollBackOnly_ = false;
-  std::unordered_map<std::string, sqlite3_stmt*> prepared_;
+  // SqlHash: looks a statement up by its text without copying it.
+  struct SqlHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>{}(sql); }
+  };
+  std::unordered_map<std::string, sqlite3_stmt*, SqlHash, std::equal_to<>> prepared_;
   std::atomic<std::uint64_t> eventsRevision_ = 0;
+  // checkpointer_: for a store file only.
+  std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace zorv_server

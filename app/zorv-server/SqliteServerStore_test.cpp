@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -149,6 +151,7 @@ TEST(SqliteServerStoreTest, AnOlderStoresFarAheadCopyTimeBlocksNoLaterUpload) {
   const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN data_client_ms",
                                               "UPDATE accounts SET data_time_ms = " + yearAhead,
                                               "UPDATE device_sync SET time_ms = " + yearAhead,
+                                              "DROP INDEX event_results_by_user",
                                               "UPDATE schema_version SET version = 2"};
   for (const std::string& sql : olderForm) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
@@ -168,10 +171,54 @@ TEST(SqliteServerStoreTest, TextsFromRequestsNeverChangeTheSql) {
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
   zorv_server::ServerAccount account;
   account.userName = "x'); DROP TABLE accounts; --";
-  const std::string id = store->CreateAccount(account);
+  const std::string id = store->CreateAccount(account).value_or(zorv_server::ServerAccount{}).id;
   EXPECT_EQ(store->FindAccountByUserName("x'); DROP TABLE accounts; --")->id, id);
   EXPECT_FALSE(store->FindAccountByUserName("' OR '1'='1"));
   EXPECT_TRUE(store->FindAccount(id));
+}
+
+// A new account comes back as the store kept it, so a sign-up answers without reading it again:
+// the name asked for when it is free, else the guest name of its id.
+TEST(SqliteServerStoreTest, ANewAccountComesBackAsKept) {
+  std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(":memory:");
+  struct Case {
+    const char* asked;
+    bool keepsName;
+  };
+  for (const Case& c : {Case{"runner01", true}, Case{"runner01", false}, Case{"", false}}) {
+    zorv_server::ServerAccount asked;
+    asked.id = "7";  // the store gives the id
+    asked.userName = c.asked;
+    asked.nickName = "Nick";
+    asked.thirdId = "ext";
+    asked.userData = "coins=3";
+    const std::optional<zorv_server::ServerAccount> made = store->CreateAccount(asked);
+    ASSERT_TRUE(made) << c.asked;
+    EXPECT_NE(made->id, "7");
+    EXPECT_EQ(made->userName, c.keepsName ? std::string(c.asked) : "Guest" + made->id) << c.asked;
+    EXPECT_EQ(store->FindAccount(made->id), made) << c.asked;
+  }
+}
+
+// A store file's log is copied into the file by the store's own thread, not by the request
+// that filled it: writes past the mark, then the file itself grows while nobody writes.
+TEST(SqliteServerStoreTest, TheLogIsCopiedIntoTheFileOffTheRequests) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  const std::filesystem::path log = folder.Path() / "server.sqlite-wal";
+  std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file);
+  ASSERT_TRUE(store);
+  const std::uintmax_t before = std::filesystem::file_size(file);
+  // A log page takes its 4 kB and a 24-byte header.
+  const auto logPages = [&] { return std::filesystem::file_size(log) / (4096 + 24); };
+  while (logPages() <= static_cast<std::uintmax_t>(SqliteServerStore::kCheckpointFrames)) {
+    ASSERT_TRUE(store->CreateAccount({}));
+  }
+  ASSERT_LT(logPages(), static_cast<std::uintmax_t>(SqliteServerStore::kInlineCheckpointFrames));
+  for (int waited = 0; waited < 1000 && std::filesystem::file_size(file) == before; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(std::filesystem::file_size(file), before) << "nothing was copied from the log";
 }
 
 // Two servers on one store file, as two zorv-server processes or two games on one data
@@ -278,7 +325,7 @@ TEST(SqliteServerStoreTest, StoresOpenedAtOnceOnAFreshFileAllServe) {
       openers.emplace_back([&] {
         std::string error;
         std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file, &error);
-        if (store && !store->CreateAccount(zorv_server::ServerAccount{}).empty()) ++opened;
+        if (store && store->CreateAccount(zorv_server::ServerAccount{})) ++opened;
         else ADD_FAILURE() << error;
       });
     }
@@ -301,7 +348,7 @@ TEST(SqliteServerStoreTest, AnAccountTheStoreCouldNotWriteIsNeverHandedOut) {
   sqlite3_exec(db, "INSERT INTO accounts (id, user_data) VALUES ('100001', 'someone else')", nullptr, nullptr, nullptr);
   sqlite3_close(db);
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file);
-  EXPECT_EQ(store->CreateAccount(zorv_server::ServerAccount{}), "");
+  EXPECT_FALSE(store->CreateAccount(zorv_server::ServerAccount{}));
   StoreServer server(file);
   const std::string reply = server.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}});
   EXPECT_EQ(reply.find("someone else"), std::string::npos) << reply;

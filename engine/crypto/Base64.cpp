@@ -1,6 +1,7 @@
 #include "engine/crypto/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -21,6 +22,16 @@ constexpr std::array<std::int8_t, 256> MakeTable() {
 
 constexpr std::array<std::int8_t, 256> kTable = MakeTable();
 
+// kPairs: the two characters of every 12-bit value, so that three bytes take two look-ups (the
+// secure save passes some 140 kB through here on every flush).
+constexpr std::array<std::array<char, 2>, 4096> MakePairs() {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (int v = 0; v < 4096; ++v) pairs[v] = {kAlphabet[v >> 6], kAlphabet[v & 63]};
+  return pairs;
+}
+
+constexpr std::array<std::array<char, 2>, 4096> kPairs = MakePairs();
+
 }  // namespace
 
 std::string Base64::Encode(ByteView bytes) {
@@ -37,10 +48,8 @@ void Base64::EncodeInto(ByteView bytes, std::span<char> into) {
   std::size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     const std::uint32_t group = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
-    out[0] = kAlphabet[(group >> 18) & 63];
-    out[1] = kAlphabet[(group >> 12) & 63];
-    out[2] = kAlphabet[(group >> 6) & 63];
-    out[3] = kAlphabet[group & 63];
+    std::memcpy(out, kPairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, kPairs[group & 0xFFF].data(), 2);
     out += 4;
   }
   const std::size_t rest = bytes.size() - i;

@@ -1,5 +1,6 @@
 #include "engine/crypto/Base64.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,26 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
   EXPECT_EQ(Base64::Encode(Bytes{0xFB, 0xFF, 0xBF}), "+/+/");
   // The 4 little-endian bytes of the int 1, as the save store keeps them.
   EXPECT_EQ(Base64::Encode(Bytes{1, 0, 0, 0}), "AQAAAA==");
+}
+
+// The encoder looks characters up by 12 bits at a time: every 12-bit value in both halves of a
+// group, and the last group short by one or two bytes, come back whole.
+TEST(Base64, EveryTwelveBitValueComesBack) {
+  Bytes all;
+  for (int v = 0; v < 4096; ++v) {
+    all.push_back(static_cast<std::uint8_t>(v >> 4));
+    all.push_back(static_cast<std::uint8_t>((v & 15) << 4 | (v >> 8)));
+    all.push_back(static_cast<std::uint8_t>(v));
+  }
+  EXPECT_EQ(Base64::Encode(ByteView(all).first(6)), "AAAAABAB");
+  for (std::size_t from = 0; from < 3; ++from) {
+    const ByteView bytes = ByteView(all).subspan(from);
+    const std::string text = Base64::Encode(bytes);
+    ASSERT_EQ(text.size(), Base64::EncodedSize(bytes.size()));
+    std::optional<Bytes> decoded = Base64::Decode(text);
+    ASSERT_TRUE(decoded) << from;
+    EXPECT_TRUE(std::equal(decoded->begin(), decoded->end(), bytes.begin(), bytes.end())) << from;
+  }
 }
 
 TEST(Base64, SkipsBlanksAndLineBreaksInside) {

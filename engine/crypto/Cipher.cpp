@@ -2,12 +2,11 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/provider.h>
 
 #include <memory>
-#include <mutex>
+#include <optional>
 
-#include "engine/log/Log.h"
+#include "engine/crypto/Des.h"
 
 namespace engine {
 namespace {
@@ -15,33 +14,6 @@ namespace {
 struct CipherCtxFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
-
-// The legacy provider goes into a library context of its own, so loading it changes nothing for
-// the rest of the process (the HTTP client keeps OpenSSL's default set of algorithms).
-struct LegacyDes {
-  OSSL_LIB_CTX* context = nullptr;
-  OSSL_PROVIDER* provider = nullptr;
-  EVP_CIPHER* desCbc = nullptr;
-};
-
-const LegacyDes& Legacy() {
-  static LegacyDes legacy;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    legacy.context = OSSL_LIB_CTX_new();
-    if (legacy.context != nullptr) {
-      legacy.provider = OSSL_PROVIDER_load(legacy.context, "legacy");
-    }
-    if (legacy.provider != nullptr) {
-      legacy.desCbc = EVP_CIPHER_fetch(legacy.context, "DES-CBC", nullptr);
-    }
-    if (legacy.desCbc == nullptr) {
-      ERR_clear_error();
-      Log::Error("DES-CBC is unavailable: the OpenSSL legacy provider could not be loaded");
-    }
-  });
-  return legacy;
-}
 
 std::string OpenSslError(const char* what) {
   std::string text = what;
@@ -105,9 +77,15 @@ CipherResult Aes(bool encrypt, ByteView key, ByteView iv, ByteView input) {
 }
 
 CipherResult Des(bool encrypt, ByteView key, ByteView iv, ByteView input) {
-  const LegacyDes& legacy = Legacy();
-  if (legacy.desCbc == nullptr) return Fail("DES-CBC needs the OpenSSL legacy provider, which is not installed");
-  return Run(legacy.desCbc, encrypt, key, iv, input);
+  if (key.size() != 8) return Fail("cipher key must be 8 bytes");
+  if (iv.size() != 8) return Fail("initialisation vector must be 8 bytes");
+  const DesKey rounds(key);
+  if (encrypt) return CipherResult{DesCbcEncrypt(rounds, iv, input), {}};
+  if (input.empty()) return Fail("cipher text is empty");
+  if (input.size() % 8 != 0) return Fail("cipher text is not a whole number of 8-byte blocks");
+  std::optional<Bytes> opened = DesCbcDecrypt(rounds, iv, input);
+  if (!opened) return Fail("bad padding or wrong key");
+  return CipherResult{std::move(*opened), {}};
 }
 
 }  // namespace
@@ -116,6 +94,5 @@ CipherResult Cipher::EncryptAesCbc(ByteView key, ByteView iv, ByteView plain) { 
 CipherResult Cipher::DecryptAesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Aes(false, key, iv, cipherText); }
 CipherResult Cipher::EncryptDesCbc(ByteView key, ByteView iv, ByteView plain) { return Des(true, key, iv, plain); }
 CipherResult Cipher::DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Des(false, key, iv, cipherText); }
-bool Cipher::desAvailable() { return Legacy().desCbc != nullptr; }
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 //
 // Every call returns a `CipherResult` that the caller must look at: a wrong key, a cipher text
 // that is not a whole number of blocks or bad padding is a failure with an error text, never
-// garbage bytes. DES lives only in OpenSSL's legacy provider; it is loaded once, on first use,
-// into a library context of its own, and where it is not installed DES calls fail with a clear
-// error instead of aborting.
+// garbage bytes. AES is OpenSSL's; DES is our own (Des.h), since OpenSSL keeps it only in a legacy
+// provider that a device may lack.
 //
 // Example:
 //   engine::CipherResult sealed = engine::Cipher::EncryptAesCbc(key32, iv16, engine::AsBytes(text));
@@ -39,8 +38,6 @@ class Cipher {
   static CipherResult EncryptDesCbc(ByteView key, ByteView iv, ByteView plain);
   static CipherResult DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText);
 
-  // desAvailable: whether the legacy provider could be loaded (loads it on first call).
-  static bool desAvailable();
 };
 
 }  // namespace engine

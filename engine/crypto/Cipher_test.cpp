@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iostream>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+
+#include <algorithm>
+#include <string>
 
 #include "engine/crypto/Digest.h"
 
@@ -56,7 +59,6 @@ TEST(Cipher, Aes256CbcChainsBlocksAsTheNistExample) {
 }
 
 TEST(Cipher, DesCbcMatchesTheFips81Example) {
-  ASSERT_TRUE(Cipher::desAvailable());
   const Bytes key = FromHex("0123456789abcdef");
   const Bytes iv = FromHex("1234567890abcdef");
   CipherResult sealed = Cipher::EncryptDesCbc(key, iv, AsBytes("Now is the time for all "));
@@ -68,17 +70,72 @@ TEST(Cipher, DesCbcMatchesTheFips81Example) {
   EXPECT_EQ(ToText(opened.bytes), "Now is the time for all ");
 }
 
-// Runs in a fresh process (threadsafe death-test style) so the provider is looked up anew.
-TEST(CipherDeathTest, DesFailsClearlyWithoutTheLegacyProvider) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        setenv("OPENSSL_MODULES", "/nonexistent", 1);
-        CipherResult sealed = Cipher::EncryptDesCbc(Bytes(8, 1), Bytes(8, 2), AsBytes("x"));
-        std::cerr << sealed.error;
-        std::exit(sealed || Cipher::desAvailable() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "legacy provider");
+// Our DES against OpenSSL's (from its legacy provider, where installed): every padding length,
+// both halves of the key schedule's shifts and a save-sized text, both ways.
+TEST(Cipher, DesCbcMatchesOpenSsl) {
+  OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+  OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(context, "legacy");
+  EVP_CIPHER* desCbc = legacy ? EVP_CIPHER_fetch(context, "DES-CBC", nullptr) : nullptr;
+  if (desCbc == nullptr) {
+    OSSL_LIB_CTX_free(context);
+    GTEST_SKIP() << "OpenSSL's legacy provider is not installed";
+  }
+  const auto openSsl = [&](ByteView key, ByteView iv, ByteView plain) {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    Bytes out(plain.size() + 8);
+    int written = 0;
+    int tail = 0;
+    EXPECT_EQ(EVP_EncryptInit_ex2(ctx, desCbc, key.data(), iv.data(), nullptr), 1);
+    EXPECT_EQ(EVP_EncryptUpdate(ctx, out.data(), &written, plain.data(), static_cast<int>(plain.size())), 1);
+    EXPECT_EQ(EVP_EncryptFinal_ex(ctx, out.data() + written, &tail), 1);
+    EVP_CIPHER_CTX_free(ctx);
+    out.resize(static_cast<std::size_t>(written + tail));
+    return out;
+  };
+  Bytes text;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 61000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    text.push_back(static_cast<std::uint8_t>(seed >> 16));
+  }
+  for (const std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 63, 64, 65, 61000}) {
+    for (const char* keyHex : {"5176377333663961", "0123456789abcdef", "ffffffff00000000"}) {
+      SCOPED_TRACE(std::to_string(length) + " bytes, key " + keyHex);
+      const Bytes key = FromHex(keyHex);
+      const ByteView plain = ByteView(text).first(length);
+      const Bytes iv = FromHex("fedcba9876543210");
+      CipherResult sealed = Cipher::EncryptDesCbc(key, iv, plain);
+      ASSERT_TRUE(sealed) << sealed.error;
+      ASSERT_EQ(sealed.bytes, openSsl(key, iv, plain));
+      CipherResult opened = Cipher::DecryptDesCbc(key, iv, sealed.bytes);
+      ASSERT_TRUE(opened) << opened.error;
+      EXPECT_TRUE(std::equal(opened.bytes.begin(), opened.bytes.end(), plain.begin(), plain.end()));
+    }
+  }
+  EVP_CIPHER_free(desCbc);
+  OSSL_PROVIDER_unload(legacy);
+  OSSL_LIB_CTX_free(context);
+}
+
+// A wrong key shows as bad padding, whichever padding byte it breaks.
+TEST(Cipher, DesCbcRefusesPaddingItDidNotWrite) {
+  const Bytes key = FromHex("0123456789abcdef");
+  const Bytes iv = FromHex("1234567890abcdef");
+  CipherResult sealed = Cipher::EncryptDesCbc(key, iv, AsBytes("seven b"));  // one pad byte
+  ASSERT_TRUE(sealed);
+  CipherResult wrongKey = Cipher::DecryptDesCbc(FromHex("0123456789abcdee"), iv, sealed.bytes);
+  CipherResult otherKey = Cipher::DecryptDesCbc(FromHex("1123456789abcdef"), iv, sealed.bytes);
+  EXPECT_TRUE(wrongKey) << "a key differing in a parity bit only is the same key";
+  EXPECT_FALSE(otherKey);
+  EXPECT_NE(otherKey.error.find("bad padding"), std::string::npos) << otherKey.error;
+  // Whole blocks of padding: eight bytes of 8, and nothing else passes.
+  CipherResult empty = Cipher::EncryptDesCbc(key, iv, AsBytes(""));
+  ASSERT_TRUE(empty);
+  ASSERT_EQ(empty.bytes.size(), 8u);
+  EXPECT_EQ(Cipher::DecryptDesCbc(key, iv, empty.bytes).bytes, Bytes{});
+  Bytes flipped = empty.bytes;
+  flipped[7] ^= 1;
+  EXPECT_FALSE(Cipher::DecryptDesCbc(key, iv, flipped));
 }
 
 TEST(Cipher, RoundTripsEmptyAndNonAsciiTexts) {

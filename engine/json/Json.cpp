@@ -1,6 +1,7 @@
 #include "engine/json/Json.h"
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -152,7 +153,10 @@ JsonParseResult ParseJsonObject(std::string_view text, JsonIntegers integers) {
   return result;
 }
 
-std::string WriteJsonAscii(const Json& value) {
+namespace {
+
+// LibraryText: the library's own compact ASCII text of `value`, with its \u escapes in upper case.
+std::string LibraryText(const Json& value) {
   std::string text = value.dump(-1, ' ', true, Json::error_handler_t::replace);
   // The library writes \u escapes in lower case; only the hex digits after a real "\u" change.
   // A backslash always starts a two-character escape, so skipping its partner keeps an escaped
@@ -168,6 +172,71 @@ std::string WriteJsonAscii(const Json& value) {
       ++i;
     }
   }
+  return text;
+}
+
+// IsPlain: every byte is printable ASCII that JSON writes as it is (no quote, no backslash).
+bool IsPlain(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+void AppendString(std::string_view text, std::string& out) {
+  if (!IsPlain(text)) {
+    out += LibraryText(Json(std::string(text)));
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+// AppendValue: the same text as LibraryText, written without the library's byte-by-byte escaping
+// of plain strings (a log-in reply carries kilobytes of Base64, and escaping it was most of the
+// reply's cost); anything but plain strings, integers and containers is the library's text.
+void AppendValue(const Json& value, std::string& out) {
+  switch (value.type()) {
+    case Json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [name, member] : value.get_ref<const Json::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        AppendString(name, out);
+        out += ':';
+        AppendValue(member, out);
+      }
+      out += '}';
+      return;
+    }
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const Json& item : value) {
+        if (!first) out += ',';
+        first = false;
+        AppendValue(item, out);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::string: AppendString(value.get_ref<const std::string&>(), out); return;
+    case Json::value_t::number_integer: out += std::to_string(value.get<std::int64_t>()); return;
+    case Json::value_t::number_unsigned: out += std::to_string(value.get<std::uint64_t>()); return;
+    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case Json::value_t::null: out += "null"; return;
+    default: out += LibraryText(value); return;
+  }
+}
+
+}  // namespace
+
+std::string WriteJsonAscii(const Json& value) {
+  std::string text;
+  AppendValue(value, text);
   return text;
 }
 

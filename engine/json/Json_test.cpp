@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
+
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -19,6 +22,32 @@ TEST(JsonWriter, WritesCompactAsciiWithUpperCaseEscapes) {
   EXPECT_EQ(WriteJsonAscii(value),
             R"({"name":"\u00E9","clef":"\uD834\uDD1E","ctl":"\u0001\u007F","short":"q\"b\\s/\n\t\r\f\b",)"
             R"("literal":"\\u00e9","k\u00E9y":1,"list":[true,null,-3,1.5]})");
+}
+
+// The writer spells plain strings itself; every value must come out as the library writes it.
+TEST(JsonWriter, WritesWhatTheLibraryWrites) {
+  Json value = Json::object();
+  value["plain"] = std::string(5000, 'Q') + "+/=";
+  value["mixed"] = "ab\xC3\xA9\"\\\x01z";
+  value["bad"] = "x\xFFy";
+  value[""] = Json::array();
+  value["empty"] = Json::object();
+  value["numbers"] = Json::array({0, -1, INT64_MIN, INT64_MAX, UINT64_MAX, 0.1, -2.5e-300, 1e300, 3.0});
+  value["nested"] = Json::array({Json::object({{"k\ty", nullptr}, {"b", false}}), Json::array({Json::array()}), ""});
+  value["binary"] = Json::binary({1, 2, 3});
+  for (const Json& each : {value, Json("top"), Json(7), Json(nullptr), value["nested"]}) {
+    std::string expected = each.dump(-1, ' ', true, Json::error_handler_t::replace);
+    for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
+      if (expected[i] != '\\') continue;
+      if (expected[i + 1] == 'u') {
+        for (std::size_t j = i + 2; j < i + 6; ++j) expected[j] = static_cast<char>(std::toupper(expected[j]));
+        i += 5;
+      } else {
+        ++i;
+      }
+    }
+    EXPECT_EQ(WriteJsonAscii(each), expected);
+  }
 }
 
 TEST(JsonWriter, ReplacesIllFormedUtf8InsteadOfThrowing) {
