@@ -150,6 +150,8 @@ std::map<std::string, int> PoolMade() {
 std::string poolReport;
 int tracedRuns = 0;
 
+constexpr std::size_t kFramesReserved = 1 << 15;
+
 struct FrameCount {
   std::map<std::string, int> madeAtStart;
   std::vector<double> frameSeconds;
@@ -161,6 +163,9 @@ struct FrameCount {
 
   void Begin() {
     frameSeconds.clear();
+    // The hook below runs inside the frames it counts: room for a long run, so that the
+    // benchmark's own list never counts as the game's allocation.
+    frameSeconds.reserve(kFramesReserved);
     allocationsAtStart = bench::Allocations() - outsideFrames.load();
     otherThreadsAtStart = otherThreads.load();
     start = last = Clock::now();

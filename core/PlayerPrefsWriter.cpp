@@ -1,6 +1,8 @@
 #include "core/PlayerPrefsWriter.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/cipher/Base64Ex.h"
 #include "engine/crypto/Base64.h"
@@ -100,6 +102,24 @@ std::optional<std::string> PlayerPrefsWriter::FileContent(std::string_view text,
   return Core::Kernel::Cipher::Base64Ex::Encode(engine::Base64::Encode(engine::ByteView(sealed.bytes)));
 }
 
+namespace {
+
+// TargetFor: the checked file `name`, kept with its names and read buffers from one write to the
+// next (a run flushes the same two files again and again). Per thread: the worker writes, and a
+// test's inline write runs on its own thread. A few files are kept; a process writing more (a
+// test going through data folders) makes the oldest again when it comes back.
+engine::CheckedFile::Target& TargetFor(const std::string& name) {
+  constexpr std::size_t kKept = 4;
+  thread_local std::vector<std::unique_ptr<engine::CheckedFile::Target>> kept;
+  for (const auto& target : kept) {
+    if (target->file().native() == name) return *target;
+  }
+  if (kept.size() == kKept) kept.erase(kept.begin());
+  return *kept.emplace_back(std::make_unique<engine::CheckedFile::Target>(name));
+}
+
+}  // namespace
+
 PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
   auto fail = [](const std::string& why) {
     engine::Log::Error("PlayerPrefs: the save was not written: " + why);
@@ -108,13 +128,15 @@ PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
   std::string error;
   const std::optional<std::string> content = FileContent(job.text, job.secureKey, error);
   if (!content) return fail(error);
-  if (!engine::CheckedFile::Write(job.target, *content, &error)) return fail("\"" + job.target + "\": " + error);
+  engine::CheckedFile::Target& target = TargetFor(job.target);
+  if (!engine::CheckedFile::Write(target, *content, &error)) return fail("\"" + job.target + "\": " + error);
   if (job.interrupt && !job.interrupt(PlayerPrefs::FlushStep::TargetReplaced)) return Outcome::Written;
   if (job.other.empty()) return Outcome::Written;
   // The other form's files go once this one has a previous generation of its own; until then
   // the other's last content stays as its previous generation, the last good copy to fall back to.
-  const bool replaced = engine::Files::Exists(engine::CheckedFile::PreviousPath(job.target));
-  if (!(replaced ? engine::CheckedFile::Delete(job.other, &error) : engine::CheckedFile::Retire(job.other, &error))) {
+  const bool replaced = engine::CheckedFile::HasPrevious(target);
+  const engine::CheckedFile::Target& other = TargetFor(job.other);
+  if (!(replaced ? engine::CheckedFile::Delete(other, &error) : engine::CheckedFile::Retire(other, &error))) {
     // The new save is in place; the stale one only matters if it is the secure file, which a
     // load prefers, and then the next flush tries again.
     engine::Log::Warning("PlayerPrefs: could not delete \"" + job.other + "\": " + error);

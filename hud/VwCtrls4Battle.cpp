@@ -547,7 +547,7 @@ void VwCtrls4Battle::_zorvRealRebirth() {
   const std::string& level = heroine != nullptr ? heroine->RealCurrectLevelName : kNoLevel;
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
   const auto onGuideLevel = [&](std::string_view key) {
-    const std::string name(functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string_view());
+    const std::string_view name = functions != nullptr ? functions->GetFunctionLevelMapName(key) : std::string_view();
     return !name.empty() && name == level;
   };
   const bool hugeMonsterGuide = onGuideLevel("K_G_HM");

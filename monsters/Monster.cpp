@@ -73,11 +73,13 @@ engine::Transform* Monster::ChildAt(const engine::Transform* t, std::initializer
   return const_cast<engine::Transform*>(at);
 }
 
+engine::GameObject* Monster::RunningRoot() {
+  engine::GameObject* found = engine::GameObject::Find(kRootName);
+  return found != nullptr ? found : engine::GameObject::Create(std::string(kRootName));
+}
+
 engine::GameObject* Monster::gobjRootMonster() {
-  if (gobjRootMonster_ == nullptr) {
-    engine::GameObject* found = engine::GameObject::Find(kRootName);
-    gobjRootMonster_ = found != nullptr ? found : engine::GameObject::Create(std::string(kRootName));
-  }
+  if (gobjRootMonster_ == nullptr) gobjRootMonster_ = RunningRoot();
   return gobjRootMonster_.Get();
 }
 

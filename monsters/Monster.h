@@ -115,6 +115,9 @@ class Monster : public engine::ComponentOf<Monster> {
   static engine::Transform* ChildAt(const engine::Transform* t, std::initializer_list<int> path);
   engine::GameObject* gobjRootMonster();
   engine::Transform* trsfRootMonster();
+  // RunningRoot: the scene's "Root_Monster", which every running monster hangs from; made when
+  // the scene has none.
+  static engine::GameObject* RunningRoot();
   engine::Transform* m_trsfSelf() const { return transform(); }
   // modelContainer: the body (child 0), or none.
   engine::Transform* modelContainer() const;

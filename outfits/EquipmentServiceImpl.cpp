@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -521,22 +522,30 @@ EquipmentPart* EquipmentServiceImpl::GetHaveSpecailGetwayEquipmentpartMostPrcie(
   return best;
 }
 
+// The two thresholds below are asked on every result page: one pass over the parts, no list.
 int EquipmentServiceImpl::GetSpecailGetwayNextLevelUnclockEquipmentpartSpecailPrice(int characterId, GetAway GetWay,
                                                                                      int pirce) {
-  const std::vector<EquipmentPart*> parts = GetSpecailGetwayEquipmentpartOrderByPrice(characterId, GetWay);
-  for (const EquipmentPart* part : parts) {
-    if (part->price > pirce) return part->price;
+  std::optional<int> above;  // the lowest price above `pirce`
+  std::optional<int> highest;
+  for (Equipment* set : GetAllEquipmentsByCharacter(characterId)) {
+    for (const EquipmentPart& part : set->parts()) {
+      if (part.getaway != GetWay) continue;
+      if (part.price > pirce && (!above || part.price < *above)) above = part.price;
+      if (!highest || part.price > *highest) highest = part.price;
+    }
   }
-  return parts.empty() ? 0 : parts.back()->price;
+  return above ? *above : highest.value_or(0);
 }
 
 int EquipmentServiceImpl::GetSpecailGetwayLastUnclockEquipmentpartSpecailPrice(int characterId, GetAway GetWay,
                                                                                 int pirce) {
-  const std::vector<EquipmentPart*> parts = GetSpecailGetwayEquipmentpartOrderByPrice(characterId, GetWay);
-  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-    if ((*part)->price <= pirce) return (*part)->price;
+  std::optional<int> reached;  // the highest price up to `pirce`
+  for (Equipment* set : GetAllEquipmentsByCharacter(characterId)) {
+    for (const EquipmentPart& part : set->parts()) {
+      if (part.getaway == GetWay && part.price <= pirce && (!reached || part.price > *reached)) reached = part.price;
+    }
   }
-  return 0;
+  return reached.value_or(0);
 }
 
 int EquipmentServiceImpl::GetSpecailGetwayNextLevelUnclockEquipmentpart(int characterId, GetAway GetWay) {

@@ -53,6 +53,10 @@ void RayCastManager::Start() {
   GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   MaxTravel = statistics != nullptr ? statistics->GetMaxTravel() : 1;
   curTravel = 0;
+  // The impact's casts refill these lists at every landing: room for more hits than a lane
+  // holds, made before the run rather than at its first landing.
+  rollHits.reserve(kHitsReserved);
+  aoeKniefMonster.reserve(kHitsReserved);
 }
 
 // ---- targets -------------------------------------------------------------------------------

@@ -94,6 +94,7 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   engine::Ref<Monster> commonMonsterScript;
   // The impact: the last cast's hits, the monsters found for the electric knife (each once, in
   // the order found), and whether any ray hit something.
+  static constexpr std::size_t kHitsReserved = 32;
   std::vector<engine::RaycastHit> rollHits;
   bool aoeAttackKnief = false;
   std::vector<engine::Ref<Monster>> aoeKniefMonster;

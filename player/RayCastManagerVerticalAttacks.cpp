@@ -446,7 +446,7 @@ void RayCastManager::RayCastImpact() {
                                                         {&rayLeftMore, reach(2.0f * w - k)},
                                                         {&rayRightMore, reach(k + 2.0f * w)}};
   for (const auto& [ray, reachOf] : casts) {
-    rollHits = engine::Physics::RaycastAll(*ray, reachOf, kMonsterMask);
+    engine::Physics::RaycastAll(ray->origin, ray->direction, reachOf, kMonsterMask, rollHits);
     SetKniefAoeMonster(rollHits);
     if (!rollHits.empty()) isAoeCanAttackedMonster = true;
     StartRoutine(AttackAllHits(rollHits, 0.02f));

@@ -187,7 +187,7 @@ void ZorvUnlockItem::Bind() {
   if (!UnlockCountUILabel) UnlockCountUILabel = FindComponent<engine::Label>(Find(kCount), false);
 }
 
-std::string ZorvUnlockItem::IconName() const { return GetwayICON ? GetwayICON->spriteName() : std::string(); }
+std::string_view ZorvUnlockItem::IconName() const { return GetwayICON ? std::string_view(GetwayICON->spriteName()) : std::string_view(); }
 bool ZorvUnlockItem::Travel() const { return m_Unlockway == GetAway::TRAVELED; }
 bool ZorvUnlockItem::LevelIcon() const { return m_Unlockway == GetAway::LEVEL; }
 bool ZorvUnlockItem::ItemActive() const { return gameObject()->activeInHierarchy(); }

@@ -130,7 +130,7 @@ class ZorvUnlockItem : public engine::ComponentOf<ZorvUnlockItem, ViewBase> {
 
  private:
   void Bind();
-  std::string IconName() const;
+  std::string_view IconName() const;
   bool Travel() const;
   bool LevelIcon() const;
   bool ItemActive() const;

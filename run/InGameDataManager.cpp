@@ -64,6 +64,7 @@ void InGameDataManager::Awake() {
   if (temporarySavePointDataManager == nullptr) {
     temporarySavePointDataManager = gameObject()->AddComponent<TemporarySavePointDataManager>();
   }
+  StockTallyEntries();
 }
 
 void InGameDataManager::OnEnable() {

@@ -121,6 +121,8 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
+    // Clear: no entries; the room stays for the next kills.
+    void Clear() { entries_.clear(); }
     bool operator==(const LevelCounts& other) const { return entries_ == other.entries_; }
 
    private:
@@ -136,6 +138,10 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally KillMagicMonsterCount;
   KillTally KillThiefMonsterCount;
   KillTally KillHugeMonsterCount;
+  // TallyKill: one kill at `level` under `key`. ClearTally: the tally emptied. A tally's entries
+  // come from and go back to a stock made with the run, so that a run's kills make nothing.
+  void TallyKill(KillTally& tally, AttactMonsterType key, int level);
+  void ClearTally(KillTally& tally);
   int UseSpeedUpTimes = 0;
   // The run's own record of the heroine's moves, never cleared during the run: kills by the kill
   // type that made them (other types in the last slot), super jumps, automatic turns.
@@ -242,13 +248,13 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally& GetKillMagicMonsterCount() { return KillMagicMonsterCount; }
   KillTally& GetKillThiefMonsterCount() { return KillThiefMonsterCount; }
   KillTally& GetKillHugeMonsterCount() { return KillHugeMonsterCount; }
-  void ClearKillAnyMonsterCount() { KillAnyMonsterCount.clear(); }
-  void ClearKillNormalMonsterCount() { KillNormalMonsterCount.clear(); }
-  void ClearKillFlyMonsterCount() { KillFlyMonsterCount.clear(); }
-  void ClearKillHuDunMonsterCount() { KillHuDunMonsterCount.clear(); }
-  void ClearKillMagicMonsterCount() { KillMagicMonsterCount.clear(); }
-  void ClearKillThiefMonsterCount() { KillThiefMonsterCount.clear(); }
-  void ClearKillHugeMonsterCount() { KillHugeMonsterCount.clear(); }
+  void ClearKillAnyMonsterCount() { ClearTally(KillAnyMonsterCount); }
+  void ClearKillNormalMonsterCount() { ClearTally(KillNormalMonsterCount); }
+  void ClearKillFlyMonsterCount() { ClearTally(KillFlyMonsterCount); }
+  void ClearKillHuDunMonsterCount() { ClearTally(KillHuDunMonsterCount); }
+  void ClearKillMagicMonsterCount() { ClearTally(KillMagicMonsterCount); }
+  void ClearKillThiefMonsterCount() { ClearTally(KillThiefMonsterCount); }
+  void ClearKillHugeMonsterCount() { ClearTally(KillHugeMonsterCount); }
 
   // ---- combo ----
   void TriggerCombo();
@@ -314,6 +320,19 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void RefreshScoreAfterFever();
 
  private:
+  // TallyStock: the tallies' stock of entries, one for each key of every tally. A copy of the
+  // manager (a clone) starts with none and makes its own when it wakes.
+  struct TallyStock {
+    std::vector<KillTally::node_type> entries;
+    TallyStock() = default;
+    TallyStock(const TallyStock&) {}
+    TallyStock& operator=(const TallyStock&) { return *this; }
+    TallyStock(TallyStock&&) = default;
+    TallyStock& operator=(TallyStock&&) = default;
+    ~TallyStock() = default;
+  };
+  TallyStock spareTallyEntries_;
+  void StockTallyEntries();
   static int TakeAndClear(int& field) {
     const int value = field;
     field = 0;

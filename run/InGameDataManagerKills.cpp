@@ -47,7 +47,6 @@ constexpr std::array<KindMeasures, 6> kKinds = {{
      ITaskService::TARGET_TYPE_SIDE_KILL_H, &Run::KillHugeMonsterCount},
 }};
 
-void Tally(InGameDataManager::KillTally& tally, AttactMonsterType key, int level) { ++tally[key][level]; }
 
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
@@ -67,6 +66,44 @@ int& InGameDataManager::LevelCounts::operator[](int level) {
                              [](const Entry& entry, int wanted) { return entry.first < wanted; });
   if (at == entries_.end() || at->first != level) at = entries_.insert(at, Entry{level, 0});
   return at->second;
+}
+
+void InGameDataManager::StockTallyEntries() {
+  constexpr int kTallies = 7;
+  constexpr int kKeys = static_cast<int>(AttactMonsterType::All) + 1;
+  spareTallyEntries_.entries.reserve(kTallies * kKeys);
+  KillTally making;
+  for (int n = 0; n < kTallies * kKeys; ++n) {
+    auto [entry, made] = making.try_emplace(AttactMonsterType::All);
+    (void)made;
+    (void)entry->second[0];  // makes the entry's room for levels
+    KillTally::node_type node = making.extract(entry);
+    node.mapped().Clear();
+    spareTallyEntries_.entries.push_back(std::move(node));
+  }
+}
+
+void InGameDataManager::TallyKill(KillTally& tally, AttactMonsterType key, int level) {
+  auto at = tally.find(key);
+  if (at == tally.end()) {
+    if (spareTallyEntries_.entries.empty()) {
+      at = tally.try_emplace(key).first;
+    } else {
+      KillTally::node_type entry = std::move(spareTallyEntries_.entries.back());
+      spareTallyEntries_.entries.pop_back();
+      entry.key() = key;
+      at = tally.insert(std::move(entry)).position;
+    }
+  }
+  ++at->second[level];
+}
+
+void InGameDataManager::ClearTally(KillTally& tally) {
+  while (!tally.empty()) {
+    KillTally::node_type entry = tally.extract(tally.begin());
+    entry.mapped().Clear();
+    spareTallyEntries_.entries.push_back(std::move(entry));
+  }
 }
 
 void InGameDataManager::AdvanceMeasure(std::string_view measure) {
@@ -125,7 +162,7 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
     default: break;
   }
   Advance(ITaskService::TARGET_TYPE_KILL_ANY);
-  Tally(KillAnyMonsterCount, key, level);
+  TallyKill(KillAnyMonsterCount, key, level);
   for (const KindMeasures& kind : kKinds) {
     if (kind.kind != monsterType) continue;
     Advance(kind.kill);
@@ -137,7 +174,7 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
       Advance(kind.direction[static_cast<std::size_t>(killType)]);
     }
     if (killType == 0 || killType == 1) Advance(kind.side);
-    Tally(this->*kind.tally, key, level);
+    TallyKill(this->*kind.tally, key, level);
     return;
   }
 }

@@ -26,13 +26,24 @@ namespace {
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
+// MusicFade: one music's volume under the start's fade. Each music has one for the process, so
+// that the fade's tween holds a pointer and nothing of its own to make.
+struct MusicFade {
+  std::string_view music;
+  float volume = 0.0f;
+};
+MusicFade menuFade;
+MusicFade runFade;
+
 // FadeMusic: the named music's volume from `from` to `to` over the fade time.
-engine::Tween FadeMusic(std::string_view name, float from, float to) {
-  auto volume = std::make_shared<float>(from);
-  return engine::Tween::To<float>([volume] { return *volume; },
-                                  [volume, music = std::string(name)](float v) {
-                                    *volume = v;
-                                    Factory()->GetAudioService()->SetVolumeByName(music, v);
+engine::Tween FadeMusic(MusicFade& fade, std::string_view name, float from, float to) {
+  fade.music = name;
+  fade.volume = from;
+  MusicFade* faded = &fade;
+  return engine::Tween::To<float>([faded] { return faded->volume; },
+                                  [faded](float v) {
+                                    faded->volume = v;
+                                    Factory()->GetAudioService()->SetVolumeByName(faded->music, v);
                                   },
                                   to, InitGameData::kMusicFade)
       .SetEase(engine::Ease::Linear);
@@ -78,12 +89,12 @@ void InitGameData::ActualStartGame(bool /*isRestartGame*/) {
   heroine->InitCurrentWeapon();
   // The run plays with the edition's A/B switches, whatever a test build set before.
   IniteABTest();
-  FadeMusic(kMenuMusic, 1.0f, 0.0f).SetTarget(this).OnComplete([self = engine::Ref<InitGameData>(this)] {
+  FadeMusic(menuFade, kMenuMusic, 1.0f, 0.0f).SetTarget(this).OnComplete([self = engine::Ref<InitGameData>(this)] {
     if (self) self->TweenUiMusicComplete();
   });
   AudioService* audio = Factory()->GetAudioService();
   audio->PlayBGM(kRunMusic, 0.0f, true, true);
-  FadeMusic(kRunMusic, 0.0f, kRunMusicVolume).SetTarget(this);
+  FadeMusic(runFade, kRunMusic, 0.0f, kRunMusicVolume).SetTarget(this);
   heroine->ReturnGame();
   heroine->isStarted = true;
   if (engine::Transform* rig = CameraRig()) {

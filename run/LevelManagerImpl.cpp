@@ -150,6 +150,17 @@ void LevelManagerImpl::LoadLevelDataFromString(std::string_view lvMap, std::stri
     for (std::size_t i = 1; i < cells.size(); ++i) roads.emplace_back(cells[i]);
     levelNameToLength.try_emplace(level, static_cast<float>(cells.size() - 1) * roadLength);
   });
+  // Stands for "not entered": finding the stamp reads the same as finding nothing, and a group's
+  // last pick starts where the walk's first entry would set it.
+  for (const auto& smallGroups : levelMap) {
+    for (const auto& sequence : smallGroups) {
+      for (const std::string& group : sequence) {
+        levelGroupLastTimestampDict.try_emplace(group, kNeverEntered);
+        lastSmallGroupRandomIdx.try_emplace(group, -1);
+        for (const std::string& level : Levels(group)) levelLastTimestampDict.try_emplace(level, kNeverEntered);
+      }
+    }
+  }
 }
 
 std::string LevelManagerImpl::LevelMapProblem() const {

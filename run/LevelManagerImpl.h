@@ -29,6 +29,7 @@
 //   levels->GotoNextLevel();
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -105,6 +106,10 @@ class LevelManagerImpl : public LevelManager {
   bool isSpecialLevel = false;
   PoolNameMap<int> lastSmallGroupRandomIdx;
   int levelTimestamp = 0;
+  // kNeverEntered: the time stamp of a level or group the walk has not entered yet, far enough
+  // back to count as long ago. The map's load enters every name of it with this stamp, so that
+  // the walk's first steps through a level map add no entry in the middle of a run.
+  static constexpr int kNeverEntered = std::numeric_limits<int>::min() / 2;
   PoolNameMap<int> levelLastTimestampDict;
   PoolNameMap<int> levelGroupLastTimestampDict;
   inline static int currentLoopBackGroup = 20;

@@ -79,6 +79,10 @@ void TemporarySavePointDataManager::Start() {
   TempISDoubelReward = Statistics()->isEndDoubleReward();
   CompleteLevelFullBloodTimes = 0;
   HaveFeverGuideLevel = OnPreLevel();
+  // Room for more chests than a run gains, made before the run rather than at its chests.
+  for (TrophyData* loot : {&currentTrophyData, &lastTrophyData, &currentFeverTrophyData, &lastFeverTrophyData, &finalTrophyData}) {
+    loot->trophyTreasureChest.reserve(kChestsReserved);
+  }
 }
 
 // ---- difficulty and level counts -----------------------------------------------------------

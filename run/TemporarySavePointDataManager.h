@@ -39,6 +39,7 @@ class TemporarySavePointDataManager : public engine::ComponentOf<TemporarySavePo
 
   // The ids of the chests a run may gain reach up to this level.
   static constexpr int kMostTrophyChestLevel = 107;
+  static constexpr std::size_t kChestsReserved = 32;
 
   int difficultLevel = 1;
   bool isCanShowNewRecord = false;
@@ -91,10 +92,16 @@ class TemporarySavePointDataManager : public engine::ComponentOf<TemporarySavePo
   TrophyData GetCurrentFeverTrophyData() const { return currentFeverTrophyData.Copy(); }
   TrophyData GetLastFeverTrophyData() const { return lastFeverTrophyData.Copy(); }
   TrophyData GetFinalTrophyData() const { return finalTrophyData.Copy(); }
-  void ResetCurrentLevelTrophyData() { currentTrophyData = lastTrophyData = {}; }
-  void ResetCurrentFeverLevelTrophyData() { currentFeverTrophyData = lastFeverTrophyData = {}; }
+  void ResetCurrentLevelTrophyData() {
+    currentTrophyData.Clear();
+    lastTrophyData.Clear();
+  }
+  void ResetCurrentFeverLevelTrophyData() {
+    currentFeverTrophyData.Clear();
+    lastFeverTrophyData.Clear();
+  }
   void EnterFeverChangeUI() { ResetCurrentFeverLevelTrophyData(); }
-  void ResetFinalTrophyData() { finalTrophyData = {}; }
+  void ResetFinalTrophyData() { finalTrophyData.Clear(); }
   bool NeedShowTrophyCollectPage();
   void ResetCheckedHasTrophy() { checkedHasTrophy = false; }
   const std::string& GetLastTrophyTreasureChestLevel() const { return lastGainTrophyTreasurechestLevel; }

@@ -133,7 +133,8 @@ void TemporarySavePointDataManager::KillMonsterTaskJinDu(std::string_view monste
 }
 
 void TemporarySavePointDataManager::ClearKillMonsterDictionary(std::string_view monsterType) {
-  if (InGameDataManager::KillTally* tally = TallyOf(RunState(), monsterType)) tally->clear();
+  InGameDataManager* run = RunState();
+  if (InGameDataManager::KillTally* tally = TallyOf(run, monsterType)) run->ClearTally(*tally);
 }
 
 int TemporarySavePointDataManager::GetNewTaskType(int attackDirection, std::string_view monsterType) {

@@ -30,6 +30,11 @@ struct TrophyData {
     copy.trophyTreasureChest = trophyTreasureChest;
     return copy;
   }
+  // Clear: every count 0 and no chest, the list's storage kept for the next level's chests.
+  void Clear() {
+    coinCount = diamondCount = YuRenCount = HushiChestCount = HushiSaleChestCount = ChristmasChestCount = 0;
+    trophyTreasureChest.clear();
+  }
   bool HoldsAnything() const {
     return coinCount != 0 || diamondCount != 0 || YuRenCount != 0 || HushiChestCount != 0 || ChristmasChestCount != 0 ||
            !trophyTreasureChest.empty();

@@ -53,6 +53,8 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     return;
   }
   if (defaultClip_.empty()) defaultClip_ = name;
+  // Bound now, with the object's set-up, rather than at the clip's first play mid-run.
+  pose_.Prepare(*clip);
   for (auto& state : states_) {
     if (state->name_ == name) {
       state = std::make_unique<AnimationState>(std::move(name), std::move(clip));

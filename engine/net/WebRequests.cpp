@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kAborted = "Request aborted";
 constexpr const char* kShutDown = "Web requests are shut down";
+// kTransfersReserved: transfers under way at once that the worker's lists hold without growing.
+constexpr std::size_t kTransfersReserved = 64;
 
 // A transfer as the worker thread owns it.
 struct Transfer {
@@ -175,6 +177,9 @@ struct WebRequests::Worker {
   std::vector<std::uint64_t> aborted;
   std::vector<Outcome> finished;
   bool stopping = false;
+  // delivering: the finished requests Pump hands back, swapped with `finished` so that both
+  // lists keep their storage. Main thread only.
+  std::vector<Outcome> delivering;
 
   CURLM* multi = nullptr;
   std::thread thread;
@@ -182,6 +187,10 @@ struct WebRequests::Worker {
   Worker() {
     GlobalInit();
     multi = curl_multi_init();
+    submitted.reserve(kTransfersReserved);
+    aborted.reserve(kTransfersReserved);
+    finished.reserve(kTransfersReserved);
+    delivering.reserve(kTransfersReserved);
   }
 
   ~Worker() {
@@ -201,14 +210,20 @@ struct WebRequests::Worker {
   }
 
   void Run() {
-    std::map<std::uint64_t, std::unique_ptr<Transfer>> active;
+    // Kept with room to spare, as are the lists shared with the main thread: a transfer's way
+    // through this thread then makes nothing but what the transfer itself receives.
+    std::vector<std::unique_ptr<Transfer>> active;
     std::vector<std::unique_ptr<Transfer>> incoming;
     std::vector<std::uint64_t> aborts;
+    active.reserve(kTransfersReserved);
+    incoming.reserve(kTransfersReserved);
+    aborts.reserve(kTransfersReserved);
     const auto drop = [&](std::uint64_t id) {
-      if (const auto it = active.find(id); it != active.end()) {
-        curl_multi_remove_handle(multi, it->second->easy);
-        active.erase(it);
-      }
+      const auto it = std::find_if(active.begin(), active.end(), [id](const auto& transfer) { return transfer->id == id; });
+      if (it == active.end()) return;
+      curl_multi_remove_handle(multi, (*it)->easy);
+      std::swap(*it, active.back());
+      active.pop_back();
     };
     while (true) {
       {
@@ -220,7 +235,7 @@ struct WebRequests::Worker {
       for (auto& transfer : incoming) {
         Prepare(*transfer);
         curl_multi_add_handle(multi, transfer->easy);
-        active.emplace(transfer->id, std::move(transfer));
+        active.push_back(std::move(transfer));
       }
       incoming.clear();
       for (const std::uint64_t id : aborts) drop(id);
@@ -240,7 +255,7 @@ struct WebRequests::Worker {
       }
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [id, transfer] : active) curl_multi_remove_handle(multi, transfer->easy);
+    for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
   }
 };
 
@@ -293,13 +308,17 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std
 
 void WebRequests::Pump() {
   Worker& worker = *worker_;
-  std::vector<Outcome> batch;
+  std::vector<Outcome>& batch = worker.delivering;
   {
     std::lock_guard lock(worker.mutex);
     if (worker.finished.empty()) return;
     batch.swap(worker.finished);
   }
-  for (Outcome& outcome : batch) {
+  // A callback may pump again (a test stepping frames inside one): the batch is taken off the
+  // list while it is delivered, and its storage given back after.
+  std::vector<Outcome> taken;
+  taken.swap(batch);
+  for (Outcome& outcome : taken) {
     const auto it = worker.inFlight.find(outcome.id);
     if (it == worker.inFlight.end()) continue;  // aborted meanwhile
     Worker::Entry entry = std::move(it->second);
@@ -307,6 +326,8 @@ void WebRequests::Pump() {
     entry.request->Finish(outcome.status, std::move(outcome.error), std::move(outcome.body), std::move(outcome.headers));
     if (entry.onDone) entry.onDone(*entry.request);
   }
+  taken.clear();
+  if (taken.capacity() > batch.capacity()) batch.swap(taken);
 }
 
 std::size_t WebRequests::inFlight() const { return worker_->inFlight.size(); }

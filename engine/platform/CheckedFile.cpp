@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/crypto/Digest.h"
 #include "engine/platform/Files.h"
@@ -45,16 +46,20 @@ std::string Format(const Digests& digests) {
 
 enum class DigestState { None, Damaged, Kept };
 
-// ReadDigests: the digests kept beside `path`; None when there is no digest file.
-DigestState ReadDigests(const fs::path& path, Digests& digests) {
-  const fs::path file = CheckedFile::DigestPath(path);
+// ReadDigests: the digests kept in `file` (read into `text`); None when there is no digest file.
+DigestState ReadDigests(const fs::path& file, std::string& text, Digests& digests) {
   if (!Files::Exists(file)) return DigestState::None;
-  const std::optional<std::string> text = Files::ReadAllText(file);
-  if (!text) return DigestState::Damaged;
-  const std::size_t checkAt = text->rfind("check ");
+  if (!Files::ReadInto(file, text)) return DigestState::Damaged;
+  const std::size_t checkAt = text.rfind("check ");
   if (checkAt == std::string::npos) return DigestState::Damaged;
-  const std::string_view lines = std::string_view(*text).substr(0, checkAt);
-  if (text->substr(checkAt) != "check " + Check(lines) + "\n") return DigestState::Damaged;
+  const std::string_view lines = std::string_view(text).substr(0, checkAt);
+  const std::string_view checkLine = std::string_view(text).substr(checkAt);
+  const std::string check = Check(lines);
+  constexpr std::string_view kCheckTag = "check ";
+  if (checkLine.size() != kCheckTag.size() + check.size() + 1 || !checkLine.starts_with(kCheckTag) ||
+      checkLine.substr(kCheckTag.size(), check.size()) != check || checkLine.back() != '\n') {
+    return DigestState::Damaged;
+  }
   constexpr std::string_view kCurrentTag = "\ncurrent ";
   const std::size_t startSize = kHeader.size() + kCurrentTag.size();
   const std::size_t previousAt = lines.find("\nprevious ");
@@ -62,9 +67,14 @@ DigestState ReadDigests(const fs::path& path, Digests& digests) {
       previousAt == std::string_view::npos || previousAt < startSize) {
     return DigestState::Damaged;
   }
-  digests.current = std::string(lines.substr(startSize, previousAt - startSize));
-  digests.previous = std::string(lines.substr(previousAt + 10, lines.size() - previousAt - 11));
+  digests.current.assign(lines.substr(startSize, previousAt - startSize));
+  digests.previous.assign(lines.substr(previousAt + 10, lines.size() - previousAt - 11));
   return DigestState::Kept;
+}
+
+DigestState ReadDigests(const fs::path& path, Digests& digests) {
+  std::string text;
+  return ReadDigests(CheckedFile::DigestPath(path), text, digests);
 }
 
 bool Vouched(const Digests& digests, const std::string& digest) {
@@ -81,8 +91,7 @@ bool OnlyName(const fs::path& path) {
 // costs no copy, and the rename that follows then frees no inode; a file system without links
 // gets a synced copy. The old previous generation is normally gone already (lent to the new
 // content); the directory sync of the final rename makes the link durable with it.
-bool KeepAsPrevious(const fs::path& path, const std::string& content) {
-  const fs::path previous = CheckedFile::PreviousPath(path);
+bool KeepAsPrevious(const fs::path& path, const fs::path& previous, const std::string& content) {
   ::unlink(previous.c_str());
   if (::link(path.c_str(), previous.c_str()) == 0) return true;
   const fs::path temporary = Tagged(previous, ".tmp");
@@ -99,11 +108,9 @@ bool KeepAsPrevious(const fs::path& path, const std::string& content) {
 // reads as no digests: the file is then read unchecked, never lost. The first digest file is
 // placed atomically, with its directory synced. Neither path's rename or directory sync is a step of its own for the write-step hook:
 // a failure there is one of the whole write, which the hook already shows at the digest's sync.
-bool PlaceDigests(const fs::path& path, const Digests& digests, std::string* error) {
-  const fs::path file = CheckedFile::DigestPath(path);
+bool PlaceDigests(const fs::path& file, const fs::path& temporary, const Digests& digests, std::string* error) {
   const std::string text = Format(digests);
   if (Files::Exists(file)) return Files::OverwriteSynced(file, text, error);
-  const fs::path temporary = Tagged(file, ".tmp");
   const bool written = Files::WriteSynced(temporary, text, error);
   if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
     if (written && error) *error = std::strerror(errno);
@@ -157,51 +164,75 @@ std::vector<CheckedFile::Generation> CheckedFile::Read(const fs::path& path) {
   return generations;
 }
 
+CheckedFile::Target::Target(fs::path file)
+    : file_(std::move(file)),
+      previous_(Tagged(file_, kPreviousTag)),
+      digest_(Tagged(file_, kDigestTag)),
+      temporary_(Tagged(file_, ".tmp")),
+      digestTemporary_(Tagged(digest_, ".tmp")),
+      directory_(file_.has_parent_path() ? file_.parent_path() : fs::path()),
+      syncDirectory_(file_.has_parent_path() ? file_.parent_path() : fs::path(".")) {}
+
 bool CheckedFile::Write(const fs::path& path, std::string_view content, std::string* error) {
-  if (path.has_parent_path() && !Files::CreateDirectory(path.parent_path(), error)) return false;
+  Target target(path);
+  return Write(target, content, error);
+}
+
+bool CheckedFile::Write(Target& target, std::string_view content, std::string* error) {
+  const fs::path& path = target.file_;
+  const fs::path& previous = target.previous_;
+  const fs::path& temporary = target.temporary_;
+  if (!target.directory_.empty() && !Files::CreateDirectory(target.directory_, error)) return false;
   Digests old;
-  const DigestState state = ReadDigests(path, old);
+  const DigestState state = ReadDigests(target.digest_, target.digestText_, old);
   Digests next{Digest::Sha256Hex(content), state == DigestState::Kept ? old.previous : std::string(kNone)};
-  const std::optional<std::string> present = Files::Exists(path) ? Files::ReadAllText(path) : std::nullopt;
+  const bool present = Files::Exists(path) && Files::ReadInto(path, target.present_);
   // Content damaged since it was written is not kept as a good generation.
-  const std::string presentDigest = present ? Digest::Sha256Hex(*present) : std::string();
-  const bool keepPresent = present && (state == DigestState::Kept ? Vouched(old, presentDigest) : !present->empty());
-  const fs::path temporary = Tagged(path, ".tmp");
+  const std::string presentDigest = present ? Digest::Sha256Hex(target.present_) : std::string();
+  const bool keepPresent = present && (state == DigestState::Kept ? Vouched(old, presentDigest) : !target.present_.empty());
   // The generation that the present one pushes out lends its file to the new content, which then
   // reuses its blocks: freeing a generation and allocating the next is most of what a save costs
   // on a disk that discards freed blocks at once. Until the rename below nothing reads it. Only a
   // file with no other name is written over: after a write that failed late, the previous
   // generation is a second name of the present file, and so may a stray temporary file be.
   if (!OnlyName(temporary)) ::unlink(temporary.c_str());
-  if (keepPresent && OnlyName(PreviousPath(path))) (void)::rename(PreviousPath(path).c_str(), temporary.c_str());
+  if (keepPresent && OnlyName(previous)) (void)::rename(previous.c_str(), temporary.c_str());
   if (!Files::OverwriteSynced(temporary, content, error)) {
     ::unlink(temporary.c_str());
     return false;
   }
-  if (keepPresent && KeepAsPrevious(path, *present)) {
+  if (keepPresent && KeepAsPrevious(path, previous, target.present_)) {
     next.previous = presentDigest;
   } else if (!present && state == DigestState::Kept) {
     // No file, only a previous generation (a retired file): it stays, when vouched for.
-    const std::optional<std::string> kept = Files::ReadAllText(PreviousPath(path));
-    next.previous = kept && Vouched(old, Digest::Sha256Hex(*kept)) ? Digest::Sha256Hex(*kept) : std::string(kNone);
+    const bool kept = Files::ReadInto(previous, target.kept_);
+    const std::string keptDigest = kept ? Digest::Sha256Hex(target.kept_) : std::string();
+    next.previous = kept && Vouched(old, keptDigest) ? keptDigest : std::string(kNone);
   }
-  if (next.previous == kNone) ::unlink(PreviousPath(path).c_str());
-  if (!PlaceDigests(path, next, error) || !Files::RenameSynced(temporary, path, error)) {
+  if (next.previous == kNone) ::unlink(previous.c_str());
+  if (!PlaceDigests(target.digest_, target.digestTemporary_, next, error) ||
+      !Files::RenameSynced(temporary, path, target.syncDirectory_, error)) {
     ::unlink(temporary.c_str());
     return false;
   }
   return true;
 }
 
-bool CheckedFile::Retire(const fs::path& path, std::string* error) {
-  if (!Files::Exists(path)) return true;
-  if (::rename(path.c_str(), PreviousPath(path).c_str()) == 0) return true;
+bool CheckedFile::Retire(const fs::path& path, std::string* error) { return Retire(Target(path), error); }
+
+bool CheckedFile::Retire(const Target& target, std::string* error) {
+  if (!Files::Exists(target.file_)) return true;
+  if (::rename(target.file_.c_str(), target.previous_.c_str()) == 0) return true;
   if (error) *error = std::strerror(errno);
   return false;
 }
 
-bool CheckedFile::Delete(const fs::path& path, std::string* error) {
-  return Files::Delete(path, error) && Files::Delete(PreviousPath(path), error) && Files::Delete(DigestPath(path), error);
+bool CheckedFile::Delete(const fs::path& path, std::string* error) { return Delete(Target(path), error); }
+
+bool CheckedFile::Delete(const Target& target, std::string* error) {
+  return Files::Delete(target.file_, error) && Files::Delete(target.previous_, error) && Files::Delete(target.digest_, error);
 }
+
+bool CheckedFile::HasPrevious(const Target& target) { return Files::Exists(target.previous_); }
 
 }  // namespace engine

@@ -33,6 +33,22 @@ class CheckedFile {
   static constexpr std::string_view kPreviousTag = ".previous";
   static constexpr std::string_view kDigestTag = ".digest";
 
+  // Target: a file written again and again (a save): the names beside it are made once, and the
+  // texts a write reads (the present content, the digest file) keep their storage for the next
+  // write, so a write of the same file allocates next to nothing. One writer at a time.
+  class Target {
+   public:
+    explicit Target(std::filesystem::path file);
+    const std::filesystem::path& file() const { return file_; }
+
+   private:
+    friend class CheckedFile;
+    std::filesystem::path file_, previous_, digest_, temporary_, digestTemporary_;
+    std::filesystem::path directory_;      // the file's parent; empty for a bare name
+    std::filesystem::path syncDirectory_;  // the directory whose entry a rename makes durable
+    std::string present_, kept_, digestText_;
+  };
+
   // Verdict: Good, the digests vouch for the content; Unchecked, there are no (readable) digests
   // to check it by (an older file); Damaged, the content differs from what was written, is empty
   // with nothing to vouch for it, or could not be read.
@@ -55,11 +71,16 @@ class CheckedFile {
   // parent directories. False (with `error`) when the new content is not in place.
   [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view content,
                                   std::string* error = nullptr);
+  [[nodiscard]] static bool Write(Target& target, std::string_view content, std::string* error = nullptr);
   // Retire: the file becomes its own previous generation (still vouched for), for a file that
   // another one replaces but whose last content may still be needed.
   [[nodiscard]] static bool Retire(const std::filesystem::path& path, std::string* error = nullptr);
+  [[nodiscard]] static bool Retire(const Target& target, std::string* error = nullptr);
   // Delete: the file, its previous generation and its digests. Missing ones are no error.
   [[nodiscard]] static bool Delete(const std::filesystem::path& path, std::string* error = nullptr);
+  [[nodiscard]] static bool Delete(const Target& target, std::string* error = nullptr);
+  // HasPrevious: the file has a previous generation beside it.
+  static bool HasPrevious(const Target& target);
 
   static std::filesystem::path PreviousPath(const std::filesystem::path& path);
   static std::filesystem::path DigestPath(const std::filesystem::path& path);

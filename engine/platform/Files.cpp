@@ -34,21 +34,19 @@ bool Step(Files::WriteStep step) {
 }
 
 // ReadWhole: the whole file into any byte container; rejects directories, which open() accepts.
+// `data` keeps its storage: a file read again into the same container allocates only to grow.
 template <typename Container>
-std::optional<Container> ReadWhole(const std::filesystem::path& path, std::string* error) {
+bool ReadWholeInto(const std::filesystem::path& path, Container& data, std::string* error) {
+  data.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    FailErrno(error);
-    return std::nullopt;
-  }
+  if (fd < 0) return FailErrno(error);
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     if (S_ISDIR(info.st_mode)) errno = EISDIR;
     FailErrno(error);
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
-  Container data;
   data.resize(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (true) {
@@ -58,13 +56,21 @@ std::optional<Container> ReadWhole(const std::filesystem::path& path, std::strin
       if (errno == EINTR) continue;
       FailErrno(error);
       ::close(fd);
-      return std::nullopt;
+      data.clear();
+      return false;
     }
     if (n == 0) break;
     filled += static_cast<std::size_t>(n);
   }
   ::close(fd);
   data.resize(filled);
+  return true;
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& path, std::string* error) {
+  Container data;
+  if (!ReadWholeInto(path, data, error)) return std::nullopt;
   return data;
 }
 
@@ -122,6 +128,10 @@ std::optional<std::string> Files::ReadAllText(const std::filesystem::path& path,
   return ReadWhole<std::string>(path, error);
 }
 
+bool Files::ReadInto(const std::filesystem::path& path, std::string& text, std::string* error) {
+  return ReadWholeInto(path, text, error);
+}
+
 bool Files::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                           std::string* error) {
   return WriteWhole(path, bytes.data(), bytes.size(), false, error);
@@ -151,9 +161,13 @@ bool Files::OverwriteSynced(const std::filesystem::path& path, std::string_view 
 }
 
 bool Files::RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
+  return RenameSynced(from, to, to.has_parent_path() ? to.parent_path() : ".", error);
+}
+
+bool Files::RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to,
+                         const std::filesystem::path& directory, std::string* error) {
   if (!Step(WriteStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) return FailErrno(error);
   // The rename itself only survives a power cut once the directory entry is on the disk.
-  const std::filesystem::path directory = to.has_parent_path() ? to.parent_path() : ".";
   // A failure here is not reported: the new content is already in place for every reader.
   if (!Step(WriteStep::DirectorySync)) return true;
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

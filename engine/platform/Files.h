@@ -30,6 +30,9 @@ class Files {
                                                                std::string* error = nullptr);
   static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
                                                 std::string* error = nullptr);
+  // ReadInto: ReadAllText into `text`, whose storage is kept for a file read again and again; false
+  // (and `text` empty) when ReadAllText gives nullopt.
+  static bool ReadInto(const std::filesystem::path& path, std::string& text, std::string* error = nullptr);
 
   // WriteAllBytes / WriteAllText: create or replace the file. The directory must exist.
   [[nodiscard]] static bool WriteAllBytes(const std::filesystem::path& path,
@@ -51,6 +54,9 @@ class Files {
                                         std::string* error = nullptr);
   [[nodiscard]] static bool RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to,
                                          std::string* error = nullptr);
+  // RenameSynced with `directory`: the directory that holds `to`, for a caller that keeps it.
+  [[nodiscard]] static bool RenameSynced(const std::filesystem::path& from, const std::filesystem::path& to,
+                                         const std::filesystem::path& directory, std::string* error);
   // OverwriteSynced: like WriteSynced, but an existing file is written over from its start and
   // then cut to `content`'s length instead of being emptied first, so it keeps its blocks: nothing
   // is freed and allocated again (which costs a synchronous discard on a disk mounted so), and a

@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CheckedFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalNotifications.h"
@@ -93,6 +94,33 @@ TEST_F(PlatformTest, AnOverwriteInPlaceLeavesExactlyTheNewContentWhateverItsLeng
     ASSERT_TRUE(Files::OverwriteSynced(file, content));
     EXPECT_EQ(Files::ReadAllText(file), content);
   }
+}
+
+// A save's writer keeps one target per file and writes through it again and again: what an
+// earlier write read into its buffers (a longer file, a digest) must never leak into the next.
+TEST_F(PlatformTest, AFileWrittenAgainThroughOneTargetKeepsItsLastTwoGenerationsVouchedFor) {
+  const auto file = dir_.Path() / "save/store.txt";
+  CheckedFile::Target target(file);
+  const std::vector<std::string> contents{"a long first content of the save", "short", "",
+                                          "a content again, longer than any before it"};
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(CheckedFile::Write(target, contents[i]));
+    const std::vector<CheckedFile::Generation> read = CheckedFile::Read(file);
+    ASSERT_EQ(read.size(), i == 0 ? 1u : 2u);
+    EXPECT_EQ(read[0].content, contents[i]);
+    EXPECT_EQ(read[0].verdict, CheckedFile::Verdict::Good);
+    if (i == 0) continue;
+    EXPECT_EQ(read[1].content, contents[i - 1]);
+    EXPECT_EQ(read[1].verdict, CheckedFile::Verdict::Good);
+  }
+  EXPECT_FALSE(Files::Exists(dir_.Path() / "save/store.txt.tmp"));
+
+  std::string text = "left from an earlier file";
+  EXPECT_FALSE(Files::ReadInto(dir_.Path() / "missing.txt", text));
+  EXPECT_TRUE(text.empty());
+  ASSERT_TRUE(Files::ReadInto(file, text));
+  EXPECT_EQ(text, contents.back());
 }
 
 TEST_F(PlatformTest, DefaultDataDirectoryFollowsXdgThenHome) {

@@ -103,6 +103,9 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* ancestor) const;
   void DetachChildren();
   const std::vector<Transform*>& children() const { return children_; }
+  // ReserveChildren: room for `count` children, for a parent that many objects join and leave
+  // while a scene plays (the run's monster root), so that joining makes nothing.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   // worldPoseVersion: changes whenever this transform's world pose may have changed (its own
   // local pose, an ancestor's, or its parent); what is derived from the world pose can be kept
   // while it stays the same. A setter given the pose part the transform already has (the same

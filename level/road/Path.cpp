@@ -55,6 +55,9 @@ void Path::Awake() {
   if (auto table = store->GetIndexTrianglesDic(name)) indexTriangles = std::move(*table);
   point = store->GetPointDic(name);
   if (!point) engine::Log::Error("========= road " + name + " has no waypoints =========", this);
+  // The waypoint cache is sized with the road, not at its first look-up in the middle of a run.
+  pathDict_.assign(static_cast<std::size_t>(GetPathLength()), engine::Vector3::zero());
+  pathDictFilled_.assign(static_cast<std::size_t>(GetPathLength()), 0);
   CorrectPath();
 }
 

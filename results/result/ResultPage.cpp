@@ -542,12 +542,12 @@ void ResultPage::StartShowTravel() {
 
 std::string_view ResultPage::GuideLevelFunction() {
   const Player* heroine = Player::sharedPlayer();
-  const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
+  const std::string_view level = heroine != nullptr ? std::string_view(heroine->RealCurrectLevelName) : std::string_view();
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   if (functions == nullptr) return {};
   // The two guides' function codes, as the battle HUD asks them.
   for (std::string_view function : {"K_G_HM", "K_G_FMFYZB"}) {
-    const std::string name(functions->GetFunctionLevelMapName(function));
+    const std::string_view name = functions->GetFunctionLevelMapName(function);
     if (!name.empty() && name == level) return function;
   }
   return {};

@@ -158,7 +158,8 @@ void VwDialogs4SettleMent::effect2ViewShow() {
   const int counts[kRows] = {finalTrophyData.coinCount, finalTrophyData.YuRenCount, finalTrophyData.diamondCount, boxCount,
                              finalTrophyData.HushiChestCount, 0, 0, finalTrophyData.ChristmasChestCount};
   RunNeighbours& run = RunNeighbours::Shared();
-  std::vector<int> lineUp;
+  std::array<int, kRows> lineUp{};
+  std::size_t linedUp = 0;
   for (int key = 0; key < kRows; ++key) {
     RowParts& parts = rows_[static_cast<std::size_t>(key)];
     parts.shown = counts[key] > 0;
@@ -176,7 +177,7 @@ void VwDialogs4SettleMent::effect2ViewShow() {
     }
     if (key != 3) ShowMark(key);
     ++effectRewardCount;
-    lineUp.push_back(key);
+    lineUp[linedUp++] = key;
   }
   if (effectRewardCount == 0) {
     CheckShouldPlayADs();
@@ -184,7 +185,7 @@ void VwDialogs4SettleMent::effect2ViewShow() {
   }
   hotSeque.Kill();
   hotSeque = engine::Sequence::Create();
-  for (std::size_t place = 0; place < lineUp.size(); ++place) {
+  for (std::size_t place = 0; place < linedUp; ++place) {
     engine::Transform* at = rows_[static_cast<std::size_t>(lineUp[place])].row->transform();
     const float seconds = Duration(lineUp[place]);
     const engine::Vector3 slot = Slot(effectRewardCount, static_cast<int>(place));
@@ -352,8 +353,13 @@ void VwDialogs4SettleMent::PlayShowTrophtItemAudio() {
 }
 
 bool VwDialogs4SettleMent::CheckisBuyWeapon(int level) {
-  const std::vector<int> starts = Factory()->GetWeaponService()->GetAllQualityWeaponStartLevel();
-  return std::find(starts.begin(), starts.end(), level) != starts.end();
+  // Asked by the result page's tip: the qualities one by one rather than their list.
+  WeaponService* weapons = Factory()->GetWeaponService();
+  const int qualities = weapons->GetWeaponQualityCount();
+  for (int quality = 0; quality < qualities; ++quality) {
+    if (weapons->GetCurrectQualityWeapStartATK(quality) == level) return true;
+  }
+  return false;
 }
 
 void VwDialogs4SettleMent::ShowAd3BeiBtnSetByteFlurry() {

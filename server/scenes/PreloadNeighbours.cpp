@@ -12,9 +12,12 @@
 #include "core/tables/LevelModeTables.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "hud/VwCtrls4Battle.h"
+#include "hud/VwParts4BattleTrophy.h"
+#include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
 #include "layout/LayoutComponentRegistration.h"
 #include "layout/LayoutTable.h"
+#include "monsters/Monster.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -26,8 +29,11 @@
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
+#include "ui/helpers/ViewHelpers.h"
 
 namespace {
+constexpr std::size_t kRunningObjectsReserved = 256;
+
 std::unique_ptr<PreloadNeighbours>& Installed() {
   static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
   return installed;
@@ -89,8 +95,27 @@ void PreloadNeighbours::WarmRunScene() {
     hud->PauseAndRebirthPage();
     if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
     if (hud->partEnegy) hud->partEnegy->PrepareEffects();
+    // The combo banner and the trophy counters first show mid-run; their texts and notice
+    // registrations are made now. A hidden view receives no notice, so nothing reaches them early.
+    if (hud->partBattleCombo) hud->partBattleCombo->OnReady();
+    if (hud->partBattleTrophy) hud->partBattleTrophy->OnReady();
   }
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
+  // Every running monster hangs from one root, and its life bar from the 3D interface's first
+  // layer: the root is made now, and both get room for more than a run has out at once.
+  Monster::RunningRoot()->transform()->ReserveChildren(kRunningObjectsReserved);
+  if (QuickGet3DUiRoot* ui3d = QuickGet3DUiRoot::sharedRoot(); ui3d && ui3d->transform()->childCount() > 0) {
+    ui3d->transform()->GetChild(0)->ReserveChildren(kRunningObjectsReserved);
+  }
+  // The split road's spawner first wakes at the first split, mid-run: it is woken now, and
+  // put back to sleep before it runs a frame.
+  if (engine::GameObject* holder = engine::GameObject::Find("roadblockSelector"); holder && holder->transform()->childCount() > 0) {
+    engine::GameObject* spawner = holder->transform()->GetChild(0)->gameObject();
+    if (!spawner->activeSelf()) {
+      spawner->SetActive(true);
+      spawner->SetActive(false);
+    }
+  }
   // The result page's and the dialogs' layout components read their tables when they first start,
   // mid-run; read once a process, they are read here.
   for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
