@@ -15,7 +15,9 @@
 #include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/Adverts.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -33,6 +35,7 @@
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
+#include "rewards/RewardNeighbours.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -293,6 +296,28 @@ TEST_F(EventDetailTest, ACoinPurchaseAddsItsValueOnceAndOnlyABetterWeaponBecomes
   }
 }
 
+// A bonus item bought for real money comes with its order's delivery and the reveal grants it
+// once; the bar shows it owned and its value counts once.
+TEST_F(EventDetailTest, ABonusItemBoughtForRealMoneyIsGrantedOnceByTheReveal) {
+  RewardNeighbours::Device().purchase = SimulatedStoreDevice::Outcome::Succeed;
+  Open(1001);
+  EquipmentService* parts = Factory()->GetEquipmentService();
+  ASSERT_FALSE(parts->GetEquipmentPartByCharacter("e10_0", 0)->IsReallyOwned());
+  const int before = Addition()->totalAdditionSUM;
+  Bar("e10_0")->ClickButton();
+  ASSERT_TRUE(StepUntil([&] { return Addition()->Success == 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(Addition()->totalAdditionSUM, before + 15);
+  EXPECT_EQ(Bar("e10_0")->state(), ZorvEventAddtionItemController::ButtonState::Owned);
+  Step(120);
+  EXPECT_TRUE(parts->GetEquipmentPartByCharacter("e10_0", 0)->IsReallyOwned()) << "the reveal granted the part";
+  EXPECT_FALSE(Quillon::PlayerPrefs::GetString("K_G_RL", "").find("e10_0") != std::string::npos) << "nothing waits to be granted again";
+  MyButton::SetIsFreeze(false);
+  detail->EventPageCloseAll();
+  OpenDetail(1001);
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  EXPECT_EQ(Addition()->totalAdditionSUM, before + 15) << "owned now, counted once at the next layout";
+}
+
 // RefusingAdverts: every rewarded advert is left before its end.
 class RefusingAdverts : public Adverts {
  public:
@@ -332,6 +357,54 @@ TEST_F(EventDetailTest, AWatchedAdvertLendsTheItemForAnHourAndARefusedOneLendsNo
   const std::int64_t end = Factory()->GetGameStatisticsService()->GetTryEventAddtionTime("1001W101");
   const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks();
   EXPECT_NEAR(static_cast<double>(end - now) / 1e7, 3600.0, 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+using eventpages_testing::EventTicketWindowTest;
+
+// A gold ticket bought comes with its order, once, and the success runs once; a refused purchase
+// changes nothing and runs nothing.
+TEST_F(EventTicketWindowTest, ABoughtGoldTicketComesOnceAndARefusedPurchaseGivesNothing) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventGoldTicksCount(0);
+  SimulatedStoreDevice& store = RewardNeighbours::Device();
+  store.purchase = SimulatedStoreDevice::Outcome::Refuse;
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  window->BuyGoldTicks();
+  Step(10);
+  EXPECT_EQ(User()->GetEventGoldTicksCount(), 0);
+  EXPECT_EQ(succeeded, 0);
+  EXPECT_TRUE(window->GobjBuyWindows_vessra->activeSelf()) << "the window stays";
+  store.purchase = SimulatedStoreDevice::Outcome::Succeed;
+  window->BuyGoldTicks();
+  ASSERT_TRUE(StepUntil([&] { return succeeded == 1; }, std::chrono::seconds(8)));
+  Step(10);
+  EXPECT_EQ(User()->GetEventGoldTicksCount(), 1) << "one ticket per order";
+  EXPECT_FALSE(window->GobjBuyWindows_vessra->activeSelf());
+  window->BuyTicksSuccessCallBack();
+  EXPECT_EQ(succeeded, 1) << "a showing's success runs once";
+}
+
+// In a special event the advert join has no daily limit, yet the count of advert joins stays at
+// none rather than going below it.
+TEST_F(EventTicketWindowTest, ASpecialEventsAdvertJoinNeedsNoDailyJoinAndKeepsTheCountAtNone) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  User()->SetEventGoldTicksCount(0);
+  User()->SetEventCanJoinCount(0);
+  User()->SetEventWatchADCount(0);
+  ZorvEventBuyTicksWindows* window = Open(903);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf());
+  window->WatchADGetNomarlTicks();
+  ASSERT_TRUE(StepUntil([&] { return succeeded == 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
+  EXPECT_EQ(User()->GetEventWatchADCount(), 0);
 }
 
 }  // namespace
