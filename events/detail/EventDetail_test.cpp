@@ -18,6 +18,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/Adverts.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -33,6 +34,7 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
+#include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
 #include "rewards/RewardNeighbours.h"
@@ -316,6 +318,19 @@ TEST_F(EventDetailTest, ABonusItemBoughtForRealMoneyIsGrantedOnceByTheReveal) {
   OpenDetail(1001);
   ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
   EXPECT_EQ(Addition()->totalAdditionSUM, before + 15) << "owned now, counted once at the next layout";
+}
+
+// An item that is not sold tells how it is unlocked in words, never by a raw language key: a hair
+// by its level, an outfit part by every way of getting it.
+TEST_F(EventDetailTest, EveryUnlockTextReadsInWords) {
+  const Hair* hair = Factory()->GetHairService()->GetHair("h00_48");
+  ASSERT_NE(hair, nullptr);
+  EXPECT_EQ(ZorvEventDetailAddition::UnlockText("h00_48"), eventpages::Text("UNLOCKATLV") + std::to_string(hair->unlockLevel));
+  EXPECT_EQ(eventpages::Text("UNLOCKATLV").find("UNLOCKATLV"), std::string::npos);
+  for (int way = 0; way <= static_cast<int>(GetAway::BATTLEPASS); ++way) {
+    const std::string text = ZorvEventDetailAddition::PartUnlockText(static_cast<GetAway>(way), 12345);
+    EXPECT_EQ(text.find("Equipement_UnlockTypeTips_"), std::string::npos) << way << ": " << text;
+  }
 }
 
 // RefusingAdverts: every rewarded advert is left before its end.

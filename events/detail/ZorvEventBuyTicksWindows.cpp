@@ -95,6 +95,7 @@ void ZorvEventBuyTicksWindows::DescribeFields(engine::Fields<ZorvEventBuyTicksWi
       .Add("GobjGoldTicksSuccessBuyWindows", &C::GobjGoldTicksSuccessBuyWindows)
       .Add("labGoldSuccessbuyWindowsADDTick", &C::labGoldSuccessbuyWindowsADDTick)
       .Add("labGoldWindowsButton", &C::labGoldWindowsButton)
+      .Add("labGoldWindowsButtonHaveGoldTicks", &C::labGoldWindowsButtonHaveGoldTicks)
       .Add("GobjUseGoldTicks", &C::GobjUseGoldTicks)
       .Add("GobjWatchADButton", &C::GobjWatchADButton)
       .Add("GobjWatchADGotButton", &C::GobjWatchADGotButton)
@@ -147,7 +148,10 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
   _SuccessBuyTicksCallBack = std::move(success);
   ClickBackBtnCallBack = std::move(back);
   gameObject()->SetActive(true);
-  if (labGoldWindowsButton) labGoldWindowsButton->SetText(Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1"));
+  const std::string price = Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1");
+  for (engine::Label* label : {labGoldWindowsButton.Get(), labGoldWindowsButtonHaveGoldTicks.Get()}) {
+    if (label != nullptr) label->SetText(price);
+  }
   Sound("SFX_Window_Inform");
   Sound("SFX_F_GetChest");
   FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);

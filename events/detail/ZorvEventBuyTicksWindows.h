@@ -73,6 +73,8 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   engine::Ref<engine::GameObject> GobjGoldTicksSuccessBuyWindows;
   engine::Ref<engine::Label> labGoldSuccessbuyWindowsADDTick;
   engine::Ref<engine::Label> labGoldWindowsButton;
+  // labGoldWindowsButtonHaveGoldTicks: the same price on the gold-ticket layout's purchase button.
+  engine::Ref<engine::Label> labGoldWindowsButtonHaveGoldTicks;
   engine::Ref<engine::GameObject> GobjUseGoldTicks;
   engine::Ref<engine::GameObject> GobjWatchADButton;
   engine::Ref<engine::GameObject> GobjWatchADGotButton;
