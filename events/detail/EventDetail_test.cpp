@@ -333,6 +333,30 @@ TEST_F(EventDetailTest, EveryUnlockTextReadsInWords) {
   }
 }
 
+// A bonus id not in key form is found by its key; one that names nothing the tables hold stays
+// locked whatever its way, and a press on it spends nothing.
+TEST_F(EventDetailTest, ABonusItemNoTableHoldsStaysLockedAndSellsNothing) {
+  Replace([](ZorvEventInfo& event) {
+    EventAdditionInfo unknown;
+    unknown.event_id = 1001;
+    unknown.bonus_id = "w99999";
+    unknown.bonus_value = "50";
+    unknown.bonus_modol = "0";
+    unknown.bonus_getway = 1;
+    unknown.bonus_getwayprice = 0;
+    event.eventAdditonInfoList = std::vector<EventAdditionInfo>{unknown};
+  });
+  const int coins = User()->GetCoinCount();
+  Open(1001);
+  ZorvEventAddtionItemController* bar = Bar("W99999");
+  ASSERT_NE(bar, nullptr) << "named by its key";
+  EXPECT_EQ(bar->state(), ZorvEventAddtionItemController::ButtonState::Locked);
+  bar->ClickButton();
+  EXPECT_EQ(Addition()->Success, 0);
+  EXPECT_EQ(Addition()->totalAdditionSUM, 0);
+  EXPECT_EQ(User()->GetCoinCount(), coins);
+}
+
 // RefusingAdverts: every rewarded advert is left before its end.
 class RefusingAdverts : public Adverts {
  public:

@@ -531,17 +531,18 @@ ZorvEventDetailAddition::Item ZorvEventDetailAddition::Judge(int eventId, const 
     // The hair service answers an unknown id with a stand-in: only the hair of this id counts.
     const Hair* hair = Factory()->GetHairService()->GetHair(item.key);
     item.owned = hair != nullptr && hair->hairId == item.key && hair->isOwn;
-    if (hair == nullptr || hair->hairId != item.key) NotFound(item.key);
+    item.known = hair != nullptr && hair->hairId == item.key;
   } else if (kind == 'W') {
     const std::optional<int> id = engine::WholeNumber(std::string_view(item.key).substr(1));
     const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
     item.owned = weapon != nullptr && weapon->locUniqueId == *id && weapon->isOwned && !weapon->isTry;
-    if (weapon == nullptr || weapon->locUniqueId != *id) NotFound(item.key);
+    item.known = weapon != nullptr && weapon->locUniqueId == *id;
   } else if (kind == 'e') {
     const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(record.bonus_id, 0);
     item.owned = part != nullptr && part->IsReallyOwned();
-    if (part == nullptr) NotFound(item.key);
+    item.known = part != nullptr;
   }
+  if (!item.known) NotFound(item.key);
   // A loan runs until its stored end; none stored, none runs.
   item.lent = !Factory()->GetGameStatisticsService()->isEndTryEventAddtionTime(LoanKey(eventId, record));
   return item;
@@ -603,7 +604,11 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
     const EventAdditionInfo& record = records[i];
     const Item item = Judge(event.id, record);
     barObject->transform()->SetLocalPosition({0, -120.0f * static_cast<float>(i), 0});
-    if (!item.owned && !item.lent) {
+    // An item no table holds is neither sold nor lent: its bar shows the locked state, no press.
+    const int way = item.known ? record.bonus_getway : 0;
+    if (!item.known) {
+      bar->SetClickUnlockFun(item.key, nullptr);
+    } else if (!item.owned && !item.lent) {
       engine::Ref<ZorvEventDetailAddition> self(this);
       bar->SetClickUnlockFun(item.key, [self](const std::string& key) {
         if (self) self->EventDressBuy(key);
@@ -613,12 +618,12 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
     }
     barObject->SetName(item.key);
     bar->SetPicture(item.key);
-    bar->SetButtonZhuangtai(item.owned, record.bonus_getway, std::to_string(record.bonus_getwayprice), LoanKey(event.id, record));
+    bar->SetButtonZhuangtai(item.owned, way, std::to_string(record.bonus_getwayprice), LoanKey(event.id, record));
     bar->SetATKinfo(BonusWeapon(item.key));
     bar->SetAddtionInfo(record.bonus_value, record.bonus_modol);
     bar->SetAdditionItemBg(item.owned, item.lent, yesterday);
-    bar->SetOffMessege(OffMessage(item.key), record.bonus_getway, item.owned);
-    bar->SetYuanjia(YuanJiaMessage(item.key, record.bonus_getwayprice), record.bonus_getway, item.owned);
+    bar->SetOffMessege(OffMessage(item.key), way, item.owned);
+    bar->SetYuanjia(YuanJiaMessage(item.key, record.bonus_getwayprice), way, item.owned);
     barObject->SetActive(true);
   }
   RefreshAddtionInfo();

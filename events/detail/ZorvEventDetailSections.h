@@ -180,6 +180,8 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
     bool owned = false;
     bool lent = false;
     int value = 0;
+    // known: false for a hair, weapon or outfit part no table holds; its bar stays locked.
+    bool known = true;
   };
   static Item Judge(int eventId, const EventAdditionInfo& record);
   static std::string LoanKey(int eventId, const EventAdditionInfo& record) { return std::to_string(eventId) + record.bonus_id; }
