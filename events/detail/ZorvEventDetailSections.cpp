@@ -450,13 +450,8 @@ void ZorvEventAddtionItemController::SetYuanjia(const std::string& text, int way
 
 void ZorvEventAddtionItemController::SetAddtionInfo(const std::string& value, const std::string& mode) {
   const bool percent = mode == "0";
-  if (LabAddtion) {
-    LabAddtion->SetText((percent ? "+" : "X") + value);
-    // The percent sign stands after a "+" text; a multiple sits a little further right alone.
-    engine::Vector3 at = LabAddtion->transform()->localPosition();
-    at.x = percent ? 98.0f : 107.0f;
-    LabAddtion->transform()->SetLocalPosition(at);
-  }
+  // The bar's template places the text and the percent sign beside it; only the sign comes and goes.
+  if (LabAddtion) LabAddtion->SetText((percent ? "+" : "X") + value);
   Show(SprAddTypeBaifenhao.Get(), percent);
   if (!SprMainICON) return;
   const std::string& name = gameObject()->name();
