@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -38,6 +39,8 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/user/UserInfoNeighbours.h"
+#include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -83,6 +86,7 @@ class EventDetailTest : public EventPagesTest {
 // A finger on the body between its buttons, or on a button, drags the scroll; the next opening
 // puts it back at its start.
 TEST_F(EventDetailTest, AFingerAnywhereOnTheBodyScrollsItAndTheNextOpeningStartsAtTheTop) {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
   engine::Screen::SetResolution(640, 1136);
   engine::Input::Reset();
   engine::WidgetRoot* root = engine::WidgetRoot::Create();
@@ -119,6 +123,7 @@ TEST_F(EventDetailTest, AFingerAnywhereOnTheBodyScrollsItAndTheNextOpeningStarts
   EXPECT_NEAR(scroll->transform()->localPosition().y, 0.0f, 0.5f) << "each opening starts at the top";
   roots[2]->transform()->SetParent(nullptr, false);
   engine::Object::DestroyImmediate(root->gameObject());
+  engine::Screen::SetResolution(width, height);
 }
 
 // The start by the seconds left to the end: up to 60 after the closing margin refuses, up to 599
@@ -139,6 +144,31 @@ TEST_F(EventDetailTest, TheStartRefusesAsksOrStartsByTheTimeLeft) {
     EXPECT_EQ(detail->spends, c.starts ? 1 : 0);
     detail->ClickCloseView();
   }
+}
+
+// Without a network the start button shows the network popup and starts nothing, yet still asks
+// for the cloud copy of the save, as every press of it does.
+TEST_F(EventDetailTest, WithoutANetworkTheStartStartsNothingAndStillUploadsTheSave) {
+  struct CountUploads : UserInfoNeighbours {
+    void SaveUserData(bool, bool) override { ++*uploads; }
+    int* uploads = nullptr;
+  };
+  Open(1001);
+  int uploads = 0;
+  auto counting = std::make_unique<CountUploads>();
+  counting->uploads = &uploads;
+  std::unique_ptr<UserInfoNeighbours> before = ZorvUserInfoServiceImpl::SetNeighbours(std::move(counting));
+  detail->endTime = detail->nowTime + 3600;
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  detail->StartEventMactch();
+  Step(30);
+  engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_FALSE(detail->started.has_value());
+  EXPECT_EQ(detail->spends, 0);
+  EXPECT_EQ(uploads, 1);
+  detail->StartEventMactch();
+  EXPECT_EQ(uploads, 2);
+  (void)ZorvUserInfoServiceImpl::SetNeighbours(std::move(before));
 }
 
 // The run records the first bonus item's mode and the total of the items that count; mode "1"
@@ -410,10 +440,10 @@ TEST_F(EventTicketWindowTest, ABoughtGoldTicketComesOnceAndARefusedPurchaseGives
   ASSERT_NE(hub, nullptr);
   OpenList();
   User()->SetEventGoldTicksCount(0);
-  SimulatedStoreDevice& store = RewardNeighbours::Device();
-  store.purchase = SimulatedStoreDevice::Outcome::Refuse;
   ZorvEventBuyTicksWindows* window = Open(1001);
   ASSERT_NE(window, nullptr);
+  SimulatedStoreDevice& store = RewardNeighbours::Device();
+  store.purchase = SimulatedStoreDevice::Outcome::Refuse;
   window->BuyGoldTicks();
   Step(10);
   EXPECT_EQ(User()->GetEventGoldTicksCount(), 0);

@@ -434,19 +434,20 @@ void ZorvEventDetailPageController::EnterEventRankPage() {
 void ZorvEventDetailPageController::StartEventMactch() {
   if (!Online()) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
-    return;
+  } else {
+    switch (StartCheck(SecondsLeft())) {
+      case StartWindow::Refuse: Toast("Event_EventDetailPage_Confirgwindows_Tips"); break;
+      case StartWindow::Start:
+        ReallyStartEventMactch();
+        Sound("SFX_Window_Inform");
+        break;
+      case StartWindow::Confirm:
+        Show(TimeUpComfirmWindows.Get(), true);
+        Sound("SFX_Window_Inform");
+        break;
+    }
   }
-  switch (StartCheck(SecondsLeft())) {
-    case StartWindow::Refuse: Toast("Event_EventDetailPage_Confirgwindows_Tips"); break;
-    case StartWindow::Start:
-      ReallyStartEventMactch();
-      Sound("SFX_Window_Inform");
-      break;
-    case StartWindow::Confirm:
-      Show(TimeUpComfirmWindows.Get(), true);
-      Sound("SFX_Window_Inform");
-      break;
-  }
+  // Every press asks for the cloud copy of the save, with or without a network.
   ZorvUserInfoServiceImpl::Neighbours().SaveUserData(false, false);
 }
 
