@@ -39,6 +39,7 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
 #include "rewards/RewardNeighbours.h"
+#include "server/net/GameGate.h"
 #include "server/user/UserInfoNeighbours.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
@@ -457,6 +458,40 @@ TEST_F(EventTicketWindowTest, ABoughtGoldTicketComesOnceAndARefusedPurchaseGives
   EXPECT_FALSE(window->GobjBuyWindows_vessra->activeSelf());
   window->BuyTicksSuccessCallBack();
   EXPECT_EQ(succeeded, 1) << "a showing's success runs once";
+}
+
+// A special event (an id beginning with 9) never starts on a gold ticket without the ticket
+// window, even with no advert join left; a free join still starts it.
+TEST_F(EventTicketWindowTest, ASpecialEventNeverSpendsAGoldTicketWithoutTheWindow) {
+  ASSERT_NE(detail, nullptr);
+  OpenList();
+  std::vector<ZorvEventInfo> listed = *Events()->LoadLocalAllEvents();
+  ZorvEventInfo special = *Events()->GetZorvEventInfoById(1001);
+  special.id = 9012;
+  listed.push_back(special);
+  Events()->SetZorvEventInfoList(listed);
+  struct Row {
+    int joins;
+    bool starts;
+  } rows[] = {{0, false}, {1, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.joins);
+    detail->started.reset();
+    OpenDetail(9012);
+    ASSERT_TRUE(detail->IsOpen());
+    ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+    User()->SetEventCanJoinCount(row.joins);
+    User()->SetEventGoldTicksCount(2);
+    User()->SetEventWatchADCount(0);
+    detail->StartEventMactch();
+    (void)StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(row.starts ? 8 : 1));
+    EXPECT_EQ(detail->started.has_value(), row.starts);
+    EXPECT_EQ(User()->GetEventGoldTicksCount(), 2) << "no ticket spent";
+    auto* window = hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
+    const bool shown = window != nullptr && window->GobjBuyWindowsHaveGoldTicks->activeSelf();
+    EXPECT_EQ(shown, !row.starts && GameGate::sharedInstance()->CanPay());
+    if (window != nullptr) window->CloseBuyTicksWindows();
+  }
 }
 
 // In a special event the advert join has no daily limit, yet the count of advert joins stays at
