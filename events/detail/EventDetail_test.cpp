@@ -19,7 +19,6 @@
 #include "core/ServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
-#include "core/services/Adverts.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,6 +37,7 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
+#include "payment/device/SimulatedAdvertDevice.h"
 #include "rewards/RewardNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/user/UserInfoNeighbours.h"
@@ -388,20 +388,6 @@ TEST_F(EventDetailTest, ABonusItemNoTableHoldsStaysLockedAndSellsNothing) {
   EXPECT_EQ(User()->GetCoinCount(), coins);
 }
 
-// RefusingAdverts: every rewarded advert is left before its end.
-class RefusingAdverts : public Adverts {
- public:
-  void ShowRewardedAd(std::function<void()>, std::function<void()> onFail, std::string_view) override {
-    if (onFail) onFail();
-  }
-  void ShowInterstitial(std::function<void()>, std::function<void(const std::string&)> onFail, std::string_view) override {
-    if (onFail) onFail("refused");
-  }
-  float ADwaitTime() override { return 0.5f; }
-  bool NeedQingQiuIntlAD() override { return false; }
-  void SetNeedQingQiuIntlAD(bool) override {}
-};
-
 // An advert's loan lays the bar out as lent for an hour and counts it; a refused advert lends
 // nothing.
 TEST_F(EventDetailTest, AWatchedAdvertLendsTheItemForAnHourAndARefusedOneLendsNothing) {
@@ -409,12 +395,11 @@ TEST_F(EventDetailTest, AWatchedAdvertLendsTheItemForAnHourAndARefusedOneLendsNo
   ZorvEventAddtionItemController* loan = Bar("W101");
   ASSERT_NE(loan, nullptr);
   const int before = Addition()->totalAdditionSUM;
-  Adverts* game = &Adverts::Shared();
-  RefusingAdverts refusing;
-  Adverts::UseAdverts([&refusing] { return &refusing; });
+  // The device's advert closed before its end.
+  SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   loan->ClickButton();
   Step(60);
-  Adverts::UseAdverts([game] { return game; });
+  SimulatedAdvertDevice::Shared().Reset();
   EXPECT_EQ(Addition()->Success, 0);
   EXPECT_EQ(loan->state(), ZorvEventAddtionItemController::ButtonState::OnLoan);
   EXPECT_EQ(Addition()->totalAdditionSUM, before);
