@@ -40,7 +40,9 @@ TEST_F(AccountServerFixture, TheMidGameSavesEventRunWaitsForItsOwnLogInAndList) 
   ASSERT_TRUE(StepUntil([events] { return events->GetDownLoadingEventListSuccessStatus(); }));
   EXPECT_TRUE(ZorvUser::IsKnownId(user->GetZorvUserId()));
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 1) << "one log-in";
+  // The kept save's services go with it.
   ZorvEventServiceImpl::ClearsharedInstance();
+  ZorvServiceFactory::DestoryServiceFactory();
 }
 
 }  // namespace
