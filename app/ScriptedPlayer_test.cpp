@@ -267,7 +267,8 @@ constexpr std::string_view kEventLimitsGoOn = "EventTips/Window/Confirm";
 // The open event's ranking from its detail page's rank button: its first row's player, closed,
 // and the ranking closed back to the detail page. Rows are named by their place once drawn.
 constexpr int kEventRankedBest = 120;
-constexpr std::string_view kEventDetailScroll = "EventDetailPage/Container/Detail/Scroll";
+constexpr std::string_view kEventDetailProcessRule = "EventDetailPage/Container/Detail/Scroll/Body/Process/ProcessRule";
+constexpr std::string_view kEventDetailBonusRule = "EventDetailPage/Container/Detail/Scroll/Body/Addition/AdditionRule";
 constexpr std::string_view kEventRankingOpen = "EventDetailPage/Container/Detail/Scroll/Body/RankRewards/RankButton";
 constexpr std::string_view kEventRankingClose = "EventRankPage/Container/Body/NEXTbutton";
 constexpr std::string_view kEventRankingFirstRow = "EventRankPage/Container/Body/RankingList/RankingScroll/WrapGrid/1/Item";
@@ -724,11 +725,11 @@ class ScriptedPlayerStart : public ::testing::Test {
     // A player who has run the event (its best stored on the device) is ranked: the ranking opens
     // once her result is up; one who has not is told to play first.
     ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetEventResultHistoryAmount(kEventRankedBest, kSeededEvent);
-    // The guide left the page scrolled down to its milestones; the rank button sits at the top.
-    // The body takes no drag (none of its parts passes touches to the scroll), so the list goes
-    // back to its start here as a swipe down would take it.
-    if (engine::GameObject* detail = ScriptedPlayer::Shown(kEventDetailScroll)) {
-      if (auto* scroll = detail->GetComponent<engine::ScrollView>()) scroll->ResetPosition();
+    // The guide left the page scrolled down to its milestones; the rank button sits at the top: a
+    // finger drags the body down from the milestones' rule button until it is in reach.
+    for (int swipe = 0; swipe < 4 && !ScriptedPlayer::Reaches(kEventRankingOpen); ++swipe) {
+      const std::string_view from = ScriptedPlayer::Reaches(kEventDetailProcessRule) ? kEventDetailProcessRule : kEventDetailBonusRule;
+      if (!player->Drag(from, {0, -static_cast<float>(engine::Screen::height()) * 0.3f}, 30) || !player->Play(60)) return false;
     }
     if (!player->Play(30) || !player->Press(kEventRankingOpen) || player->WaitFor(kEventRankingClose, kSceneSeconds) == nullptr ||
         player->WaitFor(kEventRankingFirstRow, kSceneSeconds) == nullptr || !player->Play(30) ||

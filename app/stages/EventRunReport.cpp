@@ -95,6 +95,10 @@ bool LoadMidGameSave() {
     return false;
   }
   ZorvServiceFactory::DestoryServiceFactory();
+  // The event service is the player's too: kept, its list and finished download would be the
+  // last player's, the run would start before this player's log-in has answered, and the run's
+  // fresh world would drop that answer (the result page then logs in a second time).
+  ZorvEventServiceImpl::ClearsharedInstance();
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
@@ -87,11 +88,14 @@ void RegisterOpeners() {
 
 void ZorvEventBuyTicksWindows::DescribeFields(engine::Fields<ZorvEventBuyTicksWindows>& fields) {
   using C = ZorvEventBuyTicksWindows;
-  fields.Add("GobjBuyWindows_vessra", &C::GobjBuyWindows_vessra)
+  fields.Add("GobjBuyWindows", &C::GobjBuyWindows)
+      .Add("GobjsuccessbuyWindows", &C::GobjsuccessbuyWindows)
+      .Add("GobjBuyWindows_vessra", &C::GobjBuyWindows_vessra)
       .Add("GobjBuyWindowsHaveGoldTicks", &C::GobjBuyWindowsHaveGoldTicks)
       .Add("GobjGoldTicksSuccessBuyWindows", &C::GobjGoldTicksSuccessBuyWindows)
       .Add("labGoldSuccessbuyWindowsADDTick", &C::labGoldSuccessbuyWindowsADDTick)
       .Add("labGoldWindowsButton", &C::labGoldWindowsButton)
+      .Add("labGoldWindowsButtonHaveGoldTicks", &C::labGoldWindowsButtonHaveGoldTicks)
       .Add("GobjUseGoldTicks", &C::GobjUseGoldTicks)
       .Add("GobjWatchADButton", &C::GobjWatchADButton)
       .Add("GobjWatchADGotButton", &C::GobjWatchADGotButton)
@@ -115,11 +119,14 @@ void ZorvEventBuyTicksWindows::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(C, DiamondBuyTicksSuccess));
   table.Add(ZORV_MESSAGE(C, StartGame));
   table.Add(ZORV_MESSAGE(C, CloseBuyTicksWindows));
+  table.Add(ZORV_MESSAGE(C, CloseSuccessBuyNomalTicks));
   table.Add(ZORV_MESSAGE(C, BuyTicksSuccessCallBack));
 }
 
 void ZorvEventBuyTicksWindows::Awake() {
   Show(GobjBuyWindows_vessra.Get(), false);
+  Show(GobjBuyWindows.Get(), false);
+  Show(GobjsuccessbuyWindows.Get(), false);
   Show(GobjBuyWindowsHaveGoldTicks.Get(), false);
   Show(GobjGoldTicksSuccessBuyWindows.Get(), false);
 }
@@ -129,20 +136,22 @@ bool ZorvEventBuyTicksWindows::CouldNoLimitWatchAD() const {
   return event && FirstDigit(event->id) == '9';
 }
 
-long long ZorvEventBuyTicksWindows::NextDaySeconds() {
+engine::DateTime ZorvEventBuyTicksWindows::NextServerDay() {
   const engine::DateTime now = ZorvServerTimeService::Shared()->GetCurSvDateTime();
-  const long long day = 86400LL * 10'000'000LL;
-  const long long next = (now.ticks() / day + 1) * day;
-  return (next - now.ticks()) / 10'000'000LL;
+  constexpr long long kDayTicks = 86400LL * 10'000'000LL;
+  return engine::DateTime((now.ticks() / kDayTicks + 1) * kDayTicks);
 }
 
 void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<void()> success, std::function<void()> back) {
-  if (!GobjBuyWindows_vessra || !GobjBuyWindowsHaveGoldTicks) return;
+  if (!GobjBuyWindows || !GobjBuyWindowsHaveGoldTicks || !GobjBuyWindows_vessra) return;
   Tempeventid = eventId;
   _SuccessBuyTicksCallBack = std::move(success);
   ClickBackBtnCallBack = std::move(back);
   gameObject()->SetActive(true);
-  if (labGoldWindowsButton) labGoldWindowsButton->SetText(Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1"));
+  const std::string price = Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1");
+  for (engine::Label* label : {labGoldWindowsButton.Get(), labGoldWindowsButtonHaveGoldTicks.Get()}) {
+    if (label != nullptr) label->SetText(price);
+  }
   Sound("SFX_Window_Inform");
   Sound("SFX_F_GetChest");
   FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);
@@ -171,10 +180,11 @@ void ZorvEventBuyTicksWindows::RefreshWatchADBth() {
   }
   for (engine::GameObject* button : {GobjWatchADButton.Get(), GobjRealMoneyModeWatchADButton.Get()}) Show(button, canWatch);
   for (engine::GameObject* got : {GobjWatchADGotButton.Get(), GobjRealMoneyModeWatchADGotButton.Get()}) Show(got, !canWatch);
-  for (engine::Label* tool : {ToolWatchADHaveGoldTicksDaoJiShi.Get(), ToolRealMoneyModeWatchADDaoJiShi.Get()}) {
+  if (canWatch) return;
+  for (DaoJishiTool* tool : {ToolWatchADHaveGoldTicksDaoJiShi.Get(), ToolRealMoneyModeWatchADDaoJiShi.Get()}) {
     if (tool == nullptr) continue;
-    tool->SetText(CountdownText(NextDaySeconds(), Text("DAYS")));
-    Show(tool->gameObject(), !canWatch);
+    tool->StartRefreshDaoJiShi(NextServerDay());
+    Show(tool->gameObject(), true);
   }
 }
 
@@ -298,7 +308,10 @@ void ZorvEventBuyTicksWindows::StartGame() {
   Succeed();
 }
 
+void ZorvEventBuyTicksWindows::CloseSuccessBuyNomalTicks() { Show(GobjsuccessbuyWindows.Get(), false); }
+
 void ZorvEventBuyTicksWindows::CloseBuyTicksWindows() {
+  Show(GobjBuyWindows.Get(), false);
   Show(GobjBuyWindows_vessra.Get(), false);
   Show(GobjBuyWindowsHaveGoldTicks.Get(), false);
 }

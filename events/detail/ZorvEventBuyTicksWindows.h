@@ -17,7 +17,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 
+class DaoJishiTool;
 namespace engine {
+class DateTime;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -45,6 +47,7 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   void DiamondBuyTicksSuccess();
   void StartGame();
   void CloseBuyTicksWindows();
+  void CloseSuccessBuyNomalTicks();
   // BuyTicksSuccessCallBack: the showing's success action, at most once.
   void BuyTicksSuccessCallBack();
   void ShowSuccessbuyGoldWindows(int count);
@@ -58,14 +61,20 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   void SetMarketDiamondDaliy();
   // The attribution token of a join won by an advert (a deployment's value).
   static inline std::string kWatchAdJoinToken = "evjn6a";
-  // NextDaySeconds: the seconds to the next server day's 0:00:00 the countdowns show.
-  static long long NextDaySeconds();
+  // NextServerDay: 0:00:00 of the next server day, where the countdowns point once the day's
+  // advert join is used.
+  static engine::DateTime NextServerDay();
 
+  // GobjBuyWindows, GobjsuccessbuyWindows: an older window and success popup, only ever hidden.
+  engine::Ref<engine::GameObject> GobjBuyWindows;
+  engine::Ref<engine::GameObject> GobjsuccessbuyWindows;
   engine::Ref<engine::GameObject> GobjBuyWindows_vessra;
   engine::Ref<engine::GameObject> GobjBuyWindowsHaveGoldTicks;
   engine::Ref<engine::GameObject> GobjGoldTicksSuccessBuyWindows;
   engine::Ref<engine::Label> labGoldSuccessbuyWindowsADDTick;
   engine::Ref<engine::Label> labGoldWindowsButton;
+  // labGoldWindowsButtonHaveGoldTicks: the same price on the gold-ticket layout's purchase button.
+  engine::Ref<engine::Label> labGoldWindowsButtonHaveGoldTicks;
   engine::Ref<engine::GameObject> GobjUseGoldTicks;
   engine::Ref<engine::GameObject> GobjWatchADButton;
   engine::Ref<engine::GameObject> GobjWatchADGotButton;
@@ -73,8 +82,8 @@ class ZorvEventBuyTicksWindows : public engine::ComponentOf<ZorvEventBuyTicksWin
   engine::Ref<engine::GameObject> GobjRealMoneyModeWatchADGotButton;
   engine::Ref<engine::Label> labWatchADHaveGoldTicksCishu;
   engine::Ref<engine::Label> labRealMoneyModeWatchADCishu;
-  engine::Ref<engine::Label> ToolWatchADHaveGoldTicksDaoJiShi;
-  engine::Ref<engine::Label> ToolRealMoneyModeWatchADDaoJiShi;
+  engine::Ref<DaoJishiTool> ToolWatchADHaveGoldTicksDaoJiShi;
+  engine::Ref<DaoJishiTool> ToolRealMoneyModeWatchADDaoJiShi;
   engine::Ref<engine::GameObject> NoAdTips;
   engine::Ref<engine::GameObject> GobjNormalCishu, GobjNoLimitcishu, GobjRealMoneyModeWatchCishu, GobjRealMoneyModeNoLimitcishu;
   engine::Ref<engine::GameObject> coinObj;

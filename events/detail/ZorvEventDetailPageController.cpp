@@ -18,12 +18,15 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/WholeNumber.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/detail/ZorvEventGuideWindows.h"
@@ -135,10 +138,14 @@ std::optional<ZorvEventInfo> ZorvEventDetailPageController::Shown() const {
 
 static std::int64_t NowTicks() { return Tarnclock::Instance()->Now().ticks(); }
 
-void ZorvEventDetailPageController::ShowEventDetailPage(Notification* notification) {
+void ZorvEventDetailPageController::BeginDwell() {
   startEventDetailUIPauseTiming = 0;
   eventDetailUIPauseTime = 0;
   startEventDetailUITiming = NowTicks();
+}
+
+void ZorvEventDetailPageController::ShowEventDetailPage(Notification* notification) {
+  BeginDwell();
   currecteventid = PayloadInt(notification, "EVENT_DETAIL_PAGE_EVENT_ID_KEY").value_or(0);
   IsYestoday = PayloadBool(notification, "IsYestoday");
   spent_ = false;
@@ -169,6 +176,8 @@ void ZorvEventDetailPageController::RefreshEventDetailPage(const ZorvEventInfo& 
     panel->SetEventPanelbaseBoard(event);
     panel->SetRewardAtkInfo(event);
     panel->SetEventPanelNew(false);
+    // The page's own panel is no button: a touch on it would open this page again.
+    if (auto* touch = panel->GetComponent<engine::BoxCollider>()) touch->SetEnabled(false);
   }
   StartRefreshEventPanelTimeInfo(event);
   if (DetPage_ZorvEventDetailProcess) DetPage_ZorvEventDetailProcess->RefreshProcessTask(event, IsYestoday);
@@ -259,12 +268,19 @@ void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event
   }
   // The rectangle reaches past this page's scrolling area, over its header and its buttons: a
   // reward model scrolled out of the list would show there.
-  engine::Transform* scroll = detailObj ? detailObj->transform()->parent() : nullptr;
-  if (const engine::Panel* clip = scroll != nullptr ? scroll->gameObject()->GetComponent<engine::Panel>() : nullptr) {
+  if (const engine::Panel* clip = detailObj ? detailObj->GetComponent<engine::Panel>() : nullptr) {
     rect = layout::WithinPanel(rect, *clip);
   }
   layout::ClipPageCameras(rect);
-  if (detailObj) detailObj->transform()->SetLocalPosition({0, 0, 0});
+  // The scroll back to its start: its spring aimed at the start, the panel there, no clip shift.
+  if (detailObj) {
+    auto* spring = detailObj->GetComponent<engine::PanelSpring>();
+    if (spring == nullptr) spring = detailObj->AddComponent<engine::PanelSpring>();
+    spring->target = {0, 0, 0};
+    spring->SetEnabled(true);
+    detailObj->transform()->SetLocalPosition({0, 0, 0});
+    if (auto* clip = detailObj->GetComponent<engine::Panel>()) clip->SetClipOffset({0, 0});
+  }
   // Section heights follow their rows: the rank rows, the bonus bars and the milestone cells.
   const int bands = event.eventFinalRankRewardList ? static_cast<int>(event.eventFinalRankRewardList->size()) : 0;
   const int bonuses = event.eventAdditonInfoList ? static_cast<int>(event.eventAdditonInfoList->size()) : 0;
@@ -279,6 +295,34 @@ void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event
   place(DetPage_ZorvEventDetailAddition.Get(), 244 - hR - 60);
   place(DetPage_ZorvEventDetailProcess.Get(), 244 - hR - hA - 120);
   if (ruleObj) ruleObj->transform()->SetLocalPosition({0, 244 - hR - hA - hP - 180, 0});
+  LetBodyDrag();
+}
+
+void ZorvEventDetailPageController::LetBodyDrag() {
+  auto* scroll = detailObj ? detailObj->GetComponent<engine::ScrollView>() : nullptr;
+  engine::Behaviour* section = DetPage_ZorvEventDetailRankRewards.Get();
+  if (scroll == nullptr || section == nullptr) return;
+  engine::Transform* body = section->transform()->parent();
+  // A backdrop behind everything the body shows takes the touches between its buttons; it has no
+  // widget, so every button and cell of the scroll's panel still lies above it.
+  if (!dragArea) {
+    engine::GameObject* made = engine::GameObject::Create("DragArea");
+    made->SetLayer(body->gameObject()->layer());
+    made->transform()->SetParent(body, false);
+    made->AddComponent<engine::BoxCollider>();
+    dragArea = engine::Ref<engine::GameObject>(made);
+  }
+  if (const std::optional<engine::ContentBounds> bounds = scroll->bounds()) {
+    const engine::Vector3 at = body->localPosition();
+    dragArea->transform()->SetLocalPosition(
+        {(bounds->min.x + bounds->max.x) / 2 - at.x, (bounds->min.y + bounds->max.y) / 2 - at.y, 0});
+    dragArea->GetComponent<engine::BoxCollider>()->SetSize({bounds->max.x - bounds->min.x, bounds->max.y - bounds->min.y, 1});
+  }
+  // Every touch area of the body, the backdrop, rows, bars and buttons, hands its drag on; a
+  // button pressed without moving still clicks.
+  for (engine::BoxCollider* box : body->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) {
+    if (box->GetComponent<engine::ScrollViewItem>() == nullptr) box->gameObject()->AddComponent<engine::ScrollViewItem>();
+  }
 }
 
 void ZorvEventDetailPageController::ChangeColor() {
@@ -395,19 +439,20 @@ void ZorvEventDetailPageController::EnterEventRankPage() {
 void ZorvEventDetailPageController::StartEventMactch() {
   if (!Online()) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
-    return;
+  } else {
+    switch (StartCheck(SecondsLeft())) {
+      case StartWindow::Refuse: Toast("Event_EventDetailPage_Confirgwindows_Tips"); break;
+      case StartWindow::Start:
+        ReallyStartEventMactch();
+        Sound("SFX_Window_Inform");
+        break;
+      case StartWindow::Confirm:
+        Show(TimeUpComfirmWindows.Get(), true);
+        Sound("SFX_Window_Inform");
+        break;
+    }
   }
-  switch (StartCheck(SecondsLeft())) {
-    case StartWindow::Refuse: Toast("Event_EventDetailPage_Confirgwindows_Tips"); break;
-    case StartWindow::Start:
-      ReallyStartEventMactch();
-      Sound("SFX_Window_Inform");
-      break;
-    case StartWindow::Confirm:
-      Show(TimeUpComfirmWindows.Get(), true);
-      Sound("SFX_Window_Inform");
-      break;
-  }
+  // Every press asks for the cloud copy of the save, with or without a network.
   ZorvUserInfoServiceImpl::Neighbours().SaveUserData(false, false);
 }
 
@@ -416,7 +461,11 @@ void ZorvEventDetailPageController::ReallyStartEventMactch() {
   const std::optional<ZorvEventInfo> event = Shown();
   if (!event) return;
   const EventStatus status = Events()->GetEventStatus(*event);
-  if (status == EventStatus::DELETE || status == EventStatus::CLOSED) return Toast("Event_EventDetailPage_EVENTFinish__Tips");
+  if (status == EventStatus::DELETE || status == EventStatus::CLOSED) {
+    Toast("Event_EventDetailPage_EVENTFinish__Tips");
+    BeginDwell();
+    return;
+  }
   ZorvEventListPageController::ResetDailyJoins();
   const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   const int level = weapon != nullptr ? weapon->level : 0;
@@ -527,22 +576,24 @@ void ZorvEventDetailPageController::CleanObjectFromPool() {
 }
 
 void ZorvEventDetailPageController::EventPageCloseAll() {
+  // The countdown is the page's, not the container's: it runs on until the next filling.
   CleanObjectFromPool();
-  StopRoutine("RefreshEventPanelTimeInfo");
   Show(TimeUpComfirmWindows.Get(), false);
-  Show(RuleWindows.Get(), false);
+  SetRuleWindowShow(false);
   Show(container.Get(), false);
 }
 
+void ZorvEventDetailPageController::SetRuleWindowShow(bool show) { Show(RuleWindows.Get(), show); }
+
 void ZorvEventDetailPageController::ShowRule(std::string_view key) {
   if (Lab_Ruletishi) Lab_Ruletishi->SetText(Text(key));
-  Show(RuleWindows.Get(), true);
+  SetRuleWindowShow(true);
   Sound("SFX_Window_Inform");
 }
 void ZorvEventDetailPageController::ShowRankRule() { ShowRule("Event_EventDetailPage_RankRule_Tips"); }
 void ZorvEventDetailPageController::ShowAddtionItemRule() { ShowRule("Event_EventDetailPage_AdditionItemsRule_Tips"); }
 void ZorvEventDetailPageController::ShowProcessRule() { ShowRule("Event_EventDetailPage_ProcessRule_Tips"); }
-void ZorvEventDetailPageController::CloseRuleWindows() { Show(RuleWindows.Get(), false); }
+void ZorvEventDetailPageController::CloseRuleWindows() { SetRuleWindowShow(false); }
 
 void ZorvEventDetailPageController::Callback() {
   if (DetPage_ZorvEventDetailAddition) DetPage_ZorvEventDetailAddition->RefreshAddtionInfo();
@@ -571,7 +622,10 @@ void ZorvEventDetailPageController::ClickGuideButton(int index) {
                                        : index == 11 ? static_cast<engine::Behaviour*>(DetPage_ZorvEventDetailAddition.Get())
                                                      : nullptr;
     const float y = section != nullptr ? std::abs(section->transform()->localPosition().y) + EventGuideintervalY : 0.0f;
-    detailObj->transform()->SetLocalPosition({0, y, 0});
+    if (auto* spring = detailObj->GetComponent<engine::PanelSpring>()) {
+      spring->target = {0, y, 0};
+      spring->SetEnabled(true);
+    }
   }
   if (index >= 12) {
     for (int step : {10, 11, 12}) guides->BanGuideOccurrence(step);

@@ -56,6 +56,7 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   void ShowAddtionItemRule();
   void ShowProcessRule();
   void CloseRuleWindows();
+  void SetRuleWindowShow(bool show);
   void Callback();
   void CheckEventGuide();
   void ClickGuideButton(int index);
@@ -81,7 +82,10 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   int uploads = 0;
 
   engine::Ref<engine::GameObject> container;
+  // detailObj: the scrolling panel (its scroll view, clip panel and spring).
   engine::Ref<engine::GameObject> detailObj;
+  // dragArea: the body's backdrop that takes drags between the buttons.
+  engine::Ref<engine::GameObject> dragArea;
   engine::Ref<engine::GameObject> basicInfoObj;
   engine::Ref<engine::GameObject> timeinfoObj;
   engine::Ref<engine::GameObject> GobjStartButton;
@@ -110,6 +114,9 @@ class ZorvEventDetailPageController : public engine::ComponentOf<ZorvEventDetail
   void Awake() override;
 
  private:
+  void BeginDwell();
+  // LetBodyDrag: a finger anywhere on the body scrolls it, its buttons and cells too.
+  void LetBodyDrag();
   void StartRefreshEventPanelTimeInfo(const ZorvEventInfo& event);
   void SetEventDetailPos(const ZorvEventInfo& event);
   void ChangeColor();

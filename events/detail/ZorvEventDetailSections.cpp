@@ -20,7 +20,9 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/WholeNumber.h"
@@ -255,7 +257,8 @@ void ZorvEventDetailRankRewards::DescribeFields(engine::Fields<ZorvEventDetailRa
       .Add("LabSelfMingci", &C::LabSelfMingci)
       .Add("LabSelfMingciFuhao", &C::LabSelfMingciFuhao)
       .Add("LabNOMingci", &C::LabNOMingci)
-      .Add("RankList", &C::RankList);
+      .Add("RankList", &C::RankList)
+      .Add("RankUseEnglishFont", &C::RankUseEnglishFont);
 }
 
 void ZorvEventDetailRankRewards::RefreshRankRewards(const ZorvEventInfo& event, bool yesterday) {
@@ -265,6 +268,7 @@ void ZorvEventDetailRankRewards::RefreshRankRewards(const ZorvEventInfo& event, 
   if (SprRankTypeRankBthICON) {
     SprRankTypeRankBthICON->SetSpriteName(event.rank_type != "0" ? TaskIcon(event.rank_type) : std::string("Player_Icon_Jiangbei_Big"));
   }
+  SetUserINFO();
   const std::vector<EventFinalRankReward> bands = event.eventFinalRankRewardList.value_or(std::vector<EventFinalRankReward>{});
   const int n = static_cast<int>(bands.size());
   Grow(RankList.Get(), n, kRowTemplate);
@@ -283,6 +287,21 @@ void ZorvEventDetailRankRewards::RefreshRankRewards(const ZorvEventInfo& event, 
   }
 }
 
+void ZorvEventDetailRankRewards::SetUserINFO() {
+  if (!SprSelfUseicon) return;
+  const std::vector<UserICON>& icons = Factory()->GetZorvGameDataService()->GetUserICON();
+  const std::string first = icons.empty() ? std::string() : icons.front().ICONName;
+  std::string name = first;
+  const std::string account = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
+  if (!account.empty()) {
+    if (engine::JsonParseResult parsed = engine::ParseJsonObject(account)) {
+      if (std::optional<std::string> pic = engine::JsonString(parsed.value, "picString")) name = *pic;
+    }
+  }
+  // Only an avatar name ("a...") picks the sprite; anything else the account holds shows the first.
+  SprSelfUseicon->SetSpriteName(name.starts_with('a') ? name : first);
+}
+
 void ZorvEventDetailRankRewards::RestMingci() {
   if (LabSelfMingci) LabSelfMingci->SetText("--");
   if (LabSelfMingciFuhao) LabSelfMingciFuhao->SetText("");
@@ -292,7 +311,11 @@ void ZorvEventDetailRankRewards::RefreshEventDetailPageSelfRank(const ZorvEventI
   currecteventid = event.id;
   const int place = Events()->GeEventRank(event.id);
   const bool result = Events()->GetPlayerEventUserRankInfoById(event.id).has_value();
-  if (result && place >= 1 && LabSelfMingci) LabSelfMingci->SetText(std::to_string(place));
+  if (result && place >= 1 && LabSelfMingci) {
+    LabSelfMingci->SetText(std::to_string(place));
+    if (!RankUseEnglishFont.empty()) LabSelfMingci->SetFont(RankUseEnglishFont);
+    LabSelfMingci->SetFontSize(60);
+  }
   if (result && LabSelfMingciFuhao) LabSelfMingciFuhao->SetText(std::string(OrdinalSuffix(place)));
   Show(LabNOMingci.Get(), !result || place < 1);
   Show(LabSelfMingci.Get(), result && place > 0);
@@ -326,7 +349,7 @@ void ZorvEventAddtionItemController::DescribeFields(engine::Fields<ZorvEventAddt
 }
 
 void ZorvEventAddtionItemController::Messages(engine::MessageTable& table) {
-  table.Add(ZORV_MESSAGE(ZorvEventAddtionItemController, ClickUnlock));
+  table.Add(ZORV_MESSAGE(ZorvEventAddtionItemController, ClickButton));
 }
 
 ZorvEventAddtionItemController::ButtonState ZorvEventAddtionItemController::StateOf(bool owned, int way, bool canPay, bool lent) {
@@ -339,19 +362,27 @@ ZorvEventAddtionItemController::ButtonState ZorvEventAddtionItemController::Stat
   }
 }
 
-void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanEnd) {
+void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, const std::string& loanKey) {
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
+  const bool lent = !stats->isEndTryEventAddtionTime(loanKey);
   state_ = StateOf(owned, way, GameGate::sharedInstance()->CanPay(), lent);
   Show(Button.Get(), !owned);
   if (!owned) FlurryStatisticsGame::TouTiaoRewardAButtonShow("unlock_item", "event_add");
   Show(GotMark.Get(), owned);
   if (LabGotit) LabGotit->SetText(Text("Event_EventDetailPage_additionItems_Equieped_Tips"));
   if (owned) {
+    // The countdown of an earlier loan stops.
+    if (DaoJishiTool* countdown = LabDaoJishi ? LabDaoJishi->GetComponent<DaoJishiTool>() : nullptr) {
+      countdown->StartRefreshDaoJiShi(DaoJishiTool::nowTime());
+    }
     Show(LabDaoJishi.Get(), false);
     Show(GobjTryEvtAddtion.Get(), false);
     return;
   }
   SetButtonIFnotOWN(state_, way, price);
-  if (state_ == ButtonState::OnLoan || state_ == ButtonState::Lent) SetButtonInTry(state_ == ButtonState::Lent, loanEnd);
+  if (state_ == ButtonState::OnLoan || state_ == ButtonState::Lent) {
+    SetButtonInTry(state_ == ButtonState::Lent, stats->GetTryEventAddtionTime(loanKey));
+  }
 }
 
 void ZorvEventAddtionItemController::SetButtonLook(std::string_view icon, engine::Color iconColor, int iconSize, engine::Color bgColor, int fontSize) {
@@ -419,6 +450,7 @@ void ZorvEventAddtionItemController::SetYuanjia(const std::string& text, int way
 
 void ZorvEventAddtionItemController::SetAddtionInfo(const std::string& value, const std::string& mode) {
   const bool percent = mode == "0";
+  // The bar's template places the text and the percent sign beside it; only the sign comes and goes.
   if (LabAddtion) LabAddtion->SetText((percent ? "+" : "X") + value);
   Show(SprAddTypeBaifenhao.Get(), percent);
   if (!SprMainICON) return;
@@ -481,8 +513,8 @@ void ZorvEventAddtionItemController::SetPicture(const std::string& itemKey) {
 
 void ZorvEventAddtionItemController::CleanObj() { event_reward_art::Clear(SprIcon.Get()); }
 
-void ZorvEventAddtionItemController::ClickUnlock() {
-  if (press_) press_(key);
+void ZorvEventAddtionItemController::ClickButton() {
+  if (ClickUnlockFun) ClickUnlockFun(info);
 }
 
 ZorvEventDetailAddition::Item ZorvEventDetailAddition::Judge(int eventId, const EventAdditionInfo& record) {
@@ -494,20 +526,20 @@ ZorvEventDetailAddition::Item ZorvEventDetailAddition::Judge(int eventId, const 
     // The hair service answers an unknown id with a stand-in: only the hair of this id counts.
     const Hair* hair = Factory()->GetHairService()->GetHair(item.key);
     item.owned = hair != nullptr && hair->hairId == item.key && hair->isOwn;
-    if (hair == nullptr || hair->hairId != item.key) NotFound(item.key);
+    item.known = hair != nullptr && hair->hairId == item.key;
   } else if (kind == 'W') {
     const std::optional<int> id = engine::WholeNumber(std::string_view(item.key).substr(1));
     const Weapon* weapon = id ? Factory()->GetWeaponService()->GetWeaponByWeaponId(*id) : nullptr;
     item.owned = weapon != nullptr && weapon->locUniqueId == *id && weapon->isOwned && !weapon->isTry;
-    if (weapon == nullptr || weapon->locUniqueId != *id) NotFound(item.key);
+    item.known = weapon != nullptr && weapon->locUniqueId == *id;
   } else if (kind == 'e') {
     const EquipmentPart* part = Factory()->GetEquipmentService()->GetEquipmentPartByCharacter(record.bonus_id, 0);
     item.owned = part != nullptr && part->IsReallyOwned();
-    if (part == nullptr) NotFound(item.key);
+    item.known = part != nullptr;
   }
+  if (!item.known) NotFound(item.key);
   // A loan runs until its stored end; none stored, none runs.
-  const std::int64_t end = Factory()->GetGameStatisticsService()->GetTryEventAddtionTime(LoanKey(eventId, record));
-  item.lent = end > 0 && NowTicks() <= end;
+  item.lent = !Factory()->GetGameStatisticsService()->isEndTryEventAddtionTime(LoanKey(eventId, record));
   return item;
 }
 
@@ -560,7 +592,6 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
   const std::vector<EventAdditionInfo> records = event.eventAdditonInfoList.value_or(std::vector<EventAdditionInfo>{});
   Grow(additemList.Get(), static_cast<int>(records.size()), kBarTemplate);
   HideChildren(additemList.Get());
-  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   for (std::size_t i = 0; i < records.size(); ++i) {
     engine::GameObject* barObject = ChildObject(additemList.Get(), static_cast<int>(i));
     auto* bar = barObject != nullptr ? barObject->GetComponent<ZorvEventAddtionItemController>() : nullptr;
@@ -568,24 +599,26 @@ void ZorvEventDetailAddition::RfreshAddition(const ZorvEventInfo& event, bool ye
     const EventAdditionInfo& record = records[i];
     const Item item = Judge(event.id, record);
     barObject->transform()->SetLocalPosition({0, -120.0f * static_cast<float>(i), 0});
-    if (!item.owned && !item.lent) {
+    // An item no table holds is neither sold nor lent: its bar shows the locked state, no press.
+    const int way = item.known ? record.bonus_getway : 0;
+    if (!item.known) {
+      bar->SetClickUnlockFun(item.key, nullptr);
+    } else if (!item.owned && !item.lent) {
       engine::Ref<ZorvEventDetailAddition> self(this);
-      bar->SetClickUnlockFun([self](const std::string& key) {
+      bar->SetClickUnlockFun(item.key, [self](const std::string& key) {
         if (self) self->EventDressBuy(key);
       });
     } else {
       totalAdditionSUM += item.value;
-      bar->SetClickUnlockFun(nullptr);
     }
     barObject->SetName(item.key);
     bar->SetPicture(item.key);
-    bar->SetButtonZhuangtai(item.owned, record.bonus_getway, std::to_string(record.bonus_getwayprice), item.lent,
-                            stats->GetTryEventAddtionTime(LoanKey(event.id, record)));
+    bar->SetButtonZhuangtai(item.owned, way, std::to_string(record.bonus_getwayprice), LoanKey(event.id, record));
     bar->SetATKinfo(BonusWeapon(item.key));
     bar->SetAddtionInfo(record.bonus_value, record.bonus_modol);
     bar->SetAdditionItemBg(item.owned, item.lent, yesterday);
-    bar->SetOffMessege(OffMessage(item.key), record.bonus_getway, item.owned);
-    bar->SetYuanjia(YuanJiaMessage(item.key, record.bonus_getwayprice), record.bonus_getway, item.owned);
+    bar->SetOffMessege(OffMessage(item.key), way, item.owned);
+    bar->SetYuanjia(YuanJiaMessage(item.key, record.bonus_getwayprice), way, item.owned);
     barObject->SetActive(true);
   }
   RefreshAddtionInfo();
@@ -599,7 +632,11 @@ void ZorvEventDetailAddition::CleanObjectFromPool() {
 }
 
 void ZorvEventDetailAddition::RefreshAddtionInfo() {
-  if (LabAddtionCount) LabAddtionCount->SetText(std::to_string(totalAdditionSUM));
+  if (!LabAddtionCount) return;
+  const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(currecteventid);
+  const bool adds = event && event->eventAdditonInfoList && !event->eventAdditonInfoList->empty() &&
+                    event->eventAdditonInfoList->front().bonus_modol == "0";
+  LabAddtionCount->SetText((adds ? "+" : "x") + std::to_string(totalAdditionSUM));
 }
 
 const EventAdditionInfo* ZorvEventDetailAddition::Record(const ZorvEventInfo& event, const std::string& key) const {
@@ -662,18 +699,8 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
   user->AddCoinCount(-price);
   Success = 1;
   // The reward is the item itself (its key), as a purchase grants it; the reveal grants what it shows.
-  const ZorvReward reward{key, 1};
-  engine::Ref<ZorvEventDetailAddition> self(this);
   StopRoutine("DelayshowReward");
-  StartRoutine("DelayshowReward", [](ZorvReward shown, engine::Ref<ZorvEventDetailAddition> page) -> engine::Routine {
-    co_await engine::WaitForSeconds(0.2);
-    chestPlayingUIManager::Shared()->ChestRwdShowNEW(shown, [page] {
-      if (!page) return;
-      if (const std::optional<ZorvEventInfo> shownEvent = Events()->GetZorvEventInfoById(page->currecteventid)) {
-        page->RfreshAddition(*shownEvent, page->IsYestoday);
-      }
-    }, GetRewardWay::Normal);
-  }(reward, self));
+  StartRoutine("DelayshowReward", DelayshowReward(ZorvReward{key, 1}));
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_EVENT_FOOTER_PAGE_ASSET);
   Sound("SFX_IngameTool_Disappear");
   Sound("SFX_Appearance_Get");
@@ -691,7 +718,7 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
   const std::string loanKey = LoanKey(currecteventid, record);
   const std::string key = AddItemKey(record.bonus_id);
   const int eventId = record.event_id;
-  const int way = record.bonus_getway;
+  const std::string way = std::to_string(record.bonus_getway);
   FlurryStatisticsGame::WatchAD_EventAdditionEquip(false);
   StopRoutine("WatchADGetTryClothAddtion");
   StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
@@ -699,12 +726,42 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
     if (!self) return;
     self->Success = 1;
     Factory()->GetGameStatisticsService()->SetTryEventAddtionTime(loanKey, NowTicks() + limitTimeSecond * kTicksPerSecond);
-    if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) {
-      self->RfreshAddition(*event, self->IsYestoday);
-    }
+    self->Relay(key, false);
     if (self->tryWindow) self->tryWindow->ShowEventTryWindow();
-    FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, std::to_string(way), true);
-  }, nullptr));
+    FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, true);
+  }, [self, key, eventId, way] {
+    if (self) self->Success = 0;
+    FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, false);
+  }));
+}
+
+void ZorvEventDetailAddition::Relay(const std::string& key, bool owned) {
+  const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(currecteventid);
+  const EventAdditionInfo* record = event ? Record(*event, key) : nullptr;
+  if (record == nullptr) return;
+  engine::Transform* found = additemList ? additemList->transform()->Find(key) : nullptr;
+  if (auto* bar = found != nullptr ? found->gameObject()->GetComponent<ZorvEventAddtionItemController>() : nullptr) {
+    bar->SetButtonZhuangtai(owned, record->bonus_getway, record->bonus_value, LoanKey(currecteventid, *record));
+    bar->SetAddtionInfo(record->bonus_value, record->bonus_modol);
+    bar->SetAdditionItemBg(owned, !owned, IsYestoday);
+    bar->SetOffMessege(OffMessage(key), record->bonus_getway, true);
+    bar->SetYuanjia(YuanJiaMessage(key, record->bonus_getwayprice), record->bonus_getway, true);
+  }
+  totalAdditionSUM += engine::WholeNumber(record->bonus_value).value_or(0);
+  RefreshAddtionInfo();
+}
+
+engine::Routine ZorvEventDetailAddition::DelayshowReward(std::optional<ZorvReward> reward) {
+  Relay(addItemID, true);
+  MyButton::SetIsFreeze(true);
+  co_await engine::WaitForSeconds(0.2);
+  MyButton::SetIsFreeze(false);
+  // A bought item came with its order's delivery: the reveal shows and grants what waits.
+  if (reward) {
+    chestPlayingUIManager::Shared()->ChestRwdShowNEW(*reward, nullptr, GetRewardWay::Normal);
+  } else {
+    PaymentDelivery::RevealQueued(nullptr);
+  }
 }
 
 void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, const std::string& key) {
@@ -715,14 +772,17 @@ void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, cons
   Store::Shared().Purchase(
       product,
       [self, key, eventId](const std::string&) {
-        PaymentDelivery::RevealQueued([self] {
-          if (!self) return;
-          if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(self->currecteventid)) self->RfreshAddition(*event, self->IsYestoday);
-        });
+        if (self) {
+          self->Success = 1;
+          self->addItemID = key;
+          self->StopRoutine("DelayshowReward");
+          self->StartRoutine("DelayshowReward", self->DelayshowReward(std::nullopt));
+        }
         FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", true);
       },
-      [eventId, key](const std::string&) {
+      [self, eventId, key](const std::string&) {
         if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
+        if (self) self->Success = 0;
         FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", false);
       },
       -1);

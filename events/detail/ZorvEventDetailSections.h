@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ class ZorvEventDetailRankRewards : public engine::ComponentOf<ZorvEventDetailRan
   void RefreshRankRewards(const ZorvEventInfo& event, bool yesterday);
   void RestMingci();
   void RefreshEventDetailPageSelfRank(const ZorvEventInfo& event);
+  // SetUserINFO: the player's own icon: the account's picture when it names an avatar, else the
+  // first configured icon.
+  void SetUserINFO();
   // CleanObjectFromPool: the cells' reward models back to the pool.
   void CleanObjectFromPool();
 
@@ -95,6 +99,8 @@ class ZorvEventDetailRankRewards : public engine::ComponentOf<ZorvEventDetailRan
   engine::Ref<engine::Label> LabSelfMingciFuhao;
   engine::Ref<engine::GameObject> LabNOMingci;
   engine::Ref<engine::GameObject> RankList;
+  // RankUseEnglishFont: the font of the place number (the label's own when empty).
+  std::string RankUseEnglishFont;
   int currecteventid = 0;
   bool IsYestoday = false;
 };
@@ -112,8 +118,9 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   // StateOf: the state of an item by its owned flag, way of getting, the gateway's payment and
   // its loan (ways: 0 locked, 1 coins, 2 real money, 3 real money where payment is allowed, 4 loan).
   static ButtonState StateOf(bool owned, int way, bool canPay, bool lent);
-  // SetButtonZhuangtai: the button area; `loanEnd` (server ticks) counts a running loan down.
-  void SetButtonZhuangtai(bool owned, int way, const std::string& price, bool lent, std::int64_t loanEnd);
+  // SetButtonZhuangtai: the button area; the loan stored under `loanKey` decides between the
+  // borrow button and the running loan's countdown (way 4).
+  void SetButtonZhuangtai(bool owned, int way, const std::string& price, const std::string& loanKey);
   // SetOffMessege, SetYuanjia: the discount tag and the undiscounted price of an item offered for
   // a price while payment is allowed (a hidden tag keeps its old text).
   void SetOffMessege(const std::string& text, int way, bool owned);
@@ -124,8 +131,14 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   // SetPicture: a hair's icon, or the model of a weapon or outfit part (any earlier model goes
   // back to the pool first); an item the game's tables do not know shows no picture.
   void SetPicture(const std::string& key);
-  void SetClickUnlockFun(std::function<void(const std::string&)> press) { press_ = std::move(press); }
-  void ClickUnlock();
+  // SetClickUnlockFun: the press handler and its argument, the item key; replaced, never cleared
+  // (an owned item's get button is hidden).
+  void SetClickUnlockFun(std::string key, std::function<void(const std::string&)> press) {
+    info = std::move(key);
+    ClickUnlockFun = std::move(press);
+  }
+  // ClickButton: the get and borrow buttons; the handler with the key, nothing without one.
+  void ClickButton();
   // CleanObj: the bar's model back to the pool.
   void CleanObj();
   ButtonState state() const { return state_; }
@@ -142,6 +155,8 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   engine::Ref<engine::Label> SprAddTypeBaifenhao, LabGotit, LabDaoJishi, LabOffMessege, LabYuanjia, LabATK;
   engine::Ref<engine::GameObject> GobjTryEvtAddtion, GobjFREE, GobjATK;
   std::string key;
+  std::function<void(const std::string&)> ClickUnlockFun;
+  std::string info;
 
  private:
   void SetButtonIFnotOWN(ButtonState state, int way, const std::string& price);
@@ -149,7 +164,6 @@ class ZorvEventAddtionItemController : public engine::ComponentOf<ZorvEventAddti
   void SetButtonInTry(bool lent, std::int64_t loanEnd);
   void SetButtonLook(std::string_view icon, engine::Color iconColor, int iconSize, engine::Color bgColor, int fontSize);
 
-  std::function<void(const std::string&)> press_;
   ButtonState state_ = ButtonState::Price;
 };
 
@@ -166,6 +180,8 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
     bool owned = false;
     bool lent = false;
     int value = 0;
+    // known: false for a hair, weapon or outfit part no table holds; its bar stays locked.
+    bool known = true;
   };
   static Item Judge(int eventId, const EventAdditionInfo& record);
   static std::string LoanKey(int eventId, const EventAdditionInfo& record) { return std::to_string(eventId) + record.bonus_id; }
@@ -201,4 +217,10 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   void CoinPurchase(const EventAdditionInfo& record, const std::string& key);
   void Lend(const EventAdditionInfo& record);
   void RealMoneyPurchase(const std::string& product, const std::string& key);
+  // Relay: the bar of `key` laid out again after a grant (owned) or a loan (lent), its value added
+  // to the total once.
+  void Relay(const std::string& key, bool owned);
+  // DelayshowReward: the bar as owned, 0.2 s with every button frozen, then the reveal grants the
+  // reward (a bought item's, which came with its order, when none is given).
+  engine::Routine DelayshowReward(std::optional<ZorvReward> reward);
 };

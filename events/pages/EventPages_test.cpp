@@ -34,8 +34,10 @@
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/BuyCoinPanel.h"
+#include "events/pages/EventPagesFixture.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
+#include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -45,64 +47,10 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 using Quillon::PlayerPrefs;
-
-ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventService(); }
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
-
-// The event pages of the home scene, on the local server's seeded events: 1001 open (milestones,
-// three bands, a bonus item on each way), 902 open but locked, 903 open, 2001 to open, 3001 closed.
-class EventPagesTest : public AccountServerFixture {
- protected:
-  EventPagesTest() {
-    std::string host;
-    (void)GameLanguageIP::InitData(host);
-    ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->SetTimeDifferenceBetweenServerAndLocal(local->Clock().NowMs());
-    ZorvEventServiceImpl::ClearsharedInstance();
-    bool known = false;
-    GameServerNeighbours::Get().FetchUserId([&](bool) { GameServerNeighbours::Get().FetchServerInfo([&](bool) { known = true; }); });
-    EXPECT_TRUE(StepUntil([&] { return known; }, std::chrono::seconds(8)));
-    for (std::string_view page : {"UI/EventFooterPage", "UI/EventListPage", "UI/EventDetailPage"}) {
-      engine::GameObject* built = UiPages::Load(page, nullptr);
-      EXPECT_NE(built, nullptr) << page;
-      if (built != nullptr) roots.push_back(built);
-    }
-    list = ZorvEventListPageController::Instance();
-    footer = ZorvEventFooterPageController::zorvEventFooterPageControllerInstance();
-    detail = roots.size() == 3 ? roots[2]->GetComponent<ZorvEventDetailPageController>() : nullptr;
-    joinWatch = NotificationCenter::DefaultCenter()->AddObserver(Names::REFRESH_EVENT_JOINCOUNT, std::function<void()>([this] { ++joinPosts; }));
-    if (list != nullptr) list->changeParCleap();
-  }
-  ~EventPagesTest() override {
-    NotificationCenter::DefaultCenter()->RemoveObserver(joinWatch);
-    MyButton::SetIsFreeze(false);
-    for (engine::GameObject* root : roots) engine::Object::DestroyImmediate(root);
-  }
-  void OpenList() {
-    NotificationCenter::Post(nullptr, Names::HOME_TO_EVENT_LIST_PAGE);
-    ASSERT_TRUE(StepUntil([&] { return list->eventListObj->transform()->childCount() > 0; }, std::chrono::seconds(8)));
-  }
-  static ZorvEventPanelController* PanelOf(engine::GameObject* listObject, int eventId) {
-    engine::Transform* found = listObject->transform()->Find(std::to_string(eventId));
-    return found != nullptr ? found->gameObject()->GetComponent<ZorvEventPanelController>() : nullptr;
-  }
-  void OpenDetail(int eventId, bool yesterday = false) {
-    NotificationData data;
-    data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", eventId);
-    data.emplace("IsYestoday", yesterday);
-    NotificationCenter::DefaultCenter()->PostNotification(nullptr, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
-  }
-  void StartAndWait() {
-    detail->StartEventMactch();
-    ASSERT_TRUE(StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(8)));
-  }
-
-  std::vector<engine::GameObject*> roots;
-  ZorvEventListPageController* list = nullptr;
-  ZorvEventFooterPageController* footer = nullptr;
-  ZorvEventDetailPageController* detail = nullptr;
-  std::uint64_t joinWatch = 0;
-  int joinPosts = 0;
-};
+using eventpages_testing::EventPagesTest;
+using eventpages_testing::EventTicketWindowTest;
+using eventpages_testing::Events;
+using eventpages_testing::User;
 
 TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYesterday) {
   ASSERT_NE(list, nullptr);
@@ -360,26 +308,6 @@ TEST_F(EventPagesTest, TwoRankPrizesAreGrantedInTurnAndTheCheckEndsOnce) {
   EXPECT_EQ(User()->GetDiamondCount(), diamonds + 150) << "a second check, nothing";
 }
 
-class EventTicketWindowTest : public EventPagesTest {
- protected:
-  EventTicketWindowTest() {
-    hubRoot = UiPages::Load(UiPages::kCommonPopup, nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
-  ~EventTicketWindowTest() override {
-    if (hubRoot != nullptr) engine::Object::DestroyImmediate(hubRoot);
-  }
-  ZorvEventBuyTicksWindows* Open(int eventId) {
-    hub->Open(pages::kBuyEventTickets, {eventId, [this] { ++succeeded; }, [this] { ++backs; }});
-    return hub->gameObject()->GetComponentInChildren<ZorvEventBuyTicksWindows>(true);
-  }
-  engine::GameObject* hubRoot = nullptr;
-  ZorvCommonPopup* hub = nullptr;
-  int succeeded = 0;
-  int backs = 0;
-};
-
 TEST_F(EventTicketWindowTest, DiamondsAndAHeldTicketGiveTheRunOnceAndTheLayoutFollowsTheTickets) {
   ASSERT_NE(hub, nullptr);
   OpenList();
@@ -418,9 +346,19 @@ TEST_F(EventTicketWindowTest, TheAdvertJoinIsOnceADayExceptInTheSpecialEvents) {
   EXPECT_FALSE(window->CouldNoLimitWatchAD());
   EXPECT_FALSE(window->GobjRealMoneyModeWatchADButton->activeSelf()) << "the day's advert join is used";
   EXPECT_TRUE(window->GobjRealMoneyModeWatchADGotButton->activeSelf());
-  EXPECT_EQ(window->ToolRealMoneyModeWatchADDaoJiShi->text(), eventpages::CountdownText(ZorvEventBuyTicksWindows::NextDaySeconds(), eventpages::Text("DAYS")))
-      << "the countdown points at the next server day";
-  EXPECT_LE(ZorvEventBuyTicksWindows::NextDaySeconds(), 86400);
+  // Both countdowns point at 0:00:00 of the next server day.
+  const engine::DateTime now = ZorvServerTimeService::Shared()->GetCurSvDateTime();
+  const engine::DateTime next = ZorvEventBuyTicksWindows::NextServerDay();
+  constexpr std::int64_t kDay = 86400LL * 10'000'000LL;
+  EXPECT_EQ(next.ticks() % kDay, 0);
+  EXPECT_GT(next.ticks(), now.ticks());
+  EXPECT_LE(next.ticks() - now.ticks(), kDay);
+  const long long left = (next.ticks() - now.ticks()) / 10'000'000;
+  for (DaoJishiTool* tool : {window->ToolRealMoneyModeWatchADDaoJiShi.Get(), window->ToolWatchADHaveGoldTicksDaoJiShi.Get()}) {
+    ASSERT_NE(tool, nullptr);
+    const std::string text = tool->GetComponent<engine::Label>()->text();
+    EXPECT_TRUE(text == tool->GetTimeinForm(left) || text == tool->GetTimeinForm(left - 1)) << text;
+  }
   window = Open(902);
   EXPECT_TRUE(window->CouldNoLimitWatchAD()) << "an id beginning with 9";
   EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf());
@@ -456,7 +394,7 @@ TEST_F(EventPagesTest, ACoinPricedBonusItemIsPaidOnceAndRevealedAsItself) {
   auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
   engine::GameObject* bar = addition->additemList->transform()->GetChild(0)->gameObject();
   EXPECT_EQ(bar->name(), "h00_48");
-  bar->GetComponent<ZorvEventAddtionItemController>()->ClickUnlock();
+  bar->GetComponent<ZorvEventAddtionItemController>()->ClickButton();
   EXPECT_EQ(addition->Success, 1);
   EXPECT_EQ(User()->GetCoinCount(), 100);
   EXPECT_EQ(addition->addItemID, "h00_48") << "the reward is the item's own key";
@@ -626,7 +564,7 @@ TEST_F(EventTicketWindowTest, ACoinPricedItemShortOfCoinsOffersTheCoinPackAndBuy
   auto* addition = detail->DetPage_ZorvEventDetailAddition.Get();
   auto* hair = addition->additemList->transform()->Find("h003")->gameObject()->GetComponent<ZorvEventAddtionItemController>();
   ASSERT_NE(hair, nullptr);
-  hair->ClickUnlock();
+  hair->ClickButton();
   EXPECT_EQ(User()->GetCoinCount(), 300) << "nothing spent while short";
   EXPECT_EQ(addition->Success, 0);
   auto* pack = hub->gameObject()->GetComponentInChildren<BuyCoinPanel>(true);
@@ -639,7 +577,7 @@ TEST_F(EventTicketWindowTest, ACoinPricedItemShortOfCoinsOffersTheCoinPackAndBuy
   EXPECT_EQ(pack->sourceIndexCode, 111);
   pack->buyCoinCallBack(false);
   EXPECT_EQ(User()->GetCoinCount(), 300);
-  hair->ClickUnlock();
+  hair->ClickButton();
   User()->AddCoinCount(200);
   pack->buyCoinCallBack(true);
   EXPECT_EQ(User()->GetCoinCount(), 0) << "the item paid from the coins bought";
@@ -775,7 +713,10 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   EXPECT_EQ(where->LabOffMessege->transform()->parent()->gameObject()->activeSelf(), canPay);
 
   // Lent: the equipped mark reads the loan and its countdown runs.
-  loan->SetButtonZhuangtai(false, 4, "0", true, ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks() + 600LL * 10'000'000LL);
+  const std::string loanKey = "1001W101";
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetTryEventAddtionTime(
+      loanKey, ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks() + 600LL * 10'000'000LL);
+  loan->SetButtonZhuangtai(false, 4, "0", loanKey);
   EXPECT_EQ(loan->state(), State::Lent);
   EXPECT_TRUE(loan->GotMark->activeSelf());
   EXPECT_FALSE(loan->GobjTryEvtAddtion->activeSelf());
@@ -788,7 +729,7 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   detail->EventPageCloseAll();
   EXPECT_EQ(paid->SprIcon->transform()->childCount(), 0) << "closing sends the section's models back to the pool";
   // Owned: only the equipped mark.
-  coins->SetButtonZhuangtai(true, 1, "500", false, 0);
+  coins->SetButtonZhuangtai(true, 1, "500", "1001h003");
   EXPECT_FALSE(coins->Button->activeSelf());
   EXPECT_TRUE(coins->GotMark->activeSelf());
   EXPECT_EQ(coins->LabGotit->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_Tips"));
