@@ -17,7 +17,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetTween.h"
 #include "events/ZorvEventServiceImpl.h"
@@ -45,6 +45,8 @@ const engine::Color kLineToday = Rgb(101, 120, 188);
 const engine::Color kTumbToday = Rgb(116, 143, 241);
 const engine::Color kLineYesterday = Rgb(210, 71, 71);
 const engine::Color kTumbYesterday = Rgb(210, 79, 112);
+// kSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
+constexpr float kSpringStrength = 13.0f;
 
 ZorvEventFooterPageController* Footer() { return ZorvEventFooterPageController::zorvEventFooterPageControllerInstance(); }
 
@@ -228,6 +230,8 @@ void ZorvEventListPageController::CheckEventList() {
 void ZorvEventListPageController::RefreshEventList(engine::GameObject* list, ZorvEventStatus status, bool yesterday) {
   if (list == nullptr) return;
   ZorvEventServiceImpl* events = Events();
+  // Each group lists in type order because the kept list stands in it.
+  events->SortInTypeOrder();
   std::vector<ZorvEventInfo> shown = events->GetSpecialEventStatusEventList(status);
   if (status == EventStatus::OPEN) {
     std::vector<ZorvEventInfo> coming = events->GetSpecialEventStatusEventList(EventStatus::PRE_OPEN);
@@ -381,10 +385,7 @@ engine::Routine ZorvEventListPageController::MoveList(bool today) {
   if (Tumb) engine::WidgetTweenColor::Begin(Tumb->gameObject(), 0.3f, today ? kTumbToday : kTumbYesterday);
   if (ZorvEventFooterPageController* footer = Footer()) footer->MoveEventListTweenColor(today, 0.3f);
   co_await engine::WaitForSeconds(0.3);
-  if (EventListParent) {
-    EventListParent->transform()->SetLocalPosition({0, 0, 0});
-    if (engine::Panel* panel = EventListParent->panel()) panel->SetClipOffset({0, 0});
-  }
+  if (EventListParent) engine::PanelSpring::Begin(EventListParent->gameObject(), {0, 0, 0}, kSpringStrength);
   co_await engine::WaitForSeconds(0.3);
   MyButton::SetIsFreeze(false);
 }
