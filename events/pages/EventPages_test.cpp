@@ -17,6 +17,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -505,6 +506,25 @@ TEST_F(EventPagesTest, TheMilestoneBarPlacesItsMarksAndMirrorsTheProgressIntoThe
     }
     EXPECT_FALSE(bar->GobjMarkList->transform()->GetChild(3)->gameObject()->activeSelf()) << "marks past the milestones stay hidden";
   }
+}
+
+// Yesterday's list says its events have ended, in red; offline, the retry block says why.
+TEST_F(EventPagesTest, YesterdaysListReadsEndedAndAnOfflineListReadsNoConnection) {
+  OpenList();
+  list->ShowYesterdayList();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(4)));
+  auto* ended = list->EndTime->GetComponent<engine::Label>();
+  EXPECT_TRUE(list->EndTime->activeSelf());
+  EXPECT_EQ(ended->text(), eventpages::Text("Event_EventListPage_End_Tips"));
+  EXPECT_NE(ended->text(), "Event_EventListPage_End_Tips") << "the text has its language row";
+  EXPECT_EQ(ended->color(), engine::Color::red());
+  EXPECT_FALSE(list->timeinfo->activeSelf());
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  list->CheckAllEventList();
+  EXPECT_TRUE(list->NoConnectFunction->activeSelf());
+  EXPECT_TRUE(list->NoConnectTips->gameObject()->activeSelf());
+  EXPECT_EQ(list->NoConnectTips->text(), eventpages::Text("Event_EventListPage_NoConnect_Tips"));
+  EXPECT_NE(list->NoConnectTips->text(), "Event_EventListPage_NoConnect_Tips");
 }
 
 // The bar's coin button leaves every event page for the market's coin page.

@@ -93,11 +93,14 @@ void ZorvEventFooterPageController::OnDestroy() {
 void ZorvEventFooterPageController::ShowEventFooterPage() {
   Show(container.Get(), true);
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
-  StartRoutine([](engine::Ref<ZorvEventFooterPageController> self) -> engine::Routine {
-    co_await engine::WaitForSeconds(0.1);
-    if (self) NotificationCenter::Post(self.Get(), Names::ZORV_LOADING_COVER_HIDE);
-  }(engine::Ref<ZorvEventFooterPageController>(this)));
+  StopRoutine("HideLoadingCover");
+  StartRoutine("HideLoadingCover", HideLoadingCover());
   RrefreshEventFooterPageAsset();
+}
+
+engine::Routine ZorvEventFooterPageController::HideLoadingCover() {
+  co_await engine::WaitForSeconds(0.1);
+  NotificationCenter::Post(this, Names::ZORV_LOADING_COVER_HIDE);
 }
 
 void ZorvEventFooterPageController::RrefreshEventFooterPageAsset() {

@@ -20,6 +20,7 @@
 
 #include "core/tables/ZorvReward.h"
 #include "engine/math/Color.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
@@ -74,6 +75,7 @@ class ZorvEventFooterPageController : public engine::ComponentOf<ZorvEventFooter
 
  private:
   bool ListOpen() const;
+  engine::Routine HideLoadingCover();
   void EndCheck();
   int prizeEventId_ = 0;
   // prizeRevealed_: the prize being shown went to its page, whose close has the reveal page grant it.

@@ -45,6 +45,8 @@ const engine::Color kLineToday = Rgb(101, 120, 188);
 const engine::Color kTumbToday = Rgb(116, 143, 241);
 const engine::Color kLineYesterday = Rgb(210, 71, 71);
 const engine::Color kTumbYesterday = Rgb(210, 79, 112);
+constexpr std::string_view kEndedKey = "Event_EventListPage_End_Tips";
+constexpr std::string_view kNoConnectKey = "Event_EventListPage_NoConnect_Tips";
 // kSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
 constexpr float kSpringStrength = 13.0f;
 
@@ -202,6 +204,8 @@ void ZorvEventListPageController::CheckEventList() {
     Show(ToDayButton.Get(), false);
     Show(YestDayButton.Get(), false);
     events->SetDownLoadingEventListSuccessStatus(false);
+    // Its own text: an empty list shown before left the no-event text there.
+    if (NoConnectTips) NoConnectTips->SetText(Text(kNoConnectKey));
     Show(NoConnectTips.Get(), true);
     Show(NoConnectFunction.Get(), true);
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
@@ -316,7 +320,11 @@ void ZorvEventListPageController::ShowComingSoon() {
 }
 
 void ZorvEventListPageController::ShowFinished() {
-  if (auto* label = EndTime ? EndTime->GetComponent<engine::Label>() : nullptr) label->SetColor(engine::Color::red());
+  // The ended text again: a coming-soon state shown before would otherwise read over finished events.
+  if (auto* label = EndTime ? EndTime->GetComponent<engine::Label>() : nullptr) {
+    label->SetText(Text(kEndedKey));
+    label->SetColor(engine::Color::red());
+  }
   Show(timeinfo.Get(), false);
   Show(EndTime.Get(), true);
 }
