@@ -646,6 +646,13 @@ TEST_F(EventPagesTest, TheInPageGuideWalksRankBonusAndMilestonesOnceAndThenStays
   guide->SetGuideInfoText(13);
   EXPECT_FALSE(guide->RankGuide->activeSelf() || guide->addItemsGuide->activeSelf() || guide->ProcessGuide->activeSelf());
   EXPECT_EQ(guide->LabInfo->text(), "");
+  // Without a step action the button runs the window's own action alone.
+  int own = 0;
+  guide->SetButtonFunc([&] { ++own; });
+  guide->SetGuideButtonFunc(14, nullptr);
+  guide->ClickButton();
+  EXPECT_EQ(own, 1);
+  guide->SetButtonFunc(nullptr);
 }
 
 TEST_F(EventTicketWindowTest, JoinsTicketsAndAdvertJoinsDecideTheSpendOrTheWindow) {
