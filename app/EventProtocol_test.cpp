@@ -140,7 +140,10 @@ TEST_F(EventProtocolTest, AnOpenEventIsJoinedWithAZeroResultOnlyWhenTheCallerAsk
   bool joined = false;
   events->CheckEventResult(1001, userId, [&joined] { joined = true; }, false);
   ASSERT_TRUE(Waited(joined));
-  EXPECT_FALSE(events->GetPlayerEventUserRankInfoById(1001)) << "a zero result is not among the hundred best";
+  ASSERT_TRUE(events->GetPlayerEventUserRankInfoById(1001)) << "the ranking runs down to her row";
+  EXPECT_EQ(events->GetPlayerEventUserRankInfoById(1001)->result, 0);
+  EXPECT_EQ(events->GeEventRank(1001), 153) << "below the seeded 150 runners and 2 watch dogs";
+  EXPECT_EQ(events->GetEventUserRankInfoById(1001)->size(), 100u) << "the hundred best are kept";
 
   // Two joined-results requests at once each hear back.
   int completions = 0;

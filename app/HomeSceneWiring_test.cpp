@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@
 #include "engine/render/Renderer.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
+#include "events/detail/ZorvEventDetailSections.h"
+#include "core/ObjectPool.h"
+#include "engine/widgets/ModelViewWidget.h"
+#include "rewards/reveal/RewardPresentation.h"
+#include "weapons/page/WeaponDetailWindows.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -46,6 +52,7 @@
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/MyButtonStrategyService.h"
+#include "ui/UiPages.h"
 #include "ui/popups/ConmonPop.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
@@ -511,6 +518,116 @@ TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroine) {
   ASSERT_NE(holder, nullptr) << "the photo mode did not open";
   ASSERT_EQ(holder->transform()->childCount(), 1) << "no heroine stands in front of the camera";
   EXPECT_NE(holder->transform()->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// ModelBox: the box the model's renderers fill, in the local units of `space` (x and y as the
+// interface's camera sees them).
+struct ModelBox {
+  engine::Vector3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+  float wide() const { return high.x - low.x; }
+  float tall() const { return high.y - low.y; }
+  float midX() const { return (low.x + high.x) / 2; }
+  float midY() const { return (low.y + high.y) / 2; }
+};
+ModelBox BoxIn(const engine::Transform& space, engine::GameObject& model) {
+  std::vector<engine::Renderer*> drawn;
+  model.GetComponentsInChildren<engine::Renderer>(drawn);
+  ModelBox box;
+  for (engine::Renderer* renderer : drawn) {
+    const engine::Bounds b = renderer->bounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vector3 p = space.InverseTransformPoint({(corner & 1) ? b.max.x : b.min.x, (corner & 2) ? b.max.y : b.min.y,
+                                                              (corner & 4) ? b.max.z : b.min.z});
+      box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y), std::min(box.low.z, p.z)};
+      box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y), std::max(box.high.z, p.z)};
+    }
+  }
+  return box;
+}
+
+// A bonus bar on the event detail page, as the page lays one out: the weapon's and the part's
+// models stand in the bar's icon and fill a good part of it, seen from the interface's camera
+// (x and y in the icon's own units), neither a speck nor spilling far past the bar.
+TEST_F(HomeSceneWiringTest, ABonusBarsModelFillsItsIcon) {
+  engine::GameObject* page = engine::GameObject::Find("UIRoot_Home/EventDetailPage");
+  ASSERT_NE(page, nullptr);
+  engine::GameObject* built = UiPages::Load("UI/Event/EventAddItem", page->transform());
+  ASSERT_NE(built, nullptr);
+  auto* bar = built->GetComponent<ZorvEventAddtionItemController>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->SprIcon.Get(), nullptr);
+  engine::Transform* icon = bar->SprIcon->transform();
+  const float side = static_cast<float>(bar->SprIcon->width());
+  for (const char* code : {"W101", "e10_0", "e10_1"}) {
+    SCOPED_TRACE(code);
+    bar->SetPicture(code);
+    ASSERT_EQ(icon->childCount(), 1) << "no model in the bar";
+    const ModelBox box = BoxIn(*icon, *icon->GetChild(0)->gameObject());
+    const float wide = box.wide(), tall = box.tall();
+    EXPECT_GT(std::max(wide, tall), side * 0.5f) << "the model is " << wide << " by " << tall << " in an icon of " << side;
+    EXPECT_LT(std::max(wide, tall), side * 1.6f) << "the model is " << wide << " by " << tall << " in an icon of " << side;
+    EXPECT_LT(std::abs(box.midX()), side * 0.5f) << "the model stands off its icon, at x " << box.midX();
+    EXPECT_LT(std::abs(box.midY()), side * 0.5f) << "the model stands off its icon, at y " << box.midY();
+  }
+  bar->CleanObj();
+  engine::Object::DestroyImmediate(built);
+}
+
+// The reveal page stands every reward at one height in its holder (coins at 37.6, a hair at 37):
+// a blade's and an outfit part's middles come to that height too, whichever stand-in the part has.
+TEST_F(HomeSceneWiringTest, TheRevealPageStandsABladeAndAPartWhereItStandsTheOtherRewards) {
+  engine::GameObject* holder = engine::GameObject::Create("RevealHolder");
+  holder->transform()->SetParent(engine::GameObject::Find("UIRoot_Home")->transform(), false);
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  for (const char* code : {"W016", "e10_0", "e10_1"}) {
+    SCOPED_TRACE(code);
+    const ZorvReward reward{code, 1};
+    engine::GameObject* model = pool->GetObjectFromPool(RewardPresentation::GetModelNameByReward(reward).name);
+    ASSERT_NE(model, nullptr);
+    model->transform()->SetParent(holder->transform(), false);
+    const RewardPlacement placed = RewardPresentation::PlacementOf(reward);
+    model->transform()->SetLocalEulerAngles(placed.angles);
+    model->transform()->SetLocalPosition(placed.position);
+    model->transform()->SetLocalScale(placed.scale);
+    const ModelBox box = BoxIn(*holder->transform(), *model);
+    EXPECT_NEAR(box.midY(), 37.0f, 8.0f) << "the model's middle stands at " << box.midY();
+    EXPECT_LT(std::abs(box.midX()), 12.0f) << "the model's middle stands at x " << box.midX();
+    EXPECT_GT(std::max(box.wide(), box.tall()), 30.0f) << "the model is " << box.wide() << " by " << box.tall();
+    pool->returnObjectToPool(model);
+  }
+  engine::Object::DestroyImmediate(holder);
+}
+
+// The weapon detail window shows the weapon in its picture above the figures: a model view draws
+// the window's model holder, and the blade lies inside the picture, near its middle, filling a
+// good part of it.
+TEST_F(HomeSceneWiringTest, TheWeaponDetailWindowShowsItsBladeInItsPicture) {
+  ZorvWeaponDetailWindow* window = ZorvWeaponDetailWindow::OfHub(*ZorvCommonPopup::zorvCommonPopupInstance());
+  ASSERT_NE(window, nullptr);
+  engine::Transform* picture = window->transform()->Find("Content/ModelPicture");
+  ASSERT_NE(picture, nullptr);
+  auto* view = picture->gameObject()->GetComponent<engine::ModelViewWidget>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(window->Model_Parent.Get(), nullptr);
+  EXPECT_EQ(view->subject(), window->Model_Parent->transform()) << "the picture draws another object than the window's model";
+  for (int weapon : {16, 3}) {
+    SCOPED_TRACE(weapon);
+    window->Init(weapon);
+    Step();
+    ASSERT_TRUE(window->model);
+    const ModelBox box = BoxIn(*picture, *window->model.Get());
+    const float halfWidth = static_cast<float>(view->width()) / 2, halfHeight = static_cast<float>(view->height()) / 2;
+    EXPECT_TRUE(box.low.x > -halfWidth && box.high.x < halfWidth && box.low.y > -halfHeight && box.high.y < halfHeight)
+        << "the blade spans x " << box.low.x << " to " << box.high.x << ", y " << box.low.y << " to " << box.high.y;
+    EXPECT_LT(std::abs(box.midX()), halfWidth * 0.2f) << "the blade stands aside, at x " << box.midX();
+    EXPECT_LT(std::abs(box.midY()), halfHeight * 0.2f) << "the blade stands high or low, at y " << box.midY();
+    EXPECT_GT(box.tall(), halfHeight * 0.6f) << "the blade is a speck, " << box.tall() << " tall";
+  }
+  window->Btn_Close();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/window/GameWindow.h"
 #include "home/messages/ZorvMessageBox.h"
+#include "events/ladder/DarkJoinTimes.h"
 #include "payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "server/net/GameGate.h"
@@ -282,6 +283,14 @@ constexpr std::string_view kGoldGuideOk = "GoldCityPage/GuideTips/OK";
 // The dark page's start with every join spent: the buy-times window, closed again.
 constexpr std::string_view kDarkStart = "DarkPage/Down/DownFight";
 constexpr std::string_view kDarkBuyJoinsClose = "ZorvCommonPopup/DarkBuyCishuWindow/BuyVessra/Close";
+// The buy-times window's advert and purchase, each confirmed: the confirmation starts the dark
+// run the window was opened for, left again from its pause through the ladder's result page.
+constexpr std::string_view kDarkBuyJoinsAdvert = "ZorvCommonPopup/DarkBuyCishuWindow/BuyVessra/WatchAD/CilckWatchAD";
+constexpr std::string_view kDarkBuyJoinsPurchase = "ZorvCommonPopup/DarkBuyCishuWindow/BuyVessra/Buy/ClickRealMoney";
+constexpr std::string_view kDarkBuyJoinsConfirm = "ZorvCommonPopup/DarkBuyCishuWindow/Add/Confirm/OnClickComfir";
+constexpr std::string_view kDarkBuyJoinsAddCount = "ZorvCommonPopup/DarkBuyCishuWindow/Add/Count";
+constexpr std::string_view kDarkBuyJoinsRunQuit = "LevelMode/PauseButton/Quit";
+constexpr std::string_view kDarkBuyJoinsResultHome = "ResultPagePrefab/17";
 constexpr std::string_view kGoldClose = "GoldCityPage/Return";
 // The battle pass from home's button (open from role level 5), each of its tabs.
 // The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
@@ -651,6 +660,38 @@ class ScriptedPlayerStart : public ::testing::Test {
            player->Until("the buy-times window closed", [] { return ScriptedPlayer::Shown(kDarkBuyJoinsClose) == nullptr; },
                          kSceneSeconds) &&
            player->WaitFor(kDarkStart, kSceneSeconds) != nullptr;
+  }
+
+  // PlayDarkBuyJoinsActions: the buy-times window opened by a start short of joins, its advert or
+  // its purchase (on the simulated device, delivered once) adding the joins it offers, then its
+  // confirmation starting the dark run with them; the run left from its pause, the ladder's
+  // result page leads back to the dark page.
+  bool PlayDarkBuyJoinsActions(bool purchase) {
+    GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+    for (int spent = 0; spent < 100 && statistics->GetCurrentDarkCanJoinTimes() > 0; ++spent) statistics->JoinDarkUseTimes();
+    const DarkJoinTimesData& joins = DarkJoins::Record();
+    const int delivered = PaymentDelivery::Delivered();
+    const std::string name = purchase ? "dark-buy-joins-bought" : "dark-buy-joins-advert";
+    if (!player->Press(kDarkStart) || player->WaitFor(purchase ? kDarkBuyJoinsPurchase : kDarkBuyJoinsAdvert, kSceneSeconds) == nullptr ||
+        !player->Press(purchase ? kDarkBuyJoinsPurchase : kDarkBuyJoinsAdvert) ||
+        player->WaitFor(kDarkBuyJoinsConfirm, 30.0f) == nullptr || !player->Play(30) || !Picture("third", name)) {
+      return false;
+    }
+    const int given = purchase ? joins.RMBBuyTimes : joins.ADGetTimes;
+    EXPECT_EQ(statistics->GetCurrentDarkCanJoinTimes(), std::min(given, joins.maxJoinTimes)) << name << ": the joins it offers";
+    EXPECT_EQ(PaymentDelivery::Delivered(), delivered + (purchase ? 1 : 0)) << name << ": purchases delivered";
+    EXPECT_EQ(ScriptedPlayer::LabelOf(kDarkBuyJoinsAddCount), std::optional("+" + std::to_string(given))) << name;
+    if (!player->Press(kDarkBuyJoinsConfirm) ||
+        !player->Until("the dark run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds)) {
+      return false;
+    }
+    EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisDarkMode()) << name << ": the confirmation started another run";
+    EXPECT_EQ(statistics->GetCurrentDarkCanJoinTimes(), std::min(given, joins.maxJoinTimes) - joins.JoinUseTimes)
+        << name << ": the run spent its joins";
+    return player->Play(120) && Picture("third", name + "-run") && SteerUntil({kPause}, 20.0f) && player->Press(kPause) &&
+           player->Press(kDarkBuyJoinsRunQuit, kSceneSeconds) && ThroughTheResultPage("third-" + name, kDarkBuyJoinsResultHome) &&
+           player->Press(kDarkBuyJoinsResultHome) &&
+           player->Until("the dark page again", [] { return InScene("SC_Home") && ScriptedPlayer::Reaches(kDarkStart); }, kSceneSeconds);
   }
 
   // VisitEventRanking: the detail page's ranking, its first row's player, back to the detail page.
@@ -1370,7 +1411,11 @@ TEST_F(ScriptedPlayerStart, Third) {
       PLAY(Picture("third", std::string(page) + "-tips") && player->Play(12 * 60) && player->Press(ok, kSceneSeconds) &&
            player->Until("the tips closed", [ok] { return ScriptedPlayer::Shown(ok) == nullptr; }, kSceneSeconds));
     }
-    if (button == kChooseDark) PLAY(player->Play(60) && VisitDarkBuyJoins());
+    if (button == kChooseDark) {
+      PLAY(player->Play(60) && VisitDarkBuyJoins());
+      PLAY(PlayDarkBuyJoinsActions(false));
+      PLAY(player->Play(60) && PlayDarkBuyJoinsActions(true));
+    }
     PLAY(player->Play(60) && ThroughTabs("third", page, close, {}));
   }
   // The themed shops, for a player of the level that opens them.

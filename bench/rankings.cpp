@@ -1,5 +1,6 @@
-// Rankings: the home ranking page drawn from a list of 100 entries (goal under 2 ms), and one
-// frame of its own-row pinning while the list scrolls (goal: "allocs/step" 0).
+// Rankings: the home ranking page drawn from a list of 100 entries (goal under 2 ms), one frame
+// of its own-row pinning while the list scrolls (goal: "allocs/step" 0), and the event ranking
+// page drawn from a reply of 100 rows, the reply read included (goal under 3 ms).
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -9,7 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/ScrollView.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "events/ZorvEventServiceImpl.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
+#include "events/ranking/ZorvEventRankPageController.h"
+#include "ui/UiPages.h"
 
 namespace {
 
@@ -63,6 +69,47 @@ void PinningFrame(benchmark::State& state) {
   state.counters["allocs/step"] = bench::PerIteration(before, state);
 }
 BENCHMARK(PinningFrame);
+
+// EventRankingDrawn: the event service reads a reply of 100 rows (the player 40th) and the open
+// page draws it.
+void EventRankingDrawn(benchmark::State& state) {
+  bench::StartGameWorld();
+  FreshSave();
+  ZorvEventInfo event;
+  event.id = 1001;
+  event.rank_type = "0";
+  event.show_time = "3/10/2024 9:00:00 AM";
+  event.start_time = "3/10/2024 10:00:00 AM";
+  event.end_time = "3/17/2024 10:00:00 AM";
+  event.delet_time = "3/18/2024 10:00:00 AM";
+  ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+  events->SetZorvEventInfoList({event});
+  const std::string self = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();
+  std::string reply = R"({"index":100)";
+  for (int i = 0; i < 100; ++i) {
+    EventResult row;
+    row.event_id = event.id;
+    row.user_id = i == 39 ? self : std::to_string(900'001 + i);
+    row.result = 98'000 - 600 * i;
+    row.nick_name = engine::Base64::Encode(std::string_view("Runner " + std::to_string(i + 1)));
+    row.pic_string = "a101";
+    reply += R"(,"eventResult)" + std::to_string(i) + R"(":)" + row.ToJson();
+  }
+  reply += "}";
+  engine::GameObject* root = UiPages::Load("UI/EventRankPage", nullptr);
+  auto* page = root != nullptr ? root->GetComponent<ZorvEventRankPageController>() : nullptr;
+  if (page == nullptr || !page->container) {
+    state.SkipWithError("no event ranking page");
+    return;
+  }
+  ZorvEventRankPageController::currentZorvEventInfo() = event;
+  page->container->SetActive(true);
+  for (auto _ : state) {
+    events->GetUserEventRankListCallBack(reply, true, event.id, nullptr);
+    page->DownloadEventRankListComplete();
+  }
+}
+BENCHMARK(EventRankingDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

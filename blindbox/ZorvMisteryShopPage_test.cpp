@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/RevealQueues.h"
@@ -100,6 +101,16 @@ TEST_F(MisteryShopPageTest, TheHomesNoticeOpensThePageWithItsGoodsCurrencyAndCou
   }
   ASSERT_NE(attack, nullptr);
   EXPECT_TRUE(attack->gameObject()->activeSelf());
+  // A part and a weapon stand in their slots as models, which only the slot's own picture shows
+  // over the page.
+  for (int i : {4, 6}) {
+    engine::Transform* icon = Slot(i)->GetChild(0);
+    EXPECT_EQ(icon->childCount(), 1) << "slot " << i << " holds no model";
+    engine::Transform* picture = Slot(i)->Find("ModelPicture");
+    auto* view = picture != nullptr ? picture->gameObject()->GetComponent<engine::ModelViewWidget>() : nullptr;
+    ASSERT_NE(view, nullptr) << "slot " << i << " has no picture of its model";
+    EXPECT_EQ(view->subject(), icon) << "slot " << i << " draws another object than its model's";
+  }
   page->HideMisteryShop();
   EXPECT_FALSE(page->container->activeSelf());
   EXPECT_FALSE(page->IsStart);

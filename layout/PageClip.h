@@ -12,6 +12,9 @@
 #include "engine/render/Rect.h"
 
 enum class ResolutionType;
+namespace engine {
+class Panel;
+}
 
 namespace layout {
 
@@ -22,6 +25,10 @@ struct PageClipRects {
 
 // PageClipRect: the rectangle for `screen` (normal for every other class).
 engine::Rect PageClipRect(ResolutionType screen, const PageClipRects& rects);
+// WithinPanel: the part of `rect` that the clipping `panel`'s region covers on the screen, so
+// that models scrolled out of a list do not show over the page's header or buttons where the
+// page's layout leaves them inside `rect`. `rect` as it is when the panel has no interface camera.
+engine::Rect WithinPanel(const engine::Rect& rect, const engine::Panel& panel);
 // ClipPageCameras: the clip cameras "camclip" and "parCamera" draw inside `rect`.
 void ClipPageCameras(const engine::Rect& rect);
 

@@ -127,7 +127,7 @@ void RewardNeighbours::ShowPayFailPopup() {
 }
 
 void RewardNeighbours::ShowSelfPage() {
-  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) {
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) {
     details->ShowSelfPage();
   } else {
     engine::Log::Warning("stamina window: no ranked player's details page stands to show the player's own");

@@ -47,7 +47,7 @@ class GiftIconShow : public engine::ComponentOf<GiftIconShow> {
   static inline bool timessatisfication = false;
   void UIPopup() {}
   void show() {}
-  void resetCondition() {}
+  static void resetCondition() {}
   engine::Ref<engine::GameObject> HomeUIManager;
 };
 

@@ -165,7 +165,7 @@ bool Run(const std::filesystem::path& recording) {
   }
   const int rank = events->GeEventRank(kEvent);
   std::printf("zorv: mid-game event rank read back: %s, %zu rows\n",
-              rank > 0 ? ("own rank " + std::to_string(rank)).c_str() : "unplaced (below the 100 best)",
+              rank > 0 ? ("own rank " + std::to_string(rank)).c_str() : "unplaced",
               events->GetEventUserRankInfoById(kEvent)->size());
   std::fflush(stdout);
   return true;

@@ -10,6 +10,10 @@ namespace zorv_server {
 namespace {
 
 constexpr int kEventRankingSize = 100;
+// kEventRankingReach: the most rows an event ranking reply carries. The client finds the
+// player's own place by position in the reply, so a player past the 100 best gets the ranking
+// down to her own row; the client reads no list longer than this.
+constexpr int kEventRankingReach = 1000;
 constexpr int kHomeRankingSize = 100;
 constexpr std::size_t kMaxProfileBytes = 2048;
 constexpr std::size_t kMaxNameBytes = 256;
@@ -125,7 +129,9 @@ ServerReply EventRanking(ServerState& state, const ServerRequest& request) {
   if (!account) return Fails();
   std::vector<engine::Json> ranking;
   if (const std::optional<std::int32_t> eventId = ParseInt32(request.form.Get("event_id"))) {
-    for (const ServerEventResult& result : state.store.EventRanking(*eventId, kEventRankingSize)) {
+    const int place = state.store.EventPlace(*eventId, account->id);
+    const int rows = place <= kEventRankingReach ? std::max(kEventRankingSize, place) : kEventRankingSize;
+    for (const ServerEventResult& result : state.store.EventRanking(*eventId, rows)) {
       ranking.push_back(WireEventResult(result, false));
     }
   }

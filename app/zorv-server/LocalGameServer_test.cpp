@@ -363,7 +363,15 @@ TEST_F(LocalGameServerTest, EventResultsNeedAnOpenEventAndAScoreInRange) {
       << "2^32 + 1001 is no event";
   const engine::Json ranking = Parsed(
       Post("/Zorv/EventServlet/GetUserEventRankServlet", {{"event_id", "1001"}, {"user_id", guest.id}}, guest.secret).body);
-  EXPECT_EQ(engine::JsonInt32(ranking, "index"), 100);
+  // Her 3000 is below the seeded 150 runners and 2 watch dogs: the reply runs down to her row,
+  // the only way the client learns her place; one without a result gets the 100 best.
+  EXPECT_EQ(engine::JsonInt32(ranking, "index"), 153);
+  EXPECT_EQ(engine::JsonString(ranking["eventResult152"], "user_id"), guest.id);
+  const Guest unplaced = NewGuest("device-2");
+  EXPECT_EQ(engine::JsonInt32(Parsed(Post("/Zorv/EventServlet/GetUserEventRankServlet",
+                                          {{"event_id", "1001"}, {"user_id", unplaced.id}}, unplaced.secret).body),
+                              "index"),
+            100);
   const engine::Json joined =
       Parsed(Post("/Zorv/servlet/ZorvGame", {{"cmd", "30001"}, {"user_id", guest.id}}, guest.secret).body);
   EXPECT_EQ(engine::JsonInt64(joined["eventResult0"], "result"), 3000);

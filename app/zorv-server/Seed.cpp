@@ -79,18 +79,24 @@ void SeedRanking(ServerStore& store, const engine::Json& seed, std::int64_t now)
   const int eventId = ranking.value("event_id", 0);
   const std::string prefix = ranking.value("name_prefix", "Runner");
   const std::int64_t week = ServerClock::WeekStartMs(now);
-  // The players' profiles (what a ranked row's details show), taken in turn.
-  std::vector<std::string> profiles;
-  if (const engine::Json* listed = engine::JsonMember(ranking, "profiles"); listed != nullptr && listed->is_array()) {
-    for (const engine::Json& profile : *listed) {
-      if (profile.is_string()) profiles.push_back(profile.get<std::string>());
+  // The players' profiles (what a ranked row's details show) and head icons (codes of the game's
+  // icon table, so every row draws its head), each taken in turn.
+  const auto texts = [&ranking](std::string_view name) {
+    std::vector<std::string> listed;
+    if (const engine::Json* list = engine::JsonMember(ranking, name); list != nullptr && list->is_array()) {
+      for (const engine::Json& item : *list) {
+        if (item.is_string()) listed.push_back(item.get<std::string>());
+      }
     }
-  }
+    return listed;
+  };
+  const std::vector<std::string> profiles = texts("profiles");
+  const std::vector<std::string> icons = texts("icons");
   for (int i = 0; i < entries; ++i) {
     const std::string exts = profiles.empty() ? std::string() : profiles[static_cast<std::size_t>(i) % profiles.size()];
     const std::string userId = std::to_string(900001 + i);
     const std::string nick = EncodePayload(prefix + std::to_string(i + 1));
-    const std::string pic = "a" + std::to_string(100 + i % 20);
+    const std::string pic = icons.empty() ? "a" + std::to_string(100 + i % 20) : icons[static_cast<std::size_t>(i) % icons.size()];
     ServerEventResult result;
     result.eventId = eventId;
     result.userId = userId;

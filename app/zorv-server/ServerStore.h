@@ -146,6 +146,8 @@ class ServerStore {
   virtual int SaveEventResult(const ServerEventResult& result) = 0;
   // EventRanking: the best `limit` results of an event, best first (ties: earlier first).
   virtual std::vector<ServerEventResult> EventRanking(int eventId, int limit) = 0;
+  // EventPlace: 1-based place of the user's result in the event's ranking, 0 when the user has none.
+  virtual int EventPlace(int eventId, const std::string& userId) = 0;
   virtual std::vector<ServerEventResult> JoinedResults(const std::string& userId) = 0;
 
   // Home ranking of one week (weekKey: the week's first millisecond on the server clock).

@@ -553,6 +553,15 @@ std::vector<ServerEventResult> SqliteServerStore::EventRanking(int eventId, int 
   return ranking;
 }
 
+int SqliteServerStore::EventPlace(int eventId, const std::string& userId) {
+  Statement place(*this,
+                  "SELECT 1 + (SELECT COUNT(*) FROM event_results o WHERE o.event_id = s.event_id AND "
+                  "(o.result > s.result OR (o.result = s.result AND o.id < s.id))) "
+                  "FROM event_results s WHERE s.event_id = ? AND s.user_id = ?");
+  if (!place.Bind(eventId).Bind(userId).Row()) return 0;
+  return place.Int(0);
+}
+
 std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::string& userId) {
   std::vector<ServerEventResult> joined;
   Statement mine(*this, "SELECT " + std::string(kResultColumns) + " FROM event_results WHERE user_id = ? ORDER BY event_id");

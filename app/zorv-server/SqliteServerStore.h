@@ -77,6 +77,7 @@ class SqliteServerStore final : public ServerStore {
   std::optional<ServerEventResult> FindEventResult(int eventId, const std::string& userId) override;
   int SaveEventResult(const ServerEventResult& result) override;
   std::vector<ServerEventResult> EventRanking(int eventId, int limit) override;
+  int EventPlace(int eventId, const std::string& userId) override;
   std::vector<ServerEventResult> JoinedResults(const std::string& userId) override;
   bool SaveHomeScore(std::int64_t weekKey, const HomeScore& score) override;
   std::vector<HomeScore> HomeRanking(std::int64_t weekKey, int limit) override;

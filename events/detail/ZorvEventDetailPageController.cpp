@@ -23,11 +23,13 @@
 #include "engine/text/WholeNumber.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/detail/ZorvEventGuideWindows.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
+#include "layout/PageClip.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
 #include "run/start/GameStarter.h"
@@ -255,8 +257,13 @@ void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event
     case ResolutionType::HuaWei: rect = {0, 0.081f, 1, 0.828f}; break;
     default: break;
   }
-  Scissor::Set4CameraRect("camclip", rect);
-  Scissor::Set4CameraRect("parCamera", rect);
+  // The rectangle reaches past this page's scrolling area, over its header and its buttons: a
+  // reward model scrolled out of the list would show there.
+  engine::Transform* scroll = detailObj ? detailObj->transform()->parent() : nullptr;
+  if (const engine::Panel* clip = scroll != nullptr ? scroll->gameObject()->GetComponent<engine::Panel>() : nullptr) {
+    rect = layout::WithinPanel(rect, *clip);
+  }
+  layout::ClipPageCameras(rect);
   if (detailObj) detailObj->transform()->SetLocalPosition({0, 0, 0});
   // Section heights follow their rows: the rank rows, the bonus bars and the milestone cells.
   const int bands = event.eventFinalRankRewardList ? static_cast<int>(event.eventFinalRankRewardList->size()) : 0;

@@ -275,6 +275,7 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
   big->GetReward();
   EXPECT_TRUE(modes->GetDarkModeRewardisGet(15));
   EXPECT_FALSE(Sent("WatchAD_GetDarkModeReward"));
+  EXPECT_FALSE(row->GobjCompleteBiaoZhi->activeSelf()) << "the big reward claimed, small reward 14 not";
   modes->SetDarkModeRewardisGet(14);
   big->GetRewardCallBack();
   EXPECT_TRUE(row->GobjCompleteBiaoZhi->activeSelf()) << "every reward of travel 4 claimed";

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/prize/ZorvEventProcessRewardItem.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -141,6 +142,11 @@ TEST_F(EventRewardPageTest, AChestRewardShowsClosedAndTheStripsModelsLeaveTheirC
   engine::Transform* chest = holder->GetChild(0);
   EXPECT_EQ(chest->localScale().x, 16.9f) << "the big cell's chest";
   if (chest->childCount() > 1) EXPECT_FALSE(chest->GetChild(1)->gameObject()->activeSelf());
+  // The interface is drawn over the cameras: only the cell's own picture shows its model.
+  engine::Transform* picture = page->trafRewardList->GetChild(0)->Find("ModelPicture");
+  auto* view = picture != nullptr ? picture->gameObject()->GetComponent<engine::ModelViewWidget>() : nullptr;
+  ASSERT_NE(view, nullptr) << "the cell has no picture of its model";
+  EXPECT_EQ(view->subject(), holder);
 
   engine::GameObject* object = UiPages::Load(ZorvEventDetailProcess::kCellTemplate, nullptr);
   auto* cell = object != nullptr ? object->GetComponent<ZorvEventProcessRewardItem>() : nullptr;

@@ -55,7 +55,7 @@ class RankedPlayerPageTest : public engine::EngineTest {
 TEST_F(RankedPlayerPageTest, AnOpeningDressesTheRoleModelAndOffersTheShareAndClosingDestroysIt) {
   ZorvRankShowPlayerInfo* details = Details("UI/HomePageRankUI");
   ASSERT_NE(details, nullptr);
-  ASSERT_EQ(ZorvRankShowPlayerInfo::Instance(), details);
+  ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
   ZORVRankItemInfo row;
   row.exts = kProfile;
   row.nick_name = "Mia";
@@ -96,7 +96,7 @@ TEST_F(RankedPlayerPageTest, AnEventRowOpensTheEventRankingsOwnDetails) {
   // The home ranking's page goes with its page; the event ranking's answers then.
   engine::GameObject* homePage = home->transform()->parent()->gameObject();
   engine::Object::DestroyImmediate(homePage);
-  EXPECT_EQ(ZorvRankShowPlayerInfo::Instance(), event);
+  EXPECT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), event);
   auto* bar = event->transform()->parent()->gameObject()->GetComponentInChildren<ZorvEventRankItemBar>(true);
   ASSERT_NE(bar, nullptr);
   EventResult result;

@@ -10,4 +10,4 @@
 
 void RegisterRankingComponents() { engine::ComponentRegistry::RegisterAll<ZorvEventRankItemBar, ZorVHomePageRankUIManager, ZorVRankingUIController, ZorVRankListWrapContent,
                                          ZorvEventRankPageController, ZorvEventRankListWrapContent, ZorvRankShowPlayerInfo,
-                                         SimulateScrollView>(); }
+                                         SimulateScrollView, PlayerRankingItem>(); }

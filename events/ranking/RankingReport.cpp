@@ -75,7 +75,7 @@ void ReportEvent() {
 void ReportRankedPlayer(const std::vector<ZORVRankItemInfo>& rows) {
   auto* page = engine::Object::FindObjectOfType<ZorVRankingUIController>();
   const std::string timeLeft = page != nullptr && page->timeLeftLabel ? page->timeLeftLabel->text() : std::string("not shown");
-  ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance();
+  ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance();
   if (rows.empty() || details == nullptr) {
     std::printf("zorv: ranked player: time left %s; no row to open\n", timeLeft.c_str());
     return;

@@ -5,6 +5,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/log/Log.h"
 #include "engine/text/WholeNumber.h"
+#include "engine/crypto/Utf8.h"
 #include "engine/widgets/TextLayout.h"
 
 namespace {
@@ -196,8 +197,11 @@ std::string HeadIconName(std::string_view code, std::string* rewritten) {
 
 std::string DisplayName(std::string_view nickName) {
   std::string name(nickName);
+  // A name stored as it is may read as Base64 too ("Momo" does): only a decoding that is text
+  // replaces it.
   if (const std::optional<engine::Bytes> raw = engine::Base64::Decode(nickName); raw && !raw->empty()) {
-    name.assign(raw->begin(), raw->end());
+    std::string decoded(raw->begin(), raw->end());
+    if (engine::Utf8::IsValid(decoded)) name = std::move(decoded);
   }
   std::erase_if(name, [](char c) { return c == '\n' || c == '\r'; });
   return engine::TextLayout::StripMarkup(name);

@@ -87,6 +87,7 @@ TEST(RankingRules, HeadIconsAndNames) {
   EXPECT_EQ(DisplayName(engine::Base64::Encode(std::string_view("Rin\nna"))), "Rinna");
   EXPECT_EQ(DisplayName(engine::Base64::Encode(std::string_view("[FF0000]Red[-]"))), "Red") << "a name cannot colour the rows";
   EXPECT_EQ(DisplayName("plain name!"), "plain name!") << "a name that is no Base64 is shown as it is";
+  EXPECT_EQ(DisplayName("Momo"), "Momo") << "a plain name that decodes to no text is shown as it is";
 }
 
 TEST(RankingRules, CountdownEndsThreeMinutesEarly) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
@@ -418,13 +419,24 @@ void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInf
   bar->SetEventRankItemBg(own, false);
   bar->SetSelfInfoShow(own);
   bar->SetShowQianSanBiaoZhi(order < 4);
-  bar->SetClickNomalRankItemFunc(*info, own, [](const ZORVRankItemInfo& row, bool self) {
-    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(row, self);
-  });
+  bar->SetClickNomalRankItemFunc(*info, own, &ZorVHomePageRankUIManager::ShowPlayerInfoDetailPage);
   bar->SetFixNameShow(own && NeedShowChangeData());
   bar->RefreshCopyPop();
   bar->SetSprPlayerZorvGenderSpr(own ? Stats()->GetPlayerGender() : info->exts.empty() ? ZorvGender::SECRET : ProfileGender(info->exts));
 }
+
+void ZorVHomePageRankUIManager::ShowPlayerInfoDetailPage(const ZORVRankItemInfo& info, bool isSelf) {
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) details->ShowPlayerInfoPage(info, isSelf);
+}
+
+std::string_view ZorVHomePageRankUIManager::KEY_WUJIN_RANK_REFRESH_TIME() { return GMKeys::K_T_WR_R(); }
+
+void PlayerRankingItem::InitRankItem(bool current) {
+  isCurrentUser = current;
+  Show();
+}
+
+void PlayerRankingItem::Show() { gameObject()->SetActive(true); }
 
 // ---- the classic reward ----
 

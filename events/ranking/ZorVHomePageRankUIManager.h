@@ -73,6 +73,11 @@ class ZorVHomePageRankUIManager : public engine::ComponentOf<ZorVHomePageRankUIM
   void StoreClassicReward(const std::optional<ZORVEventRewardInfo>& table);
 
   static void RefreshRankItem(int order, const ZORVRankItemInfo* info, engine::GameObject* row);
+  // ShowPlayerInfoDetailPage: a row's click: the ranked player's details.
+  static void ShowPlayerInfoDetailPage(const ZORVRankItemInfo& info, bool isSelf);
+  static std::string RankFormatString(int num) { return ::RankFormatString(num); }
+  // KEY_WUJIN_RANK_REFRESH_TIME: a storage key of the weekly refresh that nothing reads or writes.
+  static std::string_view KEY_WUJIN_RANK_REFRESH_TIME();
   static std::string GetScroeDuanwei(int index);
   static bool isNeedRefresh();
   static bool NeedShowChangeData();
@@ -124,4 +129,13 @@ class ZorVHomePageRankUIManager : public engine::ComponentOf<ZorVHomePageRankUIM
   engine::Routine ThrowRankingResultToMainThread(std::optional<ZORVEventRewardInfo> table);
   std::vector<Call> waiting_;
   bool fetchedServerInfo_ = false;
+};
+
+// PlayerRankingItem: a ranking row that knows whether it is the player's own.
+class PlayerRankingItem : public engine::ComponentOf<PlayerRankingItem> {
+ public:
+  ZORV_COMPONENT(PlayerRankingItem);
+  void InitRankItem(bool isCurrentUser);
+  void Show();
+  bool isCurrentUser = false;
 };

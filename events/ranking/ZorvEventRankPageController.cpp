@@ -32,6 +32,7 @@
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "server/net/GameGate.h"
+#include "shop/GiftUIJump.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -163,8 +164,7 @@ void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& even
     // Shown here for its information only: a touch on it opens nothing.
     if (auto* touch = EventPanel->GetComponent<engine::BoxCollider>()) touch->SetEnabled(false);
   }
-  StopRoutine("RefreshEventPanelTimeInfo");
-  StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
+  StartRefreshEventPanelTimeInfo();
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
     Show(GobjNeedNetWorkTips.Get(), true);
     return;
@@ -291,7 +291,7 @@ void ZorvEventRankPageController::RefreshEventRankItem(int order, const EventRes
 }
 
 void ZorvEventRankPageController::ShowPlayerInfoDetailPage(const EventResult& info, bool isSelf) {
-  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::Instance()) details->ShowPlayerInfoPage(info, isSelf);
+  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) details->ShowPlayerInfoPage(info, isSelf);
 }
 
 void ZorvEventRankPageController::ShowWatchDogTips() {
@@ -312,6 +312,11 @@ void ZorvEventRankPageController::Update() {
     downUserRankInfoDisplay->SetActive(bottom);
     pinned = bottom ? Pin::Bottom : Pin::None;
   }
+}
+
+void ZorvEventRankPageController::StartRefreshEventPanelTimeInfo() {
+  StopRoutine("RefreshEventPanelTimeInfo");
+  StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
 }
 
 engine::Routine ZorvEventRankPageController::RefreshEventPanelTimeInfo() {
@@ -364,6 +369,7 @@ void ZorvEventRankPageController::CloseEventRankPage() {
   data.emplace("EVENT_DETAIL_PAGE_EVENT_ID_KEY", currentZorvEventInfo() ? currentZorvEventInfo()->id : -1);
   data.emplace("IsYestoday", IsYestoday);
   NotificationCenter::DefaultCenter()->PostNotification(this, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
+  GiftIconShow::resetCondition();
 }
 
 void ZorvEventRankPageController::EventPageCloseAll() {

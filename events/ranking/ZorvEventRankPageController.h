@@ -54,6 +54,8 @@ class ZorvEventRankPageController : public engine::ComponentOf<ZorvEventRankPage
   void JumpToChangeName();
 
   void RefreshEventRankPage(const ZorvEventInfo& event);
+  // StartRefreshEventPanelTimeInfo: the countdown of the shown event, started afresh.
+  void StartRefreshEventPanelTimeInfo();
   void RefreshRankingList();
   static void RefreshEventRankItem(int order, const EventResult* info, engine::GameObject* row);
   static void ShowWatchDogTips();

@@ -18,6 +18,7 @@
 #include "server/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
+#include "ui/controls/ZorvEventTimeInfo.h"
 
 namespace {
 
@@ -74,16 +75,33 @@ TEST_F(EventRankingTest, TwoOpeningsSendOneRequestAndAHundredEntriesRecycleEight
   EXPECT_EQ(page->rankWrapContent->transform()->childCount(), 8);
   EXPECT_NE(page->rankWrapContent->GetComponent<ZorvEventRankListWrapContent>(), nullptr);
   EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
-  // The player joined with a zero result, after the seeded 150: no place the download knows.
-  EXPECT_EQ(Page::playerCurrentEventRank(), -1);
+  // The player joined with a zero result, below the seeded 150 runners and 2 watch dogs: past
+  // the hundred rows, her own row is pinned at the bottom with her place.
+  EXPECT_EQ(Page::playerCurrentEventRank(), 153);
+  EXPECT_FALSE(Page::isUserInRank());
   Step();
-  EXPECT_EQ(page->pinned, Pin::None) << "an unplaced player's own row is not pinned";
-  EXPECT_FALSE(page->downUserRankInfoDisplay->activeSelf());
+  EXPECT_EQ(page->pinned, Pin::Bottom) << "a player placed past the hundred rows sees her own row pinned";
+  EXPECT_TRUE(page->downUserRankInfoDisplay->activeSelf());
+  EXPECT_FALSE(page->topUserRankInfoDisplay->activeSelf());
   ZorvEventRankItemBar* own = Bar(page->downUserRankInfoDisplay.Get());
-  EXPECT_EQ(own->LabMingCi->text(),
-            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(kNeedPlayKey))
-      << "a good download without a place asks the player to play, and is no network fault";
+  EXPECT_EQ(own->LabMingCi->text(), "153");
+  EXPECT_EQ(own->LabPlayerResult->text(), "0");
+  EXPECT_TRUE(own->SprSelfItemBiaoShi->gameObject()->activeSelf());
   EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
+
+  // A good download that does not place her (no own row, no stored rank) is no network fault:
+  // her own row asks her to play, nothing is pinned and the list stays up.
+  ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+  events->DeletLocalEventRank(kSeededEvent);
+  events->SetEventUserRankInfo(kSeededEvent, *list, std::nullopt);
+  page->DownloadEventRankListComplete();
+  Step();
+  EXPECT_EQ(Page::playerCurrentEventRank(), -1);
+  EXPECT_EQ(page->pinned, Pin::None) << "an unplaced player's own row is not pinned";
+  EXPECT_EQ(own->LabMingCi->text(),
+            ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(kNeedPlayKey));
+  EXPECT_FALSE(page->GobjNeedNetWorkTips->activeSelf());
+  EXPECT_TRUE(page->body->activeSelf());
   ZorvEventRankItemBar* first = Bar(page->rankWrapContent->transform()->GetChild(0)->gameObject());
   EXPECT_EQ(first->SpecSprMingCiICON->spriteName(), "Player_Icon_Rank_Jin");
   EXPECT_EQ(first->LabMainIntro->text(), "Runner1");
@@ -115,6 +133,34 @@ TEST_F(EventRankingTest, AWatchDogRowAndPlaceTexts) {
   EXPECT_EQ(bar->LabMingCi->text(), "500+");
   EXPECT_EQ(bar->LabMainIntro->text(), "11secret11") << "an empty name";
   EXPECT_FALSE(bar->SimpclickItemFunc);
+}
+
+// The countdown on the server clock: yellow to the start, cyan to three minutes before the end,
+// then the end tip.
+TEST_F(EventRankingTest, TheCountdownRunsToTheStartInYellowAndEndsThreeMinutesEarly) {
+  ASSERT_NE(page, nullptr);
+  const std::optional<ZorvEventInfo> event = ZorvEventServiceImpl::SharedZorvEventService()->GetZorvEventInfoById(kSeededEvent);
+  ASSERT_TRUE(event);
+  const std::int64_t start = engine::DateTime::Parse(event->start_time)->ToUnixTimeSeconds();
+  const std::int64_t end = engine::DateTime::Parse(event->end_time)->ToUnixTimeSeconds();
+  auto* info = page->timeinfoObj->GetComponent<ZorvEventTimeInfo>();
+  ASSERT_NE(info, nullptr);
+  struct Case {
+    const char* name;
+    std::int64_t now;
+    bool ended;
+    engine::Color colour;
+  };
+  for (const Case& c : {Case{"before the start", start - 90, false, engine::Color(1, 1, 0, 1)},
+                        Case{"running", end - 3600, false, engine::Color(0, 1, 1, 1)},
+                        Case{"within three minutes of the end", end - 120, true, engine::Color(0, 1, 1, 1)}}) {
+    ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->SetTimeDifferenceBetweenServerAndLocal(c.now * 1000);
+    page->RefreshEventRankPage(*event);
+    Step();
+    EXPECT_EQ(info->LabEndTips->gameObject()->activeSelf(), c.ended) << c.name;
+    EXPECT_EQ(info->LabTime->gameObject()->activeSelf(), !c.ended) << c.name;
+    if (!c.ended) EXPECT_EQ(info->LabTime->color(), c.colour) << c.name;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/TextLayout.h"
 #include "engine/text/WholeNumber.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
@@ -189,7 +190,7 @@ std::string ZorvRankShowPlayerInfo::WeaponQualityFrame(int quality, bool transfo
 
 // ---- the page ----
 
-ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::Instance() {
+ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance() {
   std::vector<engine::Ref<ZorvRankShowPlayerInfo>>& pages = Pages();
   std::erase_if(pages, [](const engine::Ref<ZorvRankShowPlayerInfo>& page) { return !page; });
   return pages.empty() ? nullptr : pages.back().Get();
@@ -312,8 +313,9 @@ void ZorvRankShowPlayerInfo::RefreshInfoDetail(const OtherPlayerInfoDetail& deta
     }
     if (engine::Transform* block = labHighScore->transform()->parent()) block->gameObject()->SetActive(shown);
   }
-  SetText(labMultiplier.Get(), detail.PlayerMultiplier);
-  SetText(labTRAVAL.Get(), detail.PlayerTRAVAL);
+  // Another player's texts: their markup would colour or hide the page's labels.
+  SetText(labMultiplier.Get(), engine::TextLayout::StripMarkup(detail.PlayerMultiplier));
+  SetText(labTRAVAL.Get(), engine::TextLayout::StripMarkup(detail.PlayerTRAVAL));
   SetText(LabPlayername.Get(), DisplayName(detail.PlayerName));
   SetText(labAttack.Get(), std::to_string(detail.WeaponATK));
   if (PlaerHead) PlaerHead->SetSpriteName(detail.PlayerHeadSprName);

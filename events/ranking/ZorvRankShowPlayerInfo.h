@@ -14,7 +14,7 @@
 //
 // Example:
 //   if (auto detail = ZorvRankShowPlayerInfo::GetPlayerInfoList(row.exts)) Show(detail->PlayerZorvGender);
-//   ZorvRankShowPlayerInfo::Instance()->ShowPlayerInfoPage(row, /*_isSelf=*/false);
+//   ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()->ShowPlayerInfoPage(row, /*_isSelf=*/false);
 #pragma once
 
 #include <optional>
@@ -60,7 +60,7 @@ class ZorvRankShowPlayerInfo : public engine::ComponentOf<ZorvRankShowPlayerInfo
   static void Messages(engine::MessageTable& table);
 
   // Instance: the latest page still standing (the home ranking's while it is open, else the event ranking's).
-  static ZorvRankShowPlayerInfo* Instance();
+  static ZorvRankShowPlayerInfo* ZorvRankShowPlayerInfoInstance();
   // GetPlayerInfoList: another player's profile, checked against the tables (see above); none
   // when it cannot be read.
   static std::optional<OtherPlayerInfoDetail> GetPlayerInfoList(std::string_view _exts);

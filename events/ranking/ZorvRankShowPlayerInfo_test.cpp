@@ -114,19 +114,23 @@ TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
   details->labHighScore = make("Value", scoreBlock->transform())->AddComponent<engine::Label>();
   details->LabPlayername = make("Name", body->transform())->AddComponent<engine::Label>();
   details->labplayerlevel = make("Level", body->transform())->AddComponent<engine::Label>();
+  details->labMultiplier = make("Multiplier", body->transform())->AddComponent<engine::Label>();
   details->SprAttackPinzhi = make("Frame", body->transform())->AddComponent<engine::AtlasSprite>();
   Step();
-  ASSERT_EQ(ZorvRankShowPlayerInfo::Instance(), details);
+  ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
   EXPECT_FALSE(body->activeSelf()) << "hidden until an opening";
 
   ZORVRankItemInfo row;
-  row.exts = Joined(ProfileItems());
+  std::vector<std::string> items = ProfileItems();
+  items[9] = "[00000000]135";
+  row.exts = Joined(items);
   row.nick_name = engine::Base64::Encode(std::string_view("[FF0000]Mia"));
   details->ShowPlayerInfoPage(row, false);
   EXPECT_TRUE(body->activeSelf());
   EXPECT_EQ(details->labHighScore->text(), "1,234,567");
   EXPECT_EQ(details->LabPlayername->text(), "Mia") << "decoded and stripped of its markup";
   EXPECT_EQ(details->labplayerlevel->text(), "LV.7");
+  EXPECT_EQ(details->labMultiplier->text(), "135") << "another player's profile text cannot colour the label";
   EXPECT_EQ(details->SprAttackPinzhi->spriteName(), "Player_wuqi_pinjie_Huanhua");
 
   row.nick_name = "Plain name";

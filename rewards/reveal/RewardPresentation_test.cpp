@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "rewards/reveal/RevealWidgets.h"
 #include "testing/EngineTest.h"
@@ -47,7 +48,7 @@ TEST_F(PresentationTest, PlacementByCode) {
       {"q000", 17, {0, 0, 0}, {0, 37.6f, 0}},     {"q001", 30, {0, 0, -30}, {-20, 5, 0}},
       {"yurenbi", 30, {0, 180, 0}, {0, 30, 0}},   {"nurse1", 70, {0, 0, -40}, {0, 40, 0}},
       {"eNoRow", 188.4f, {-90, 180, 0}, {0, 37, 0}}, {"h05_1", 1.8f, {0, 0, 0}, {0, 37, 0}},
-      {"w999", 0.8f, {0, 0, -35}, {-18, 44.5f, 0}},     {"something", 1, {0, 0, 0}, {0, 0, 0}},
+      {"something", 1, {0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     const RewardPlacement placed = RewardPresentation::PlacementOf({std::string(c.code), 1});
@@ -56,6 +57,41 @@ TEST_F(PresentationTest, PlacementByCode) {
     EXPECT_EQ(placed.position, c.position) << c.code;
   }
   EXPECT_TRUE(RewardPresentation::PlacementOf({"gailv", 3}).countLabels);
+}
+
+// Weapons and outfit parts take their icon rows' turn and a share of their scale; a weapon's row
+// lifts it from the holder's base height, a part always stands at the holder's height.
+TEST_F(PresentationTest, WeaponsAndPartsArePlacedFromTheirIconRows) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  const auto& weapons = factory->GetZorvGameDataService()->GetWeaponLocate();
+  const auto& parts = factory->GetZorvGameDataService()->GetEquipmentLocate();
+  const Weapon* frost = factory->GetWeaponService()->GetWeaponByWeaponId(16);
+  ASSERT_NE(frost, nullptr);
+  ASSERT_TRUE(weapons.contains(frost->locUniqueId) && weapons.contains(0) && parts.contains("e10_0"));
+  struct Case {
+    std::string_view code;
+    engine::Vector3 scale, angles, position;
+  };
+  const WeaponLocate& frostRow = weapons.at(frost->locUniqueId);
+  const WeaponLocate& firstRow = weapons.at(0);  // the weapon an unknown id falls back to
+  const EquipmentLocate& partRow = parts.at("e10_0");
+  const Case cases[] = {
+      {"w016", frostRow.IconScale * 0.8f, frostRow.IconAngles, {-18, frostRow.IconPocation.y + 40, 0}},
+      {"wt016", frostRow.IconScale * 0.8f, frostRow.IconAngles, {-18, frostRow.IconPocation.y + 40, 0}},
+      {"w999", firstRow.IconScale * 0.8f, firstRow.IconAngles, {-18, firstRow.IconPocation.y + 40, 0}},
+      {"e10_0", partRow.IconScale * 0.7f, partRow.IconAngles, {0, 37, 0}},
+      {"et10_0", partRow.IconScale * 0.7f, partRow.IconAngles, {0, 37, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const RewardPlacement placed = RewardPresentation::PlacementOf({std::string(c.code), 1});
+    EXPECT_NEAR(placed.scale.x, c.scale.x, 1e-3f);
+    EXPECT_NEAR(placed.scale.y, c.scale.y, 1e-3f);
+    EXPECT_EQ(placed.angles, c.angles);
+    EXPECT_NEAR(placed.position.x, c.position.x, 1e-3f);
+    EXPECT_NEAR(placed.position.y, c.position.y, 1e-3f);
+    EXPECT_EQ(placed.position.z, 0.0f);
+  }
 }
 
 TEST_F(PresentationTest, InformationTexts) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,13 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/TouchRouter.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
@@ -234,19 +235,32 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
   engine::GameObject* slot = hub->rewardPopupContainer->transform()->GetChild(2)->GetChild(0)->gameObject();
   engine::Transform* holder = slot->transform()->GetChild(1);
   auto* icon = holder->gameObject()->GetComponent<engine::AtlasSprite>();
+  // The interface is drawn over the cameras: only a model view of its own shows a slot's model.
+  for (engine::Transform* each : slot->transform()->parent()->children()) {
+    engine::Transform* picture = each->Find("ModelPicture");
+    auto* view = picture != nullptr ? picture->gameObject()->GetComponent<engine::ModelViewWidget>() : nullptr;
+    ASSERT_NE(view, nullptr) << "slot " << each->gameObject()->name() << " has no picture of its model";
+    EXPECT_EQ(view->subject(), each->GetChild(1)) << "slot " << each->gameObject()->name() << " draws another object than its model's";
+  }
+  // A weapon stands at its row's x and y, in front of the slot (z -100); a part at its row's
+  // position; both turned by the row and sized by it, to 0.65 of that in a small slot.
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  ASSERT_TRUE(data->GetWeaponLocate().contains(1) && data->GetEquipmentLocate().contains("e10_1"));
+  const WeaponLocate& blade = data->GetWeaponLocate().at(1);
+  const EquipmentLocate& part = data->GetEquipmentLocate().at("e10_1");
+  const engine::Vector3 bladeAt{blade.IconPocation.x, blade.IconPocation.y, -100.0f};
   struct ModelCase {
     std::string code;
     bool big;
     std::string model;
-    engine::Vector3 position, angles;
-    float scale;
+    engine::Vector3 position, angles, scale;
   };
   const ModelCase models[] = {
-      {"w001", true, "Weapon/W001", {0.0f, 4.5f, -100.0f}, {0.0f, 0.0f, -35.0f}, 1.0f},
-      {"w001", false, "Weapon/W001", {0.0f, 4.5f, -100.0f}, {0.0f, 0.0f, -35.0f}, 0.65f},
-      {"e10_1", false, "InGameCharacters/c00_e10_1_UI", {0.0f, 0.0f, 0.0f}, {0.0f, 10.0f, 0.0f}, 0.65f},
-      {"b002", true, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, 16.9f},
-      {"b002", false, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, 11.0f},
+      {"w001", true, "Weapon/W001", bladeAt, blade.IconAngles, blade.IconScale},
+      {"w001", false, "Weapon/W001", bladeAt, blade.IconAngles, blade.IconScale * 0.65f},
+      {"e10_1", false, "InGameCharacters/c00_e10_1_UI", part.IconPocation, part.IconAngles, part.IconScale * 0.65f},
+      {"b002", true, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 16.9f},
+      {"b002", false, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 11.0f},
   };
   for (const ModelCase& row : models) {
     SCOPED_TRACE(row.code + (row.big ? " big" : " small"));
@@ -257,10 +271,12 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
     EXPECT_EQ(model->gameObject()->name(), row.model);
     EXPECT_TRUE(model->gameObject()->activeSelf());
     EXPECT_EQ(model->localPosition(), row.position);
-    EXPECT_EQ(model->localScale(), engine::Vector3::one() * row.scale);
-    const engine::Vector3 angles = model->localEulerAngles();
-    const auto same = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)) < 0.01f; };
-    EXPECT_TRUE(same(angles.x, row.angles.x) && same(angles.y, row.angles.y) && same(angles.z, row.angles.z));
+    const engine::Vector3 scale = model->localScale();
+    EXPECT_NEAR(scale.x, row.scale.x, 1e-3f);
+    EXPECT_NEAR(scale.y, row.scale.y, 1e-3f);
+    EXPECT_NEAR(scale.z, row.scale.z, 1e-3f);
+    // The turn as a rotation: a row's angles may read back otherwise at a right angle.
+    EXPECT_LT(engine::Quaternion::Angle(model->localRotation(), engine::Quaternion::Euler(row.angles)), 0.01f);
   }
   EXPECT_EQ(holder->GetChild(0)->childCount() > 1 && !holder->GetChild(0)->GetChild(1)->gameObject()->activeSelf(), true)
       << "the chest's glow is off";
