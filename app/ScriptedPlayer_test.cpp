@@ -255,6 +255,11 @@ constexpr std::string_view kChooseDark = "Panel/DarkMode";
 constexpr std::string_view kChooseGold = "Panel/GoldCity";
 constexpr std::string_view kEventListClose = "EventListPage/Container/CloseButton";
 constexpr std::string_view kEventPanel = "eventListObj/1001";
+// The event list's day tabs, yesterday's finished event and the footer's coin button.
+constexpr std::string_view kEventListYesterdayTab = "EventListPage/Container/Changeday/YestDayButton";
+constexpr std::string_view kEventListTodayTab = "EventListPage/Container/Changeday/ToDayButton";
+constexpr std::string_view kEventListYesterdayPanel = "YestDayEventListObj/3001";
+constexpr std::string_view kEventFooterCoins = "EventFooterPage/Container/EventFooterContainer/Info/Coins";
 constexpr std::string_view kEventGuideNext = "EventDetailPage/Container/Guide/Bubble/Next";
 constexpr std::string_view kEventDetailBack = "EventDetailPage/Container/ReturnButton";
 // The detail page's start, with no joins and no gold tickets left: the ticket window, left again.
@@ -807,6 +812,31 @@ class ScriptedPlayerStart : public ::testing::Test {
   // ThroughTheRevealPage: the reveal page a press opened over a page: each chest opened and each
   // reward continued, until the page under it takes presses at its widget `under` for two seconds
   // with no button of the reveal page shown.
+  // VisitEventListDays: on the open event list, yesterday's tab (its finished event slides in)
+  // and back to today's.
+  bool VisitEventListDays() {
+    return player->Press(kEventListYesterdayTab) && player->WaitFor(kEventListYesterdayPanel, kSceneSeconds) != nullptr &&
+           player->Play(30) && Picture("third", "event-list-yesterday") && player->Press(kEventListTodayTab) &&
+           player->WaitFor(kEventPanel, kSceneSeconds) != nullptr;
+  }
+  // VisitEventFooterCoins: from home, the event list; its footer's coin button leaves the event
+  // pages for the market's coins, whose back leads home. Milestone prizes the list offers on
+  // opening are taken first.
+  bool VisitEventFooterCoins() {
+    if (!player->Press(kReturningPlay) || !player->Press(kChooseEvent)) return false;
+    for (int prize = 0; prize < 4; ++prize) {
+      if (!player->Until("the event list, or a prize over it",
+                         [] { return ScriptedPlayer::Reaches(kEventFooterCoins) || ScriptedPlayer::Reaches(kEventRewardClose); }, kSceneSeconds)) {
+        return false;
+      }
+      if (!ScriptedPlayer::Reaches(kEventRewardClose)) break;
+      if (!player->Press(kEventRewardClose) || !ThroughTheRevealPage(kEventFooterCoins)) return false;
+    }
+    return Picture("third", "event-footer") && player->Press(kEventFooterCoins) &&
+           player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "event-footer-market") &&
+           player->Press(kMarketBack) && ArriveHome("third-after-event-footer", kReturningPlay);
+  }
+
   bool ThroughTheRevealPage(std::string_view under) {
     constexpr int kMostTaps = 12;
     static constexpr std::string_view kRevealButtons[] = {kRevealOpen, kRevealContinue};
@@ -1359,6 +1389,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kReturningPlay) && player->Press(kChooseEvent) && player->WaitFor(kEventListClose, kSceneSeconds) != nullptr &&
        player->WaitFor(kEventPanel, kSceneSeconds) != nullptr && Picture("third", "event-list"));
   EXPECT_FALSE(ScriptedPlayer::Reaches(kReturningPlay)) << "a press on home's play button reaches it through the event list";
+  PLAY(VisitEventListDays());
   PLAY(player->Press(kEventPanel) && player->Until("the event's detail page", [] {
     return ScriptedPlayer::Reaches(kEventDetailBack) || ScriptedPlayer::Reaches(kEventGuideNext);
   }, kSceneSeconds));
@@ -1394,6 +1425,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kEventListClose) &&
        player->Until("the event list closed", [] { return ScriptedPlayer::Shown(kEventListClose) == nullptr; }, kSceneSeconds) &&
        ArriveHome("third-after-events", kReturningPlay));
+  PLAY(VisitEventFooterCoins());
   // The two ladders, for a player whose best weapon opens the dark mode and whose travel the
   // gold city; each page's tips on its first opening, then its cells.
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();

@@ -241,9 +241,13 @@ bool ZorvEventServiceImpl::ConditionMet(const ZorvEventInfo& info) {
   return GetCurrectPlayerTiaojianInSpecialEventType(GetEventTypeName(info.event_type)) >= info.event_type_count;
 }
 
+void ZorvEventServiceImpl::SortInTypeOrder() {
+  if (allZorvEvents) std::stable_sort(allZorvEvents->begin(), allZorvEvents->end(), ZorvEventInfoEventTypeAndEventTypeCountComparer{});
+}
+
 std::optional<std::vector<ZorvEventInfo>> ZorvEventServiceImpl::GetCanJoinEventInfoList() {
   if (!allZorvEvents) return std::nullopt;
-  std::stable_sort(allZorvEvents->begin(), allZorvEvents->end(), ZorvEventInfoEventTypeAndEventTypeCountComparer{});
+  SortInTypeOrder();
   std::vector<ZorvEventInfo> joinable;
   for (const ZorvEventInfo& info : *allZorvEvents) {
     if (GetEventStatus(info) == EventStatus::OPEN && ConditionMet(info)) joinable.push_back(info);

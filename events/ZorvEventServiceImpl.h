@@ -61,6 +61,9 @@ class ZorvEventServiceImpl : public engine::ComponentOf<ZorvEventServiceImpl>, p
   // SetZorvEventInfoList: sorts `list` in the time order and keeps it as the event list.
   void SetZorvEventInfoList(std::vector<ZorvEventInfo> list);
   const std::vector<ZorvEventInfo>* LoadLocalAllEvents() override;
+  // SortInTypeOrder: the kept list in type order (raw event_type, then event_type_count), in
+  // place; the list page does it before it builds, the joinable-events query before it picks.
+  void SortInTypeOrder();
   std::optional<ZorvEventInfo> GetZorvEventInfoById(int eventId) override;
   std::string GetEventName(const ZorvEventInfo& info) override;
 

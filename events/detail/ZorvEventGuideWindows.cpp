@@ -54,7 +54,9 @@ void ZorvEventGuideWindows::ClickButton() {
   if (callfun) callfun(GuideIndex);
 }
 
-void EventTryClothes::DescribeFields(engine::Fields<EventTryClothes>& fields) { fields.Add("gobjWin", &EventTryClothes::gobjWin); }
+void EventTryClothes::DescribeFields(engine::Fields<EventTryClothes>& fields) {
+  fields.Add("gobjWin", &EventTryClothes::gobjWin).Add("gobjButton", &EventTryClothes::gobjButton).Add("labTime", &EventTryClothes::labTime);
+}
 
 void EventTryClothes::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(EventTryClothes, CONFIRM)); }
 

@@ -14,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class Label;
 }  // namespace engine
 
 class ZorvEventGuideWindows : public engine::ComponentOf<ZorvEventGuideWindows, WindowBase> {
@@ -47,4 +48,7 @@ class EventTryClothes : public engine::ComponentOf<EventTryClothes> {
   void CONFIRM();
 
   engine::Ref<engine::GameObject> gobjWin;
+  // gobjButton, labTime: the notice's button and time label, as its template draws them.
+  engine::Ref<engine::GameObject> gobjButton;
+  engine::Ref<engine::Label> labTime;
 };

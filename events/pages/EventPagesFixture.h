@@ -78,6 +78,17 @@ class EventPagesTest : public AccountServerFixture {
     data.emplace("IsYestoday", yesterday);
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, Names::SHOW_EVENT_DETAIL_PAGE, std::move(data));
   }
+  // PlacedAfterTheEnd: an own result in the event, and its ranking fetched after the end with
+  // the player at `place`.
+  static void PlacedAfterTheEnd(int eventId, int place) {
+    EventResult own;
+    own.event_id = eventId;
+    own.user_id = User()->GetZorvUserId();
+    own.result = 10;
+    Events()->SetUserSelfRankInfo(own);
+    Events()->SetEventRank(place, eventId, true);
+    Events()->SetDownLoadEventRankStatusAfterEventFinished(eventId, true);
+  }
   void StartAndWait() {
     detail->StartEventMactch();
     ASSERT_TRUE(StepUntil([&] { return detail->started.has_value(); }, std::chrono::seconds(8)));

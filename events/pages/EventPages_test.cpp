@@ -5,16 +5,19 @@
 #include "analytics/AnalyticsSink.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ITimeService.h"
 #include "core/services/GameServerNeighbours.h"
-#include "core/services/ZorvUserInfoService.h"
+#include "core/services/ITaskService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -24,11 +27,13 @@
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/detail/ZorvEventGuideWindows.h"
-#include "events/pages/ZorvEventFooterPageController.h"
-#include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
+#include "events/pages/ZorvEventFooterPageController.h"
+#include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
+#include "events/prize/ZorvEventRewardPage.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/time/ZorvServerTimeServiceImpl.h"
@@ -36,6 +41,7 @@
 #include "shop/BuyCoinPanel.h"
 #include "events/pages/EventPagesFixture.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/RewardPageKit.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
@@ -62,15 +68,20 @@ TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYeste
   EXPECT_EQ(User()->GetEventWatchADCount(), 1);
   EXPECT_GE(joinPosts, 1);
   EXPECT_TRUE(footer->container->activeSelf()) << "the footer frames the list";
+  const auto count = [&](int holder) { return footer->infoPage->transform()->GetChild(holder)->GetChild(0)->gameObject()->GetComponent<engine::Label>(); };
+  ASSERT_TRUE(count(0) != nullptr && count(1) != nullptr) << "each currency button holds its count label first";
+  EXPECT_EQ(count(0)->text(), std::to_string(User()->GetCoinCount()));
+  EXPECT_EQ(count(1)->text(), std::to_string(User()->GetDiamondCount()));
+  EXPECT_EQ(footer->EventGOLDJointCount->text(), std::to_string(User()->GetEventGoldTicksCount()));
   EXPECT_EQ(footer->EventJointCount->text(), std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) + "/" +
                                                  std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
   // Today's list holds the open event before the one to open; yesterday's the closed one.
   engine::Transform* today = list->eventListObj->transform();
   ASSERT_GE(today->childCount(), 4);
   EXPECT_EQ(today->GetChild(0)->gameObject()->name(), "1001");
-  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "902") << "the open ones by their first digit, then those to open";
-  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "903");
-  EXPECT_EQ(today->GetChild(3)->gameObject()->name(), "2001");
+  EXPECT_EQ(today->GetChild(1)->gameObject()->name(), "903") << "the open ones by their first digit, each group in type order";
+  EXPECT_EQ(today->GetChild(2)->gameObject()->name(), "902");
+  EXPECT_EQ(today->GetChild(3)->gameObject()->name(), "2001") << "then those to open";
   EXPECT_FLOAT_EQ(today->GetChild(3)->localPosition().y, -540);
   // 902 asks for more combos than a player has: locked, its condition shown.
   ZorvEventPanelController* locked = PanelOf(list->eventListObj.Get(), 902);
@@ -225,13 +236,7 @@ TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUplo
   OpenList();
   // Event 3001 is closed; its ranking was fetched after the end and places the player third.
   ZorvEventServiceImpl* events = Events();
-  EventResult own;
-  own.event_id = 3001;
-  own.user_id = User()->GetZorvUserId();
-  own.result = 10;
-  events->SetUserSelfRankInfo(own);
-  events->SetEventRank(3, 3001, true);
-  events->SetDownLoadEventRankStatusAfterEventFinished(3001, true);
+  PlacedAfterTheEnd(3001, 3);
   local->Faults().Add(zorv_server::Fault::Status("/Zorv/EventServlet/SaveEventResultServlet", 503).Times(1));
   const int diamonds = User()->GetDiamondCount();
   const int ends = footer->endsOfChecks;
@@ -247,7 +252,7 @@ TEST_F(EventPagesTest, AFinishedEventsRankPrizeIsGrantedOnceAlsoWhenItsClaimUplo
   EXPECT_EQ(User()->GetDiamondCount(), granted) << "a second check grants nothing";
   // The server's copy, fetched again, lacks the claim the failed upload carried: the next check
   // sends it again and grants nothing.
-  events->SetUserSelfRankInfo(own);
+  PlacedAfterTheEnd(3001, 3);
   const int retries = footer->claimRetries;
   footer->CheckEventRankPrize();
   EXPECT_EQ(footer->claimRetries, retries + 1);
@@ -286,15 +291,7 @@ TEST_F(EventPagesTest, TwoRankPrizesAreGrantedInTurnAndTheCheckEndsOnce) {
   }
   ZorvEventServiceImpl* events = Events();
   events->SetZorvEventInfoList(listed);
-  for (auto [id, place] : {std::pair{3101, 1}, {3102, 3}}) {
-    EventResult own;
-    own.event_id = id;
-    own.user_id = User()->GetZorvUserId();
-    own.result = 10;
-    events->SetUserSelfRankInfo(own);
-    events->SetEventRank(place, id, true);
-    events->SetDownLoadEventRankStatusAfterEventFinished(id, true);
-  }
+  for (auto [id, place] : {std::pair{3101, 1}, {3102, 3}}) PlacedAfterTheEnd(id, place);
   ASSERT_FALSE(User()->GetUserIconIsOwn("a402"));
   const int diamonds = User()->GetDiamondCount();
   const int ends = footer->endsOfChecks;
@@ -306,6 +303,158 @@ TEST_F(EventPagesTest, TwoRankPrizesAreGrantedInTurnAndTheCheckEndsOnce) {
   EXPECT_TRUE(User()->GetUserIconIsOwn("a402")) << "first place's frame";
   footer->CheckEventRankPrize();
   EXPECT_EQ(User()->GetDiamondCount(), diamonds + 150) << "a second check, nothing";
+}
+
+// A rank prize shown on its page is granted once, by the reveal page its close hands it to; the
+// footer's own grant is only for a prize no page showed.
+TEST_F(EventTicketWindowTest, ARankPrizeShownOnItsPageIsGrantedOnceByTheRevealPage) {
+  ASSERT_NE(footer, nullptr);
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(hub->zorvEventRewardPageController);
+  OpenList();
+  PlacedAfterTheEnd(3001, 3);
+  const int diamonds = User()->GetDiamondCount();
+  const int ends = footer->endsOfChecks;
+  footer->CheckEventRankPrize();
+  engine::GameObject* prizePage = hub->zorvEventRewardPageController.Get();
+  ASSERT_TRUE(StepUntil([&] { return prizePage->activeSelf(); }, std::chrono::seconds(8))) << "the prize page shows";
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds) << "nothing granted while it shows";
+  prizePage->GetComponent<ZorvEventRewardPageController>()->CloseEventRewardPage();
+  engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
+  ASSERT_TRUE(StepUntil([&] { return footer->endsOfChecks == ends + 1; }, std::chrono::seconds(8)));
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds + 200) << "the band 1 - 10's 200 diamonds, once";
+  EXPECT_EQ(PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)), 1);
+  footer->CheckEventRankPrize();
+  for (int i = 0; i < 10; ++i) Step();
+  EXPECT_FALSE(prizePage->activeSelf()) << "a second check shows nothing";
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds + 200);
+}
+
+// Today's list keeps each first-digit group in type order (the raw event_type, then the count),
+// the open events before those to open. A panel pictures the weapon a "w"/"W" + number names,
+// and draws an event to open grey and faded but, its condition met, without the lock.
+TEST_F(EventPagesTest, TodaysGroupsListInTypeOrderAndAnEventToOpenIsGreyWithoutItsLock) {
+  OpenList();
+  list->CloseEventListPage();
+  const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
+  struct Listed {
+    int id, type;
+    const char* picture;
+    std::int64_t opens;
+  };
+  std::vector<ZorvEventInfo> listed;
+  for (const Listed& made : {Listed{40012, 0, "W3", -3600}, Listed{10005, 3, "x12", -3600}, Listed{10007, 0, "w101", -3600},
+                             Listed{903, 1, "event_board", -3600}, Listed{1200, 0, "event_board", 86400}}) {
+    ZorvEventInfo event;
+    event.id = made.id;
+    event.event_type = made.type;
+    event.pic_name = made.picture;
+    event.show_time = engine::DateTime::FromUnixTimeSeconds(now - 7200).ToString();
+    event.start_time = engine::DateTime::FromUnixTimeSeconds(now + made.opens).ToString();
+    event.end_time = engine::DateTime::FromUnixTimeSeconds(now + 2 * 86400).ToString();
+    event.delet_time = engine::DateTime::FromUnixTimeSeconds(now + 3 * 86400).ToString();
+    listed.push_back(event);
+  }
+  Events()->SetZorvEventInfoList(listed);
+  OpenList();
+  std::vector<std::string> order;
+  engine::Transform* today = list->eventListObj->transform();
+  for (int i = 0; i < today->childCount(); ++i) {
+    if (today->GetChild(i)->gameObject()->activeSelf()) order.push_back(today->GetChild(i)->gameObject()->name());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"10007", "10005", "40012", "903", "1200"}));
+  ASSERT_TRUE(StepUntil([&] { return !PanelOf(list->eventListObj.Get(), 1200)->GobjUnlockTeXiao->activeSelf(); }, std::chrono::seconds(4)));
+  ZorvEventPanelController* w3 = PanelOf(list->eventListObj.Get(), 40012);
+  EXPECT_TRUE(w3->GobjAtkInfo->activeSelf()) << "W3 names weapon 3";
+  EXPECT_EQ(w3->LabAtk->text(), "1 / 12");
+  EXPECT_EQ(w3->SprAtkIcon->spriteName(), "Player_wuqi_pinjie_Bai");
+  EXPECT_FALSE(PanelOf(list->eventListObj.Get(), 10005)->GobjAtkInfo->activeSelf()) << "another letter names no weapon";
+  ZorvEventPanelController* coming = PanelOf(list->eventListObj.Get(), 1200);
+  EXPECT_EQ(coming->SprbaseBoard->color().ToColor32(), (engine::Color32{100, 100, 100, 255}));
+  EXPECT_EQ(coming->LabEventname->color().ToColor32(), (engine::Color32{255, 255, 255, 60}));
+  EXPECT_FALSE(coming->GobjLock->activeSelf()) << "its condition is met";
+  EXPECT_TRUE(coming->GobjTiaoJianUnlock->activeSelf());
+  EXPECT_FALSE(coming->GobjNew->activeSelf()) << "an event to open is not new";
+}
+
+// The milestone bar on targets 10, 20 and 40: marks along the bar, the last reached one current,
+// the text against the next target, the fill, and the milestone tasks as the server's progress.
+TEST_F(EventPagesTest, TheMilestoneBarPlacesItsMarksAndMirrorsTheProgressIntoTheMilestoneTasks) {
+  ASSERT_NE(detail, nullptr);
+  ZorvEventDetailProcess* bar = detail->DetPage_ZorvEventDetailProcess.Get();
+  ASSERT_NE(bar, nullptr);
+  ZorvEventInfo event;
+  event.id = 4321;
+  std::vector<EventLandRankReward> lands(3);
+  for (int i = 0; i < 3; ++i) lands[static_cast<std::size_t>(i)] = {"q000", 10 * (i + 1), 10 << i, i + 1, event.id};
+  event.eventLandRankRewardList = lands;
+  ITaskService* tasks = ServiceFactory::ComposedTaskService();
+  ASSERT_NE(tasks, nullptr);
+  const auto markColour = [&](int i) {
+    return bar->GobjMarkList->transform()->GetChild(i)->gameObject()->GetComponent<ItemBar>()->ItemBG->color().ToColor32();
+  };
+  const engine::Color32 current{255, 127, 0, 255}, other{0, 0, 0, 100};
+  struct Case {
+    int progress;
+    const char* text;
+    float fill;
+    int current;  // the current mark, -1 for none
+  } cases[] = {{25, "25 / 40", 0.625f, 1}, {0, "0 / 10", 0, -1}, {40, "40 / 40", 1, -1}};
+  constexpr std::array<float, 3> kMarkX{-143.9f, 0.0f, 287.8f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    EventResult own;
+    own.event_id = event.id;
+    own.user_id = User()->GetZorvUserId();
+    own.progress = c.progress;
+    Events()->SetUserSelfRankInfo(own);
+    bar->RefreshProcessTask(event, false);
+    EXPECT_EQ(bar->LabCurSelfProgressText->text(), c.text);
+    EXPECT_FLOAT_EQ(bar->SliderProcessTotal->fillAmount(), c.fill);
+    for (int i = 0; i < 3; ++i) {
+      engine::Transform* mark = bar->GobjMarkList->transform()->GetChild(i);
+      EXPECT_NEAR(mark->localPosition().x, kMarkX[static_cast<std::size_t>(i)], 1e-3) << i;
+      EXPECT_EQ(mark->gameObject()->name(), std::to_string(i + 1));
+      EXPECT_EQ(markColour(i), i == c.current ? current : other) << i;
+      const int task = event.id * 10000 + i;
+      EXPECT_EQ(tasks->GetTaskIsComplete(task), c.progress >= (10 << i)) << task;
+      EXPECT_EQ(tasks->GetTaskProgressCurrentCount(task), c.progress) << task;
+      EXPECT_TRUE(bar->GobjProcessRewardList->transform()->GetChild(i)->gameObject()->activeSelf());
+    }
+    EXPECT_FALSE(bar->GobjMarkList->transform()->GetChild(3)->gameObject()->activeSelf()) << "marks past the milestones stay hidden";
+  }
+}
+
+// Yesterday's list says its events have ended, in red; offline, the retry block says why.
+TEST_F(EventPagesTest, YesterdaysListReadsEndedAndAnOfflineListReadsNoConnection) {
+  OpenList();
+  list->ShowYesterdayList();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(4)));
+  auto* ended = list->EndTime->GetComponent<engine::Label>();
+  EXPECT_TRUE(list->EndTime->activeSelf());
+  EXPECT_EQ(ended->text(), eventpages::Text("Event_EventListPage_End_Tips"));
+  EXPECT_NE(ended->text(), "Event_EventListPage_End_Tips") << "the text has its language row";
+  EXPECT_EQ(ended->color(), engine::Color::red());
+  EXPECT_FALSE(list->timeinfo->activeSelf());
+  engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+  list->CheckAllEventList();
+  EXPECT_TRUE(list->NoConnectFunction->activeSelf());
+  EXPECT_TRUE(list->NoConnectTips->gameObject()->activeSelf());
+  EXPECT_EQ(list->NoConnectTips->text(), eventpages::Text("Event_EventListPage_NoConnect_Tips"));
+  EXPECT_NE(list->NoConnectTips->text(), "Event_EventListPage_NoConnect_Tips");
+}
+
+// The bar's coin button leaves every event page for the market's coin page.
+TEST_F(EventPagesTest, TheFootersCoinButtonClosesTheEventPagesForTheMarket) {
+  OpenList();
+  int toMarket = 0;
+  const std::uint64_t watch =
+      NotificationCenter::DefaultCenter()->AddObserver(Names::HOME_TO_MARKET_COIN, std::function<void()>([&] { ++toMarket; }));
+  footer->EventToMarketCoin();
+  NotificationCenter::DefaultCenter()->RemoveObserver(watch);
+  EXPECT_EQ(toMarket, 1);
+  EXPECT_FALSE(list->IsOpen());
+  EXPECT_FALSE(footer->container->activeSelf());
 }
 
 TEST_F(EventTicketWindowTest, DiamondsAndAHeldTicketGiveTheRunOnceAndTheLayoutFollowsTheTickets) {
@@ -424,6 +573,13 @@ TEST_F(EventPagesTest, TheInPageGuideWalksRankBonusAndMilestonesOnceAndThenStays
   guide->SetGuideInfoText(13);
   EXPECT_FALSE(guide->RankGuide->activeSelf() || guide->addItemsGuide->activeSelf() || guide->ProcessGuide->activeSelf());
   EXPECT_EQ(guide->LabInfo->text(), "");
+  // Without a step action the button runs the window's own action alone.
+  int own = 0;
+  guide->SetButtonFunc([&] { ++own; });
+  guide->SetGuideButtonFunc(14, nullptr);
+  guide->ClickButton();
+  EXPECT_EQ(own, 1);
+  guide->SetButtonFunc(nullptr);
 }
 
 TEST_F(EventTicketWindowTest, JoinsTicketsAndAdvertJoinsDecideTheSpendOrTheWindow) {

@@ -1,5 +1,7 @@
 #include "events/pages/ZorvEventFooterPageController.h"
 
+#include <utility>
+
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
@@ -91,11 +93,14 @@ void ZorvEventFooterPageController::OnDestroy() {
 void ZorvEventFooterPageController::ShowEventFooterPage() {
   Show(container.Get(), true);
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
-  StartRoutine([](engine::Ref<ZorvEventFooterPageController> self) -> engine::Routine {
-    co_await engine::WaitForSeconds(0.1);
-    if (self) NotificationCenter::Post(self.Get(), Names::ZORV_LOADING_COVER_HIDE);
-  }(engine::Ref<ZorvEventFooterPageController>(this)));
+  StopRoutine("HideLoadingCover");
+  StartRoutine("HideLoadingCover", HideLoadingCover());
   RrefreshEventFooterPageAsset();
+}
+
+engine::Routine ZorvEventFooterPageController::HideLoadingCover() {
+  co_await engine::WaitForSeconds(0.1);
+  NotificationCenter::Post(this, Names::ZORV_LOADING_COVER_HIDE);
 }
 
 void ZorvEventFooterPageController::RrefreshEventFooterPageAsset() {
@@ -123,6 +128,18 @@ void ZorvEventFooterPageController::CloseEventFooterPageWithoutOpenHomePage() { 
 void ZorvEventFooterPageController::EventPageAllClose() {
   CloseEventFooterPageWithoutOpenHomePage();
   NotificationCenter::Post(this, Names::EVENT_PAGE_CLOSE_ALL);
+}
+
+// The bar's coin and diamond buttons leave the event pages for the market's page of that
+// currency; the market's back leads home.
+void ZorvEventFooterPageController::EventToMarketCoin() {
+  EventPageAllClose();
+  NotificationCenter::Post(this, Names::HOME_TO_MARKET_COIN);
+}
+
+void ZorvEventFooterPageController::EventToMarketDiamond() {
+  EventPageAllClose();
+  NotificationCenter::Post(this, Names::HOME_TO_MARKET_DIAMOND);
 }
 
 void ZorvEventFooterPageController::CheckEventRankPrizeWithDelegate(std::function<void()> completion) {
@@ -184,11 +201,15 @@ void ZorvEventFooterPageController::CheckEventRankPrize() {
     if (hub != nullptr) hub->JuhuaShow(false);
     engine::Ref<ZorvEventFooterPageController> self(this);
     const std::string title = event.FinalRankDes();
-    events->SaveGotEventRankPrize(event.id, [self, place, title](bool /*ok*/) {
+    events->SaveGotEventRankPrize(event.id, [self, place, title, id = event.id](bool /*ok*/) {
       if (!self) return;
       ZorvCommonPopup* popup = Hub();
       if (popup == nullptr) return self->RewardPopDelegate();
       popup->JuhuaHide(false);
+      // The prize page's close hands the rewards to the reveal page, which grants them from its
+      // queue ("K_G_RL"); the mark waits unwritten for the flush that queues them.
+      PlayerPrefs::SetInt(PrizeMarkKey(id), 1, false);
+      self->prizeRevealed_ = true;
       popup->Open(pages::kEventRankPrize, {self->eventRewardList, place, title, [self] {
                                              if (self) self->RewardPopDelegate();
                                            }});
@@ -214,13 +235,16 @@ void ZorvEventFooterPageController::EndCheck() {
 
 void ZorvEventFooterPageController::RewardPopDelegate() {
   const int eventId = prizeEventId_;
+  const bool revealed = std::exchange(prizeRevealed_, false);
   prizeEventId_ = 0;
-  if (eventId != 0 && PlayerPrefs::GetInt(PrizeMarkKey(eventId)) != 1) {
-    // The mark goes with the grant's own flush, so a kill between them neither loses nor doubles it.
+  if (eventId != 0 && !revealed && PlayerPrefs::GetInt(PrizeMarkKey(eventId)) != 1) {
+    // No page showed it: granted here, the mark in the grant's own flush, so a kill between them
+    // neither loses nor doubles it.
     PlayerPrefs::SetInt(PrizeMarkKey(eventId), 1, false);
     if (ZorvRewardService* rewards = Factory()->GetZorvRewardService()) rewards->CollectRewardByEventRank(&eventRewardList);
-    if (!PlayerPrefs::Flush()) engine::Log::Warning("event footer: the rank prize's grant waits for the next write");
   }
+  // Shown, the reveal page has granted it; the flush makes sure the mark is written.
+  if (eventId != 0 && !PlayerPrefs::Flush()) engine::Log::Warning("event footer: the rank prize's mark waits for the next write");
   CheckEventRankPrize();
 }
 

@@ -5,9 +5,14 @@
 // not owned); its page's close grants it and checks again, so prizes come one event at a time;
 // at the end the grade prompt, the milestone check and one cloud upload follow.
 //
-// A prize is granted once per event and rank: the grant's mark ("K_EVT_RPZ_" + id) is written in
-// the same flush as the granted coins, so neither a failed claim upload nor a second check pays
-// it again; a check asked for while a prize chain runs is ignored.
+// A prize is granted once per event and rank, by the reveal page its prize page hands it to (or,
+// with no page to show it, by the footer itself): the grant's mark ("K_EVT_RPZ_" + id) is written
+// in the same flush that queues the rewards for the reveal ("K_G_RL") or grants them, so neither
+// a failed claim upload nor a second check pays it again; a check asked for while a prize chain
+// runs is ignored.
+//
+// Its parts: the container (first child) holds the background, then the bar whose first child
+// (infoPage) holds the coin and the diamond button, each with its count label first.
 #pragma once
 
 #include <functional>
@@ -15,6 +20,7 @@
 
 #include "core/tables/ZorvReward.h"
 #include "engine/math/Color.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
@@ -39,8 +45,8 @@ class ZorvEventFooterPageController : public engine::ComponentOf<ZorvEventFooter
   void CloseEventFooterPage();
   void CloseEventFooterPageWithoutOpenHomePage();
   void EventPageAllClose();
-  void EventToMarketCoin() { EventPageAllClose(); }
-  void EventToMarketDiamond() { EventPageAllClose(); }
+  void EventToMarketCoin();
+  void EventToMarketDiamond();
   void CheckEventRankPrizeWithDelegate(std::function<void()> completion);
   void CheckEventRankPrize();
   void RewardPopDelegate();
@@ -69,6 +75,9 @@ class ZorvEventFooterPageController : public engine::ComponentOf<ZorvEventFooter
 
  private:
   bool ListOpen() const;
+  engine::Routine HideLoadingCover();
   void EndCheck();
   int prizeEventId_ = 0;
+  // prizeRevealed_: the prize being shown went to its page, whose close has the reveal page grant it.
+  bool prizeRevealed_ = false;
 };

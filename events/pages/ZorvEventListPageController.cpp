@@ -17,7 +17,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetTween.h"
 #include "events/ZorvEventServiceImpl.h"
@@ -45,6 +45,10 @@ const engine::Color kLineToday = Rgb(101, 120, 188);
 const engine::Color kTumbToday = Rgb(116, 143, 241);
 const engine::Color kLineYesterday = Rgb(210, 71, 71);
 const engine::Color kTumbYesterday = Rgb(210, 79, 112);
+constexpr std::string_view kEndedKey = "Event_EventListPage_End_Tips";
+constexpr std::string_view kNoConnectKey = "Event_EventListPage_NoConnect_Tips";
+// kSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
+constexpr float kSpringStrength = 13.0f;
 
 ZorvEventFooterPageController* Footer() { return ZorvEventFooterPageController::zorvEventFooterPageControllerInstance(); }
 
@@ -200,6 +204,8 @@ void ZorvEventListPageController::CheckEventList() {
     Show(ToDayButton.Get(), false);
     Show(YestDayButton.Get(), false);
     events->SetDownLoadingEventListSuccessStatus(false);
+    // Its own text: an empty list shown before left the no-event text there.
+    if (NoConnectTips) NoConnectTips->SetText(Text(kNoConnectKey));
     Show(NoConnectTips.Get(), true);
     Show(NoConnectFunction.Get(), true);
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
@@ -228,6 +234,8 @@ void ZorvEventListPageController::CheckEventList() {
 void ZorvEventListPageController::RefreshEventList(engine::GameObject* list, ZorvEventStatus status, bool yesterday) {
   if (list == nullptr) return;
   ZorvEventServiceImpl* events = Events();
+  // Each group lists in type order because the kept list stands in it.
+  events->SortInTypeOrder();
   std::vector<ZorvEventInfo> shown = events->GetSpecialEventStatusEventList(status);
   if (status == EventStatus::OPEN) {
     std::vector<ZorvEventInfo> coming = events->GetSpecialEventStatusEventList(EventStatus::PRE_OPEN);
@@ -312,7 +320,11 @@ void ZorvEventListPageController::ShowComingSoon() {
 }
 
 void ZorvEventListPageController::ShowFinished() {
-  if (auto* label = EndTime ? EndTime->GetComponent<engine::Label>() : nullptr) label->SetColor(engine::Color::red());
+  // The ended text again: a coming-soon state shown before would otherwise read over finished events.
+  if (auto* label = EndTime ? EndTime->GetComponent<engine::Label>() : nullptr) {
+    label->SetText(Text(kEndedKey));
+    label->SetColor(engine::Color::red());
+  }
   Show(timeinfo.Get(), false);
   Show(EndTime.Get(), true);
 }
@@ -381,10 +393,7 @@ engine::Routine ZorvEventListPageController::MoveList(bool today) {
   if (Tumb) engine::WidgetTweenColor::Begin(Tumb->gameObject(), 0.3f, today ? kTumbToday : kTumbYesterday);
   if (ZorvEventFooterPageController* footer = Footer()) footer->MoveEventListTweenColor(today, 0.3f);
   co_await engine::WaitForSeconds(0.3);
-  if (EventListParent) {
-    EventListParent->transform()->SetLocalPosition({0, 0, 0});
-    if (engine::Panel* panel = EventListParent->panel()) panel->SetClipOffset({0, 0});
-  }
+  if (EventListParent) engine::PanelSpring::Begin(EventListParent->gameObject(), {0, 0, 0}, kSpringStrength);
   co_await engine::WaitForSeconds(0.3);
   MyButton::SetIsFreeze(false);
 }
