@@ -39,6 +39,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "rewards/reveal/RewardPresentation.h"
 #include "weapons/page/WeaponDetailWindows.h"
+#include "app/ScriptedPlayer.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -628,6 +629,78 @@ TEST_F(HomeSceneWiringTest, TheWeaponDetailWindowShowsItsBladeInItsPicture) {
     EXPECT_GT(box.tall(), halfHeight * 0.6f) << "the blade is a speck, " << box.tall() << " tall";
   }
   window->Btn_Close();
+}
+
+// RawKeysUnder: the shown texts under `page` that read as a language key rather than its text.
+std::string RawKeysUnder(std::string_view page) {
+  std::string keys;
+  for (const std::string& key : ScriptedPlayer::RawKeys()) {
+    if (key.find(page) != std::string::npos) keys += "\n  " + key;
+  }
+  return keys;
+}
+
+// The weapon detail window and the reward popup read as a player reads them: every title, text
+// and button caption, both tabs too, is its language row's text, not the row's key.
+TEST_F(HomeSceneWiringTest, TheWeaponDetailWindowAndTheRewardPopupShowTextsNotKeys) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ZorvWeaponDetailWindow* window = ZorvWeaponDetailWindow::OfHub(*hub);
+  ASSERT_NE(window, nullptr);
+  for (int weapon : {16, 211}) {
+    SCOPED_TRACE(weapon);
+    window->Init(weapon);
+    Step();
+    EXPECT_EQ(RawKeysUnder("WeaponDetailWindow"), "");
+    for (engine::GameObject* button : {window->button_Buff.Get(), window->button_Effect.Get()}) {
+      ASSERT_NE(button, nullptr);
+      engine::Transform* label = button->transform()->Find("Label");
+      const engine::Label* caption = label != nullptr ? label->gameObject()->GetComponent<engine::Label>() : nullptr;
+      ASSERT_NE(caption, nullptr) << button->name() << " has no caption";
+      EXPECT_FALSE(caption->text().empty()) << button->name() << " has no caption";
+    }
+    window->Btn_Buff_Show();
+    Step();
+    EXPECT_EQ(RawKeysUnder("WeaponDetailWindow"), "");
+    window->Btn_Effect_Show();
+    Step();
+    EXPECT_EQ(RawKeysUnder("WeaponDetailWindow"), "");
+    window->Btn_Effect_Close();
+  }
+  window->Btn_Close();
+
+  hub->ShowRewardPopup(Reward{"q000", 100}, {}, nullptr);
+  Step();
+  EXPECT_EQ(RawKeysUnder("RewardPopup"), "");
+  hub->HideRewardPopup();
+}
+
+// A chest in the reward popup's slot fills the slot's picture as a blade does, at the slot's big
+// and small scales: the road's chest model would be a speck at those scales.
+TEST_F(HomeSceneWiringTest, AChestFillsTheRewardPopupsSlotAsABladeDoes) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  engine::GameObject* slot = hub->rewardPopupContainer->transform()->Find("Slots/0")->gameObject();
+  engine::Transform* picture = slot->transform()->Find("ModelPicture");
+  ASSERT_NE(picture, nullptr);
+  const auto* view = picture->gameObject()->GetComponent<engine::ModelViewWidget>();
+  ASSERT_NE(view, nullptr);
+  const float side = static_cast<float>(std::min(view->width(), view->height()));
+  hub->ShowRewardPopup(Reward{"q000", 1}, {}, nullptr);
+  for (const char* code : {"w016", "b002", "b101"}) {
+    for (bool big : {true, false}) {
+      SCOPED_TRACE(std::string(code) + (big ? " big" : " small"));
+      hub->RefreshReward(slot, code, 1, big);
+      Step();
+      engine::Transform* holder = view->subject();
+      ASSERT_TRUE(holder != nullptr && holder->childCount() == 1) << "no model in the slot";
+      const ModelBox box = BoxIn(*picture, *holder->GetChild(0)->gameObject());
+      const float most = std::max(box.wide(), box.tall());
+      EXPECT_GT(most, side * (big ? 0.5f : 0.35f)) << "the model is " << box.wide() << " by " << box.tall() << " in a picture of " << side;
+      EXPECT_LT(most, side * 1.3f) << "the model is " << box.wide() << " by " << box.tall() << " in a picture of " << side;
+      EXPECT_LT(std::abs(box.midX()), side * 0.3f) << "the model stands aside, at x " << box.midX();
+      EXPECT_LT(std::abs(box.midY()), side * 0.3f) << "the model stands high or low, at y " << box.midY();
+    }
+  }
+  hub->HideRewardPopup();
 }
 
 }  // namespace

@@ -355,7 +355,7 @@ void UiBuyStrengthWindowManager::WatchSuccess() {
 
 void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
   if (unlimited) {
-    OKpagecishu = "ZorvCommonPopup_PowerGet_Free";
+    OKpagecishu = ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage("ZorvCommonPopup_PowerGet_Free");
     OKpageFontSize = 35;
   } else {
     OKpagecishu = Counted(UIStaminaControl::GetCurrentCount(), " / ", UIStaminaControl::maxStrenthVal());

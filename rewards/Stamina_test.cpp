@@ -100,7 +100,7 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   window->WatchSuccess();
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
   EXPECT_EQ(neighbours->flags, std::vector<std::string>{"freepower"});
-  EXPECT_EQ(window->OKpagecishu, "ZorvCommonPopup_PowerGet_Free");
+  EXPECT_EQ(window->OKpagecishu, "Unlimited stamina") << "the language text, not its key";
   // An ad not watched to its end grants nothing.
   SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
   SetLoginDays(1);

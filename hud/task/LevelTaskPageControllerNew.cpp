@@ -328,8 +328,11 @@ void LevelTaskPageControllerNew::DrawReward(const Task& task) {
   const std::string& code = first.rewardType;
   const std::string_view battle = kBattleAtlas;
   engine::Transform* big = CardPart(kBigIcon);
+  // The large icon holds a weapon's or part's model: switching the icons off hides its picture
+  // and leaves it shown, or the model inside it would never be seen.
   auto icons = [&](bool on) {
-    SetActive(big, on);
+    SetActive(big, true);
+    if (engine::AtlasSprite* picture = SpriteAt(big)) picture->SetEnabled(on);
     SetActive(CardPart(kSmallIcon), on);
     SetActive(CardPart(kCount), on);
   };
@@ -340,6 +343,7 @@ void LevelTaskPageControllerNew::DrawReward(const Task& task) {
   if (code == RewardCode::COINS || code == RewardCode::DIAMONDS) {
     const std::string_view sprite = code == RewardCode::COINS ? kCoinsBig : kGemsBig;
     if (task.taskType != TaskType::LEVEL_TASK) icons(true);
+    else if (engine::AtlasSprite* picture = SpriteAt(big)) picture->SetEnabled(true);
     SetRewardIcons(battle, sprite, false);
     smallAtlas = battle;
     smallSprite = sprite;

@@ -12,7 +12,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/ProgressBar.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "hud/HudNeighbours.h"
@@ -71,6 +73,38 @@ TEST_F(LevelTaskCardTest, ARunShowsItsLevelTaskOnTheCardNamedByItsId) {
   EXPECT_EQ(Text("Desc"), card->currentLevelTask->disc());
   EXPECT_EQ(Tasks()->CurrectId(), card->currentLevelTask->id);
   EXPECT_NEAR(card->taskPanel->transform()->localPosition().y, 130.0f, 0.01f) << "flown in";
+}
+
+// A weapon or outfit-part reward shows its model inside the large icon, drawn by the card's model
+// picture, with the icon's own picture, the small icon and the count hidden; a coin reward after
+// it shows the large icon's picture again and no model.
+TEST_F(LevelTaskCardTest, AWeaponOrPartRewardShowsItsModelInTheLargeIcon) {
+  engine::Transform* big = card->taskPanel->transform()->Find("BigIcon");
+  engine::Transform* picture = card->taskPanel->transform()->Find("ModelPicture");
+  ASSERT_TRUE(big != nullptr && picture != nullptr);
+  const auto* view = picture->gameObject()->GetComponent<engine::ModelViewWidget>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->subject(), big) << "the card's picture draws another object than the large icon";
+  const auto shown = [&](const char* path) { return card->taskPanel->transform()->Find(path)->gameObject()->activeInHierarchy(); };
+  const engine::AtlasSprite* icon = big->gameObject()->GetComponent<engine::AtlasSprite>();
+  struct Case {
+    const char* code;
+    bool model;
+  };
+  for (const Case& row : {Case{"w016", true}, Case{"e10_1", true}, Case{"q000", false}}) {
+    SCOPED_TRACE(row.code);
+    Task task = FiveJumps();
+    task.id += 1;
+    task.taskType = TaskType::EVENT_PROCESS_TASK;
+    task.rewards = {{row.code, 1}};
+    Show(task);
+    EXPECT_TRUE(big->gameObject()->activeInHierarchy()) << "the large icon is hidden";
+    EXPECT_EQ(big->childCount(), row.model ? 1 : 0);
+    if (row.model && big->childCount() == 1) EXPECT_TRUE(big->GetChild(0)->gameObject()->activeInHierarchy());
+    EXPECT_EQ(icon->enabled(), !row.model) << "the large icon's own picture";
+    EXPECT_EQ(shown("Reward/Icon"), !row.model);
+    EXPECT_EQ(shown("Reward/Count"), !row.model);
+  }
 }
 
 TEST_F(LevelTaskCardTest, ProgressShowsCappedAtTheTargetWithItsBarAndGain) {

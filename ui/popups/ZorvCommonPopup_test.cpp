@@ -259,8 +259,8 @@ TEST_F(PopupHubTest, ASlotDrawsModelsByTheirPlacementRowsAndIconsFromTheirKindsA
       {"w001", true, "Weapon/W001", bladeAt, blade.IconAngles, blade.IconScale},
       {"w001", false, "Weapon/W001", bladeAt, blade.IconAngles, blade.IconScale * 0.65f},
       {"e10_1", false, "InGameCharacters/c00_e10_1_UI", part.IconPocation, part.IconAngles, part.IconScale * 0.65f},
-      {"b002", true, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 16.9f},
-      {"b002", false, "InGameChest_b002", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 11.0f},
+      {"b002", true, "InGameChest_b002_UI", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 16.9f},
+      {"b002", false, "InGameChest_b002_UI", {0.0f, 0.0f, 0.0f}, {-90.0f, -180.0f, 0.0f}, engine::Vector3::one() * 11.0f},
   };
   for (const ModelCase& row : models) {
     SCOPED_TRACE(row.code + (row.big ? " big" : " small"));

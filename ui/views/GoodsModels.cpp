@@ -82,7 +82,8 @@ engine::GameObject* goods_models::Equipment(engine::Transform* holder, const std
 }
 
 engine::GameObject* goods_models::Chest(engine::Transform* holder, const std::string& code, float scale, std::string_view who) {
-  engine::GameObject* model = Pooled("InGameChest_" + code, holder, who);
+  // The interface's copy of the road's chest: at a panel's scale the road's own would be a speck.
+  engine::GameObject* model = Pooled("InGameChest_" + code + "_UI", holder, who);
   if (model == nullptr) return nullptr;
   engine::Transform* at = model->transform();
   at->SetLocalPosition({});

@@ -1,7 +1,8 @@
 // The 3D models that stand for goods in a panel's icon holder: a weapon ("Weapon/W" + id, placed
 // by the weapon placement table, in front at z -100), an equipment part ("InGameCharacters/c00_"
-// + code + "_UI", by the equipment placement table) and a closed chest ("InGameChest_" + code,
-// turned to face the player, its idle clip playing). Each comes from the object pool and goes
+// + code + "_UI", by the equipment placement table) and a closed chest ("InGameChest_" + code +
+// "_UI", the road's chest grown to the panels' scales of 11 to 16.9, turned to face the player, its
+// idle clip playing). Each comes from the object pool and goes
 // back to it with ReturnToPool, so a list redrawn on every opening builds no new model.
 //
 // Example:
