@@ -67,21 +67,50 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
   return (static_cast<std::uint64_t>(std::min(a->serial_, b->serial_)) << 32) | std::max(a->serial_, b->serial_);
 }
 
+bool PhysicsWorld::WasInContact(std::uint64_t key) const {
+  const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                                   [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
+  return at != contacts_.end() && at->key == key && at->alive;
+}
+
+namespace {
+
+// SameShape: member by member, so that padding never counts and a NaN never matches.
+bool SameShape(const WorldShape& x, const WorldShape& y) {
+  const auto same = [](Vector3 u, Vector3 v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
+  return x.kind == y.kind && same(x.center, y.center) && same(x.axis[0], y.axis[0]) && same(x.axis[1], y.axis[1]) &&
+         same(x.axis[2], y.axis[2]) && same(x.half, y.half) && same(x.a, y.a) && same(x.b, y.b) && x.radius == y.radius;
+}
+
+}  // namespace
+
 void PhysicsWorld::Step() {
   const std::size_t count = colliders_.size();
   proxies_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) proxies_[i] = {colliders_[i]->bounds(), colliders_[i]->isTrigger()};
+  lastShapes_.resize(count);
+  lastSerials_.resize(count, 0);
+  unmoved_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Collider* collider = colliders_[i];
+    const WorldShape& shape = collider->worldShape();
+    proxies_[i] = {collider->shapeBounds_, collider->isTrigger()};
+    unmoved_[i] = lastSerials_[i] == collider->serial_ && SameShape(lastShapes_[i], shape) ? 1 : 0;
+    lastShapes_[i] = shape;
+    lastSerials_[i] = collider->serial_;
+  }
   found_.clear();
   for (const auto& [i, j] : broad_.FindPairs(proxies_)) {
     Collider* a = colliders_[static_cast<std::size_t>(i)];
     Collider* b = colliders_[static_cast<std::size_t>(j)];
     // Two volumes of one object are parts of one body, not a meeting.
     if (a->gameObject() == b->gameObject()) continue;
-    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
-    if (!a->worldShape().Overlaps(b->worldShape())) continue;
     if (a->serial_ > b->serial_) std::swap(a, b);
+    const std::uint64_t key = PairKey(a, b);
+    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
+    const bool bothStill = unmoved_[static_cast<std::size_t>(i)] != 0 && unmoved_[static_cast<std::size_t>(j)] != 0;
+    if (!(bothStill && WasInContact(key)) && !a->worldShape().Overlaps(b->worldShape())) continue;
     Contact contact;
-    contact.key = PairKey(a, b);
+    contact.key = key;
     contact.a = a;
     contact.b = b;
     found_.push_back(contact);

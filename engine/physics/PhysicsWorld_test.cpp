@@ -179,6 +179,22 @@ TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {
   }
 }
 
+// A pair at rest is kept in contact without the exact test: a volume that changes its own
+// measures without moving must still be tested afresh, here a ball by a box's corner whose bounds
+// still touch the box once it shrinks.
+TEST_F(TriggerTest, APairAtRestEndsWhenAVolumeShrinksWithoutMoving) {
+  Volume("Gate", {0, 0, 0}, true);
+  auto* ball = Volume<SphereCollider>("Ball", {0.9f, 0.9f, 0}, false);
+  ball->SetRadius(0.6f);  // the corner (0.5, 0.5, 0) is 0.57 away
+  Step(5);
+  ASSERT_GE(Count("Gate stay Ball"), 2);
+  ball->SetRadius(0.5f);
+  Step(3);
+  EXPECT_EQ(Without("stay"), (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball",
+                                                       "Ball exit Gate"}));
+  EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0);
+}
+
 TEST_F(TriggerTest, AVolumeSwitchedBackOnEntersAgain) {
   Volume("Gate", {0, 0, 0}, true);
   Collider* body = Volume<SphereCollider>("Body", {}, false);
