@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 void PhysicsWorld::Clear() {
   // The reset has freed every object, so the colliders still listed here are gone.
   colliders_.clear();
+  keptCallbacks_.clear();
   contacts_.clear();
   leaving_.clear();
   nextSerial_ = 1;
@@ -33,6 +35,7 @@ void PhysicsWorld::Add(Collider* collider) {
   collider->registryIndex_ = static_cast<int>(colliders_.size());
   collider->serial_ = nextSerial_++;
   colliders_.push_back(collider);
+  keptCallbacks_.emplace_back();
 }
 
 void PhysicsWorld::Remove(Collider* collider, bool quietly) {
@@ -41,6 +44,8 @@ void PhysicsWorld::Remove(Collider* collider, bool quietly) {
   colliders_[index] = colliders_.back();
   colliders_[index]->registryIndex_ = index;
   colliders_.pop_back();
+  keptCallbacks_[static_cast<std::size_t>(index)] = keptCallbacks_.back();
+  keptCallbacks_.pop_back();
   collider->registryIndex_ = -1;
 
   // Exits go out one by one, and each may end more contacts: only flags change meanwhile, so
@@ -175,6 +180,21 @@ void PhysicsWorld::Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB) {
   if (toB) DeliverTo(Event::Exit, b, a);
 }
 
+std::uint8_t PhysicsWorld::CallbacksOf(const Collider* collider) {
+  const std::uint64_t attached = detail::State().behavioursAttached;
+  const int index = collider->registryIndex_;
+  const bool listed = index >= 0 && index < static_cast<int>(colliders_.size()) && colliders_[static_cast<std::size_t>(index)] == collider;
+  if (listed && keptCallbacks_[static_cast<std::size_t>(index)].attached == attached) {
+    return keptCallbacks_[static_cast<std::size_t>(index)].callbacks;
+  }
+  // Behaviours removed since only make the summary larger than it need be, never smaller.
+  std::uint8_t callbacks = kNoCallbacks;
+  const GameObject* object = collider->gameObject();
+  for (int i = 1; i < object->componentCount(); ++i) callbacks |= object->GetComponentAtIndex(i)->definedCallbacks();
+  if (listed) keptCallbacks_[static_cast<std::size_t>(index)] = {attached, callbacks};
+  return callbacks;
+}
+
 void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<Collider>& other) {
   const Collider* receiver = self.Get();
   if (receiver == nullptr || !other) return;
@@ -187,6 +207,7 @@ void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<C
   const std::uint8_t callback = event == Event::Enter  ? kTriggerEnterCallback
                                 : event == Event::Stay ? kTriggerStayCallback
                                                        : kTriggerExitCallback;
+  if ((CallbacksOf(receiver) & callback) == 0) return;
   const GameObject* object = receiver->gameObject();
   for (int i = 1; i < object->componentCount(); ++i) {
     Component* component = object->GetComponentAtIndex(i);

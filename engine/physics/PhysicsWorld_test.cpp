@@ -139,6 +139,22 @@ TEST_F(TriggerTest, EachBehaviourHearsTheTriggerEventsItsClassDefines) {
   EXPECT_EQ(Count("Zone stay only Ball"), Count("Zone stay Ball"));
 }
 
+// An object that heard nothing of a resting pair hears its stays once it gains a behaviour that
+// listens, whenever that comes.
+TEST_F(TriggerTest, ABehaviourAddedDuringAContactHearsTheNextStays) {
+  Volume("Zone", {0, 0, 0}, true);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform()->SetPosition({0, 0, 0.5f});
+  crate->AddComponent<BoxCollider>();
+  Step(5);
+  ASSERT_GE(Count("Zone stay Crate"), 2);
+  crate->AddComponent<StaysOnly>()->journal = &journal;
+  journal.clear();
+  Step(3);
+  EXPECT_GE(Count("Crate stay only Zone"), 1);
+  EXPECT_EQ(Count("Crate stay only Zone"), Count("Zone stay Crate"));
+}
+
 // Every way a volume can stop taking part while inside a trigger gives exactly one exit to each
 // side, at once, and nothing after it.
 TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {
