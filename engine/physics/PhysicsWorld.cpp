@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/WorldState.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 void PhysicsWorld::Clear() {
   // The reset has freed every object, so the colliders still listed here are gone.
   colliders_.clear();
+  keptCallbacks_.clear();
   contacts_.clear();
   leaving_.clear();
   nextSerial_ = 1;
@@ -33,6 +35,7 @@ void PhysicsWorld::Add(Collider* collider) {
   collider->registryIndex_ = static_cast<int>(colliders_.size());
   collider->serial_ = nextSerial_++;
   colliders_.push_back(collider);
+  keptCallbacks_.emplace_back();
 }
 
 void PhysicsWorld::Remove(Collider* collider, bool quietly) {
@@ -41,6 +44,8 @@ void PhysicsWorld::Remove(Collider* collider, bool quietly) {
   colliders_[index] = colliders_.back();
   colliders_[index]->registryIndex_ = index;
   colliders_.pop_back();
+  keptCallbacks_[static_cast<std::size_t>(index)] = keptCallbacks_.back();
+  keptCallbacks_.pop_back();
   collider->registryIndex_ = -1;
 
   // Exits go out one by one, and each may end more contacts: only flags change meanwhile, so
@@ -67,21 +72,50 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
   return (static_cast<std::uint64_t>(std::min(a->serial_, b->serial_)) << 32) | std::max(a->serial_, b->serial_);
 }
 
+bool PhysicsWorld::WasInContact(std::uint64_t key) const {
+  const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                                   [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
+  return at != contacts_.end() && at->key == key && at->alive;
+}
+
+namespace {
+
+// SameShape: member by member, so that padding never counts and a NaN never matches.
+bool SameShape(const WorldShape& x, const WorldShape& y) {
+  const auto same = [](Vector3 u, Vector3 v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
+  return x.kind == y.kind && same(x.center, y.center) && same(x.axis[0], y.axis[0]) && same(x.axis[1], y.axis[1]) &&
+         same(x.axis[2], y.axis[2]) && same(x.half, y.half) && same(x.a, y.a) && same(x.b, y.b) && x.radius == y.radius;
+}
+
+}  // namespace
+
 void PhysicsWorld::Step() {
   const std::size_t count = colliders_.size();
   proxies_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) proxies_[i] = {colliders_[i]->bounds(), colliders_[i]->isTrigger()};
+  lastShapes_.resize(count);
+  lastSerials_.resize(count, 0);
+  unmoved_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Collider* collider = colliders_[i];
+    const WorldShape& shape = collider->worldShape();
+    proxies_[i] = {collider->shapeBounds_, collider->isTrigger()};
+    unmoved_[i] = lastSerials_[i] == collider->serial_ && SameShape(lastShapes_[i], shape) ? 1 : 0;
+    lastShapes_[i] = shape;
+    lastSerials_[i] = collider->serial_;
+  }
   found_.clear();
   for (const auto& [i, j] : broad_.FindPairs(proxies_)) {
     Collider* a = colliders_[static_cast<std::size_t>(i)];
     Collider* b = colliders_[static_cast<std::size_t>(j)];
     // Two volumes of one object are parts of one body, not a meeting.
     if (a->gameObject() == b->gameObject()) continue;
-    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
-    if (!a->worldShape().Overlaps(b->worldShape())) continue;
     if (a->serial_ > b->serial_) std::swap(a, b);
+    const std::uint64_t key = PairKey(a, b);
+    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
+    const bool bothStill = unmoved_[static_cast<std::size_t>(i)] != 0 && unmoved_[static_cast<std::size_t>(j)] != 0;
+    if (!(bothStill && WasInContact(key)) && !a->worldShape().Overlaps(b->worldShape())) continue;
     Contact contact;
-    contact.key = PairKey(a, b);
+    contact.key = key;
     contact.a = a;
     contact.b = b;
     found_.push_back(contact);
@@ -146,6 +180,21 @@ void PhysicsWorld::Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB) {
   if (toB) DeliverTo(Event::Exit, b, a);
 }
 
+std::uint8_t PhysicsWorld::CallbacksOf(const Collider* collider) {
+  const std::uint64_t attached = detail::State().behavioursAttached;
+  const int index = collider->registryIndex_;
+  const bool listed = index >= 0 && index < static_cast<int>(colliders_.size()) && colliders_[static_cast<std::size_t>(index)] == collider;
+  if (listed && keptCallbacks_[static_cast<std::size_t>(index)].attached == attached) {
+    return keptCallbacks_[static_cast<std::size_t>(index)].callbacks;
+  }
+  // Behaviours removed since only make the summary larger than it need be, never smaller.
+  std::uint8_t callbacks = kNoCallbacks;
+  const GameObject* object = collider->gameObject();
+  for (int i = 1; i < object->componentCount(); ++i) callbacks |= object->GetComponentAtIndex(i)->definedCallbacks();
+  if (listed) keptCallbacks_[static_cast<std::size_t>(index)] = {attached, callbacks};
+  return callbacks;
+}
+
 void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<Collider>& other) {
   const Collider* receiver = self.Get();
   if (receiver == nullptr || !other) return;
@@ -158,6 +207,7 @@ void PhysicsWorld::DeliverTo(Event event, const Ref<Collider>& self, const Ref<C
   const std::uint8_t callback = event == Event::Enter  ? kTriggerEnterCallback
                                 : event == Event::Stay ? kTriggerStayCallback
                                                        : kTriggerExitCallback;
+  if ((CallbacksOf(receiver) & callback) == 0) return;
   const GameObject* object = receiver->gameObject();
   for (int i = 1; i < object->componentCount(); ++i) {
     Component* component = object->GetComponentAtIndex(i);

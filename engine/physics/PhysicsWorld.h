@@ -72,17 +72,35 @@ class PhysicsWorld {
 
   void Clear();
   static std::uint64_t PairKey(const Collider* a, const Collider* b);
+  // WasInContact: whether the pair of that key was in contact, not since ended, before this step.
+  bool WasInContact(std::uint64_t key) const;
   // Exit: tells the sides that are owed it.
   void Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB);
   void DeliverTo(Event event, const Ref<Collider>& self, const Ref<Collider>& other);
+  // CallbacksOf: the trigger callbacks that some behaviour of the collider's object defines (or
+  // more), kept per registry place until a behaviour is attached anywhere: a run holds dozens of
+  // pairs at rest whose objects hear none of their stays.
+  std::uint8_t CallbacksOf(const Collider* collider);
 
   std::uint64_t generation_ = ~std::uint64_t{0};
   HookHandle hook_;
   std::vector<Collider*> colliders_;
+  struct KeptCallbacks {
+    std::uint64_t attached = ~std::uint64_t{0};
+    std::uint8_t callbacks = 0;
+  };
+  // Side by side with colliders_.
+  std::vector<KeptCallbacks> keptCallbacks_;
   std::uint32_t nextSerial_ = 1;
 
   // Step buffers, kept between steps so that a steady scene allocates nothing.
   std::vector<BroadPhaseProxy> proxies_;
+  // Each registry place's shape at the last step, with the serial of the collider it was then,
+  // and whether that collider's shape is the same now: a pair in contact whose two shapes stayed
+  // put is in contact still, without the exact test (most volumes of a level never move).
+  std::vector<WorldShape> lastShapes_;
+  std::vector<std::uint32_t> lastSerials_;
+  std::vector<unsigned char> unmoved_;
   BroadPhase broad_;
   std::vector<Contact> found_;
   std::vector<Contact> contacts_;

@@ -139,6 +139,22 @@ TEST_F(TriggerTest, EachBehaviourHearsTheTriggerEventsItsClassDefines) {
   EXPECT_EQ(Count("Zone stay only Ball"), Count("Zone stay Ball"));
 }
 
+// An object that heard nothing of a resting pair hears its stays once it gains a behaviour that
+// listens, whenever that comes.
+TEST_F(TriggerTest, ABehaviourAddedDuringAContactHearsTheNextStays) {
+  Volume("Zone", {0, 0, 0}, true);
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform()->SetPosition({0, 0, 0.5f});
+  crate->AddComponent<BoxCollider>();
+  Step(5);
+  ASSERT_GE(Count("Zone stay Crate"), 2);
+  crate->AddComponent<StaysOnly>()->journal = &journal;
+  journal.clear();
+  Step(3);
+  EXPECT_GE(Count("Crate stay only Zone"), 1);
+  EXPECT_EQ(Count("Crate stay only Zone"), Count("Zone stay Crate"));
+}
+
 // Every way a volume can stop taking part while inside a trigger gives exactly one exit to each
 // side, at once, and nothing after it.
 TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {
@@ -177,6 +193,22 @@ TEST_F(TriggerTest, AVolumeThatStopsTakingPartGivesItsExitToBothSides) {
     EXPECT_TRUE(journal.empty()) << c.name;
     EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0) << c.name;
   }
+}
+
+// A pair at rest is kept in contact without the exact test: a volume that changes its own
+// measures without moving must still be tested afresh, here a ball by a box's corner whose bounds
+// still touch the box once it shrinks.
+TEST_F(TriggerTest, APairAtRestEndsWhenAVolumeShrinksWithoutMoving) {
+  Volume("Gate", {0, 0, 0}, true);
+  auto* ball = Volume<SphereCollider>("Ball", {0.9f, 0.9f, 0}, false);
+  ball->SetRadius(0.6f);  // the corner (0.5, 0.5, 0) is 0.57 away
+  Step(5);
+  ASSERT_GE(Count("Gate stay Ball"), 2);
+  ball->SetRadius(0.5f);
+  Step(3);
+  EXPECT_EQ(Without("stay"), (std::vector<std::string>{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball",
+                                                       "Ball exit Gate"}));
+  EXPECT_EQ(PhysicsWorld::Current().contactCount(), 0);
 }
 
 TEST_F(TriggerTest, AVolumeSwitchedBackOnEntersAgain) {

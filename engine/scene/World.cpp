@@ -250,6 +250,7 @@ void AddBehaviour(Behaviour* behaviour) {
   state.behaviourCallbacks.push_back(behaviour->definedCallbacks());
   AddFrameCallbackPlaces(state, state.behaviourCallbacks.back(), place);
   state.pendingStart.emplace_back(behaviour);
+  ++state.behavioursAttached;
 }
 
 void CompactLists() {

@@ -43,6 +43,9 @@ struct WorldState {
   // lists are compacted, which rebuilds these too.
   std::array<std::vector<std::uint32_t>, 3> frameCallbackPlaces;
   bool behavioursHaveGaps = false;
+  // behavioursAttached: counts every behaviour attached to any object, so that a summary kept of
+  // one object's behaviours knows when it may be out of date.
+  std::uint64_t behavioursAttached = 0;
   std::vector<Ref<Behaviour>> pendingStart;
   // startsDue: a behaviour that has not started became active and enabled since the last pass
   // over pendingStart; until one does, no pending behaviour can start (pooled objects wait
