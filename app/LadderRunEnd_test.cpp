@@ -21,7 +21,11 @@
 #include "payment/device/SimulatedChannelDevice.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
+#include "results/settlement/VwDialogs4SettleMent.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
+#include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -78,10 +82,39 @@ void PlayToTheResult(LadderRunEndTest& test, const char* page, const LadderMode&
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr) << "no run scene after the start";
   EXPECT_TRUE((GameLevelModeStatisticsService::Shared().*inMode)());
+  // A trophy chest won on the way: the settlement hands over to the chest page first.
+  ASSERT_NE(TemporarySavePointDataManager::OfTheRun(), nullptr);
+  TemporarySavePointDataManager::OfTheRun()->GainTrophyTreasureChest("b001");
   heroine->Die(nullptr, false);
   for (int frame = 0; frame < 20 * 60 && !heroine->isInResult; ++frame) test.Play(1);
   ASSERT_TRUE(heroine->isInResult) << "her death never reached the settlement";
-  EXPECT_TRUE(RecordedRun::ThroughTheResultPage()) << "no result page after the settlement";
+  // The settlement's continue hands over to the chest page, whose buttons a tap reaches.
+  auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>();
+  ASSERT_NE(settlement, nullptr);
+  for (int frame = 0; frame < 10 * 60 && !settlement->entranceDone(); ++frame) test.Play(1);
+  settlement->NomarlGameOver();
+  test.Play(30);
+  chestPlayingUIManager* chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
+  ASSERT_NE(chests, nullptr);
+  const auto shownButton = [chests]() -> engine::GameObject* {
+    for (std::string_view path : {"OpenButton", "resultInfo/resultInfoContral/ContinueButton"}) {
+      engine::GameObject* button = chests->widget(path);
+      if (button != nullptr && button->activeInHierarchy()) return button;
+    }
+    return nullptr;
+  };
+  int taps = 0;
+  for (int frame = 0; frame < 30 * 60 && chestPlayingUIManager::chestPlayingUIManagerInstance() != nullptr &&
+                      chests->pageUI() != nullptr;
+       ++frame) {
+    if (engine::GameObject* button = shownButton(); button != nullptr && !MyButton::isFreeze()) {
+      engine::testing::TapOn(button, [&test](int frames) { test.Play(frames); });
+      ASSERT_LT(++taps, 10) << "the chest page does not answer its taps";
+    }
+    test.Play(1);
+  }
+  EXPECT_GT(taps, 0);
+  EXPECT_TRUE(RecordedRun::ThroughTheResultPage()) << "no result page after the chest page";
 }
 
 TEST_F(LadderRunEndTest, AGoldCityRunEndsOnTheResultPage) {

@@ -532,18 +532,20 @@ class ScriptedPlayerStart : public ::testing::Test {
     return ended;
   }
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: the
-  // settlement of a run left from its pause for its tap, a level-up's multiplier gain for its OK,
+  // settlement of a run left from its pause for its tap, the run's won chests for their opening, a level-up's multiplier gain for its OK,
   // the unlock screen for its OK or skip; then its buttons show. Pictures of each.
   bool ThroughTheResultPage(std::string_view start, std::string_view next = kResultNext) {
-    constexpr int kMostTaps = 8;
+    constexpr int kMostTaps = 16;
     for (int tap = 0; tap < kMostTaps; ++tap) {
       const std::optional<std::string_view> shown =
-          UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip, kSettlementTap}, kSceneSeconds, false);
+          UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip, kSettlementTap, kRevealOpen, kRevealContinue}, kSceneSeconds, false);
       if (!shown) return false;
       if (*shown == next) return Picture(start, "result");
-      // A run left from its pause settles what it collected first.
-      if (*shown == kSettlementTap) {
-        if (!Picture(start, "settlement") || !player->Press(kSettlementTap)) return false;
+      // A run left from its pause settles what it collected first; the chests it won open on the
+      // reward-reveal page before the result page goes on.
+      if (*shown == kSettlementTap || *shown == kRevealOpen || *shown == kRevealContinue) {
+        const char* screen = *shown == kSettlementTap ? "settlement" : *shown == kRevealOpen ? "chest" : "chest-reward";
+        if (!Picture(start, screen) || !player->Press(*shown)) return false;
         continue;
       }
       if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
