@@ -696,8 +696,10 @@ class ScriptedPlayerStart : public ::testing::Test {
     }
     EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the page's start is a gold-city run";
     if (!DieThenSettle("third-gold-city", kGoldCityRunResultBack) || !player->Press(kGoldCityRunResultBack)) return false;
+    // The home's arrival cover lifts and the page's rows are laid out before the picture.
     const bool back = player->Until("the gold city's page again", [] { return InScene("SC_Home") && ScriptedPlayer::Reaches(kGoldClose); },
-                                    kSceneSeconds);
+                                    kSceneSeconds) &&
+                      player->WaitFor(kGoldClose, kSceneSeconds) != nullptr && player->Play(60);
     EXPECT_FALSE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the way back leaves the gold city's mode";
     return back && Picture("third", "gold-city-after-the-run") && player->Press(kGoldClose) &&
            player->Until("the gold city's page closed", [] { return ScriptedPlayer::Shown(kGoldClose) == nullptr; }, kSceneSeconds) &&
