@@ -16,11 +16,10 @@
 #include "core/ZorVNotificationConstant.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/PluginBridge.h"
+#include "app/HomeSceneArrival.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -46,7 +45,6 @@
 #include "outfits/ZorvPlayerUiController.h"
 #include "payment/device/SimulatedChannelDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/scenes/ZorvUiPreLoader.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "taskpages/coffee/DailyMissionPage.h"
@@ -71,14 +69,7 @@ class HomeSceneWiringTest : public engine::EngineTest {
     // The launch's channel sign-in installs the simulated device before the home opens; the
     // real-name entry asks it on every showing.
     previousPlugin_ = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
-    engine::SceneFiles::Use();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
-    Step();
-    const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
-    const ZorvUiPreLoader* preloader = scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr;
-    for (int frame = 0; preloader != nullptr && !preloader->done && frame < 600; ++frame) Step();
-    ASSERT_TRUE(preloader != nullptr && preloader->done);
-    Step(10);
+    ASSERT_TRUE(ArriveInTheHomeScene([this](int frames) { Step(frames); }));
     home_ = engine::GameObject::Find("UIRoot_Home/HomeUi");
     ASSERT_NE(home_, nullptr);
     ShowContainer();

@@ -293,6 +293,10 @@ constexpr std::string_view kDarkBuyJoinsAddCount = "ZorvCommonPopup/DarkBuyCishu
 constexpr std::string_view kDarkBuyJoinsRunQuit = "LevelMode/PauseButton/Quit";
 constexpr std::string_view kDarkBuyJoinsResultHome = "ResultPagePrefab/17";
 constexpr std::string_view kGoldClose = "GoldCityPage/Return";
+// A gold-city run from the page's start, played to her death; the result page's gold-city button
+// leads back to the gold city's page.
+constexpr std::string_view kGoldCityRunStart = "GoldCityPage/Down/DownFight";
+constexpr std::string_view kGoldCityRunResultBack = "ResultPagePrefab/23";
 // The battle pass from home's button (open from role level 5), each of its tabs.
 // The guide's pages: the settings page's guide button, the guide tips (its locked huge-monster
 // guide, its close), the invitation of a monster guide that home's play button opens.
@@ -533,15 +537,23 @@ class ScriptedPlayerStart : public ::testing::Test {
     EXPECT_GT(swipes, 0) << "the first battle asked for no swipe";
     return ended;
   }
-  // ThroughTheResultPage: the result page counts up and may wait for the player on the way: a
-  // level-up's multiplier gain for its OK, the unlock screen for its OK or skip; then its buttons
-  // show. Pictures of each.
+  // ThroughTheResultPage: the result page counts up and may wait for the player on the way: the
+  // settlement of a run left from its pause for its tap, the run's won chests for their opening, a level-up's multiplier gain for its OK,
+  // the unlock screen for its OK or skip; then its buttons show. Pictures of each.
   bool ThroughTheResultPage(std::string_view start, std::string_view next = kResultNext) {
-    constexpr int kMostTaps = 8;
+    constexpr int kMostTaps = 16;
     for (int tap = 0; tap < kMostTaps; ++tap) {
-      const std::optional<std::string_view> shown = UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip}, kSceneSeconds, false);
+      const std::optional<std::string_view> shown =
+          UntilOneOf({next, kMultiplierOk, kUnlockOk, kUnlockSkip, kSettlementTap, kRevealOpen, kRevealContinue}, kSceneSeconds, false);
       if (!shown) return false;
       if (*shown == next) return Picture(start, "result");
+      // A run left from its pause settles what it collected first; the chests it won open on the
+      // reward-reveal page before the result page goes on.
+      if (*shown == kSettlementTap || *shown == kRevealOpen || *shown == kRevealContinue) {
+        const char* screen = *shown == kSettlementTap ? "settlement" : *shown == kRevealOpen ? "chest" : "chest-reward";
+        if (!Picture(start, screen) || !player->Press(*shown)) return false;
+        continue;
+      }
       if (!Picture(start, *shown == kMultiplierOk ? "result-multiplier" : "result-unlock") || !player->Press(*shown)) {
         return false;
       }
@@ -677,6 +689,27 @@ class ScriptedPlayerStart : public ::testing::Test {
         player->Until(std::string(page) + " closed", [close] { return ScriptedPlayer::Shown(close) == nullptr; }, kSceneSeconds);
     EXPECT_EQ(ModelViews(false), 0) << page << ": a model view draws on after its page closed";
     return closed && ArriveHome(std::string(start) + "-after-" + std::string(page), kReturningPlay);
+  }
+
+  // PlayGoldCityRunToItsResult: the gold city from home's choose-game page, its first level
+  // started from the page, steered until she dies; the settlement, the result page and its
+  // gold-city button back to the gold city's page, closed again. Pictures of each.
+  bool PlayGoldCityRunToItsResult() {
+    if (!player->Press(kReturningPlay) || !player->Press(kChooseGold) || !player->Press(kGoldCityRunStart, kSceneSeconds) ||
+        !player->Until("the gold-city run", [] { return InScene("SC_Game") && !ScriptedPlayer::Covered(); }, kSceneSeconds) ||
+        !player->Play(120) || !Picture("third", "gold-city-run")) {
+      return false;
+    }
+    EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the page's start is a gold-city run";
+    if (!DieThenSettle("third-gold-city", kGoldCityRunResultBack) || !player->Press(kGoldCityRunResultBack)) return false;
+    // The home's arrival cover lifts and the page's rows are laid out before the picture.
+    const bool back = player->Until("the gold city's page again", [] { return InScene("SC_Home") && ScriptedPlayer::Reaches(kGoldClose); },
+                                    kSceneSeconds) &&
+                      player->WaitFor(kGoldClose, kSceneSeconds) != nullptr && player->Play(60);
+    EXPECT_FALSE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the way back leaves the gold city's mode";
+    return back && Picture("third", "gold-city-after-the-run") && player->Press(kGoldClose) &&
+           player->Until("the gold city's page closed", [] { return ScriptedPlayer::Shown(kGoldClose) == nullptr; }, kSceneSeconds) &&
+           ArriveHome("third-after-the-gold-city-run", kReturningPlay);
   }
 
   // VisitDarkBuyJoins: every dark join spent, the dark page's start opens the buy-times window in
@@ -1449,6 +1482,7 @@ TEST_F(ScriptedPlayerStart, Third) {
     }
     PLAY(player->Play(60) && ThroughTabs("third", page, close, {}));
   }
+  PLAY(PlayGoldCityRunToItsResult());
   // The themed shops, for a player of the level that opens them.
   role->level = std::max(role->level, kSeasonalShopsLevel);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SaveCharactersData();

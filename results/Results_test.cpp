@@ -659,6 +659,20 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
     for (int frame = 0; frame < 60 * 10 && !page->buttonsShown(); ++frame) Step(1);
   }
   ASSERT_TRUE(page->buttonsShown());
+  // The chests a level-up grants open on the reward page over the result page, tap by tap.
+  int chestTaps = 0;
+  for (int frame = 0; frame < 60 * 30; ++frame) {
+    chestPlayingUIManager* chests = chestPlayingUIManager::chestPlayingUIManagerInstance();
+    if (chests == nullptr || chests->pageUI() == nullptr) break;
+    for (std::string_view path : {"OpenButton", "resultInfo/resultInfoContral/ContinueButton"}) {
+      engine::GameObject* button = chests->widget(path);
+      if (button == nullptr || !button->activeInHierarchy() || MyButton::isFreeze()) continue;
+      ASSERT_LT(chestTaps++, 20) << "the reward page does not answer its taps";
+      TapOn(button, [this](int frames) { Step(frames); });
+      break;
+    }
+    Step(1);
+  }
   const MyButton* exit = shownButton("ShowGameOverRank");
   ASSERT_NE(exit, nullptr);
   TapOn(exit->gameObject(), [this](int frames) { Step(frames); });

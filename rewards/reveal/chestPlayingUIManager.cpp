@@ -91,10 +91,11 @@ chestPlayingUIManager* chestPlayingUIManager::chestPlayingUIManagerInstance() { 
 chestPlayingUIManager* chestPlayingUIManager::Shared() {
   if (chestPlayingUIManager* page = sharedPage.Get()) return page;
   engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
-  // Outside a run the page lives under the scene's interface root, which scales it to the screen
-  // and lets its buttons take presses; at the top of the scene it would cover everything unscaled
-  // and answer nothing. The run's page keeps its own place in front of the run (Init's depth).
-  if (engine::Transform* root = InRunScene() ? nullptr : UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
+  // The page lives under the scene's interface root, which scales it to the screen and lets its
+  // buttons take presses; at the top of the scene it would cover everything unscaled and answer
+  // nothing, and a run's settlement would hand its chests over to a black screen. In a run it
+  // also stands in front of the run (Init's depth).
+  if (engine::Transform* root = UiPages::ActiveSceneRoot()) object->transform()->SetParent(root, false);
   return object->AddComponent<chestPlayingUIManager>();
 }
 
