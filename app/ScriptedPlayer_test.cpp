@@ -275,7 +275,6 @@ constexpr int kEventRankedBest = 120;
 constexpr std::string_view kEventDetailProcessRule = "EventDetailPage/Container/Detail/Scroll/Body/Process/ProcessRule";
 constexpr std::string_view kEventDetailBonusRule = "EventDetailPage/Container/Detail/Scroll/Body/Addition/AdditionRule";
 constexpr std::string_view kEventRankingOpen = "EventDetailPage/Container/Detail/Scroll/Body/RankRewards/RankButton";
-constexpr std::string_view kEventRankingClose = "EventRankPage/Container/Body/NEXTbutton";
 constexpr std::string_view kEventRankingFirstRow = "EventRankPage/Container/Body/RankingList/RankingScroll/WrapGrid/1/Item";
 constexpr std::string_view kEventRankedPlayerClose = "EventRankPage/Container/RankShowPlayerInfo/Close";
 constexpr std::string_view kDarkGuideOk = "DarkPage/GuideTips/OK";
@@ -769,7 +768,7 @@ class ScriptedPlayerStart : public ::testing::Test {
       const std::string_view from = ScriptedPlayer::Reaches(kEventDetailProcessRule) ? kEventDetailProcessRule : kEventDetailBonusRule;
       if (!player->Drag(from, {0, -static_cast<float>(engine::Screen::height()) * 0.3f}, 30) || !player->Play(60)) return false;
     }
-    if (!player->Play(30) || !player->Press(kEventRankingOpen) || player->WaitFor(kEventRankingClose, kSceneSeconds) == nullptr ||
+    if (!player->Play(30) || !player->Press(kEventRankingOpen) || player->WaitFor(kEventRankNext, kSceneSeconds) == nullptr ||
         player->WaitFor(kEventRankingFirstRow, kSceneSeconds) == nullptr || !player->Play(30) ||
         !Picture("third", "event-ranking")) {
       return false;
@@ -782,7 +781,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Press(kEventRankedPlayerClose) &&
            player->Until("the event's ranked player closed", [] { return ScriptedPlayer::Shown(kEventRankedPlayerClose) == nullptr; },
                          kSceneSeconds) &&
-           player->Press(kEventRankingClose) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr;
+           player->Press(kEventRankNext) && player->WaitFor(kEventDetailBack, kSceneSeconds) != nullptr;
   }
 
   // PageModelsDrawnTwice: renderers under a switched-on model view's subject that another

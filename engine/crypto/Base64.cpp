@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "engine/crypto/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -114,6 +116,14 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
   out.reserve(text.size() / 4 * 3);
   if (!DecodeEach(text, [&out](std::uint8_t byte) { out.push_back(byte); })) return std::nullopt;
   return out;
+}
+
+std::optional<std::string> Base64::DecodeText(std::string_view text) {
+  std::optional<Bytes> bytes = Decode(text);
+  if (!bytes) return std::nullopt;
+  std::string decoded(bytes->begin(), bytes->end());
+  if (!Utf8::IsValid(decoded)) return std::nullopt;
+  return decoded;
 }
 
 std::optional<std::size_t> Base64::DecodeInto(std::string_view text, std::span<std::uint8_t> out) {

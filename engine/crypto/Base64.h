@@ -36,6 +36,10 @@ class Base64 {
   // Decode: the bytes, or nothing when `text` is not valid Base64. The empty text (or one of
   // blanks only) decodes to no bytes. Unused low bits of the last character are ignored.
   [[nodiscard]] static std::optional<Bytes> Decode(std::string_view text);
+  // DecodeText: the decoded bytes as text, or nothing when `text` is not valid Base64 or its bytes
+  // are not UTF-8. For values stored either plain or encoded: a plain value that happens to read
+  // as Base64 seldom decodes to text.
+  [[nodiscard]] static std::optional<std::string> DecodeText(std::string_view text);
   // DecodeInto: checks the whole text as Decode does but keeps only its first `out.size()` bytes,
   // in `out`; the length of the whole decoded text, or nothing when it is not valid Base64. For
   // callers that need a few leading bytes on a hot path and no heap buffer.

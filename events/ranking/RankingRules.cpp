@@ -199,12 +199,11 @@ std::string DisplayName(std::string_view nickName) {
   std::string name(nickName);
   // A plain name that happens to read as Base64 ("Anna") decodes to bytes that are no text: it is
   // shown as stored.
-  if (const std::optional<engine::Bytes> raw = engine::Base64::Decode(nickName); raw && !raw->empty()) {
-    std::string decoded(raw->begin(), raw->end());
-    const bool text = engine::Utf8::IsValid(decoded) && std::none_of(decoded.begin(), decoded.end(), [](char c) {
+  if (std::optional<std::string> decoded = engine::Base64::DecodeText(nickName); decoded && !decoded->empty()) {
+    const bool printable = std::none_of(decoded->begin(), decoded->end(), [](char c) {
       return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r';
     });
-    if (text) name = std::move(decoded);
+    if (printable) name = std::move(*decoded);
   }
   name = engine::Utf8::Sanitize(name);
   std::erase_if(name, [](char c) { return c == '\n' || c == '\r'; });
