@@ -10,6 +10,10 @@ bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 
 // Another axis takes over the sweep only when the centres spread this much further along it.
 constexpr double kAxisSwitchRatio = 2.0;
+// How often the axis is reviewed: its measure reads every volume, and a scene turns slowly.
+constexpr int kStepsBetweenAxisReviews = 32;
+// More volumes new to the list than this are sorted in rather than inserted one by one.
+constexpr std::size_t kMostInserted = 32;
 
 }  // namespace
 
@@ -18,7 +22,7 @@ int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
   double sumOfSquares[3] = {};
   double count = 0.0;
   for (std::size_t i = 0; i < proxies.size(); ++i) {
-    if (valid_[i] == 0) continue;
+    if (places_[i] == Place::Invalid) continue;
     const Bounds& b = proxies[i].bounds;
     for (int k = 0; k < 3; ++k) {
       const double centre = 0.5 * (static_cast<double>(b.min[k]) + static_cast<double>(b.max[k]));
@@ -37,53 +41,57 @@ int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
   return spread[widest] > kAxisSwitchRatio * spread[axis_] ? widest : axis_;
 }
 
-bool BroadPhase::Refresh(const std::vector<BroadPhaseProxy>& proxies, int axis) {
-  std::size_t validCount = 0;
-  for (unsigned char v : valid_) validCount += v;
-  if (axis != axis_ || entries_.size() != validCount) return false;
-  // The kept entries name distinct proxies; as many as there are valid ones, all valid, they are
-  // exactly the valid ones.
-  for (Entry& entry : entries_) {
-    if (static_cast<std::size_t>(entry.proxy) >= proxies.size() || valid_[static_cast<std::size_t>(entry.proxy)] == 0) {
-      return false;
-    }
-    const BroadPhaseProxy& proxy = proxies[static_cast<std::size_t>(entry.proxy)];
-    entry.bounds = proxy.bounds;
-    entry.isTrigger = proxy.isTrigger;
-    entry.begin = proxy.bounds.min[axis];
-    entry.end = proxy.bounds.max[axis];
+void BroadPhase::Refresh(const std::vector<BroadPhaseProxy>& proxies) {
+  std::size_t kept = 0;
+  for (const Entry& entry : entries_) {
+    const std::size_t index = static_cast<std::size_t>(entry.proxy);
+    if (index >= proxies.size() || places_[index] != Place::Waiting || proxies[index].id != entry.id) continue;
+    places_[index] = Place::Placed;
+    const BroadPhaseProxy& proxy = proxies[index];
+    entries_[kept++] = {proxy.bounds.min[axis_], proxy.bounds.max[axis_], entry.proxy, proxy.id, proxy.isTrigger,
+                        proxy.bounds};
+  }
+  entries_.resize(kept);
+  // Volumes new to the list, and those that moved to another place in it, join at its end.
+  for (std::size_t i = 0; i < proxies.size(); ++i) {
+    if (places_[i] != Place::Waiting) continue;
+    const BroadPhaseProxy& proxy = proxies[i];
+    entries_.push_back(
+        {proxy.bounds.min[axis_], proxy.bounds.max[axis_], static_cast<int>(i), proxy.id, proxy.isTrigger, proxy.bounds});
+  }
+  const auto earlier = [](const Entry& a, const Entry& b) { return a.begin < b.begin; };
+  if (entries_.size() - kept > kMostInserted) {
+    std::sort(entries_.begin(), entries_.end(), earlier);
+    return;
   }
   // Insertion sort: nearly sorted after a step's small moves.
   for (std::size_t i = 1; i < entries_.size(); ++i) {
-    if (entries_[i - 1].begin <= entries_[i].begin) continue;
+    if (!earlier(entries_[i], entries_[i - 1])) continue;
     const Entry moving = entries_[i];
     std::size_t j = i;
-    while (j > 0 && entries_[j - 1].begin > moving.begin) {
+    while (j > 0 && earlier(moving, entries_[j - 1])) {
       entries_[j] = entries_[j - 1];
       --j;
     }
     entries_[j] = moving;
   }
-  return true;
 }
 
 const std::vector<std::pair<int, int>>& BroadPhase::FindPairs(const std::vector<BroadPhaseProxy>& proxies) {
   pairs_.clear();
-  valid_.resize(proxies.size());
+  places_.resize(proxies.size());
   for (std::size_t i = 0; i < proxies.size(); ++i) {
-    valid_[i] = Finite(proxies[i].bounds.min) && Finite(proxies[i].bounds.max) ? 1 : 0;
+    places_[i] = Finite(proxies[i].bounds.min) && Finite(proxies[i].bounds.max) ? Place::Waiting : Place::Invalid;
   }
-  const int axis = SweepAxis(proxies);
-  if (!Refresh(proxies, axis)) {
-    axis_ = axis;
-    entries_.clear();
-    for (std::size_t i = 0; i < proxies.size(); ++i) {
-      if (valid_[i] == 0) continue;
-      const Bounds& b = proxies[i].bounds;
-      entries_.push_back({b.min[axis], b.max[axis], static_cast<int>(i), proxies[i].isTrigger, b});
+  if (--stepsToReview_ < 0) {
+    stepsToReview_ = kStepsBetweenAxisReviews;
+    const int axis = SweepAxis(proxies);
+    if (axis != axis_) {
+      axis_ = axis;
+      entries_.clear();
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.begin < b.begin; });
   }
+  Refresh(proxies);
 
   // A later entry begins at or after this one: the two touch along the axis while it begins
   // before this one ends, and no later entry can touch once one begins after.
@@ -96,7 +104,6 @@ const std::vector<std::pair<int, int>>& BroadPhase::FindPairs(const std::vector<
       pairs_.emplace_back(std::min(first.proxy, second.proxy), std::max(first.proxy, second.proxy));
     }
   }
-  std::sort(pairs_.begin(), pairs_.end());
   return pairs_;
 }
 

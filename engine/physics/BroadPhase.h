@@ -2,18 +2,21 @@
 //
 // Sweep and prune: the volumes are kept sorted by where their bounds begin along one axis (the
 // one along which they spread most, in a run the road's), and each volume is tested only against
-// those that begin before it ends there. The order is kept between steps, so that the sort of a
-// scene that moves a little from step to step is a pass of insertion sort; a scene of volumes
-// strung along a road then costs about one test per volume and neighbour. Only pairs with at
-// least one trigger come out, since other pairs raise no events. All buffers are kept between
-// steps, so a steady scene allocates nothing.
+// those that begin before it ends there. The order is kept between steps, volume by volume (a
+// proxy's `id` tells it again after the list was reordered), so that the sort of a scene that
+// moves a little from step to step, or gains a few volumes, is a pass of insertion sort; a scene
+// of volumes strung along a road then costs about one test per volume and neighbour. The axis is
+// reviewed every few dozen steps, since a scene turns slowly. Only pairs with at least one
+// trigger come out, since other pairs raise no events. All buffers are kept between steps, so a
+// steady scene allocates nothing.
 //
 // Example:
 //   engine::BroadPhase broad;
-//   std::vector<engine::BroadPhaseProxy> proxies = {{box.bounds(), true}, {ball.bounds(), false}};
+//   std::vector<engine::BroadPhaseProxy> proxies = {{box.bounds(), true, 1}, {ball.bounds(), false, 2}};
 //   for (auto [i, j] : broad.FindPairs(proxies)) { /* exact test of proxies i and j */ }
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -24,12 +27,15 @@ namespace engine {
 struct BroadPhaseProxy {
   Bounds bounds;
   bool isTrigger = false;
+  // id: names the volume from call to call, so that its place in the kept order survives the
+  // list being reordered. Only speed depends on it: equal ids are told apart by their places.
+  std::uint32_t id = 0;
 };
 
 class BroadPhase {
  public:
   // FindPairs: each pair (i, j), i < j, of proxies whose bounds touch and of which at least one is a
-  // trigger, once, in ascending order. Proxies with non-finite bounds pair with nothing. The result
+  // trigger, once, in no set order. Proxies with non-finite bounds pair with nothing. The result
   // stays valid until the next call.
   const std::vector<std::pair<int, int>>& FindPairs(const std::vector<BroadPhaseProxy>& proxies);
 
@@ -39,20 +45,23 @@ class BroadPhase {
     float begin = 0.0f;  // the bounds along the sweep axis
     float end = 0.0f;
     int proxy = 0;
+    std::uint32_t id = 0;
     bool isTrigger = false;
     Bounds bounds;
   };
+  enum class Place : unsigned char { Invalid, Waiting, Placed };
 
   // SweepAxis: the axis along which the volumes' centres spread most; the current one is kept
   // unless another spreads clearly further, so that the kept order is not thrown away for a tie.
   int SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const;
-  // Refresh: the kept entries brought up to date; false when they no longer hold exactly the
-  // valid proxies (volumes came or went), and the order must be built afresh.
-  bool Refresh(const std::vector<BroadPhaseProxy>& proxies, int axis);
+  // Refresh: the kept entries of volumes still there brought up to date and the new ones added,
+  // in order again.
+  void Refresh(const std::vector<BroadPhaseProxy>& proxies);
 
   int axis_ = 2;
+  int stepsToReview_ = 0;
   std::vector<Entry> entries_;
-  std::vector<unsigned char> valid_;
+  std::vector<Place> places_;
   std::vector<std::pair<int, int>> pairs_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -23,6 +24,13 @@ std::vector<std::pair<int, int>> BruteForce(const std::vector<BroadPhaseProxy>& 
   return pairs;
 }
 
+// Found: the pairs the broad phase finds, in the brute force's order.
+std::vector<std::pair<int, int>> Found(BroadPhase& broad, const std::vector<BroadPhaseProxy>& proxies) {
+  std::vector<std::pair<int, int>> pairs = broad.FindPairs(proxies);
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
 // Scenes of small volumes along a long road, a few huge ones, some far off to the side (where the
 // second road set lies) and some with cells at negative coordinates, against the all-pairs answer.
 TEST(BroadPhase, FindsExactlyTheTouchingPairsWithATrigger) {
@@ -39,23 +47,25 @@ TEST(BroadPhase, FindsExactlyTheTouchingPairsWithATrigger) {
       const Vector3 extent{random.NextRange(0.0f, reach), random.NextRange(0.0f, reach), random.NextRange(0.0f, reach)};
       proxies.push_back({{centre - extent, centre + extent}, random.NextRange(0, 3) == 0});
     }
-    ASSERT_EQ(broad.FindPairs(proxies), BruteForce(proxies)) << "seed " << seed;
+    ASSERT_EQ(Found(broad, proxies), BruteForce(proxies)) << "seed " << seed;
   }
 }
 
 // The order kept from the step before must never hide a pair: volumes that drift, jump, come,
-// go and break between steps, and a scene that turns from spreading along z to spreading along x
-// (the sweep axis changes), each step against the all-pairs answer.
+// go, break and trade places between steps, and a scene that turns from spreading along z to
+// spreading along x (the sweep axis changes), each step against the all-pairs answer.
 TEST(BroadPhase, KeptOrderFindsThePairsAsVolumesMoveComeAndGo) {
   BroadPhase broad;
   Random random(7);
   std::vector<BroadPhaseProxy> proxies;
-  auto place = [&random](float along, bool alongX) {
+  // Each volume placed is named anew; one taken out shifts the later ones' places.
+  std::uint32_t nextId = 0;
+  auto place = [&random, &nextId](float along, bool alongX) {
     const float side = random.NextRange(-6.0f, 6.0f);
     const Vector3 centre = alongX ? Vector3{along, random.NextRange(0.0f, 3.0f), side}
                                   : Vector3{side, random.NextRange(0.0f, 3.0f), along};
     const Vector3 extent{random.NextRange(0.1f, 2.0f), random.NextRange(0.1f, 2.0f), random.NextRange(0.1f, 2.0f)};
-    return BroadPhaseProxy{{centre - extent, centre + extent}, random.NextRange(0, 2) == 0};
+    return BroadPhaseProxy{{centre - extent, centre + extent}, random.NextRange(0, 2) == 0, ++nextId};
   };
   for (int i = 0; i < 120; ++i) proxies.push_back(place(random.NextRange(0.0f, 200.0f), false));
   const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -82,7 +92,7 @@ TEST(BroadPhase, KeptOrderFindsThePairsAsVolumesMoveComeAndGo) {
       if (step % 10 == 9) proxies.erase(proxies.begin() + random.NextRange(0, static_cast<int>(proxies.size())));
     }
     if (step % 13 == 6) std::swap(proxies.front(), proxies.back());  // same volumes, other places
-    ASSERT_EQ(broad.FindPairs(proxies), BruteForce(proxies)) << "step " << step;
+    ASSERT_EQ(Found(broad, proxies), BruteForce(proxies)) << "step " << step;
   }
 }
 

@@ -7,8 +7,13 @@ namespace engine {
 const WorldShape& Collider::worldShape() const {
   const Transform* t = transform();
   if (!shapeKept_ || shapePoseVersion_ != t->worldPoseVersion()) {
-    shape_ = ComputeWorldShape();
-    shapeBounds_ = shape_.bounds();
+    const WorldShape shape = ComputeWorldShape();
+    // A volume whose own measures were set is new even when it comes out the same.
+    if (!shapeKept_ || !shape.SameAs(shape_)) {
+      shape_ = shape;
+      shapeBounds_ = shape_.bounds();
+      ++shapeVersion_;
+    }
     // A transform only hears of changes above it once part of its world pose has been read;
     // reading the scale here makes sure of that, whatever the shape itself read.
     (void)t->lossyScale();

@@ -71,6 +71,9 @@ class Collider : public Behaviour {
   mutable WorldShape shape_;
   mutable Bounds shapeBounds_;
   mutable std::uint32_t shapePoseVersion_ = 0;
+  // shapeVersion_: changes only when the kept shape does (a transform touched without moving
+  // leaves it), so the trigger step can tell a pair at rest by two numbers.
+  mutable std::uint32_t shapeVersion_ = 0;
   mutable bool shapeKept_ = false;
 };
 

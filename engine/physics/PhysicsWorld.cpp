@@ -25,6 +25,8 @@ void PhysicsWorld::Clear() {
   keptCallbacks_.clear();
   contacts_.clear();
   leaving_.clear();
+  // Serials start again: a place's last shape must not pass for a new collider's.
+  lastShapes_.clear();
   nextSerial_ = 1;
   queriesHitTriggers = true;
   gravity = {0.0f, -9.81f, 0.0f};
@@ -72,82 +74,58 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
   return (static_cast<std::uint64_t>(std::min(a->serial_, b->serial_)) << 32) | std::max(a->serial_, b->serial_);
 }
 
-bool PhysicsWorld::WasInContact(std::uint64_t key) const {
+PhysicsWorld::Contact* PhysicsWorld::Kept(std::uint64_t key, std::uint32_t ordinal) {
+  if (ordinal < keptAt_.size()) {
+    const std::size_t place = keptAt_[ordinal];
+    if (place < contacts_.size() && contacts_[place].key == key) return &contacts_[place];
+  }
   const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                                    [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
-  return at != contacts_.end() && at->key == key && at->alive;
+  return at != contacts_.end() && at->key == key ? &*at : nullptr;
 }
-
-namespace {
-
-// SameShape: member by member, so that padding never counts and a NaN never matches.
-bool SameShape(const WorldShape& x, const WorldShape& y) {
-  const auto same = [](Vector3 u, Vector3 v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
-  return x.kind == y.kind && same(x.center, y.center) && same(x.axis[0], y.axis[0]) && same(x.axis[1], y.axis[1]) &&
-         same(x.axis[2], y.axis[2]) && same(x.half, y.half) && same(x.a, y.a) && same(x.b, y.b) && x.radius == y.radius;
-}
-
-}  // namespace
 
 void PhysicsWorld::Step() {
   const std::size_t count = colliders_.size();
   proxies_.resize(count);
   lastShapes_.resize(count);
-  lastSerials_.resize(count, 0);
   unmoved_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const Collider* collider = colliders_[i];
-    const WorldShape& shape = collider->worldShape();
-    proxies_[i] = {collider->shapeBounds_, collider->isTrigger()};
-    unmoved_[i] = lastSerials_[i] == collider->serial_ && SameShape(lastShapes_[i], shape) ? 1 : 0;
-    lastShapes_[i] = shape;
-    lastSerials_[i] = collider->serial_;
+    (void)collider->worldShape();
+    proxies_[i] = {collider->shapeBounds_, collider->isTrigger(), collider->serial_};
+    LastShape& last = lastShapes_[i];
+    unmoved_[i] = last.serial == collider->serial_ && last.version == collider->shapeVersion_ ? 1 : 0;
+    last = {collider->serial_, collider->shapeVersion_};
   }
-  found_.clear();
-  for (const auto& [i, j] : broad_.FindPairs(proxies_)) {
+  entering_.clear();
+  const std::vector<std::pair<int, int>>& pairs = broad_.FindPairs(proxies_);
+  for (std::uint32_t ordinal = 0; ordinal < pairs.size(); ++ordinal) {
+    const auto [i, j] = pairs[ordinal];
     Collider* a = colliders_[static_cast<std::size_t>(i)];
     Collider* b = colliders_[static_cast<std::size_t>(j)];
     // Two volumes of one object are parts of one body, not a meeting.
     if (a->gameObject() == b->gameObject()) continue;
     if (a->serial_ > b->serial_) std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    // Nothing has moved since the bounds were taken: the kept shapes are this step's.
+    Contact* kept = Kept(key, ordinal);
+    // Nothing has moved since the pair was last found touching: it touches still.
     const bool bothStill = unmoved_[static_cast<std::size_t>(i)] != 0 && unmoved_[static_cast<std::size_t>(j)] != 0;
-    if (!(bothStill && WasInContact(key)) && !a->worldShape().Overlaps(b->worldShape())) continue;
+    if (!(bothStill && kept != nullptr && kept->alive) && !a->worldShape().Overlaps(b->worldShape())) continue;
+    if (kept != nullptr) {
+      kept->found = true;
+      kept->ordinal = ordinal;
+      continue;
+    }
     Contact contact;
     contact.key = key;
     contact.a = a;
     contact.b = b;
-    found_.push_back(contact);
+    contact.ordinal = ordinal;
+    entering_.push_back(contact);
   }
-  std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
-
-  // Both lists are sorted by key: one pass tells the pairs that part, meet and stay.
-  merged_.clear();
-  leaving_.clear();
-  std::size_t old = 0;
-  std::size_t now = 0;
-  while (old < contacts_.size() || now < found_.size()) {
-    if (now == found_.size() || (old < contacts_.size() && contacts_[old].key < found_[now].key)) {
-      const Contact& gone = contacts_[old++];
-      if (gone.alive) leaving_.push_back({gone.a, gone.b, gone.enteredA, gone.enteredB, true});
-    } else if (old == contacts_.size() || found_[now].key < contacts_[old].key) {
-      merged_.push_back(found_[now++]);
-    } else {
-      Contact kept = found_[now++];
-      const Contact& before = contacts_[old++];
-      if (before.alive) {
-        kept.enteredA = before.enteredA;
-        kept.enteredB = before.enteredB;
-        kept.stay = true;
-      }
-      merged_.push_back(kept);
-    }
-  }
-  contacts_.swap(merged_);
-  // The two lists trade places every step: one capacity for both, or each would grow apart to
-  // the same peak one step after the other.
-  merged_.reserve(contacts_.capacity());
+  Settle();
+  keptAt_.resize(pairs.size());
+  for (std::size_t i = 0; i < contacts_.size(); ++i) keptAt_[contacts_[i].ordinal] = static_cast<std::uint32_t>(i);
 
   // Callbacks below may end pairs (only flags change then) and add colliders (which wait for the
   // next step), so the lists keep their places; entries are re-read after every callback.
@@ -167,12 +145,67 @@ void PhysicsWorld::Step() {
     DeliverTo(Event::Enter, b, a);
   }
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
-    if (!contacts_[i].alive || !contacts_[i].stay) continue;
+    if (!contacts_[i].alive || !contacts_[i].stay || !StayHeard(contacts_[i])) continue;
     const Ref<Collider> a = contacts_[i].a;
     const Ref<Collider> b = contacts_[i].b;
     DeliverTo(Event::Stay, a, b);
     if (contacts_[i].alive) DeliverTo(Event::Stay, b, a);
   }
+}
+
+void PhysicsWorld::Settle() {
+  leaving_.clear();
+  std::sort(entering_.begin(), entering_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+  // A kept pair found again stays, or enters afresh when it ended during the last step's events;
+  // one not found parts.
+  const auto keep = [this](Contact& contact) {
+    if (!contact.found) {
+      if (contact.alive) leaving_.push_back({contact.a, contact.b, contact.enteredA, contact.enteredB, true});
+      return false;
+    }
+    contact.found = false;
+    if (contact.alive) {
+      contact.stay = true;
+    } else {
+      contact.alive = true;
+      contact.stay = contact.enteredA = contact.enteredB = false;
+    }
+    return true;
+  };
+  if (entering_.empty()) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+      if (!keep(contacts_[i])) continue;
+      if (kept != i) contacts_[kept] = contacts_[i];
+      ++kept;
+    }
+    contacts_.resize(kept);
+    return;
+  }
+  merged_.clear();
+  std::size_t next = 0;
+  for (Contact& contact : contacts_) {
+    while (next < entering_.size() && entering_[next].key < contact.key) merged_.push_back(entering_[next++]);
+    if (keep(contact)) merged_.push_back(contact);
+  }
+  merged_.insert(merged_.end(), entering_.begin() + static_cast<std::ptrdiff_t>(next), entering_.end());
+  contacts_.swap(merged_);
+  // The two lists trade places: one capacity for both, or each would grow apart to the same peak
+  // one rebuild after the other.
+  merged_.reserve(contacts_.capacity());
+}
+
+bool PhysicsWorld::StayHeard(Contact& contact) {
+  const std::uint64_t attached = detail::State().behavioursAttached;
+  if (contact.listenersAt != attached) {
+    const Collider* a = contact.a.Get();
+    const Collider* b = contact.b.Get();
+    const bool aHears = a != nullptr && (CallbacksOf(a) & kTriggerStayCallback) != 0;
+    const bool bHears = b != nullptr && (CallbacksOf(b) & kTriggerStayCallback) != 0;
+    contact.stayListeners = static_cast<std::uint8_t>((aHears ? 1 : 0) | (bHears ? 2 : 0));
+    contact.listenersAt = attached;
+  }
+  return contact.stayListeners != 0;
 }
 
 void PhysicsWorld::Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB) {

@@ -60,6 +60,14 @@ class PhysicsWorld {
     // stay: the pair was there before this step.
     bool stay = false;
     bool alive = true;
+    // found: the pair touches at this step (set while the step looks for pairs), as the broad
+    // phase's pair number `ordinal`.
+    bool found = false;
+    std::uint32_t ordinal = 0;
+    // stayListeners: which sides (1 a, 2 b) have a behaviour that hears stays, as of the count
+    // of attached behaviours `listenersAt`: most pairs at rest are heard by neither.
+    std::uint8_t stayListeners = 0;
+    std::uint64_t listenersAt = ~std::uint64_t{0};
     bool entering() const { return !enteredA && !enteredB; }
   };
   struct Leaving {
@@ -72,8 +80,15 @@ class PhysicsWorld {
 
   void Clear();
   static std::uint64_t PairKey(const Collider* a, const Collider* b);
-  // WasInContact: whether the pair of that key was in contact, not since ended, before this step.
-  bool WasInContact(std::uint64_t key) const;
+  // Kept: the contact of that key from before this step, ended since or not; null when none.
+  // The broad phase gives a still scene's pairs in the same order step after step, so where the
+  // pair of that number was kept is looked at first.
+  Contact* Kept(std::uint64_t key, std::uint32_t ordinal);
+  // Settle: the contacts of this step in key order, from the kept ones found again and those
+  // entering; the pairs that parted go to leaving_.
+  void Settle();
+  // StayHeard: whether either side of the live contact has a behaviour that hears stays.
+  bool StayHeard(Contact& contact);
   // Exit: tells the sides that are owed it.
   void Exit(Ref<Collider> a, Ref<Collider> b, bool toA, bool toB);
   void DeliverTo(Event event, const Ref<Collider>& self, const Ref<Collider>& other);
@@ -95,16 +110,23 @@ class PhysicsWorld {
 
   // Step buffers, kept between steps so that a steady scene allocates nothing.
   std::vector<BroadPhaseProxy> proxies_;
-  // Each registry place's shape at the last step, with the serial of the collider it was then,
+  // Each registry place's collider at the last step, by serial, with its shape's version then,
   // and whether that collider's shape is the same now: a pair in contact whose two shapes stayed
   // put is in contact still, without the exact test (most volumes of a level never move).
-  std::vector<WorldShape> lastShapes_;
-  std::vector<std::uint32_t> lastSerials_;
+  struct LastShape {
+    std::uint32_t serial = 0;
+    std::uint32_t version = 0;
+  };
+  std::vector<LastShape> lastShapes_;
   std::vector<unsigned char> unmoved_;
   BroadPhase broad_;
-  std::vector<Contact> found_;
+  // contacts_: in key order, so that events go out in the order the pairs joined. A step finds
+  // the kept ones again in place; only pairs that meet or part make it rebuild the list.
   std::vector<Contact> contacts_;
+  std::vector<Contact> entering_;
   std::vector<Contact> merged_;
+  // keptAt: for each pair number of the last step, the place in contacts_ of its contact.
+  std::vector<std::uint32_t> keptAt_;
   std::vector<Leaving> leaving_;
   // One list of receivers per nesting depth: a callback may cause further events.
   std::vector<std::vector<Ref<Behaviour>>> receivers_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Random.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -221,6 +222,126 @@ TEST_F(TriggerTest, AVolumeSwitchedBackOnEntersAgain) {
   Step(3);
   EXPECT_EQ(Without("stay"), (std::vector<std::string>{"Gate enter Body", "Body enter Gate", "Gate exit Body",
                                                        "Body exit Gate", "Gate enter Body", "Body enter Gate"}));
+}
+
+// The trigger step against a plain model of it: every pair of volumes taking part, on different
+// objects and with a trigger among them, tested exactly at each step; then the exits of the pairs
+// that parted, the enters of those that met and the stays of those that stayed, each in the order
+// the pairs' volumes joined (a volume switched back on joins anew); and a volume that stops taking
+// part gives the exits of its pairs at once, in that order. Volumes cross each other, change their
+// size in place, are switched off and on, made and destroyed, so that the kept sweep order, the
+// kept contacts and the pairs at rest are all put to the test.
+TEST_F(TriggerTest, EventsFollowTheTouchingPairsStepByStep) {
+  enum Change : unsigned { kMove = 1, kResize = 2, kSwitch = 4, kComeAndGo = 8 };
+  struct Case {
+    const char* name;
+    unsigned changes;
+  };
+  const std::vector<Case> cases = {
+      {"crossing each other", kMove},
+      {"resized in place", kResize},
+      {"switched off and on while moving", kSwitch | kMove},
+      {"made and destroyed while moving", kComeAndGo | kMove},
+      {"all of it", kMove | kResize | kSwitch | kComeAndGo},
+  };
+  using Pair = std::pair<Collider*, Collider*>;
+  const auto joined = [](const Pair& x, const Pair& y) {
+    return x.first != y.first ? PhysicsWorld::JoinOrder(x.first, y.first) : PhysicsWorld::JoinOrder(x.second, y.second);
+  };
+  for (const Case& c : cases) {
+    World::Reset();
+    journal.clear();
+    Random random(11);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    struct Taking {
+      Collider* collider;
+      bool on;
+    };
+    std::vector<Taking> volumes;
+    std::vector<Pair> touching;
+    std::vector<std::string> expected;
+    int made = 0;
+    const auto say = [&](const Pair& pair, const char* event) {
+      const std::string first = pair.first->gameObject()->name();
+      const std::string second = pair.second->gameObject()->name();
+      expected.push_back(first + " " + event + " " + second);
+      expected.push_back(second + " " + event + " " + first);
+    };
+    const auto make = [&] {
+      const Vector3 at{random.NextRange(0.0f, 8.0f), random.NextRange(0.0f, 0.6f), 0.0f};
+      const bool trigger = random.NextRange(0, 2) == 0;
+      const std::string name = "V" + std::to_string(made++);
+      Collider* volume = random.NextRange(0, 2) == 0 ? static_cast<Collider*>(Volume<SphereCollider>(name, at, trigger))
+                                                     : Volume(name, at, trigger);
+      volumes.push_back({volume, true});
+    };
+    // stop: the exits the model owes for a volume that stops taking part.
+    const auto stop = [&](Collider* volume) {
+      for (const Pair& pair : touching) {
+        if (pair.first == volume || pair.second == volume) say(pair, "exit");
+      }
+      std::erase_if(touching, [volume](const Pair& pair) { return pair.first == volume || pair.second == volume; });
+    };
+    for (int i = 0; i < 12; ++i) make();
+    for (int step = 0; step < 150; ++step) {
+      for (std::size_t i = 0; i < volumes.size(); ++i) {
+        Collider* volume = volumes[i].collider;
+        const int roll = random.NextRange(0, 30);
+        if ((c.changes & kMove) != 0 && roll < 10) {
+          Vector3 at = volume->transform()->position();
+          at.x = std::clamp(at.x + random.NextRange(-0.7f, 0.7f), 0.0f, 8.0f);
+          volume->transform()->SetPosition(at);
+        } else if ((c.changes & kResize) != 0 && roll < 16) {
+          if (auto* ball = dynamic_cast<SphereCollider*>(volume)) {
+            ball->SetRadius(random.NextRange(0.1f, 1.0f));
+          } else {
+            static_cast<BoxCollider*>(volume)->SetSize({random.NextRange(0.2f, 2.0f), 1.0f, 1.0f});
+          }
+        } else if ((c.changes & kSwitch) != 0 && roll == 16) {
+          if (volumes[i].on) stop(volume);
+          volumes[i].on = !volumes[i].on;
+          volume->SetEnabled(volumes[i].on);
+        } else if ((c.changes & kComeAndGo) != 0 && roll == 17) {
+          if (volumes[i].on) stop(volume);
+          Object::DestroyImmediate(volume->gameObject());
+          volumes.erase(volumes.begin() + static_cast<std::ptrdiff_t>(i--));
+        } else if ((c.changes & kComeAndGo) != 0 && roll == 18) {
+          make();
+        }
+      }
+      ASSERT_EQ(journal, expected) << c.name << ", before step " << step;
+      journal.clear();
+      expected.clear();
+
+      world.Step();
+      std::vector<Pair> now;
+      for (const Taking& x : volumes) {
+        for (const Taking& y : volumes) {
+          if (!x.on || !y.on || !PhysicsWorld::JoinOrder(x.collider, y.collider)) continue;
+          if (!(x.collider->isTrigger() || y.collider->isTrigger())) continue;
+          if (x.collider->worldShape().Overlaps(y.collider->worldShape())) now.emplace_back(x.collider, y.collider);
+        }
+      }
+      std::sort(now.begin(), now.end(), joined);
+      const auto among = [&joined](const std::vector<Pair>& pairs, const Pair& pair) {
+        return std::binary_search(pairs.begin(), pairs.end(), pair, joined);
+      };
+      for (const Pair& pair : touching) {
+        if (!among(now, pair)) say(pair, "exit");
+      }
+      for (const Pair& pair : now) {
+        if (!among(touching, pair)) say(pair, "enter");
+      }
+      for (const Pair& pair : now) {
+        if (among(touching, pair)) say(pair, "stay");
+      }
+      touching = now;
+      ASSERT_EQ(journal, expected) << c.name << ", step " << step;
+      EXPECT_EQ(world.contactCount(), static_cast<int>(touching.size())) << c.name << ", step " << step;
+      journal.clear();
+      expected.clear();
+    }
+  }
 }
 
 // A pickup that destroys what touches it, in the middle of the step's events: the other pairs of

@@ -226,6 +226,12 @@ WorldShape WorldShape::Capsule(Vector3 a, Vector3 b, float radius) {
   return s;
 }
 
+bool WorldShape::SameAs(const WorldShape& o) const {
+  const auto same = [](Vector3 u, Vector3 v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
+  return kind == o.kind && same(center, o.center) && same(axis[0], o.axis[0]) && same(axis[1], o.axis[1]) &&
+         same(axis[2], o.axis[2]) && same(half, o.half) && same(a, o.a) && same(b, o.b) && radius == o.radius;
+}
+
 Bounds WorldShape::bounds() const {
   switch (kind) {
     case ShapeKind::Box: {

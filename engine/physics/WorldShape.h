@@ -59,6 +59,8 @@ struct WorldShape {
   static WorldShape Capsule(Vector3 a, Vector3 b, float radius);
 
   Bounds bounds() const;
+  // SameAs: member by member, so that padding never counts and a NaN never matches.
+  bool SameAs(const WorldShape& other) const;
 
   // Raycast: the first entry of the ray (origin + t * unitDirection, 0 <= t <= maxDistance) into
   // this volume, with the outward surface normal there. `unitDirection` must be normalised.
