@@ -75,13 +75,21 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
 }
 
 PhysicsWorld::Contact* PhysicsWorld::Kept(std::uint64_t key, std::uint32_t ordinal) {
-  if (ordinal < keptAt_.size()) {
-    const std::size_t place = keptAt_[ordinal];
-    if (place < contacts_.size() && contacts_[place].key == key) return &contacts_[place];
+  // A volume that passed others shifts the numbers of the pairs after it, all by as much: the
+  // shift of the last pair found is tried first.
+  const std::uint32_t shifted = ordinal + static_cast<std::uint32_t>(shift_);
+  for (const std::uint32_t number : {shifted, ordinal, ordinal + 1, ordinal - 1}) {
+    if (number >= keptAt_.size()) continue;
+    const std::size_t place = keptAt_[number];
+    if (place >= contacts_.size() || contacts_[place].key != key) continue;
+    shift_ = static_cast<std::int32_t>(number - ordinal);
+    return &contacts_[place];
   }
   const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                                    [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
-  return at != contacts_.end() && at->key == key ? &*at : nullptr;
+  if (at == contacts_.end() || at->key != key) return nullptr;
+  shift_ = static_cast<std::int32_t>(at->ordinal - ordinal);
+  return &*at;
 }
 
 void PhysicsWorld::Step() {
@@ -98,6 +106,7 @@ void PhysicsWorld::Step() {
     last = {collider->serial_, collider->shapeVersion_};
   }
   entering_.clear();
+  shift_ = 0;
   const std::vector<std::pair<int, int>>& pairs = broad_.FindPairs(proxies_);
   for (std::uint32_t ordinal = 0; ordinal < pairs.size(); ++ordinal) {
     const auto [i, j] = pairs[ordinal];

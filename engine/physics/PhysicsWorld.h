@@ -82,7 +82,7 @@ class PhysicsWorld {
   static std::uint64_t PairKey(const Collider* a, const Collider* b);
   // Kept: the contact of that key from before this step, ended since or not; null when none.
   // The broad phase gives a still scene's pairs in the same order step after step, so where the
-  // pair of that number was kept is looked at first.
+  // pair of about that number was kept is looked at first.
   Contact* Kept(std::uint64_t key, std::uint32_t ordinal);
   // Settle: the contacts of this step in key order, from the kept ones found again and those
   // entering; the pairs that parted go to leaving_.
@@ -127,6 +127,7 @@ class PhysicsWorld {
   std::vector<Contact> merged_;
   // keptAt: for each pair number of the last step, the place in contacts_ of its contact.
   std::vector<std::uint32_t> keptAt_;
+  std::int32_t shift_ = 0;
   std::vector<Leaving> leaving_;
   // One list of receivers per nesting depth: a callback may cause further events.
   std::vector<std::vector<Ref<Behaviour>>> receivers_;
