@@ -17,6 +17,8 @@ constexpr std::size_t kMostInserted = 32;
 
 }  // namespace
 
+bool BroadPhase::Pairable(const BroadPhaseProxy& proxy) { return Finite(proxy.bounds.min) && Finite(proxy.bounds.max); }
+
 int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
   double sum[3] = {};
   double sumOfSquares[3] = {};
@@ -81,7 +83,7 @@ const std::vector<std::pair<int, int>>& BroadPhase::FindPairs(const std::vector<
   pairs_.clear();
   places_.resize(proxies.size());
   for (std::size_t i = 0; i < proxies.size(); ++i) {
-    places_[i] = Finite(proxies[i].bounds.min) && Finite(proxies[i].bounds.max) ? Place::Waiting : Place::Invalid;
+    places_[i] = Pairable(proxies[i]) ? Place::Waiting : Place::Invalid;
   }
   if (--stepsToReview_ < 0) {
     stepsToReview_ = kStepsBetweenAxisReviews;

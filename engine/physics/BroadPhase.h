@@ -38,6 +38,10 @@ class BroadPhase {
   // trigger, once, in no set order. Proxies with non-finite bounds pair with nothing. The result
   // stays valid until the next call.
   const std::vector<std::pair<int, int>>& FindPairs(const std::vector<BroadPhaseProxy>& proxies);
+  // pairCount: how many pairs the last call found.
+  std::size_t pairCount() const { return pairs_.size(); }
+  // Pairable: whether the proxy's bounds are finite, as a proxy's must be to pair at all.
+  static bool Pairable(const BroadPhaseProxy& proxy);
 
  private:
   // Entry: one volume in sweep order, with its bounds copied so that the sweep reads one array.

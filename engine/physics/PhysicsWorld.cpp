@@ -74,7 +74,13 @@ std::uint64_t PhysicsWorld::PairKey(const Collider* a, const Collider* b) {
   return (static_cast<std::uint64_t>(std::min(a->serial_, b->serial_)) << 32) | std::max(a->serial_, b->serial_);
 }
 
-PhysicsWorld::Contact* PhysicsWorld::Kept(std::uint64_t key, std::uint32_t ordinal) {
+PhysicsWorld::Contact* PhysicsWorld::Kept(std::uint64_t key) {
+  const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                                   [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
+  return at != contacts_.end() && at->key == key ? &*at : nullptr;
+}
+
+PhysicsWorld::Contact* PhysicsWorld::KeptNear(std::uint64_t key, std::uint32_t ordinal) {
   // A volume that passed others shifts the numbers of the pairs after it, all by as much: the
   // shift of the last pair found is tried first.
   const std::uint32_t shifted = ordinal + static_cast<std::uint32_t>(shift_);
@@ -85,28 +91,28 @@ PhysicsWorld::Contact* PhysicsWorld::Kept(std::uint64_t key, std::uint32_t ordin
     shift_ = static_cast<std::int32_t>(number - ordinal);
     return &contacts_[place];
   }
-  const auto at = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                                   [](const Contact& contact, std::uint64_t k) { return contact.key < k; });
-  if (at == contacts_.end() || at->key != key) return nullptr;
-  shift_ = static_cast<std::int32_t>(at->ordinal - ordinal);
-  return &*at;
+  Contact* kept = Kept(key);
+  if (kept != nullptr) shift_ = static_cast<std::int32_t>(kept->ordinal - ordinal);
+  return kept;
 }
 
-void PhysicsWorld::Step() {
-  const std::size_t count = colliders_.size();
-  proxies_.resize(count);
-  lastShapes_.resize(count);
-  unmoved_.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Collider* collider = colliders_[i];
-    (void)collider->worldShape();
-    proxies_[i] = {collider->shapeBounds_, collider->isTrigger(), collider->serial_};
-    LastShape& last = lastShapes_[i];
-    unmoved_[i] = last.serial == collider->serial_ && last.version == collider->shapeVersion_ ? 1 : 0;
-    last = {collider->serial_, collider->shapeVersion_};
+void PhysicsWorld::Meet(Collider* a, Collider* b, std::uint64_t key, std::uint32_t ordinal, Contact* kept) {
+  if (kept != nullptr) {
+    kept->found = true;
+    kept->ordinal = ordinal;
+    return;
   }
-  entering_.clear();
+  Contact contact;
+  contact.key = key;
+  contact.a = a;
+  contact.b = b;
+  contact.ordinal = ordinal;
+  entering_.push_back(contact);
+}
+
+void PhysicsWorld::FindAllPairs() {
   shift_ = 0;
+  keptAtStale_ = false;
   const std::vector<std::pair<int, int>>& pairs = broad_.FindPairs(proxies_);
   for (std::uint32_t ordinal = 0; ordinal < pairs.size(); ++ordinal) {
     const auto [i, j] = pairs[ordinal];
@@ -116,25 +122,78 @@ void PhysicsWorld::Step() {
     if (a->gameObject() == b->gameObject()) continue;
     if (a->serial_ > b->serial_) std::swap(a, b);
     const std::uint64_t key = PairKey(a, b);
-    Contact* kept = Kept(key, ordinal);
+    Contact* kept = KeptNear(key, ordinal);
     // Nothing has moved since the pair was last found touching: it touches still.
     const bool bothStill = unmoved_[static_cast<std::size_t>(i)] != 0 && unmoved_[static_cast<std::size_t>(j)] != 0;
     if (!(bothStill && kept != nullptr && kept->alive) && !a->worldShape().Overlaps(b->worldShape())) continue;
-    if (kept != nullptr) {
-      kept->found = true;
-      kept->ordinal = ordinal;
-      continue;
+    Meet(a, b, key, ordinal, kept);
+  }
+}
+
+void PhysicsWorld::FindPairsOfTheMoved() {
+  // A pair of two volumes that kept their places, measures and trigger flags touches as it did at
+  // the last step. A contact that is alive has both its volumes taking part.
+  keptAtStale_ = true;
+  const auto moved = [this](std::uint32_t serial) {
+    for (const std::uint32_t i : moved_) {
+      if (proxies_[i].id == serial) return true;
     }
-    Contact contact;
-    contact.key = key;
-    contact.a = a;
-    contact.b = b;
-    contact.ordinal = ordinal;
-    entering_.push_back(contact);
+    return false;
+  };
+  for (Contact& contact : contacts_) {
+    if (contact.alive && !moved(static_cast<std::uint32_t>(contact.key >> 32)) &&
+        !moved(static_cast<std::uint32_t>(contact.key))) {
+      contact.found = true;
+    }
+  }
+  // The others, each once: a moved volume against every volume but the moved ones before it.
+  for (const std::uint32_t i : moved_) {
+    const BroadPhaseProxy& first = proxies_[i];
+    if (pairable_[i] == 0) continue;
+    for (std::size_t j = 0; j < proxies_.size(); ++j) {
+      const BroadPhaseProxy& second = proxies_[j];
+      if (!(first.isTrigger || second.isTrigger) || !first.bounds.Intersects(second.bounds)) continue;
+      if (j == i || (unmoved_[j] == 0 && j < i) || pairable_[j] == 0) continue;
+      Collider* a = colliders_[i];
+      Collider* b = colliders_[j];
+      if (a->gameObject() == b->gameObject()) continue;
+      if (a->serial_ > b->serial_) std::swap(a, b);
+      if (!a->worldShape().Overlaps(b->worldShape())) continue;
+      const std::uint64_t key = PairKey(a, b);
+      Meet(a, b, key, 0, Kept(key));
+    }
+  }
+}
+
+void PhysicsWorld::Step() {
+  const std::size_t count = colliders_.size();
+  proxies_.resize(count);
+  lastShapes_.resize(count);
+  unmoved_.resize(count);
+  pairable_.resize(count);
+  moved_.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Collider* collider = colliders_[i];
+    (void)collider->worldShape();
+    proxies_[i] = {collider->shapeBounds_, collider->isTrigger(), collider->serial_};
+    LastShape& last = lastShapes_[i];
+    const LastShape now{collider->serial_, collider->shapeVersion_, collider->isTrigger()};
+    unmoved_[i] = last.serial == now.serial && last.version == now.version && last.trigger == now.trigger ? 1 : 0;
+    last = now;
+    if (unmoved_[i] == 0) moved_.push_back(static_cast<std::uint32_t>(i));
+    pairable_[i] = BroadPhase::Pairable(proxies_[i]) ? 1 : 0;
+  }
+  entering_.clear();
+  if (moved_.size() <= kMostMovedForQueries) {
+    FindPairsOfTheMoved();
+  } else {
+    FindAllPairs();
   }
   Settle();
-  keptAt_.resize(pairs.size());
-  for (std::size_t i = 0; i < contacts_.size(); ++i) keptAt_[contacts_[i].ordinal] = static_cast<std::uint32_t>(i);
+  if (!keptAtStale_) {
+    keptAt_.resize(broad_.pairCount());
+    for (std::size_t i = 0; i < contacts_.size(); ++i) keptAt_[contacts_[i].ordinal] = static_cast<std::uint32_t>(i);
+  }
 
   // Callbacks below may end pairs (only flags change then) and add colliders (which wait for the
   // next step), so the lists keep their places; entries are re-read after every callback.

@@ -81,9 +81,18 @@ class PhysicsWorld {
   void Clear();
   static std::uint64_t PairKey(const Collider* a, const Collider* b);
   // Kept: the contact of that key from before this step, ended since or not; null when none.
-  // The broad phase gives a still scene's pairs in the same order step after step, so where the
-  // pair of about that number was kept is looked at first.
-  Contact* Kept(std::uint64_t key, std::uint32_t ordinal);
+  Contact* Kept(std::uint64_t key);
+  // KeptNear: the same for the broad phase's pair of that number. It gives a still scene's pairs
+  // in the same order step after step, so where the pair of about that number was kept is looked
+  // at first.
+  Contact* KeptNear(std::uint64_t key, std::uint32_t ordinal);
+  // FindAllPairs: this step's touching pairs, through the broad phase.
+  void FindAllPairs();
+  // FindPairsOfTheMoved: the same when only a few volumes moved (most of a level never does):
+  // the pairs of the others stay as they were, and the moved ones are tested against all.
+  void FindPairsOfTheMoved();
+  // Meet: the touching pair found, marked on its kept contact or entering.
+  void Meet(Collider* a, Collider* b, std::uint64_t key, std::uint32_t ordinal, Contact* kept);
   // Settle: the contacts of this step in key order, from the kept ones found again and those
   // entering; the pairs that parted go to leaving_.
   void Settle();
@@ -116,17 +125,24 @@ class PhysicsWorld {
   struct LastShape {
     std::uint32_t serial = 0;
     std::uint32_t version = 0;
+    bool trigger = false;
   };
   std::vector<LastShape> lastShapes_;
   std::vector<unsigned char> unmoved_;
+  // moved_: the places of the others; up to this many are tested one by one against all.
+  static constexpr std::size_t kMostMovedForQueries = 8;
+  std::vector<std::uint32_t> moved_;
+  std::vector<unsigned char> pairable_;
   BroadPhase broad_;
   // contacts_: in key order, so that events go out in the order the pairs joined. A step finds
   // the kept ones again in place; only pairs that meet or part make it rebuild the list.
   std::vector<Contact> contacts_;
   std::vector<Contact> entering_;
   std::vector<Contact> merged_;
-  // keptAt: for each pair number of the last step, the place in contacts_ of its contact.
+  // keptAt_: for each pair number of the last step through the broad phase, the place in
+  // contacts_ of its contact; stale after a step without it.
   std::vector<std::uint32_t> keptAt_;
+  bool keptAtStale_ = true;
   std::int32_t shift_ = 0;
   std::vector<Leaving> leaving_;
   // One list of receivers per nesting depth: a callback may cause further events.

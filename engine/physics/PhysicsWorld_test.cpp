@@ -229,20 +229,23 @@ TEST_F(TriggerTest, AVolumeSwitchedBackOnEntersAgain) {
 // that parted, the enters of those that met and the stays of those that stayed, each in the order
 // the pairs' volumes joined (a volume switched back on joins anew); and a volume that stops taking
 // part gives the exits of its pairs at once, in that order. Volumes cross each other, change their
-// size in place, are switched off and on, made and destroyed, so that the kept sweep order, the
-// kept contacts and the pairs at rest are all put to the test.
+// size or trigger flag in place, are switched off and on, made and destroyed, so that the kept
+// sweep order, the kept contacts and the pairs at rest are all put to the test.
 TEST_F(TriggerTest, EventsFollowTheTouchingPairsStepByStep) {
   enum Change : unsigned { kMove = 1, kResize = 2, kSwitch = 4, kComeAndGo = 8 };
+  // moving: in 30, how often a volume moves at a step; when most move, the step sweeps them all.
   struct Case {
     const char* name;
     unsigned changes;
+    int moving;
   };
   const std::vector<Case> cases = {
-      {"crossing each other", kMove},
-      {"resized in place", kResize},
-      {"switched off and on while moving", kSwitch | kMove},
-      {"made and destroyed while moving", kComeAndGo | kMove},
-      {"all of it", kMove | kResize | kSwitch | kComeAndGo},
+      {"a few crossing the others", kMove, 4},
+      {"a crowd crossing each other", kMove, 27},
+      {"resized or made a trigger in place", kResize, 0},
+      {"switched off and on while moving", kSwitch | kMove, 6},
+      {"made and destroyed while moving", kComeAndGo | kMove, 6},
+      {"all of it", kMove | kResize | kSwitch | kComeAndGo, 10},
   };
   using Pair = std::pair<Collider*, Collider*>;
   const auto joined = [](const Pair& x, const Pair& y) {
@@ -287,25 +290,27 @@ TEST_F(TriggerTest, EventsFollowTheTouchingPairsStepByStep) {
       for (std::size_t i = 0; i < volumes.size(); ++i) {
         Collider* volume = volumes[i].collider;
         const int roll = random.NextRange(0, 30);
-        if ((c.changes & kMove) != 0 && roll < 10) {
+        if ((c.changes & kMove) != 0 && roll < c.moving) {
           Vector3 at = volume->transform()->position();
           at.x = std::clamp(at.x + random.NextRange(-0.7f, 0.7f), 0.0f, 8.0f);
           volume->transform()->SetPosition(at);
-        } else if ((c.changes & kResize) != 0 && roll < 16) {
+        } else if ((c.changes & kResize) != 0 && roll == 29) {
+          volume->SetIsTrigger(!volume->isTrigger());
+        } else if ((c.changes & kResize) != 0 && roll >= 27) {
           if (auto* ball = dynamic_cast<SphereCollider*>(volume)) {
             ball->SetRadius(random.NextRange(0.1f, 1.0f));
           } else {
             static_cast<BoxCollider*>(volume)->SetSize({random.NextRange(0.2f, 2.0f), 1.0f, 1.0f});
           }
-        } else if ((c.changes & kSwitch) != 0 && roll == 16) {
+        } else if ((c.changes & kSwitch) != 0 && roll == 26) {
           if (volumes[i].on) stop(volume);
           volumes[i].on = !volumes[i].on;
           volume->SetEnabled(volumes[i].on);
-        } else if ((c.changes & kComeAndGo) != 0 && roll == 17) {
+        } else if ((c.changes & kComeAndGo) != 0 && roll == 25) {
           if (volumes[i].on) stop(volume);
           Object::DestroyImmediate(volume->gameObject());
           volumes.erase(volumes.begin() + static_cast<std::ptrdiff_t>(i--));
-        } else if ((c.changes & kComeAndGo) != 0 && roll == 18) {
+        } else if ((c.changes & kComeAndGo) != 0 && roll == 24) {
           make();
         }
       }
