@@ -1,12 +1,9 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Another axis takes over the sweep only when the centres spread this much further along it.
 constexpr double kAxisSwitchRatio = 2.0;
@@ -16,8 +13,6 @@ constexpr int kStepsBetweenAxisReviews = 32;
 constexpr std::size_t kMostInserted = 32;
 
 }  // namespace
-
-bool BroadPhase::Pairable(const BroadPhaseProxy& proxy) { return Finite(proxy.bounds.min) && Finite(proxy.bounds.max); }
 
 int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
   double sum[3] = {};

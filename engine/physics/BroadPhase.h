@@ -16,6 +16,7 @@
 //   for (auto [i, j] : broad.FindPairs(proxies)) { /* exact test of proxies i and j */ }
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -41,7 +42,10 @@ class BroadPhase {
   // pairCount: how many pairs the last call found.
   std::size_t pairCount() const { return pairs_.size(); }
   // Pairable: whether the proxy's bounds are finite, as a proxy's must be to pair at all.
-  static bool Pairable(const BroadPhaseProxy& proxy);
+  static bool Pairable(const BroadPhaseProxy& proxy) {
+    const auto finite = [](Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    return finite(proxy.bounds.min) && finite(proxy.bounds.max);
+  }
 
  private:
   // Entry: one volume in sweep order, with its bounds copied so that the sweep reads one array.

@@ -152,7 +152,12 @@ void PhysicsWorld::FindPairsOfTheMoved() {
     if (pairable_[i] == 0) continue;
     for (std::size_t j = 0; j < proxies_.size(); ++j) {
       const BroadPhaseProxy& second = proxies_[j];
-      if (!(first.isTrigger || second.isTrigger) || !first.bounds.Intersects(second.bounds)) continue;
+      // Without branches: most volumes are far off, and which ones is hard to guess.
+      const Bounds& x = first.bounds;
+      const Bounds& y = second.bounds;
+      const bool touch = (first.isTrigger | second.isTrigger) & (x.min.x <= y.max.x) & (y.min.x <= x.max.x) &
+                         (x.min.y <= y.max.y) & (y.min.y <= x.max.y) & (x.min.z <= y.max.z) & (y.min.z <= x.max.z);
+      if (!touch) continue;
       if (j == i || (unmoved_[j] == 0 && j < i) || pairable_[j] == 0) continue;
       Collider* a = colliders_[i];
       Collider* b = colliders_[j];
