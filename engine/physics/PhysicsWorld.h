@@ -119,9 +119,10 @@ class PhysicsWorld {
 
   // Step buffers, kept between steps so that a steady scene allocates nothing.
   std::vector<BroadPhaseProxy> proxies_;
-  // Each registry place's collider at the last step, by serial, with its shape's version then,
-  // and whether that collider's shape is the same now: a pair in contact whose two shapes stayed
-  // put is in contact still, without the exact test (most volumes of a level never move).
+  // Each registry place's collider at the last step, by serial, with its shape's version and
+  // trigger flag then, and whether that collider is unchanged now: a pair in contact whose two
+  // volumes stayed put is in contact still, without the exact test (most volumes of a level
+  // never move).
   struct LastShape {
     std::uint32_t serial = 0;
     std::uint32_t version = 0;
@@ -132,6 +133,7 @@ class PhysicsWorld {
   // moved_: the places of the others; up to this many are tested one by one against all.
   static constexpr std::size_t kMostMovedForQueries = 8;
   std::vector<std::uint32_t> moved_;
+  // pairable_: whether each place's bounds are finite (see BroadPhase::Pairable).
   std::vector<unsigned char> pairable_;
   BroadPhase broad_;
   // contacts_: in key order, so that events go out in the order the pairs joined. A step finds
