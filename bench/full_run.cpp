@@ -15,7 +15,9 @@
 // per second over the counted frames, heap allocations per counted frame (all threads; "other
 // threads' allocs/frame" is the share of the threads beside the frame: web transfers, the save's
 // writer), the worst frame and the
-// 99th percentile frame (medians over the iterations); "cold allocs/frame": the first run of the
+// 99th percentile frame, the worst frame's own ("worst own ms": the main thread's processor time
+// in it, without what the threads beside it ran meanwhile on the same core) (medians over the
+// iterations); "cold allocs/frame": the first run of the
 // process, before anything else warmed it. Targets: 60,000 frames/s, 0 allocations after the
 // preload (first run included), worst frame under 1 ms.
 //
@@ -42,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,11 +150,12 @@ struct RunFigures {
   long long allocations = 0;
   long long otherThreadAllocations = 0;
   double worstMs = 0.0;
+  double worstOwnMs = 0.0;
   double p99Us = 0.0;
   bool reachedResult = false;
-  // frameSeconds: each counted frame's time, in order; happened: what each of them did (below);
-  // firstFrame: the world's number of the first.
-  std::vector<double> frameSeconds;
+  // frameSeconds, ownSeconds: each counted frame's time and the main thread's own share of it,
+  // in order; happened: what each of them did (below); firstFrame: the world's number of the first.
+  std::vector<double> frameSeconds, ownSeconds;
   std::vector<std::string> happened;
   int firstFrame = 0;
 };
@@ -209,11 +213,22 @@ std::map<std::string, int> PoolMade() {
 std::string poolReport;
 int tracedRuns = 0;
 
+// MainThreadSeconds: the processor time the calling thread has used. A frame's own share leaves
+// out what the threads beside it (the save's writer, the web worker) ran meanwhile, which on a
+// benchmark pinned to one core takes its time slices inside the main thread's frames; on a phone
+// they run on cores of their own.
+double MainThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 constexpr std::size_t kFramesReserved = 1 << 15;
 
 struct FrameCount {
   std::map<std::string, int> madeAtStart;
-  std::vector<double> frameSeconds;
+  std::vector<double> frameSeconds, ownSeconds;
+  double lastOwn = 0.0;
   std::vector<Moment> moments;
   engine::Ref<ResultPage> resultPage;
   // firstFrame: the world's frame count of the frame frameSeconds[0] measures.
@@ -229,6 +244,9 @@ struct FrameCount {
     // The hook below runs inside the frames it counts: room for a long run, so that the
     // benchmark's own list never counts as the game's allocation.
     frameSeconds.reserve(kFramesReserved);
+    ownSeconds.clear();
+    ownSeconds.reserve(kFramesReserved);
+    lastOwn = MainThreadSeconds();
     moments.clear();
     moments.reserve(kFramesReserved + 1);
     resultPage = ResultPage::instance();
@@ -242,6 +260,9 @@ struct FrameCount {
     hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
       const Clock::time_point now = Clock::now();
       frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
+      const double own = MainThreadSeconds();
+      ownSeconds.push_back(own - lastOwn);
+      lastOwn = own;
       moments.push_back(Moment::Now(resultPage.Get()));
       last = now;
     });
@@ -270,9 +291,11 @@ struct FrameCount {
       std::sort(sorted.begin(), sorted.end());
       figures.worstMs = sorted.back() * 1e3;
       figures.p99Us = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)] * 1e6;
+      figures.worstOwnMs = *std::max_element(ownSeconds.begin(), ownSeconds.end()) * 1e3;
     }
     figures.reachedResult = reachedResult;
     figures.frameSeconds = frameSeconds;
+    figures.ownSeconds = ownSeconds;
     for (std::size_t i = 0; i + 1 < moments.size(); ++i) figures.happened.push_back(moments[i + 1].Between(moments[i]));
     figures.firstFrame = firstFrame;
     return figures;
@@ -316,10 +339,15 @@ std::string SlowestFrames(const std::vector<RunFigures>& runs, std::size_t count
   std::size_t frames = runs.front().frameSeconds.size();
   for (const RunFigures& run : runs) frames = std::min(frames, run.frameSeconds.size());
   std::vector<std::pair<double, std::size_t>> medians;
+  std::vector<double> ownMedians;
   for (std::size_t i = 0; i < frames; ++i) {
-    std::vector<double> times;
-    for (const RunFigures& run : runs) times.push_back(run.frameSeconds[i]);
+    std::vector<double> times, own;
+    for (const RunFigures& run : runs) {
+      times.push_back(run.frameSeconds[i]);
+      own.push_back(run.ownSeconds[i]);
+    }
     medians.emplace_back(Median(times), i);
+    ownMedians.push_back(Median(own));
   }
   std::sort(medians.begin(), medians.end(), std::greater<>());
   std::string text;
@@ -327,7 +355,8 @@ std::string SlowestFrames(const std::vector<RunFigures>& runs, std::size_t count
   for (std::size_t k = 0; k < std::min(count, medians.size()); ++k) {
     const std::size_t at = medians[k].second;
     const std::string& happened = at < runs.front().happened.size() ? runs.front().happened[at] : std::string();
-    std::snprintf(line, sizeof line, "  %.3f ms  counted frame %zu (world frame %d)%s%s\n", medians[k].first * 1e3, at,
+    std::snprintf(line, sizeof line, "  %.3f ms (own %.3f ms)  counted frame %zu (world frame %d)%s%s\n", medians[k].first * 1e3,
+                  ownMedians[at] * 1e3, at,
                   runs.front().firstFrame + static_cast<int>(at), happened.empty() ? "" : ": ", happened.c_str());
     text += line;
   }
@@ -335,7 +364,7 @@ std::string SlowestFrames(const std::vector<RunFigures>& runs, std::size_t count
 }
 
 struct Column {
-  std::vector<double> fps, allocsPerFrame, otherThreadsPerFrame, worstMs, p99Us;
+  std::vector<double> fps, allocsPerFrame, otherThreadsPerFrame, worstMs, worstOwnMs, p99Us;
   std::vector<RunFigures> runs;
   void Add(const RunFigures& figures) {
     runs.push_back(figures);
@@ -343,6 +372,7 @@ struct Column {
     allocsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.allocations) / figures.frames : 0.0);
     otherThreadsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.otherThreadAllocations) / figures.frames : 0.0);
     worstMs.push_back(figures.worstMs);
+    worstOwnMs.push_back(figures.worstOwnMs);
     p99Us.push_back(figures.p99Us);
   }
   void Report(benchmark::State& state, const std::string& prefix) const {
@@ -350,6 +380,7 @@ struct Column {
     state.counters[prefix + " allocs/frame"] = Median(allocsPerFrame);
     state.counters[prefix + " other threads' allocs/frame"] = Median(otherThreadsPerFrame);
     state.counters[prefix + " worst ms"] = Median(worstMs);
+    state.counters[prefix + " worst own ms"] = Median(worstOwnMs);
     state.counters[prefix + " p99 us"] = Median(p99Us);
   }
 };
