@@ -15,9 +15,18 @@
 // per second over the counted frames, heap allocations per counted frame (all threads; "other
 // threads' allocs/frame" is the share of the threads beside the frame: web transfers, the save's
 // writer), the worst frame and the
-// 99th percentile frame (medians over the iterations); "cold allocs/frame": the first run of the
+// 99th percentile frame, the worst frame's own ("worst own ms": the main thread's processor time
+// in it, without what the threads beside it ran meanwhile on the same core) (medians over the
+// iterations); "cold allocs/frame": the first run of the
 // process, before anything else warmed it. Targets: 60,000 frames/s, 0 allocations after the
 // preload (first run included), worst frame under 1 ms.
+//
+// ZORV_SLOW_FRAMES=N prints, after the benchmark, the N slowest counted frames of each run by their
+// median over the iterations, with what happened in each (she dies, a revive starts, a fever
+// starts, a level begins, a theme comes in, the run ends, the result page shows). A frame is the
+// time from one frame's start to the next's, so the driver's taps between frames (the revive's
+// answer, the settlement's continue) count in the frame before them, as they would in the frame a
+// player's tap lands in.
 //
 // ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
 // frames, most frequent first (allocations between frames, the benchmark's own, are left out), and
@@ -35,6 +44,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +58,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
+#include "engine/time/Time.h"
+#include "player/Player.h"
+#include "results/result/ResultPage.h"
+#include "run/InGameDataManager.h"
 #include "run/LevelManagerImpl.h"
+#include "run/RebirthManager.h"
+#include "run/TemporarySavePointDataManager.h"
+#include "visuals/themes/MgrSceneColor.h"
 
 namespace {
 
@@ -133,8 +150,54 @@ struct RunFigures {
   long long allocations = 0;
   long long otherThreadAllocations = 0;
   double worstMs = 0.0;
+  double worstOwnMs = 0.0;
   double p99Us = 0.0;
   bool reachedResult = false;
+  // frameSeconds, ownSeconds: each counted frame's time and the main thread's own share of it,
+  // in order; happened: what each of them did (below); firstFrame: the world's number of the first.
+  std::vector<double> frameSeconds, ownSeconds;
+  std::vector<std::string> happened;
+  int firstFrame = 0;
+};
+
+// Moment: what the run shows at a frame's start, read from a few fields (no search, no
+// allocation: it is read inside the frames it counts). Two in a row say what the frame between
+// them did, the driver's taps between frames included.
+struct Moment {
+  bool alive = false, reviving = false, fever = false, ended = false, resultShown = false;
+  int level = 0, theme = 0;
+
+  static Moment Now(const ResultPage* page) {
+    Moment now;
+    if (const Player* heroine = Player::sharedPlayer()) {
+      now.alive = heroine->isRealLive();
+      now.fever = heroine->isFever;
+      now.ended = heroine->isInResult;
+      if (const InGameDataManager* run = heroine->ingamedatamanager.Get()) {
+        if (const TemporarySavePointDataManager* tallies = run->temporarySavePointDataManager.Get()) now.level = tallies->GetDifficultLevel();
+      }
+    }
+    now.reviving = RebirthManager::isRebirthing;
+    if (const MgrSceneColor* themes = MgrSceneColor::existing()) now.theme = themes->m_curIndex;
+    now.resultShown = page != nullptr && page->page() != nullptr;
+    return now;
+  }
+
+  // Between: the changes from `before` to this moment, in words.
+  std::string Between(const Moment& before) const {
+    std::string text;
+    const auto note = [&text](const std::string& what) { text += (text.empty() ? "" : ", ") + what; };
+    if (before.alive && !alive) note("she dies");
+    if (!before.reviving && reviving) note("a revive starts");
+    if (before.reviving && !reviving) note("the revive ends");
+    if (!before.fever && fever) note("a fever starts");
+    if (before.fever && !fever) note("the fever ends");
+    if (level != before.level) note("level " + std::to_string(level) + " begins");
+    if (theme != before.theme) note("theme " + std::to_string(theme) + " comes in");
+    if (!before.ended && ended) note("the run ends");
+    if (!before.resultShown && resultShown) note("the result page shows");
+    return text;
+  }
 };
 
 // FrameCount: a hook at each frame's start measures the frame before it.
@@ -150,11 +213,26 @@ std::map<std::string, int> PoolMade() {
 std::string poolReport;
 int tracedRuns = 0;
 
+// MainThreadSeconds: the processor time the calling thread has used. A frame's own share leaves
+// out what the threads beside it (the save's writer, the web worker) ran meanwhile, which on a
+// benchmark pinned to one core takes its time slices inside the main thread's frames; on a phone
+// they run on cores of their own.
+double MainThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 constexpr std::size_t kFramesReserved = 1 << 15;
 
 struct FrameCount {
   std::map<std::string, int> madeAtStart;
-  std::vector<double> frameSeconds;
+  std::vector<double> frameSeconds, ownSeconds;
+  double lastOwn = 0.0;
+  std::vector<Moment> moments;
+  engine::Ref<ResultPage> resultPage;
+  // firstFrame: the world's frame count of the frame frameSeconds[0] measures.
+  int firstFrame = 0;
   Clock::time_point last;
   long long allocationsAtStart = 0;
   long long otherThreadsAtStart = 0;
@@ -166,14 +244,26 @@ struct FrameCount {
     // The hook below runs inside the frames it counts: room for a long run, so that the
     // benchmark's own list never counts as the game's allocation.
     frameSeconds.reserve(kFramesReserved);
+    ownSeconds.clear();
+    ownSeconds.reserve(kFramesReserved);
+    lastOwn = MainThreadSeconds();
+    moments.clear();
+    moments.reserve(kFramesReserved + 1);
+    resultPage = ResultPage::instance();
+    moments.push_back(Moment::Now(resultPage.Get()));
     allocationsAtStart = bench::Allocations() - outsideFrames.load();
     otherThreadsAtStart = otherThreads.load();
     start = last = Clock::now();
+    firstFrame = engine::Time::frameCount();
     tracing = std::getenv("ZORV_ALLOC_SITES") != nullptr;
     if (tracing) madeAtStart = PoolMade();
     hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
       const Clock::time_point now = Clock::now();
       frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
+      const double own = MainThreadSeconds();
+      ownSeconds.push_back(own - lastOwn);
+      lastOwn = own;
+      moments.push_back(Moment::Now(resultPage.Get()));
       last = now;
     });
   }
@@ -201,8 +291,13 @@ struct FrameCount {
       std::sort(sorted.begin(), sorted.end());
       figures.worstMs = sorted.back() * 1e3;
       figures.p99Us = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)] * 1e6;
+      figures.worstOwnMs = *std::max_element(ownSeconds.begin(), ownSeconds.end()) * 1e3;
     }
     figures.reachedResult = reachedResult;
+    figures.frameSeconds = frameSeconds;
+    figures.ownSeconds = ownSeconds;
+    for (std::size_t i = 0; i + 1 < moments.size(); ++i) figures.happened.push_back(moments[i + 1].Between(moments[i]));
+    figures.firstFrame = firstFrame;
     return figures;
   }
 };
@@ -236,13 +331,48 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// SlowestFrames: the `count` counted frames slowest by their median over the runs (a run is
+// deterministic, so a counted frame is the same moment of every run), each with its place, the
+// world's frame number in the first run and what happened in it.
+std::string SlowestFrames(const std::vector<RunFigures>& runs, std::size_t count) {
+  if (runs.empty()) return {};
+  std::size_t frames = runs.front().frameSeconds.size();
+  for (const RunFigures& run : runs) frames = std::min(frames, run.frameSeconds.size());
+  std::vector<std::pair<double, std::size_t>> medians;
+  std::vector<double> ownMedians;
+  for (std::size_t i = 0; i < frames; ++i) {
+    std::vector<double> times, own;
+    for (const RunFigures& run : runs) {
+      times.push_back(run.frameSeconds[i]);
+      own.push_back(run.ownSeconds[i]);
+    }
+    medians.emplace_back(Median(times), i);
+    ownMedians.push_back(Median(own));
+  }
+  std::sort(medians.begin(), medians.end(), std::greater<>());
+  std::string text;
+  char line[320];
+  for (std::size_t k = 0; k < std::min(count, medians.size()); ++k) {
+    const std::size_t at = medians[k].second;
+    const std::string& happened = at < runs.front().happened.size() ? runs.front().happened[at] : std::string();
+    std::snprintf(line, sizeof line, "  %.3f ms (own %.3f ms)  counted frame %zu (world frame %d)%s%s\n", medians[k].first * 1e3,
+                  ownMedians[at] * 1e3, at,
+                  runs.front().firstFrame + static_cast<int>(at), happened.empty() ? "" : ": ", happened.c_str());
+    text += line;
+  }
+  return text;
+}
+
 struct Column {
-  std::vector<double> fps, allocsPerFrame, otherThreadsPerFrame, worstMs, p99Us;
+  std::vector<double> fps, allocsPerFrame, otherThreadsPerFrame, worstMs, worstOwnMs, p99Us;
+  std::vector<RunFigures> runs;
   void Add(const RunFigures& figures) {
+    runs.push_back(figures);
     fps.push_back(figures.seconds > 0.0 ? figures.frames / figures.seconds : 0.0);
     allocsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.allocations) / figures.frames : 0.0);
     otherThreadsPerFrame.push_back(figures.frames > 0 ? static_cast<double>(figures.otherThreadAllocations) / figures.frames : 0.0);
     worstMs.push_back(figures.worstMs);
+    worstOwnMs.push_back(figures.worstOwnMs);
     p99Us.push_back(figures.p99Us);
   }
   void Report(benchmark::State& state, const std::string& prefix) const {
@@ -250,6 +380,7 @@ struct Column {
     state.counters[prefix + " allocs/frame"] = Median(allocsPerFrame);
     state.counters[prefix + " other threads' allocs/frame"] = Median(otherThreadsPerFrame);
     state.counters[prefix + " worst ms"] = Median(worstMs);
+    state.counters[prefix + " worst own ms"] = Median(worstOwnMs);
     state.counters[prefix + " p99 us"] = Median(p99Us);
   }
 };
@@ -288,6 +419,11 @@ void BM_FullRun(benchmark::State& state) {
   engine::AudioSystem::Shared().SetBackend(nullptr);
   engine::World::Reset();
   engine::Log::SetStderrEnabled(true);
+  if (const char* slowest = std::getenv("ZORV_SLOW_FRAMES")) {
+    const std::size_t count = static_cast<std::size_t>(std::max(1, std::atoi(slowest)));
+    std::printf("slowest frames of the first run (medians over %zu runs):\n%s", first.runs.size(), SlowestFrames(first.runs, count).c_str());
+    std::printf("slowest frames of the returning run:\n%s", SlowestFrames(next.runs, count).c_str());
+  }
   if (std::getenv("ZORV_ALLOC_SITES") != nullptr) {
     PrintSites();
     std::printf("pool names made after the preload:%s\n", poolReport.empty() ? " none" : poolReport.c_str());

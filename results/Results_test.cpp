@@ -731,6 +731,39 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   EXPECT_EQ(ResultPage::TravelBadge(13), "13");
 }
 
+// The run scene's preload builds the result page hidden, beside the result object rather than
+// under it (a child there is a page shown); the run's end shows that very page, and a second show
+// after a hide builds one anew.
+TEST_F(ResultsTest, TheRunsEndShowsThePageThePreloadBuiltHidden) {
+  ASSERT_NE(heroine, nullptr);
+  ResultPage* owner = ResultPage::instance();
+  ASSERT_NE(owner, nullptr);
+  ASSERT_TRUE(owner->prebuilt());
+  EXPECT_EQ(owner->transform()->childCount(), 0);
+  engine::Transform* holder = owner->transform()->parent()->Find("ResultPagePrebuilt");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_EQ(holder->childCount(), 1);
+  const engine::GameObject* prebuilt = holder->GetChild(0)->gameObject();
+  EXPECT_FALSE(prebuilt->activeInHierarchy());
+  EXPECT_EQ(engine::Object::FindObjectOfType<ResultExpPanel>(), nullptr) << "a hidden page's parts are not found";
+
+  ResultPage* page = ResultOf(500);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->buttonsShown());
+  EXPECT_EQ(page->page(), prebuilt);
+  EXPECT_EQ(page->page()->transform()->parent(), owner->transform());
+  EXPECT_EQ(page->page()->transform()->localPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(owner->prebuilt());
+  EXPECT_EQ(owner->transform()->parent()->Find("ResultPagePrebuilt"), nullptr) << "the empty holder is gone";
+
+  NotificationCenter::Post(nullptr, Names::ZORV_RESULT_PAGE_HIDE);
+  Step(1);
+  owner->ReallyGoToResult();
+  ASSERT_NE(owner->page(), nullptr);
+  EXPECT_NE(owner->page(), prebuilt);
+  EXPECT_TRUE(owner->page()->activeInHierarchy());
+}
+
 TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;

@@ -657,6 +657,17 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   return summary;
 }
 
+// TapAtTheNextFrame: `tap` runs at the next frame's start, where a player's tap lands (the input is
+// read there), so that what it sets off waits for the frame's end as in play: the save's flushes
+// it asks for become one write and the statistics it records go out once, between frames.
+void TapAtTheNextFrame(std::function<void()> tap) {
+  auto hook = std::make_shared<engine::HookHandle>();
+  *hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [hook, tap = std::move(tap)] {
+    (void)engine::Loop::RemoveHook(*hook);
+    tap();
+  });
+}
+
 }  // namespace
 
 bool RecordedRun::ThroughTheResultPage(int* settlementCoins) {
@@ -664,15 +675,25 @@ bool RecordedRun::ThroughTheResultPage(int* settlementCoins) {
     ResultPage* page = ResultPage::instance();
     if (page != nullptr && page->buttonsShown()) return true;
     // The unlock screen waits for its confirm (or skip), as a player would tap it.
-    if (page != nullptr && page->unlockScreenWaits()) page->CloseUnlockScreenNow();
+    if (page != nullptr && page->unlockScreenWaits()) {
+      TapAtTheNextFrame([page = engine::Ref<ResultPage>(page)] {
+        if (page) page->CloseUnlockScreenNow();
+      });
+    }
     // A role that levels up shows the score multiplier it gained, and waits for the confirm.
     if (auto* gain = engine::Object::FindObjectOfType<ScoreMultiplierPanel>()) {
-      if (gain->gameObject()->activeInHierarchy() && !gain->Counting()) gain->ComfirmClicle();
+      if (gain->gameObject()->activeInHierarchy() && !gain->Counting()) {
+        TapAtTheNextFrame([gain = engine::Ref<ScoreMultiplierPanel>(gain)] {
+          if (gain) gain->ComfirmClicle();
+        });
+      }
     }
     if (auto* settlement = engine::Object::FindObjectOfType<VwDialogs4SettleMent>()) {
       if (settlement->gameObject()->activeInHierarchy() && settlement->entranceDone()) {
         if (settlementCoins != nullptr) *settlementCoins = SettlementCoins(*settlement);
-        settlement->NomarlGameOver();
+        TapAtTheNextFrame([settlement = engine::Ref<VwDialogs4SettleMent>(settlement)] {
+          if (settlement) settlement->NomarlGameOver();
+        });
       }
     }
     engine::Loop::Step(kFrameSeconds);

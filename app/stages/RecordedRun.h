@@ -147,7 +147,8 @@ class RecordedRun {
                                                  RecordedLevel level = RecordedLevel::First());
   // ThroughTheResultPage: after a run's end, the settlement continued once its items stand (its
   // coins into `settlementCoins` when given), the unlock screen and a level-up's multiplier
-  // confirmed, until the result page's buttons show; whether they did.
+  // confirmed, until the result page's buttons show; whether they did. Each tap lands at the next
+  // frame's start, as a player's does.
   static bool ThroughTheResultPage(int* settlementCoins = nullptr);
   // afterPreload: when set, called in every run as the run scene's preload has ended, before
   // the start sequence's frames (a benchmark counts the frames from there on).

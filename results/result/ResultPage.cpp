@@ -181,8 +181,29 @@ void ResultPage::ZorvResultPageShow() {
   ReallyGoToResult();
 }
 
+void ResultPage::Prebuild() {
+  if (prebuilt_ || transform()->childCount() > 0) return;
+  // Beside this object, not under it: a child of this object is a page shown.
+  engine::GameObject* holder = engine::GameObject::Create("ResultPagePrebuilt");
+  holder->SetActive(false);
+  holder->transform()->SetParent(transform()->parent(), false);
+  prebuilt_ = UiPages::Load(kPage, holder->transform());
+  if (!prebuilt_) engine::Object::Destroy(holder);
+}
+
+engine::GameObject* ResultPage::BuildPage() {
+  engine::GameObject* page = prebuilt_.Get();
+  if (page == nullptr) return UiPages::Load(kPage, transform());
+  prebuilt_ = nullptr;
+  engine::GameObject* holder = page->transform()->parent()->gameObject();
+  // Its local pose is the one a page built here gets; it wakes as it joins this object.
+  page->transform()->SetParent(transform(), false);
+  engine::Object::Destroy(holder);
+  return page;
+}
+
 void ResultPage::ReallyGoToResult() {
-  engine::GameObject* built = UiPages::Load(kPage, transform());
+  engine::GameObject* built = BuildPage();
   if (built == nullptr) return;
   resultPage = built;
   built->SetActive(true);

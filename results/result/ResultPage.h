@@ -53,6 +53,13 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
 
   // ---- the flow ----
   void ReallyGoToResult();
+  // Prebuild: builds the page now, asleep under a hidden holder beside this object, so that the
+  // show only moves it into place: building it takes milliseconds, too long for the frame the run
+  // ends in (the run scene's preload calls it). Its parts wake as it is shown, as those of a page
+  // built then would. Nothing while a page is shown or one is prebuilt; a page that cannot be
+  // built is logged, and the show builds it then.
+  void Prebuild();
+  bool prebuilt() const { return static_cast<bool>(prebuilt_); }
   void ShowGameOverRankingUI();
   // ---- event runs (ResultPageEvents.cpp) ----
   // UpDataEventResult: stores and uploads the run's event result while the event is open.
@@ -169,6 +176,10 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   engine::Routine DelayStartShowTravel();
   engine::Routine ShowSwicthSceneLoadingCover();
 
+  // BuildPage: the prebuilt page moved under this object, or one built now.
+  engine::GameObject* BuildPage();
+
+  engine::Ref<engine::GameObject> prebuilt_;
   engine::Ref<engine::GameObject> resultPage, Travel_button, Event_button, Dark_button, GobjDarkICON, GobjEventICON,
       GobjMaxTravelInfo, GobjHistoryScore, Travel_Retry_button, GobjGoldCityICON, GoldCity_button, characterModel,
       luodifankui, PreviewReplayKit, unlockscreen;

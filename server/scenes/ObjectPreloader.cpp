@@ -397,6 +397,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
 
   // 44. By mode: the mode's level objects one a frame, or the normal run's fixed chunks.
   Progress(0.92f);
+  // The result page, in a frame of its own but for the first of those.
+  around.WarmResultPage();
   if (special) {
     const std::vector<std::string> names = dark ? around.DarkModeLevelObjects() : around.GoldCityLevelObjects();
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -9,7 +9,7 @@
 // popups, effects, the equipped weapon's blade set, monsters, pickups, obstacles, road pieces,
 // the mode's level objects, the guides' triggers); beside the event's trophy weapon it also makes
 // what a run meets outside the pool (PreloadNeighbours::WarmRunScene: the revive page, the
-// themes' textures). Each step reports its fixed fraction to the
+// themes' textures; WarmResultPage: the result page, asleep). Each step reports its fixed fraction to the
 // loading cover. At the end the heroine is set moving at her road follower's normal speed,
 // "GameInitComplete" is posted (the run's start-up then begins the run) and, a frame later, the
 // buttons thaw.

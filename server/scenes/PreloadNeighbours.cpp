@@ -18,6 +18,7 @@
 #include "layout/LayoutComponentRegistration.h"
 #include "layout/LayoutTable.h"
 #include "monsters/Monster.h"
+#include "results/result/ResultPage.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/ThemedTextures.h"
@@ -124,6 +125,11 @@ void PreloadNeighbours::WarmRunScene() {
   // The HUD's bars and the lane change's tilt build small sequences as the run goes; the
   // storage for their parts is made here, with room for more than a run keeps at once.
   engine::TweenManager::Shared().ReserveSequences(128, 8);
+}
+
+void PreloadNeighbours::WarmResultPage() {
+  // The scene's own page only, as with the HUD.
+  if (auto* page = engine::Object::FindObjectOfType<ResultPage>()) page->Prebuild();
 }
 
 void PreloadNeighbours::WarmThemedMaterials() {

@@ -56,6 +56,9 @@ class PreloadNeighbours {
   // trophy counters (bound, with their notices registered), the textures of the
   // scene themes a run moves through, the layout tables and the progress reports' name tables.
   virtual void WarmRunScene();
+  // WarmResultPage: the run scene's result page built asleep, so that the run's end does not
+  // build it (ResultPage::Prebuild).
+  virtual void WarmResultPage();
   // WarmThemedMaterials: every obstacle in the scene (pooled ones included) and the background's
   // moon and sky get the material of their own that the first theme change would give them;
   // called once the pool is filled.
