@@ -76,7 +76,19 @@ NotificationCenter::ByName<NotificationCenter::ObserverList>& NotificationCenter
   return *kept;
 }
 
-NotificationCenter::NotificationCenter() { notifications.swap(KeptLists()); }
+NotificationCenter::NotificationCenter() {
+  notifications.swap(KeptLists());
+  if (!notifications.empty()) return;
+  // The process's first centre: a list with room for every name of the tables, so that the first
+  // run registers its monsters and pages mid-run without allocating, as every later run does on
+  // the lists an ended centre leaves.
+  const auto listFor = [this](std::string_view name) {
+    auto [it, made] = notifications.try_emplace(std::string(name));
+    if (made) it->second.observers.reserve(kObserversReserved);
+  };
+  for (std::string_view name : NotificationConstant::All) listFor(name);
+  for (std::string_view name : ZorVNotificationConstant::All) listFor(name);
+}
 
 NotificationCenter::~NotificationCenter() {
   ByName<ObserverList>& kept = KeptLists();
