@@ -77,6 +77,11 @@ NotificationCenter::ByName<NotificationCenter::ObserverList>& NotificationCenter
 }
 
 NotificationCenter::NotificationCenter() {
+  // Notifications for posts made inside posts, each with room for a long name: a run's first
+  // nested posts take them rather than making their own.
+  spare.resize(kSpareNotifications);
+  for (Notification& notification : spare) notification.name.reserve(kNameRoom);
+  spare.reserve(kSpareNotifications * 2);
   notifications.swap(KeptLists());
   if (!notifications.empty()) return;
   // The process's first centre: a list with room for every name of the tables, so that the first

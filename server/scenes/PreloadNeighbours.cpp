@@ -1,6 +1,7 @@
 #include "server/scenes/PreloadNeighbours.h"
 
 #include "core/NotConnected.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
@@ -27,6 +28,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
@@ -109,6 +111,10 @@ void PreloadNeighbours::WarmRunScene() {
   }
   // The tools page before the run shows as the run starts: its set-up is made now.
   if (auto* tools = engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>(true)) tools->OnReady();
+  // The model views of the run's pages (the task card's) first show mid-run: their cameras are
+  // made now, and the service factory the task card asks for.
+  for (engine::ModelViewWidget* view : engine::Object::FindObjectsOfType<engine::ModelViewWidget>(true)) view->PrepareCamera();
+  (void)ServiceFactory::SharedFactory();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.

@@ -54,7 +54,7 @@ class PreloadNeighbours {
   // WarmRunScene: what a run meets that the pool does not hold, made now so that no frame of the
   // run makes it: the battle HUD's pause and revive page (built hidden), its combo banner, trophy
   // counters and score part, and the tools page before the run (bound, with their notices
-  // registered), the textures of the
+  // registered), the run pages' model-view cameras, the textures of the
   // scene themes a run moves through, the layout tables and the progress reports' name tables.
   virtual void WarmRunScene();
   // WarmThemedMaterials: every obstacle in the scene (pooled ones included) and the background's
