@@ -29,7 +29,8 @@
 // player's tap lands in.
 //
 // ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
-// frames, most frequent first (allocations between frames, the benchmark's own, are left out), and
+// frames, most frequent first (allocations between frames, the benchmark's own, are left out;
+// ZORV_ALLOC_SITES=cold only the process's first run's, =warm those of every run after it), and
 // the pool names each run holds more of after its preload (the first road, which the preload
 // makes beside the pool, joins it when it is recycled: "road-vvv +1" is no new object).
 #include "bench/AllocationCounter.h"
@@ -73,7 +74,7 @@ using Clock = std::chrono::steady_clock;
 
 // ---- where allocations come from (ZORV_ALLOC_SITES) ------------------------------------------
 
-constexpr int kSiteDepth = 14;
+constexpr int kSiteDepth = 22;
 constexpr int kMostSites = 40000;
 struct Site {
   std::array<void*, kSiteDepth> frames{};
@@ -209,6 +210,17 @@ std::map<std::string, int> PoolMade() {
   return made;
 }
 
+// TracesRun: whether ZORV_ALLOC_SITES asks for the sites of counted run `run` (from 1, the cold
+// run): "cold" for that run alone, "warm" for every run after it, any other value for all.
+bool TracesRun(int run) {
+  const char* setting = std::getenv("ZORV_ALLOC_SITES");
+  if (setting == nullptr) return false;
+  const std::string_view which = setting;
+  if (which == "cold") return run == 1;
+  if (which == "warm") return run > 1;
+  return true;
+}
+
 // poolReport: per counted run that made any, the pool names it made more of after its preload.
 std::string poolReport;
 int tracedRuns = 0;
@@ -255,7 +267,7 @@ struct FrameCount {
     otherThreadsAtStart = otherThreads.load();
     start = last = Clock::now();
     firstFrame = engine::Time::frameCount();
-    tracing = std::getenv("ZORV_ALLOC_SITES") != nullptr;
+    tracing = TracesRun(tracedRuns + 1);
     if (tracing) madeAtStart = PoolMade();
     hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
       const Clock::time_point now = Clock::now();
@@ -269,9 +281,9 @@ struct FrameCount {
   }
 
   RunFigures End(bool reachedResult) {
+    ++tracedRuns;
     if (tracing) {
       tracing = false;
-      ++tracedRuns;
       std::string made;
       for (const auto& [key, count] : PoolMade()) {
         const int before = madeAtStart.contains(key) ? madeAtStart.at(key) : 0;

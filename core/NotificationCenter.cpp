@@ -76,7 +76,24 @@ NotificationCenter::ByName<NotificationCenter::ObserverList>& NotificationCenter
   return *kept;
 }
 
-NotificationCenter::NotificationCenter() { notifications.swap(KeptLists()); }
+NotificationCenter::NotificationCenter() {
+  // Notifications for posts made inside posts, each with room for a long name: a run's first
+  // nested posts take them rather than making their own.
+  spare.resize(kSpareNotifications);
+  for (Notification& notification : spare) notification.name.reserve(kNameRoom);
+  spare.reserve(kSpareNotifications * 2);
+  notifications.swap(KeptLists());
+  if (!notifications.empty()) return;
+  // The process's first centre: a list with room for every name of the tables, so that the first
+  // run registers its monsters and pages mid-run without allocating, as every later run does on
+  // the lists an ended centre leaves.
+  const auto listFor = [this](std::string_view name) {
+    auto [it, made] = notifications.try_emplace(std::string(name));
+    if (made) it->second.observers.reserve(kObserversReserved);
+  };
+  for (std::string_view name : NotificationConstant::All) listFor(name);
+  for (std::string_view name : ZorVNotificationConstant::All) listFor(name);
+}
 
 NotificationCenter::~NotificationCenter() {
   ByName<ObserverList>& kept = KeptLists();

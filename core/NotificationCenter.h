@@ -101,6 +101,8 @@ class NotificationCenter : public engine::ComponentOf<NotificationCenter> {
   // A list being walked keeps its slots: removals leave a hole (a null Ref or pointer) that the
   // walk skips, and the list is compacted when its outermost walk ends.
   static constexpr std::size_t kObserversReserved = 48;
+  static constexpr std::size_t kSpareNotifications = 8;
+  static constexpr std::size_t kNameRoom = 64;
   struct ObserverList {
     std::vector<engine::Ref<engine::Component>> observers;
     int walking = 0;

@@ -83,12 +83,20 @@ InGameDataManager* VwCtrls4Battle::ingamedatamanager() {
 bool VwCtrls4Battle::isDarkMode() { return HudNeighbours::Current().IsDarkMode(); }
 bool VwCtrls4Battle::isGoldCityMode() { return HudNeighbours::Current().IsGoldCityMode(); }
 
-std::string VwCtrls4Battle::XiongSprName() {
+namespace {
+// The badge names, made as the program starts: the HUD's parts set one as they first show, mid-run.
+const std::string kEventBadge = "Event_icon_min";
+const std::string kDarkBadge = "Dark";
+const std::string kGoldCityBadge = "GoldCity";
+const std::string kNormalBadge = "ingame_guoguan_tishi";
+}  // namespace
+
+const std::string& VwCtrls4Battle::XiongSprName() {
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsEventRun()) return "Event_icon_min";
-  if (neighbours.IsDarkMode()) return "Dark";
-  if (neighbours.IsGoldCityMode()) return "GoldCity";
-  return "ingame_guoguan_tishi";
+  if (neighbours.IsEventRun()) return kEventBadge;
+  if (neighbours.IsDarkMode()) return kDarkBadge;
+  if (neighbours.IsGoldCityMode()) return kGoldCityBadge;
+  return kNormalBadge;
 }
 
 bool VwCtrls4Battle::isFinishedBattleGuid() {

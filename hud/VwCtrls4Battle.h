@@ -69,7 +69,7 @@ class VwCtrls4Battle : public engine::ComponentOf<VwCtrls4Battle, ViewBase> {
   // PauseAndRebirthPage: the shared page, built once (hidden) and placed below the root.
   engine::GameObject* PauseAndRebirthPage();
   // XiongSprName: the level badge's background sprite of the run's mode.
-  static std::string XiongSprName();
+  static const std::string& XiongSprName();
   static bool isFinishedBattleGuid();
   static bool isNotFinishedBattleGuid() { return !isFinishedBattleGuid(); }
   // ScoreShown: the run score as the score label shows it (empty without a HUD).

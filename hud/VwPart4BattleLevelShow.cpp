@@ -19,7 +19,7 @@ void VwPart4BattleLevelShow::Call4Init() {
   gobgMaxLevelSprite = FindGobj("New_record");
   gobjBG = FindComponent<engine::AtlasSprite>("BG", false);
   labCurrentLevel = FindComponent<engine::Label>("guanka_label", false);
-  if (gobjBG) gobjBG->SetSpriteName(VwCtrls4Battle::XiongSprName());
+  if (gobjBG) gobjBG->AssignSpriteName(VwCtrls4Battle::XiongSprName());
 }
 
 void VwPart4BattleLevelShow::Call4Show() {

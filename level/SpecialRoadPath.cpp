@@ -22,6 +22,12 @@ bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0
 
 }  // namespace
 
+void SpecialRoadPath::Awake() {
+  const auto markers = static_cast<std::size_t>(transform()->childCount());
+  pathVerticeLists.reserve(markers);
+  childPathZproportion.reserve(markers);
+}
+
 void SpecialRoadPath::Start() { gameObject()->SetLayer(kLayer); }
 
 Path* SpecialRoadPath::BornPath() const { return specialRoadYRecorder ? specialRoadYRecorder->getBornPath() : nullptr; }

@@ -41,6 +41,9 @@ class SpecialRoadPath : public engine::ComponentOf<SpecialRoadPath> {
 
   static constexpr int kLayer = 23;
 
+  // Awake: room for a fraction and a point per marker, made as the pool makes the pattern, so that
+  // placing it mid-run (ResetData) fills the lists without growing them.
+  void Awake() override;
   // Start: special roads sit on their own layer, which the movers' downward ray looks for.
   void Start() override;
 

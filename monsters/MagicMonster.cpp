@@ -50,6 +50,14 @@ void MagicMonster::Messages(engine::MessageTable& table) {
 
 // ---- reset ---------------------------------------------------------------------------------
 
+void MagicMonster::Awake() {
+  Monster::Awake();
+  constexpr std::size_t kLevelNameRoom = 64;
+  monsterLevel.reserve(kLevelNameRoom);
+  // The tables summon two at most.
+  magicChild.reserve(kChildRoom);
+}
+
 void MagicMonster::AfterReset() {
   Monster::AfterReset();
   isBreakShield = false;
@@ -67,8 +75,6 @@ void MagicMonster::AfterReset() {
   GetMagicPointDic();
   GetNewPointList();
   magicChild.clear();
-  // Room for a summon's children, made at the first lay: the tables summon two at most.
-  magicChild.reserve(kChildRoom);
   AddRunnerNotifications();
 }
 

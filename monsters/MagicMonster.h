@@ -77,6 +77,9 @@ class MagicMonster : public engine::ComponentOf<MagicMonster, Monster> {
   void AfterDie() override;
   void AfterUpdate() override;
   void AfterReset() override;
+  // Awake: room for the level name and a summon's children, made as the pool makes the monster,
+  // so that its first lay mid-run (AfterReset) allocates nothing.
+  void Awake() override;
   float GetMonsterBasicScore() override { return kBasicScore; }
   void MonsterJump(float height, float time) override;
   void AfterHitBackStop() override;

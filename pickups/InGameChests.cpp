@@ -45,6 +45,13 @@ void InGameChestTrigerManager::DescribeFields(engine::Fields<InGameChestTrigerMa
   fields.Add("upDownTiming", &InGameChestTrigerManager::upDownTiming);
 }
 
+void InGameChestTrigerManager::Awake() {
+  constexpr std::size_t kIdRoom = 64;
+  currentChestId.reserve(kIdRoom);
+  modelName_.reserve(kIdRoom);
+  transform()->ReserveChildren(1);
+}
+
 void InGameChestTrigerManager::ResetDatas() {
   engine::Transform* self = transform();
   // An untaken chest's model is the pool's: it goes back there to be laid again, where destroying

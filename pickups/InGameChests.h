@@ -31,6 +31,9 @@ class InGameChestTrigerManager : public engine::ComponentOf<InGameChestTrigerMan
 
   static constexpr std::string_view NULL_ID = "NULL_ID";
 
+  // Awake: room for the chest's texts and its model below it, made as the pool makes the road
+  // piece, so that the first laying mid-run (ResetDatas) allocates nothing.
+  void Awake() override;
   void ResetDatas() override;
   // OnTriggerEnter: her body takes the chest once; the volume stays off until the next reset.
   void OnTriggerEnter(engine::Collider* other) override;

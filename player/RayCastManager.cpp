@@ -57,6 +57,8 @@ void RayCastManager::Start() {
   // holds, made before the run rather than at its first landing.
   rollHits.reserve(kHitsReserved);
   aoeKniefMonster.reserve(kHitsReserved);
+  spareHitLists_.reserve(kSpareHitLists);
+  while (spareHitLists_.size() < kSpareHitLists / 2) spareHitLists_.emplace_back().reserve(kHitsReserved);
 }
 
 // ---- targets -------------------------------------------------------------------------------

@@ -98,6 +98,10 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   std::vector<engine::RaycastHit> rollHits;
   bool aoeAttackKnief = false;
   std::vector<engine::Ref<Monster>> aoeKniefMonster;
+  // spareHitLists_: the impact's per-ray lists of monsters, kept between impacts (five rays a
+  // landing, each list held 0.02 s), made before the run.
+  static constexpr std::size_t kSpareHitLists = 16;
+  std::vector<std::vector<engine::Ref<Monster>>> spareHitLists_;
   bool isAoeCanAttackedMonster = false;
 
   void Start() override;
@@ -209,7 +213,11 @@ class RayCastManager : public engine::ComponentOf<RayCastManager> {
   bool TakeTarget(const engine::RaycastHit& hit, AttackType type);
 
   engine::Routine JumpCrash(float time);
-  engine::Routine AttackAllHits(std::vector<engine::RaycastHit> hits, float time);
+  // AttackAllHits: the monsters one ray of the impact hit (`monsters`, a list lent by LendHitList),
+  // held for `time` and then knocked back; a ray that hit nothing (`hitAny` false) ends her impact
+  // instead. The list goes back to the spares when the routine ends.
+  engine::Routine AttackAllHits(std::vector<engine::Ref<Monster>> monsters, bool hitAny, float time);
+  std::vector<engine::Ref<Monster>> LendHitList();
   engine::Routine AttackImpactMoster(engine::Ref<Monster> mosterScript, float time);
   engine::Routine DelayCrush(float time);
   engine::Routine DelayCleanTarget();

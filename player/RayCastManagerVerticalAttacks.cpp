@@ -449,7 +449,14 @@ void RayCastManager::RayCastImpact() {
     engine::Physics::RaycastAll(ray->origin, ray->direction, reachOf, kMonsterMask, rollHits);
     SetKniefAoeMonster(rollHits);
     if (!rollHits.empty()) isAoeCanAttackedMonster = true;
-    StartRoutine(AttackAllHits(rollHits, 0.02f));
+    std::vector<engine::Ref<Monster>> monsters = LendHitList();
+    for (const engine::RaycastHit& hit : rollHits) {
+      if (Monster* monster = MonsterOf(ParentOf(hit))) {
+        monster->canAttackedByPlayer = false;
+        monsters.emplace_back(monster);
+      }
+    }
+    StartRoutine(AttackAllHits(std::move(monsters), !rollHits.empty(), 0.02f));
   }
   if (aoeAttackKnief) {
     HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
@@ -466,22 +473,24 @@ void RayCastManager::RayCastImpact() {
   }
 }
 
-engine::Routine RayCastManager::AttackAllHits(std::vector<engine::RaycastHit> hits, float time) {
-  std::vector<engine::Ref<Monster>> monsters;
-  for (const engine::RaycastHit& hit : hits) {
-    if (Monster* monster = MonsterOf(ParentOf(hit))) {
-      monster->canAttackedByPlayer = false;
-      monsters.emplace_back(monster);
+std::vector<engine::Ref<Monster>> RayCastManager::LendHitList() {
+  if (spareHitLists_.empty()) return {};
+  std::vector<engine::Ref<Monster>> list = std::move(spareHitLists_.back());
+  spareHitLists_.pop_back();
+  return list;
+}
+
+engine::Routine RayCastManager::AttackAllHits(std::vector<engine::Ref<Monster>> monsters, bool hitAny, float time) {
+  co_await engine::WaitForSeconds(time);
+  if (!hitAny) {
+    if (Player* heroine = Player::sharedPlayer()) heroine->impactReady = false;
+  } else {
+    for (const engine::Ref<Monster>& monster : monsters) {
+      if (monster) StartRoutine(AttackImpactMoster(monster, time));
     }
   }
-  co_await engine::WaitForSeconds(time);
-  if (hits.empty()) {
-    if (Player* heroine = Player::sharedPlayer()) heroine->impactReady = false;
-    co_return;
-  }
-  for (const engine::Ref<Monster>& monster : monsters) {
-    if (monster) StartRoutine(AttackImpactMoster(monster, time));
-  }
+  monsters.clear();
+  spareHitLists_.push_back(std::move(monsters));
 }
 
 engine::Routine RayCastManager::AttackImpactMoster(engine::Ref<Monster> mosterScript, float time) {

@@ -62,7 +62,11 @@ Player* RebirthManager::Heroine() {
   return playerScript.Get();
 }
 
-void RebirthManager::Start() { playerScript = Player::sharedPlayer(); }
+void RebirthManager::Start() {
+  playerScript = Player::sharedPlayer();
+  // The marker a revive measures from is made with the scene, not at the first death mid-run.
+  if (!gameobjectNewTransform) gameobjectNewTransform = engine::GameObject::Create("objrelive");
+}
 
 // ---- the revive ----------------------------------------------------------------------------
 

@@ -37,15 +37,16 @@ InGameDataManager* RunState() {
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
 
-// PlayVoiceLine: "c000_VO_Checkpoint1" to "c000_VO_Checkpoint20", named once (a save point
-// passes every few seconds and its frame makes nothing new).
+// PlayVoiceLine: "c000_VO_Checkpoint1" to "c000_VO_Checkpoint20", named as the program starts (a
+// save point passes every few seconds, the first one mid-run, and its frame makes nothing new).
+const std::array<std::string, 21> kVoiceLines = [] {
+  std::array<std::string, 21> made;
+  for (int k = 1; k <= 20; ++k) made[static_cast<std::size_t>(k)] = "c000_VO_Checkpoint" + std::to_string(k);
+  return made;
+}();
+
 void PlayVoiceLine(int n) {
-  static const std::array<std::string, 21> names = [] {
-    std::array<std::string, 21> made;
-    for (int k = 1; k <= 20; ++k) made[static_cast<std::size_t>(k)] = "c000_VO_Checkpoint" + std::to_string(k);
-    return made;
-  }();
-  if (n >= 1 && n <= 20) Audio()->PlaytAudio(names[static_cast<std::size_t>(n)], 0.7f);
+  if (n >= 1 && n <= 20) Audio()->PlaytAudio(kVoiceLines[static_cast<std::size_t>(n)], 0.7f);
 }
 
 // VoiceNumber: a fresh voice-line number beside the HUD's two, kept in `third`.

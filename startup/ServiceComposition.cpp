@@ -21,6 +21,7 @@
 #include "server/time/Tarnclock.h"
 #include "core/HeroineState.h"
 #include "core/PoolNeighbours.h"
+#include "core/RandomStreams.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -293,4 +294,7 @@ void ComposeGameServices() {
   MetaTables::UseLiveShopNeighbours(
       {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
+  // Every gameplay stream is made now, as it would be at its first draw (from the same seed), so
+  // that a first draw in the middle of a run makes nothing.
+  for (engine::RandomStreamName stream : RandomStreams::kAll) (void)engine::Random::Stream(stream);
 }

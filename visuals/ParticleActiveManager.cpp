@@ -38,6 +38,13 @@ void ParticleActiveManager::Start() {
                      &PreGameToolShield, &PreGameToolShield2, &xiaoHudun, &electricle, &pickUpTool, &feverjinru}) {
     *slot = nullObj;
   }
+  // The paths put together for each effect and the effects that hang from the anchor get their
+  // room before the run, not at the first blow of it.
+  constexpr std::size_t kPathRoom = 64;
+  constexpr std::size_t kAnchoredEffects = 64;
+  trailPath_.reserve(kPathRoom);
+  pathScratch_.reserve(kPathRoom);
+  Anchor()->ReserveChildren(kAnchoredEffects);
 }
 
 engine::Transform* ParticleActiveManager::Anchor() const {

@@ -50,7 +50,10 @@ void ViewEffect::ResetAndStart(float newTimeOut) {
   isRunning_ = true;
 }
 
-void ViewEffect::AddUiRender() { UiRenderSort::Get(gameObject()); }
+void ViewEffect::AddUiRender() {
+  UiRenderSort::Get(gameObject());
+  (void)psEx();
+}
 
 void ViewEffect::SetAlpha(float alpha) { psEx()->SetAlpha(alpha); }
 

@@ -26,6 +26,8 @@ class ViewEffect : public engine::ComponentOf<ViewEffect, ViewBase> {
   void Reset(float newTimeOut);
   void ResetAndShow(float newTimeOut);
   void ResetAndStart(float newTimeOut);
+  // AddUiRender: the effect's render order among the interface's, and its particle system, both
+  // made now (a page's preparation) rather than at its first show.
   void AddUiRender();
   void SetAlpha(float alpha);
   ParticleSystemEx* psEx();

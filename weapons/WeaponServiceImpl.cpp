@@ -25,6 +25,12 @@ constexpr std::string_view kQualityFrames[] = {"Player_wuqi_pinjie_Bai", "Player
                                                "Player_wuqi_pinjie_Lan", "Player_wuqi_pinjie_Zi",
                                                "Player_wuqi_pinjie_Huang"};
 constexpr std::string_view kTransformedFrame = "Player_wuqi_pinjie_Huanhua";
+// The frame names as texts, made as the program starts: the weapon page's list asks on every refill
+// of a cell, and the battle HUD first asks mid-run.
+const std::string kTransformedFrameText(kTransformedFrame);
+const std::string kQualityFrameTexts[] = {std::string(kQualityFrames[0]), std::string(kQualityFrames[1]),
+                                          std::string(kQualityFrames[2]), std::string(kQualityFrames[3]),
+                                          std::string(kQualityFrames[4])};
 
 // Text: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
 // warning of the compiler).
@@ -563,15 +569,10 @@ std::string WeaponServiceImpl::GetCurrectQualityName(int Quality) {
 }
 
 const std::string& WeaponServiceImpl::GetWeaponQualitySpringName(const Weapon& weapon) {
-  // Kept texts: the weapon page's list asks on every refill of a cell.
-  static const std::string transformed(kTransformedFrame);
-  static const std::string frames[] = {std::string(kQualityFrames[0]), std::string(kQualityFrames[1]),
-                                       std::string(kQualityFrames[2]), std::string(kQualityFrames[3]),
-                                       std::string(kQualityFrames[4])};
-  if (weapon.isHuanHua) return transformed;
-  if (weapon.quality >= 0 && weapon.quality <= 4) return frames[weapon.quality];
+  if (weapon.isHuanHua) return kTransformedFrameText;
+  if (weapon.quality >= 0 && weapon.quality <= 4) return kQualityFrameTexts[weapon.quality];
   engine::Log::Error(" here comes panic!!!");
-  return frames[0];
+  return kQualityFrameTexts[0];
 }
 
 int WeaponServiceImpl::GetCurrectMaxQualityWeapMaxATK() {

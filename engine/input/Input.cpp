@@ -87,6 +87,14 @@ struct State {
   std::vector<Target> waitingTargets;
   std::unique_ptr<InputBackend> backend;
 
+  // The lists get room for more events than a frame brings as the state is made (a reset makes it
+  // anew), so that no frame grows them: this frame's and the held ones trade places every frame.
+  static constexpr std::size_t kEventsReserved = 128;
+  State() {
+    for (std::vector<InputEvent>* list : {&queue, &waiting, &pending, &applied}) list->reserve(kEventsReserved);
+    waitingTargets.reserve(kEventsReserved);
+  }
+
   InputRecorder recorder;
   int recordFrame = 0;
   InputPlayer player;

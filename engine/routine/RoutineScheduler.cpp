@@ -52,7 +52,19 @@ struct Scheduler {
   std::uint64_t pass = 0;
   bool needsCompaction = false;
 
-  Scheduler() : records(1), names(1) {}  // record 0 is never handed out
+  // Record 0 is never handed out. Records are made up front, each with room for a routine's
+  // name, more than a busy run keeps alive at once: a routine started mid-run takes one from the
+  // free list without allocating. A later peak beyond them still grows the lists.
+  static constexpr std::uint32_t kRecordsMade = 1024;
+  static constexpr std::size_t kNameRoom = 40;
+  Scheduler() : records(kRecordsMade + 1), names(kRecordsMade + 1) {
+    order.reserve(records.size());
+    free.reserve(records.size());
+    stopScratch.reserve(records.size());
+    for (std::string& name : names) name.reserve(kNameRoom);
+    // Handed out lowest first.
+    for (std::uint32_t index = kRecordsMade; index >= 1; --index) free.push_back(index);
+  }
 };
 
 Scheduler& TheScheduler() {
@@ -303,9 +315,33 @@ thread_local std::array<KeptFrame*, kFrameClasses> keptFrames{};
 
 std::size_t FrameClassOf(std::size_t size) { return (size + kFrameClassBytes - 1) / kFrameClassBytes; }
 
+// Frames made ahead, when a thread first asks for one: more of each small class than a busy run
+// keeps waiting at once (effects handed back after a delay, monsters' colliders shown again), so
+// that the first run's new peaks come from the kept frames too (about 125 KiB).
+constexpr std::size_t kSmallClasses = 8;        // up to 512 bytes
+constexpr std::size_t kMediumClasses = 16;      // up to 1 KiB
+constexpr int kSmallFramesAhead = 32;
+constexpr int kMediumFramesAhead = 8;
+thread_local bool framesMadeAhead = false;
+
+void FreeKept(void* frame, std::size_t frameClass) {
+  auto* kept = static_cast<KeptFrame*>(frame);
+  kept->next = keptFrames[frameClass];
+  keptFrames[frameClass] = kept;
+}
+
+void MakeFramesAhead() {
+  framesMadeAhead = true;
+  for (std::size_t frameClass = 1; frameClass <= kMediumClasses; ++frameClass) {
+    const int count = frameClass <= kSmallClasses ? kSmallFramesAhead : kMediumFramesAhead;
+    for (int i = 0; i < count; ++i) FreeKept(::operator new(frameClass * kFrameClassBytes), frameClass);
+  }
+}
+
 }  // namespace
 
 void* AllocateFrame(std::size_t size) {
+  if (!framesMadeAhead) MakeFramesAhead();
   const std::size_t frameClass = FrameClassOf(size);
   if (frameClass >= kFrameClasses) return ::operator new(size);
   if (KeptFrame* kept = keptFrames[frameClass]) {
@@ -321,9 +357,7 @@ void FreeFrame(void* frame, std::size_t size) noexcept {
     ::operator delete(frame);
     return;
   }
-  auto* kept = static_cast<KeptFrame*>(frame);
-  kept->next = keptFrames[frameClass];
-  keptFrames[frameClass] = kept;
+  FreeKept(frame, frameClass);
 }
 
 void ResetRoutines() {

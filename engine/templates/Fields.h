@@ -252,6 +252,9 @@ bool ComponentRegistry::Register(std::string_view name) {
     T::DescribeFields(fields);
     type.fields = fields.Take();
   }
+  // The class's message table is built now, at start-up, rather than by the first message its
+  // objects receive, which may come in the middle of a run.
+  (void)detail::MessageTableOf<T>();
   return Register(std::move(type));
 }
 

@@ -33,8 +33,7 @@ void ModelViewWidget::RemapReferences(const CloneMap& map) {
   camera_ = map.Remap(camera_);
 }
 
-void ModelViewWidget::OnEnable() {
-  TextureWidget::OnEnable();
+void ModelViewWidget::PrepareCamera() {
   if (!camera_) {
     // A copy of an enabled widget brings its camera's object along: that one is taken up again.
     for (Transform* child : transform()->children()) {
@@ -53,7 +52,13 @@ void ModelViewWidget::OnEnable() {
     // Drawn before the cameras of the screen; its picture is shown with the interface, after them.
     made->SetDepth(-100.0f);
     camera_ = Ref<Camera>(made);
+    if (!isActiveAndEnabled()) holder->SetActive(false);
   }
+}
+
+void ModelViewWidget::OnEnable() {
+  TextureWidget::OnEnable();
+  PrepareCamera();
   camera_->gameObject()->SetActive(true);
   camera_->SetSubject(subject());
   Place();

@@ -42,6 +42,9 @@ class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
   void SetSubject(GameObject* subject);
   // camera: the widget's camera while it is enabled, else null.
   Camera* camera() const;
+  // PrepareCamera: the camera's object made now (stopped while the widget is disabled), so that
+  // a page first shown mid-run makes none; enabling the widget does it otherwise.
+  void PrepareCamera();
   // Place: the camera and the texture fitted to the widget's rectangle now (each frame does it
   // after every LateUpdate).
   void Place();

@@ -129,6 +129,13 @@ const std::vector<DrawCall>& Panel::drawCalls() const {
   return drawCalls_.value;
 }
 
+void Panel::ReserveWidgets(std::size_t count) {
+  widgets_.value.reserve(count);
+  sorted_.value.reserve(count);
+  drawCalls_.value.reserve(count);
+  below_.value.reserve(count);
+}
+
 void Panel::AddWidget(Widget* widget) {
   widget->AttachTo(this);
   widget->panelOrder = nextWidgetOrder++;

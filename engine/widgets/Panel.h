@@ -90,6 +90,9 @@ class Panel : public ComponentOf<Panel> {
   // parentPanel: the nearest enabled panel above this one, or null.
   Panel* parentPanel() const { return static_cast<Panel*>(parent_.value.Get()); }
   const std::vector<Widget*>& widgets() const { return widgets_.value; }
+  // ReserveWidgets: room for `count` widgets (and as many draw calls), for a panel that pooled
+  // objects' widgets join and leave as a run goes (the 3D interface's life bars).
+  void ReserveWidgets(std::size_t count);
 
   // Engine-internal: widget registration and the draw-call pass of WidgetSystem.
   void AddWidget(Widget* widget);

@@ -92,6 +92,10 @@ bool VwParts4BattleScore::InFever() {
 
 void VwParts4BattleScore::Call4Init() {
   ViewBase::Call4Init();
+  // Room for the climb timer and the score pop-ups that fly to the part, more than a run shows at
+  // once (the preload warms 24 of them).
+  constexpr std::size_t kChildrenAtOnce = 40;
+  transform()->ReserveChildren(transform()->childCount() + kChildrenAtOnce);
   labDefen_Lable = FindComponent<engine::Label>(Find("Defen_Lable"), false);
   labBest = FindComponent<engine::Label>(Find("best/Defen_Lable (1)"), false);
   sprDefen_jiangbei = FindComponent<engine::AtlasSprite>(Find("Defen_jiangbei"), false);

@@ -42,7 +42,7 @@ void VwDialogs4ProgressInfo::Start() {
   if (!NewRecord) {
     if (engine::Transform* at = ChildAt(transform(), {4, 0})) NewRecord = at->gameObject();
   }
-  if (SprXiong) SprXiong->SetSpriteName(VwCtrls4Battle::XiongSprName());
+  if (SprXiong) SprXiong->AssignSpriteName(VwCtrls4Battle::XiongSprName());
 }
 
 std::string VwDialogs4ProgressInfo::TwoDigits(int index) { return (index <= 9 ? "0" : "") + std::to_string(index); }

@@ -69,8 +69,15 @@ void ObstacleManager::Awake() {
   dummyPattern = engine::GameObject::Create("dummy patytern");
   patternSelector = GetComponent<PatternSelector>();
   objectPool = ObjectPool::DefaultObjectPool();
+  // Room for what one road lays at once (the first level map's stretches hold up to 72 objects, 5
+  // relive points, 6 wall runs, 2 path-aware parts on an object) and for a large pattern's node
+  // order, made before the run, so that a pattern laid mid-run grows no list.
+  childIndices.reserve(512);
   usedObjects.reserve(128);
   usedRealRoadObjects.reserve(4);
+  relivePointObjects.reserve(16);
+  FeiYanZoubi.reserve(16);
+  pathAwareParts_.reserve(4);
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   center->AddObserver(this, NotificationConstant::INGAME_ON_PAUSE_OBSTACLE_MANAGER);
   center->AddObserver(this, NotificationConstant::INGAME_ON_RESUME_OBSTACLE_MANAGER);

@@ -12,6 +12,8 @@
 #include "monsters/Monster.h"
 #include "player/Player.h"
 
+void SpecialRoadYRecorder::Awake() { gameObject()->GetComponentsInChildren(roads_, true); }
+
 void SpecialRoadYRecorder::Start() {
   if (!bornOnOwnRoad) return;
   // The road's path is its root's first child; the ground lies along the whole piece, so the
@@ -26,7 +28,8 @@ void SpecialRoadYRecorder::Start() {
 }
 
 void SpecialRoadYRecorder::ResetDatas() {
-  for (SpecialRoadPath* road : GetComponentsInChildren<SpecialRoadPath>()) road->ResetData();
+  gameObject()->GetComponentsInChildren(roads_);
+  for (SpecialRoadPath* road : roads_) road->ResetData();
   LevelNeighbours& neighbours = LevelNeighbours::Shared();
   neighbours.ShowFeverMesh(gameObject());
   if (gameObject()->name() == "CheckPoint" && !isGuideCheck) neighbours.SetCurrentCheckPoint(transform()->position().z);

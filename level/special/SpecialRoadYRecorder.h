@@ -19,6 +19,8 @@
 //                  "children": [{"name": "p0", "position": [0, 0, 0.5]}, ...]}]}
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
@@ -30,12 +32,18 @@ class SpecialRoadYRecorder : public engine::ComponentOf<SpecialRoadYRecorder, Pa
   ZORV_COMPONENT(SpecialRoadYRecorder);
   static void DescribeFields(engine::Fields<SpecialRoadYRecorder>& fields);
 
+  // Awake: the list of special roads below, with room for all of them (inactive ones included),
+  // made as the pool makes the pattern; ResetDatas fills it again at every placement.
+  void Awake() override;
   void Start() override;
   void ResetDatas() override;
 
   bool isGuideCheck = false;
   // bornOnOwnRoad: the recorder is a road piece's own ground (template-set).
   bool bornOnOwnRoad = false;
+
+ private:
+  std::vector<SpecialRoadPath*> roads_;
 };
 
 class SpecialRoadTrigger : public engine::ComponentOf<SpecialRoadTrigger> {

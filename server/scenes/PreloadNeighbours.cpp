@@ -1,6 +1,7 @@
 #include "server/scenes/PreloadNeighbours.h"
 
 #include "core/NotConnected.h"
+#include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
@@ -15,6 +16,8 @@
 #include "hud/VwParts4BattleTrophy.h"
 #include "hud/parts/VwParts4BattleCombo.h"
 #include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/parts/VwParts4BattleScore.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "layout/LayoutComponentRegistration.h"
 #include "layout/LayoutTable.h"
 #include "monsters/Monster.h"
@@ -26,6 +29,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/widgets/ModelViewWidget.h"
+#include "engine/widgets/Panel.h"
 #include "run/start/RunNeighbours.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
@@ -34,6 +39,7 @@
 
 namespace {
 constexpr std::size_t kRunningObjectsReserved = 256;
+constexpr std::size_t kWidgetsPerLifeBar = 6;
 
 std::unique_ptr<PreloadNeighbours>& Installed() {
   static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
@@ -100,13 +106,25 @@ void PreloadNeighbours::WarmRunScene() {
     // registrations are made now. A hidden view receives no notice, so nothing reaches them early.
     if (hud->partBattleCombo) hud->partBattleCombo->OnReady();
     if (hud->partBattleTrophy) hud->partBattleTrophy->OnReady();
+    // So are the score part's (the climb timer beside it, room for the pop-ups flying to it),
+    // which first shows as the run starts.
+    if (hud->partBattleScore) hud->partBattleScore->OnReady();
   }
+  // The tools page before the run shows as the run starts: its set-up is made now.
+  if (auto* tools = engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>(true)) tools->OnReady();
+  // The model views of the run's pages (the task card's) first show mid-run: their cameras are
+  // made now, and the service factory the task card asks for.
+  for (engine::ModelViewWidget* view : engine::Object::FindObjectsOfType<engine::ModelViewWidget>(true)) view->PrepareCamera();
+  (void)ServiceFactory::SharedFactory();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.
   Monster::RunningRoot()->transform()->ReserveChildren(kRunningObjectsReserved);
   if (QuickGet3DUiRoot* ui3d = QuickGet3DUiRoot::sharedRoot(); ui3d && ui3d->transform()->childCount() > 0) {
-    ui3d->transform()->GetChild(0)->ReserveChildren(kRunningObjectsReserved);
+    engine::Transform* layer = ui3d->transform()->GetChild(0);
+    layer->ReserveChildren(kRunningObjectsReserved);
+    // The life bars' widgets join the layer's panel as they first show.
+    if (engine::Panel* panel = engine::Panel::Find(layer)) panel->ReserveWidgets(kRunningObjectsReserved * kWidgetsPerLifeBar);
   }
   // The split road's spawner first wakes at the first split, mid-run: it is woken now, and
   // put back to sleep before it runs a frame.

@@ -17,8 +17,9 @@ bool Present(W* widget, bool report, std::string_view what) {
 
 namespace WidgetSetters {
 
-void SpriteName(engine::AtlasSprite* sprite, std::string name, bool report, std::string_view what) {
-  if (Present(sprite, report, what)) sprite->SetSpriteName(std::move(name));
+void SpriteName(engine::AtlasSprite* sprite, std::string_view name, bool report, std::string_view what) {
+  // Into the sprite's own name storage: a part that sets its sprite as it shows allocates nothing.
+  if (Present(sprite, report, what)) sprite->AssignSpriteName(name);
 }
 
 void SpriteColor(engine::AtlasSprite* sprite, engine::Color color, bool report, std::string_view what) {

@@ -21,7 +21,7 @@ class Label;
 
 namespace WidgetSetters {
 
-void SpriteName(engine::AtlasSprite* sprite, std::string name, bool report = false, std::string_view what = {});
+void SpriteName(engine::AtlasSprite* sprite, std::string_view name, bool report = false, std::string_view what = {});
 void SpriteColor(engine::AtlasSprite* sprite, engine::Color color, bool report = false, std::string_view what = {});
 void SpriteLocalPosition(engine::AtlasSprite* sprite, engine::Vector3 position, bool report = false,
                          std::string_view what = {});
