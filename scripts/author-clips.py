@@ -872,8 +872,11 @@ def suit_page_clip(name, length):
 
 
 def role_page_clip(name, length):
-    """The role page's idle, and its cheer with a higher hop when a role is obtained or upgraded."""
-    return cheer(length, hop=0.25) if name == "upGrade" else idle(length)
+    """The role page's idle, its cheer with a higher hop when a role is obtained or upgraded, and
+    a twirl to show a skin just chosen (every skin's state plays it)."""
+    if name == "upGrade":
+        return cheer(length, hop=0.25)
+    return twirl(length) if name == "SkinShow" else idle(length)
 
 
 # ---- writing -----------------------------------------------------------------------------------
