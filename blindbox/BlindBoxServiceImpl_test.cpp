@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/GMKeys.h"
+#include "core/ObjectPoolStrategies.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
@@ -253,6 +254,28 @@ TEST_F(BlindBoxServiceTest, TablesThatCannotServeAreLoggedAndNeverDrawnFromEmpty
   EXPECT_EQ(boxes.GetBlindBoxName("BlindBox6"), "BlindBox4") << "no weighted grade but S: the C box";
   EXPECT_EQ(boxes.RandomDuiHuanRewardData(6).size(), 2u) << "two distinct rewards: two offers";
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "only 2 rewards"));
+}
+
+// The shipped reward rows: every model the exchange list takes from the pool has a template.
+class AuthoredBlindBoxRewardsTest : public engine::EngineTest {
+ protected:
+  AuthoredBlindBoxRewardsTest() { ZorvServiceFactory::DestoryServiceFactory(); }
+  ~AuthoredBlindBoxRewardsTest() override { ZorvServiceFactory::DestoryServiceFactory(); }
+};
+
+TEST_F(AuthoredBlindBoxRewardsTest, EveryWeaponAndPartModelHasATemplate) {
+  ASSERT_TRUE(engine::Resources::Exists("WWWText/ZorvBlindBoxShopRewardData")) << "build the content first";
+  BlindBoxService* boxes = ZorvServiceFactory::SharedZorvServiceFactory()->GetBlindBoxService();
+  ObjectPathStrategy paths;
+  int pooled = 0;
+  for (const ZorvBlindBoxChestData& chest : boxes->GetZorvBlindBoxChestData()) {
+    for (const BoxRewardData* row : chest.BlindBoxRewardList) {
+      if (row->rewardModelType != RewardModelType::Weapon && row->rewardModelType != RewardModelType::Equip) continue;
+      ++pooled;
+      EXPECT_TRUE(engine::Resources::LoadTemplate(paths.GetObjectPath(row->RewardModelName))) << row->RewardModelName;
+    }
+  }
+  EXPECT_EQ(pooled, 4);
 }
 
 }  // namespace

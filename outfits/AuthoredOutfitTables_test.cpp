@@ -9,6 +9,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/resources/Resources.h"
 #include "outfits/DBSkinOpt.h"
 #include "testing/EngineTest.h"
@@ -55,6 +56,16 @@ TEST_F(AuthoredOutfitTablesTest, EveryOutfitTableReadsAndCoversEveryWay) {
     EXPECT_FALSE(skin->MouthTextrueList.empty()) << skin->id;
   }
   EXPECT_EQ(costs.size(), 8u);
+  // Choosing a skin on the role page plays the state named by its texture.
+  auto rolePage = engine::AnimatorController::Load("Animators/RolePage");
+  ASSERT_TRUE(rolePage) << rolePage.error();
+  for (const std::string_view character : {"c000", "c001", "c002"}) {
+    const std::vector<LocDBSkin*>* skins = DBSkinOpt::instance().getList4Character(character);
+    ASSERT_NE(skins, nullptr) << character;
+    for (const LocDBSkin* skin : *skins) {
+      EXPECT_GE(rolePage->layers().front().FindState(engine::AnimatorHash(skin->textrueID)), 0) << skin->textrueID;
+    }
+  }
   for (const engine::LogLine& line : log.lines()) {
     EXPECT_EQ(line.text.find("skipped"), std::string::npos) << line.text;
     EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;

@@ -871,9 +871,23 @@ def suit_page_clip(name, length):
     return SUIT_SHOWCASES[name](length) if name in SUIT_SHOWCASES else idle(length)
 
 
+def show_off(length):
+    """A turn to one side and the other, arms a little out, her face kept to the camera: the
+    role page shows a skin just chosen (the page opens on it too)."""
+    c = H(length)
+    c.body([(0, 0, 0, 0, 0), (length * 0.3, 0, 35, 0, 0), (length * 0.65, 0, -35, 0, 0), (length, 0, 0, 0, 0)])
+    c.rot("Head", [(0, 0, 0, 0), (length * 0.3, 0, -20, 0), (length * 0.65, 0, 20, 0), (length, 0, 0, 0)])
+    c.rot("Hand_R", [(0, 0, 0, 0), (length * 0.3, 0, 0, -40), (length * 0.65, 0, 0, -40), (length, 0, 0, 0)])
+    c.rot("Hand", [(0, 25, 0, 0), (length * 0.3, 20, 0, 40), (length * 0.65, 20, 0, 40), (length, 25, 0, 0)])
+    return c
+
+
 def role_page_clip(name, length):
-    """The role page's idle, and its cheer with a higher hop when a role is obtained or upgraded."""
-    return cheer(length, hop=0.25) if name == "upGrade" else idle(length)
+    """The role page's idle, its cheer with a higher hop when a role is obtained or upgraded, and
+    its show of a skin just chosen (every skin's state plays it)."""
+    if name == "upGrade":
+        return cheer(length, hop=0.25)
+    return show_off(length) if name == "SkinShow" else idle(length)
 
 
 # ---- writing -----------------------------------------------------------------------------------

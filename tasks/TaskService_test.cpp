@@ -19,6 +19,7 @@
 #include "core/services/ZorvEventService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
+#include "engine/widgets/Atlas.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;
@@ -326,6 +327,10 @@ TEST_F(TaskServiceTest, KeysIconsBadgesMainAndDailyAnswers) {
            {"87", "Player_Icon_Renwu_Perfect"}, {"41", "Player_Icon_Renwu_Monster"}, {"32", "Player_Icon_Renwu_Monster"},
            {"85", "Player_Icon_Jiangbei_Big"}, {"84", "Player_Icon_Renwu_Combo"}, {"81", "Player_Icon_Renwu_Save"}, {"86", "Score"}}) {
     EXPECT_EQ(service->GetTaskIconByType(code), icon) << code;
+    // The event pages show the measure's icon from the event atlas.
+    const std::shared_ptr<const engine::Atlas> events = engine::Atlas::Find("Event");
+    ASSERT_NE(events, nullptr);
+    EXPECT_NE(events->GetSprite(icon), nullptr) << icon;
   }
   EXPECT_EQ(Ids(service->GetBadgeTasks(1)), std::vector<int>{4001});
   EXPECT_EQ(Ids(service->GetBadgeTasks(2)), (std::vector<int>{4002, 4003}));

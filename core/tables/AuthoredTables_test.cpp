@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/tables/DownLoadServer.h"
+#include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
+#include "engine/text/WhiteSpace.h"
 #include "engine/resources/Resources.h"
 #include "testing/EngineTest.h"
 
@@ -80,6 +83,32 @@ TEST_F(AuthoredTablesTest, ChestsLevelsAndStagesAreComplete) {
     EXPECT_NE(data->GetCharacterLevelUpData(level), nullptr) << level;
   }
   EXPECT_NE(data->GetGameParticalInfoFromGobjName("monsterDieFront"), nullptr);
+}
+
+// The side roads the dark-mode and gold-city levels warm: every one the level-mode tables name has
+// a topography row, and every variant the row counts has its template.
+TEST_F(AuthoredTablesTest, EverySideRoadTheLevelModesNameHasItsVariants) {
+  const TableMap<TopographyParameter>& topographies = data->GetTopographyParameter();
+  for (std::string_view table : {"ZorvLevelModeDataList", "ZorvGoldCityLevelModeDataList"}) {
+    const std::string text = DownLoadServer::GetInstance()->Load(table, true);
+    ASSERT_FALSE(text.empty()) << table;
+    const std::vector<std::string_view> rows = TableReader::Split(text, '\n');
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const std::vector<std::string_view> cells = TableReader::Split(rows[i], '\t');
+      if (cells.size() < 8) continue;
+      for (std::string_view name : TableReader::Split(engine::WhiteSpace::Trim(cells[7]), ';')) {
+        EXPECT_TRUE(topographies.contains(name)) << table << " names " << name;
+      }
+    }
+  }
+  ASSERT_EQ(topographies.size(), 4u);
+  for (const auto& [name, topography] : topographies) {
+    EXPECT_GT(topography.roadCount, 0) << name;
+    for (int k = 0; k < topography.roadCount; ++k) {
+      const std::string path = "PrimitiveObjects/fudao/" + name + std::to_string(k);
+      EXPECT_TRUE(engine::Resources::LoadTemplate(path)) << path;
+    }
+  }
 }
 
 }  // namespace

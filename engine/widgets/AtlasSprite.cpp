@@ -34,6 +34,29 @@ void AtlasSprite::AssignSpriteName(std::string_view name) {
   if (drew != (sprite_.value != nullptr)) MaterialChanged();
 }
 
+void AtlasSprite::SetAtlasAndSprite(std::shared_ptr<const Atlas> atlas, std::string_view name) {
+  if (atlas == atlas_) {
+    AssignSpriteName(name);
+    return;
+  }
+  const std::string before(materialName());
+  const bool drew = sprite() != nullptr;
+  atlas_ = std::move(atlas);
+  spriteName_.assign(name);
+  Resolve(true);
+  if (materialName() != before || drew != (sprite_.value != nullptr)) MaterialChanged();
+}
+
+void AtlasSprite::SetAtlasAndSprite(const std::string& atlasName, std::string_view name) {
+  auto atlas = Atlas::Find(atlasName);
+  if (atlas == nullptr) {
+    Log::Warning("AtlasSprite '" + this->name() + "': no atlas named '" + atlasName + "'", this);
+    AssignSpriteName(name);
+    return;
+  }
+  SetAtlasAndSprite(std::move(atlas), name);
+}
+
 const SpriteRect* AtlasSprite::sprite() const {
   if (!resolved_.value) Resolve(false);
   return sprite_.value;

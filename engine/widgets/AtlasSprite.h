@@ -43,6 +43,11 @@ class AtlasSprite : public ComponentOf<AtlasSprite, Widget> {
   // AssignSpriteName: the same, reusing the name's storage (lists that refill cells every frame
   // allocate nothing once the longest name has been held).
   void AssignSpriteName(std::string_view name);
+  // SetAtlasAndSprite: both at once, checked once, so a cell that moves to a sprite of another
+  // atlas reports only a pair that does not exist (setting them one after the other checks the
+  // old sprite in the new atlas). An unknown atlas name is logged and keeps the current atlas.
+  void SetAtlasAndSprite(std::shared_ptr<const Atlas> atlas, std::string_view name);
+  void SetAtlasAndSprite(const std::string& atlasName, std::string_view name);
   // sprite: the sprite's rectangle in the current atlas, or null.
   const SpriteRect* sprite() const;
 

@@ -60,6 +60,25 @@ TEST_F(AtlasSpriteTest, AMissingSpriteIsLoggedAndDrawsNothingUntilAnAtlasHasIt) 
   EXPECT_EQ(icon->atlas()->name(), "Common");
 }
 
+// A cell that moves between atlases: only the pair it ends with is checked.
+TEST_F(AtlasSpriteTest, AtlasAndSpriteSetTogetherReportOnlyAMissingPair) {
+  auto* icon = Add<AtlasSprite>("Icon");
+  icon->SetAtlasAndSprite("Common", "frame");
+  icon->SetAtlasAndSprite("Fever", "btn_ok");
+  icon->SetAtlasAndSprite(Atlas::Find("Common"), "frame");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "frame is not in Fever, but it is never asked for there";
+  ASSERT_NE(icon->drawCall(), nullptr);
+  EXPECT_EQ(icon->sprite()->width, 40);
+
+  icon->SetAtlasAndSprite("Fever", "frame");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "atlas 'Fever' has no sprite 'frame'"));
+  EXPECT_EQ(icon->drawCall(), nullptr);
+  icon->SetAtlasAndSprite("Nowhere", "btn_ok");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no atlas named 'Nowhere'"));
+  ASSERT_NE(icon->sprite(), nullptr) << "the sprite is taken in the atlas kept";
+  EXPECT_EQ(icon->sprite()->width, 90);
+}
+
 TEST_F(AtlasSpriteTest, ACopyFindsItsSpriteAgainAndTexturesAreTheirOwnMaterial) {
   auto* icon = Add<AtlasSprite>("Icon");
   icon->SetAtlasName("Common");

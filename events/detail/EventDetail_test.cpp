@@ -206,11 +206,11 @@ TEST_F(EventDetailTest, TheRunCarriesTheBonusModeAndSumAndTheEventsMilestoneTask
   // The milestone tasks of the run are the event's, id x 10000 + step.
   const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(1001);
   ASSERT_TRUE(event);
-  ASSERT_EQ(event->Lands().size(), 3u);
-  for (int step = 0; step < 3; ++step) {
+  ASSERT_EQ(event->Lands().size(), 4u);
+  for (int step = 0; step < 4; ++step) {
     EXPECT_TRUE(Events()->GetAssignEventTask(10010000 + step).has_value()) << step;
   }
-  EXPECT_FALSE(Events()->GetAssignEventTask(10010003).has_value());
+  EXPECT_FALSE(Events()->GetAssignEventTask(10010004).has_value());
 }
 
 // The rank button: before the start "no event"; never played and unranked, play first; ranked

@@ -327,11 +327,13 @@ void ZorvRankShowPlayerInfo::Open(const std::optional<OtherPlayerInfoDetail>& de
     return;
   }
   WherePop = where;
+  // Shown before the model is dressed: the model compounder binds a part only to the bones of a
+  // model that is active, so a model dressed on the hidden page would wear none of them.
+  ShowChildren(true);
   SetRoleModel(*detail);
   RefreshInfoDetail(*detail, where);
   RestUiModleContro();
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
-  ShowChildren(true);
   if (curZorvShareContral) {
     curZorvShareContral->WhereShare = where;
     curZorvShareContral->ShowShare(true);

@@ -155,6 +155,7 @@ TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
   details->labplayerlevel = make("Level", body->transform())->AddComponent<engine::Label>();
   details->labMultiplier = make("Multiplier", body->transform())->AddComponent<engine::Label>();
   details->SprAttackPinzhi = make("Frame", body->transform())->AddComponent<engine::AtlasSprite>();
+  details->modelContainer = make("Model", body->transform());
   Step();
   ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
   EXPECT_FALSE(body->activeSelf()) << "hidden until an opening";
@@ -171,6 +172,8 @@ TEST_F(PlayerDetailsTest, ThePageShowsTheDetailsOrTellsThatTheyCannotBeRead) {
   EXPECT_EQ(details->labplayerlevel->text(), "LV.7");
   EXPECT_EQ(details->labMultiplier->text(), "135") << "another player's profile text cannot colour the label";
   EXPECT_EQ(details->SprAttackPinzhi->spriteName(), "Player_wuqi_pinjie_Huanhua");
+  ASSERT_TRUE(details->roleModel);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "wants a bone")) << "the first opening dresses her on her bones";
 
   row.nick_name = "Plain name";
   EventResult result;

@@ -159,13 +159,8 @@ void VwDialogs4Competenfo::Show() {
   const Shown& shown = shown_;
   const std::string own = OwnIcon();
   if (SprCompetitorHeadicon) {
-    if (shown.icon == kArrowIcon) {
-      SprCompetitorHeadicon->SetDimensions(60, 60);
-      SprCompetitorHeadicon->SetAtlasName(Player0824);
-    } else {
-      SprCompetitorHeadicon->SetAtlasName(LeaderBoard);
-    }
-    SprCompetitorHeadicon->AssignSpriteName(shown.icon);
+    if (shown.icon == kArrowIcon) SprCompetitorHeadicon->SetDimensions(60, 60);
+    SprCompetitorHeadicon->SetAtlasAndSprite(shown.icon == kArrowIcon ? Player0824 : LeaderBoard, shown.icon);
     SprCompetitorHeadicon->gameObject()->SetActive(shown.showOwn);
   }
   if (SlidCompetitor) SlidCompetitor->SetValue(shown.slider);

@@ -80,12 +80,7 @@ void SetSprite(engine::Transform* at, std::string_view atlas, std::string_view s
   engine::AtlasSprite* icon = SpriteAt(at);
   if (icon == nullptr) return;
   UiPages::EnsureAtlas(atlas);
-  if (std::shared_ptr<const engine::Atlas> found = engine::Atlas::Find(atlas)) {
-    icon->SetAtlas(std::move(found));
-  } else {
-    icon->SetAtlasName(std::string(atlas));  // logs the unknown name
-  }
-  icon->AssignSpriteName(sprite);
+  icon->SetAtlasAndSprite(std::string(atlas), sprite);  // logs an unknown atlas name
   icon->SetAlpha(1.0f);
 }
 

@@ -5,6 +5,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/resources/Resources.h"
+#include "engine/widgets/Atlas.h"
 #include "rewards/reveal/RevealWidgets.h"
 #include "testing/EngineTest.h"
 
@@ -25,11 +27,19 @@ TEST_F(PresentationTest, ModelNamesAndSpinByCode) {
       {"w016", "Weapon/W016", 0.2f},            {"wt016", "Weapon/W016", 0.2f},
       {"goldticks", "golden_ticket", 0.0f},     {"CardHuanHua", "In_ui_tool_HuanHua", 0.2f},
       {"MonthCard", "YueKa", 0.0f},             {"q001", "UiMod_Diamond", 0.2f},
+      {"GameCoin", "Model_GameCoin", 0.2f},     {"checknameticks", "changing_name", 0.0f},
   };
   for (const Case& c : cases) {
     const RewardModelChoice choice = RewardPresentation::GetModelNameByReward({std::string(c.code), 1});
     EXPECT_EQ(choice.name, c.name) << c.code;
     EXPECT_FLOAT_EQ(choice.spin, c.spin) << c.code;
+  }
+  // What the chest page then builds exists: a sprite of the shop atlas or a template.
+  EXPECT_EQ(RewardPresentation::SpriteAtlasOf("changing_name"), RewardSpriteAtlas::Shop);
+  ASSERT_NE(engine::Atlas::Find("Shop"), nullptr);
+  EXPECT_NE(engine::Atlas::Find("Shop")->GetSprite("changing_name"), nullptr);
+  for (std::string_view model : {"Model_GameCoin", "UiMod_Qiandai", "InUITool_t004", "InGameCharacters/c00_e10_0_UI"}) {
+    EXPECT_TRUE(engine::Resources::LoadTemplate("PrimitiveObjects/" + std::string(model))) << model;
   }
   EXPECT_EQ(RewardPresentation::SpriteAtlasOf("a100_icon"), RewardSpriteAtlas::HeadIcons);
   EXPECT_EQ(RewardPresentation::SpriteAtlasOf("golden_ticket"), RewardSpriteAtlas::Shop);

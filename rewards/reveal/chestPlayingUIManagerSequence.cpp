@@ -499,8 +499,11 @@ engine::GameObject* chestPlayingUIManager::BuildDisplayObject(const std::string&
   static constexpr std::string_view kAtlases[] = {"", kHeadIconAtlas, kShopAtlas, kGoodsAtlas, kCharacterIconAtlas};
   const std::string atlasName(kAtlases[static_cast<int>(atlas)]);
   if (auto* sprite = icon->GetComponentInChildren<engine::AtlasSprite>(true)) {
-    if (UiPages::EnsureAtlas(atlasName)) sprite->SetAtlasName(atlasName);
-    sprite->SetSpriteName(name);
+    if (UiPages::EnsureAtlas(atlasName)) {
+      sprite->SetAtlasAndSprite(atlasName, name);
+    } else {
+      sprite->SetSpriteName(name);
+    }
   }
   return icon;
 }

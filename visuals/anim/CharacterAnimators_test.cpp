@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,22 +165,25 @@ TEST_F(CharacterAnimatorsTest, ThePageCharacterPlaysEveryShowcaseThePagesAskForA
   ASSERT_NE(posed, nullptr);
   struct Case {
     void (SwitchAnimationPlayerInUI::*choose)();
-    void (SwitchAnimationPlayerInUI::*play)();
+    std::function<void()> play;
     const char* state;
     const char* idle;
   } cases[] = {
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToRolePage, &SwitchAnimationPlayerInUI::PlayRolePageUpGrade,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToRolePage, [page] { page->PlayRolePageUpGrade(); },
        "upGrade", "RolePage_Idle"},
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart0Animation,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, [page] { page->PlayPart0Animation(); },
        "Part0", "SuitPage_Idle"},
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart1Animation,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, [page] { page->PlayPart1Animation(); },
        "Part1", "SuitPage_Idle"},
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart2Animation,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, [page] { page->PlayPart2Animation(); },
        "Part2", "SuitPage_Idle"},
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart3Animation,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, [page] { page->PlayPart3Animation(); },
        "Part3", "SuitPage_Idle"},
-      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, &SwitchAnimationPlayerInUI::PlayPart4Animation,
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToSuitPage, [page] { page->PlayPart4Animation(); },
        "Part4", "SuitPage_Idle"},
+      // A chosen skin: the role page plays the state of the skin's texture name.
+      {&SwitchAnimationPlayerInUI::SetAnimationControllerToRolePage, [posed] { posed->Play("c00_body_005", 0, 0.0f); },
+       "c00_body_005", "RolePage_Idle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
@@ -187,7 +191,7 @@ TEST_F(CharacterAnimatorsTest, ThePageCharacterPlaysEveryShowcaseThePagesAskForA
     Step(2);
     ASSERT_TRUE(posed->GetCurrentAnimatorStateInfo(0).IsName(c.idle));
     const std::vector<engine::Quaternion> before = Pose(root);
-    (page->*c.play)();
+    c.play();
     Step(static_cast<int>(0.3f / kFrame));
     EXPECT_TRUE(posed->GetCurrentAnimatorStateInfo(0).IsName(c.state));
     const std::vector<engine::Quaternion> during = Pose(root);
