@@ -163,7 +163,13 @@ void Send(Post post) {
     Transport& now = TheTransport();
     if (now.generation != generation || now.inFlight.erase(flight) == 0) return;
     ++(taken ? now.tally.taken : now.tally.failed);
-    SendNext();
+    // An answer delivered inside a frame sends the next waiting post after it, as the frame's own
+    // reports go, so that making a request costs no frame an allocation.
+    if (engine::Loop::inFrame()) {
+      engine::Loop::AddBetweenFrames(SendNext);
+    } else {
+      SendNext();
+    }
   });
   // An answer given inside Post has already taken the flight out.
   if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);

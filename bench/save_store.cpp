@@ -10,7 +10,8 @@
 // synced (no metadata), one rename and one directory sync; so on a shared disk "to durable"
 // reads as a ratio to this figure, plus the writer's cipher work.
 // BM_SecureFileContent: that cipher work alone (DES over the table's text and the two Base64
-// passes, what the writer does before it writes), on the thread's own clock, apart from the disk.
+// passes, what the writer does before it writes, into the buffers it keeps between writes), on
+// the thread's own clock, apart from the disk.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -112,8 +113,9 @@ void BM_SecureFileContent(benchmark::State& state) {
   const std::string text = engine::ToText(*plain);
   const std::optional<engine::Bytes> key = engine::Bytes{'Q', 'v', '7', 's', '0', '1', '2', '3'};
   std::string error;
+  Quillon::PlayerPrefsWriter::ContentBuffers buffers;
   for (auto _ : state) {
-    if (!Quillon::PlayerPrefsWriter::FileContent(text, key, error)) state.SkipWithError(error.c_str());
+    if (!Quillon::PlayerPrefsWriter::FileContentInto(text, key, buffers, error)) state.SkipWithError(error.c_str());
   }
   state.counters["text bytes"] = static_cast<double>(text.size());
 }

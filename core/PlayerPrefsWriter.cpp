@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/cipher/Base64Ex.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/log/Log.h"
@@ -93,13 +92,40 @@ void PlayerPrefsWriter::Run() {
 std::optional<std::string> PlayerPrefsWriter::FileContent(std::string_view text,
                                                           const std::optional<engine::Bytes>& secureKey,
                                                           std::string& error) {
-  if (!secureKey || text.empty()) return Core::Kernel::Cipher::Base64Ex::Encode(text);
-  engine::CipherResult sealed = engine::Cipher::EncryptDesCbc(*secureKey, *secureKey, engine::AsBytes(text));
-  if (!sealed) {
-    error = sealed.error;
-    return std::nullopt;
+  ContentBuffers buffers;
+  if (!FileContentInto(text, secureKey, buffers, error)) return std::nullopt;
+  return std::move(buffers.content);
+}
+
+namespace {
+
+// MakeRoom: `buffer` takes `size` and a quarter more, so that a save growing a little from flush
+// to flush is enciphered and encoded into one storage.
+template <class Buffer>
+void MakeRoom(Buffer& buffer, std::size_t size) {
+  if (buffer.capacity() < size) buffer.reserve(size + size / 4);
+}
+
+}  // namespace
+
+bool PlayerPrefsWriter::FileContentInto(std::string_view text, const std::optional<engine::Bytes>& secureKey,
+                                        ContentBuffers& buffers, std::string& error) {
+  using engine::Base64;
+  // The empty table stays the empty text.
+  if (!secureKey || text.empty()) {
+    MakeRoom(buffers.content, Base64::EncodedSize(text.size()));
+    Base64::EncodeTo(engine::AsBytes(text), buffers.content);
+    return true;
   }
-  return Core::Kernel::Cipher::Base64Ex::Encode(engine::Base64::Encode(engine::ByteView(sealed.bytes)));
+  // DES pads to the next whole block.
+  const std::size_t sealedSize = text.size() / 8 * 8 + 8;
+  MakeRoom(buffers.sealed, sealedSize);
+  MakeRoom(buffers.inner, Base64::EncodedSize(sealedSize));
+  MakeRoom(buffers.content, Base64::EncodedSize(Base64::EncodedSize(sealedSize)));
+  if (!engine::Cipher::EncryptDesCbcInto(*secureKey, *secureKey, engine::AsBytes(text), buffers.sealed, error)) return false;
+  Base64::EncodeTo(engine::ByteView(buffers.sealed), buffers.inner);
+  Base64::EncodeTo(engine::AsBytes(buffers.inner), buffers.content);
+  return true;
 }
 
 namespace {
@@ -126,10 +152,11 @@ PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
     return Outcome::Failed;
   };
   std::string error;
-  const std::optional<std::string> content = FileContent(job.text, job.secureKey, error);
-  if (!content) return fail(error);
+  // Per thread, as the targets are.
+  thread_local ContentBuffers buffers;
+  if (!FileContentInto(job.text, job.secureKey, buffers, error)) return fail(error);
   engine::CheckedFile::Target& target = TargetFor(job.target);
-  if (!engine::CheckedFile::Write(target, *content, &error)) return fail("\"" + job.target + "\": " + error);
+  if (!engine::CheckedFile::Write(target, buffers.content, &error)) return fail("\"" + job.target + "\": " + error);
   if (job.interrupt && !job.interrupt(PlayerPrefs::FlushStep::TargetReplaced)) return Outcome::Written;
   if (job.other.empty()) return Outcome::Written;
   // The other form's files go once this one has a previous generation of its own; until then

@@ -61,6 +61,18 @@ class PlayerPrefsWriter {
   // text's Base64 when `secureKey` is set. Empty stays empty. Nothing when the cipher fails.
   static std::optional<std::string> FileContent(std::string_view text, const std::optional<engine::Bytes>& secureKey,
                                                 std::string& error);
+  // ContentBuffers: what FileContentInto fills (the cipher text, its Base64, the file text),
+  // kept by the writer from one write to the next, so that enciphering and encoding a save
+  // allocate nothing once the buffers have grown to its size.
+  struct ContentBuffers {
+    engine::Bytes sealed;
+    std::string inner;
+    std::string content;
+  };
+  // FileContentInto: FileContent into `buffers.content`; false (with `error`) when the cipher
+  // fails.
+  [[nodiscard]] static bool FileContentInto(std::string_view text, const std::optional<engine::Bytes>& secureKey,
+                                            ContentBuffers& buffers, std::string& error);
 
  private:
   enum class Outcome { Written, Failed, OtherLeft };

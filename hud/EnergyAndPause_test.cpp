@@ -94,7 +94,7 @@ TEST_F(EnergyAndPauseTest, AFullBarOffersFeverAndEachFeverMakesTheNextBarBigger)
   EXPECT_TRUE(heroine->isEnegyMax());
   EXPECT_FALSE(bar->canfever) << "the ready sound plays once per full bar";
   EXPECT_TRUE(effects->HoldsEffect(effects->feverjinru)) << "the fever-entry glow on the heroine";
-  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == "Guide_EnterFeverGuide"; }));
   Run()->SetEnergy(0);
   EXPECT_FALSE(ButtonShown());

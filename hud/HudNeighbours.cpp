@@ -50,7 +50,7 @@ void HudNeighbours::GoToResultPage() {
 }
 
 void HudNeighbours::ReportStatistic(std::string_view event, int value) {
-  RewardNeighbours::Shared().LogEvent(event, {std::to_string(value)});
+  RewardNeighbours::Shared().LogValue(event, value);
 }
 
 void HudNeighbours::OpenReviveDialog() {

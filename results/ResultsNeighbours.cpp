@@ -69,13 +69,7 @@ void ResultsNeighbours::Purchase(std::string_view product, Callback success, Cal
 }
 
 void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
-  std::vector<std::string> args;
-  for (std::size_t start = 0; !detail.empty() && start <= detail.size();) {
-    const std::size_t comma = std::min(detail.find(',', start), detail.size());
-    args.emplace_back(detail.substr(start, comma - start));
-    start = comma + 1;
-  }
-  RewardNeighbours::Shared().LogEvent(event, std::move(args));
+  RewardNeighbours::Shared().LogDetail(event, detail);
 }
 
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {

@@ -352,7 +352,7 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
   ASSERT_FALSE(billing->bought.empty());
   EXPECT_EQ(billing->bought.back(), "Rebirth_UseRealMoney_Types_1@-1");
   EXPECT_EQ(Revives(), 3);
-  const std::vector<AnalyticsRecord>& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
     return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
   })) << "reports reach the analytics sink";

@@ -6,8 +6,8 @@
 //
 // The base class answers as a game without those services would: nothing owned, nothing on
 // trial, stocks and counters that go nowhere, the role free of stamina only by its flag, and the
-// simulated billing device of `Device()`. Analytics go to a recording sink (`Recorded()`),
-// which the main job and tests read. Tests put in a fake with `Use`.
+// simulated billing device of `Device()`. Analytics go to a recording sink (`Recorded()`, the
+// latest events in storage made as the program starts), which the main job and tests read. Tests put in a fake with `Use`.
 //
 // Example:
 //   class OwnsHair : public RewardNeighbours {
@@ -16,12 +16,15 @@
 //   RewardNeighbours::Use(std::make_unique<OwnsHair>());
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analytics/ReusedTexts.h"
 #include "core/NotConnected.h"
 
 // SimulatedStoreDevice: the instant store the game's test programs put in place of the real-money
@@ -58,6 +61,35 @@ struct AnalyticsRecord {
   std::vector<std::string> args;
 };
 
+// AnalyticsRecords: the recording sink's events, oldest first: the latest kKept of them, in
+// records made with the sink whose texts keep their storage when a newer event takes their place
+// (the oldest makes room), so recording an event inside a frame allocates nothing once the
+// records have held texts of its size. Read as a list: begin/end, size, back, clear.
+class AnalyticsRecords {
+ public:
+  static constexpr std::size_t kKept = 512;
+
+  AnalyticsRecords();
+  // Add: `name` with `args` as the newest record.
+  void Add(std::string_view name, const std::vector<std::string>& args);
+
+  const AnalyticsRecord* begin() const { return records_.data(); }
+  const AnalyticsRecord* end() const { return records_.data() + size_; }
+  std::reverse_iterator<const AnalyticsRecord*> rbegin() const { return std::reverse_iterator(end()); }
+  std::reverse_iterator<const AnalyticsRecord*> rend() const { return std::reverse_iterator(begin()); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const AnalyticsRecord& back() const { return records_[size_ - 1]; }
+  const AnalyticsRecord& operator[](std::size_t i) const { return records_[i]; }
+  // clear: no records; their storage stays for the next.
+  void clear() { size_ = 0; }
+
+ private:
+  std::vector<AnalyticsRecord> records_;  // all made at once; the first size_ are in use
+  std::size_t size_ = 0;
+  ReusedTexts spareArgs_;                  // argument texts a shorter list gave back
+};
+
 class RewardNeighbours {
  public:
   virtual ~RewardNeighbours() = default;
@@ -66,11 +98,16 @@ class RewardNeighbours {
   static void Use(std::unique_ptr<RewardNeighbours> neighbours);
   // Recorded: the events handed to the statistics facade, as tests read them; Device: the
   // simulated store.
-  static std::vector<AnalyticsRecord>& Recorded();
+  static AnalyticsRecords& Recorded();
   static SimulatedStoreDevice& Device();
 
   // LogEvent: one statistics event to the facade (FlurryStatisticsGame) and into Recorded.
-  virtual void LogEvent(std::string_view name, std::vector<std::string> args);
+  virtual void LogEvent(std::string_view name, const std::vector<std::string>& args);
+  // LogValue, LogDetail: LogEvent with one number, or with the texts `detail` holds between
+  // commas (none for an empty detail), their list built in storage kept from event to event,
+  // so that a report inside a frame allocates nothing.
+  void LogValue(std::string_view name, int value);
+  void LogDetail(std::string_view name, std::string_view detail);
 
   // Role records: the role service's default character (its test flags and stamina rule).
   virtual void SaveCharactersData();

@@ -20,7 +20,7 @@
 namespace {
 
 struct Reports : RewardNeighbours {
-  void LogEvent(std::string_view name, std::vector<std::string> args) override {
+  void LogEvent(std::string_view name, const std::vector<std::string>& args) override {
     std::string line(name);
     for (const std::string& arg : args) line += " " + arg;
     logged.push_back(line);

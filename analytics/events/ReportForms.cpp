@@ -326,51 +326,17 @@ std::size_t FlurryStatisticsGame::freeForm() { return FreeForm(); }
 namespace {
 
 // The short forms' argument texts, kept from call to call so that a frame's report reuses their
-// buffers; a report made while one runs takes a list of its own.
-std::vector<std::string> reusedArgs;
-ReusedTexts spareArgs(16, 32);
-bool argsBusy = false;
-
-// ReportWith: `fill(args, spare)` sizes the arguments through `spare` and fills them; then the
-// event is reported.
-template <class Fill>
-void ReportWith(std::string_view name, Fill fill) {
-  if (argsBusy) {
-    std::vector<std::string> own;
-    ReusedTexts spare(0, 0);
-    fill(own, spare);
-    F::Report(name, own);
-    return;
-  }
-  struct Busy {
-    Busy() { argsBusy = true; }
-    ~Busy() { argsBusy = false; }
-  } busy;
-  fill(reusedArgs, spareArgs);
-  F::Report(name, reusedArgs);
-}
+// buffers.
+ReusedArgs reusedArgs(16, 32);
 
 }  // namespace
 
 void FlurryStatisticsGame::ReportValue(std::string_view name, int value) {
-  ReportWith(name, [value](std::vector<std::string>& args, ReusedTexts& spare) {
-    spare.Resize(args, 1);
-    char digits[16];
-    args[0].assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-  });
+  reusedArgs.Number(value, [name](const std::vector<std::string>& args) { F::Report(name, args); });
 }
 
 void FlurryStatisticsGame::ReportDetail(std::string_view name, std::string_view detail, char separator) {
-  ReportWith(name, [detail, separator](std::vector<std::string>& args, ReusedTexts& spare) {
-    std::size_t count = 0;
-    for (std::size_t start = 0; !detail.empty() && start <= detail.size(); ++count) {
-      const std::size_t end = std::min(detail.find(separator, start), detail.size());
-      spare.Resize(args, count + 1);
-      args[count].assign(detail.substr(start, end - start));
-      start = end + 1;
-    }
-    spare.Resize(args, count);
-  });
+  reusedArgs.Split(detail, separator, [name](const std::vector<std::string>& args) { F::Report(name, args); });
 }
 
 void FlurryStatisticsGame::ReportNamed(std::string_view name,

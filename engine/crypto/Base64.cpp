@@ -39,9 +39,14 @@ constexpr std::array<std::array<char, 2>, 4096> kPairs = MakePairs();
 std::string Base64::Encode(ByteView bytes) {
   // Written through a pointer into a text sized once: a long save passes through here twice per
   // flush, and a push per character costs several times the encoding itself.
-  std::string text(EncodedSize(bytes.size()), '=');
-  EncodeInto(bytes, text);
+  std::string text;
+  EncodeTo(bytes, text);
   return text;
+}
+
+void Base64::EncodeTo(ByteView bytes, std::string& out) {
+  out.resize(EncodedSize(bytes.size()));
+  EncodeInto(bytes, out);
 }
 
 void Base64::EncodeInto(ByteView bytes, std::span<char> into) {

@@ -30,6 +30,9 @@ class Base64 {
   // stored many times a second is encoded into the stack, not a new text).
   static constexpr std::size_t EncodedSize(std::size_t count) { return (count + 2) / 3 * 4; }
   static void EncodeInto(ByteView bytes, std::span<char> out);
+  // EncodeTo: the Base64 of `bytes` in place of `out`'s text, in its storage (a save encoded at
+  // every flush keeps one text, grown only when the save outgrows it).
+  static void EncodeTo(ByteView bytes, std::string& out);
   // Encode (text): the Base64 of the text's UTF-8 bytes.
   static std::string Encode(std::string_view text) { return Encode(AsBytes(text)); }
 

@@ -15,8 +15,12 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
   const std::pair<const char*, const char*> vectors[] = {
       {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
       {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+  // A kept text takes each encoding in place of what it held, the empty one too.
+  std::string kept = "a longer text held before";
   for (const auto& [plain, encoded] : vectors) {
     EXPECT_EQ(Base64::Encode(std::string_view(plain)), encoded);
+    Base64::EncodeTo(AsBytes(plain), kept);
+    EXPECT_EQ(kept, encoded);
     std::optional<Bytes> decoded = Base64::Decode(encoded);
     ASSERT_TRUE(decoded) << encoded;
     EXPECT_EQ(ToText(*decoded), plain);

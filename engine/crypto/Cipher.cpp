@@ -76,9 +76,15 @@ CipherResult Aes(bool encrypt, ByteView key, ByteView iv, ByteView input) {
   return Run(cipher, encrypt, key, iv, input);
 }
 
+// DesLengthsError: why `key` and `iv` cannot be used by DES, or nothing when they can.
+const char* DesLengthsError(ByteView key, ByteView iv) {
+  if (key.size() != 8) return "cipher key must be 8 bytes";
+  if (iv.size() != 8) return "initialisation vector must be 8 bytes";
+  return nullptr;
+}
+
 CipherResult Des(bool encrypt, ByteView key, ByteView iv, ByteView input) {
-  if (key.size() != 8) return Fail("cipher key must be 8 bytes");
-  if (iv.size() != 8) return Fail("initialisation vector must be 8 bytes");
+  if (const char* error = DesLengthsError(key, iv)) return Fail(error);
   const DesKey rounds(key);
   if (encrypt) return CipherResult{DesCbcEncrypt(rounds, iv, input), {}};
   if (input.empty()) return Fail("cipher text is empty");
@@ -93,6 +99,14 @@ CipherResult Des(bool encrypt, ByteView key, ByteView iv, ByteView input) {
 CipherResult Cipher::EncryptAesCbc(ByteView key, ByteView iv, ByteView plain) { return Aes(true, key, iv, plain); }
 CipherResult Cipher::DecryptAesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Aes(false, key, iv, cipherText); }
 CipherResult Cipher::EncryptDesCbc(ByteView key, ByteView iv, ByteView plain) { return Des(true, key, iv, plain); }
+bool Cipher::EncryptDesCbcInto(ByteView key, ByteView iv, ByteView plain, Bytes& out, std::string& error) {
+  if (const char* why = DesLengthsError(key, iv)) {
+    error = why;
+    return false;
+  }
+  DesCbcEncryptInto(DesKey(key), iv, plain, out);
+  return true;
+}
 CipherResult Cipher::DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText) { return Des(false, key, iv, cipherText); }
 
 }  // namespace engine

@@ -37,6 +37,9 @@ class Cipher {
   // EncryptDesCbc / DecryptDesCbc: 8-byte key and 8-byte initialisation vector.
   static CipherResult EncryptDesCbc(ByteView key, ByteView iv, ByteView plain);
   static CipherResult DecryptDesCbc(ByteView key, ByteView iv, ByteView cipherText);
+  // EncryptDesCbcInto: EncryptDesCbc in place of `out`'s bytes, in its storage; false with
+  // `error` set (and `out` untouched) when the key or vector has the wrong length.
+  [[nodiscard]] static bool EncryptDesCbcInto(ByteView key, ByteView iv, ByteView plain, Bytes& out, std::string& error);
 
 };
 

@@ -65,6 +65,14 @@ TEST(Cipher, DesCbcMatchesTheFips81Example) {
   ASSERT_TRUE(sealed) << sealed.error;
   ASSERT_EQ(sealed.bytes.size(), 32u);
   EXPECT_EQ(Digest::Hex(ByteView(sealed.bytes).first(24)), "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6");
+  // Into a kept buffer that held a longer text: the same bytes; a wrong key leaves it as it was.
+  Bytes kept(100, 0xEE);
+  std::string error;
+  ASSERT_TRUE(Cipher::EncryptDesCbcInto(key, iv, AsBytes("Now is the time for all "), kept, error));
+  EXPECT_EQ(kept, sealed.bytes);
+  EXPECT_FALSE(Cipher::EncryptDesCbcInto(Bytes(7), iv, AsBytes("x"), kept, error));
+  EXPECT_EQ(error, "cipher key must be 8 bytes");
+  EXPECT_EQ(kept, sealed.bytes);
   CipherResult opened = Cipher::DecryptDesCbc(key, iv, sealed.bytes);
   ASSERT_TRUE(opened);
   EXPECT_EQ(ToText(opened.bytes), "Now is the time for all ");

@@ -236,8 +236,14 @@ DesKey::DesKey(ByteView key) {
 }
 
 Bytes DesCbcEncrypt(const DesKey& key, ByteView iv, ByteView plain) {
+  Bytes out;
+  DesCbcEncryptInto(key, iv, plain, out);
+  return out;
+}
+
+void DesCbcEncryptInto(const DesKey& key, ByteView iv, ByteView plain, Bytes& out) {
   const std::size_t pad = 8 - plain.size() % 8;
-  Bytes out(plain.size() + pad);
+  out.resize(plain.size() + pad);
   std::uint64_t chain = Load(iv.data());
   const std::size_t whole = plain.size() - plain.size() % 8;
   for (std::size_t at = 0; at < whole; at += 8) {
@@ -247,7 +253,6 @@ Bytes DesCbcEncrypt(const DesKey& key, ByteView iv, ByteView plain) {
   std::uint8_t last[8];
   for (std::size_t i = 0; i < 8; ++i) last[i] = whole + i < plain.size() ? plain[whole + i] : static_cast<std::uint8_t>(pad);
   Store(Block<false>(key, Load(last) ^ chain), out.data() + whole);
-  return out;
 }
 
 std::optional<Bytes> DesCbcDecrypt(const DesKey& key, ByteView iv, ByteView cipherText) {

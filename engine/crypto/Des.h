@@ -36,6 +36,9 @@ class DesKey {
 // DesCbcEncrypt: `plain` padded to whole 8-byte blocks (PKCS#7: one to eight bytes, each the pad's
 // length) and enciphered in CBC mode from the 8-byte `iv`.
 Bytes DesCbcEncrypt(const DesKey& key, ByteView iv, ByteView plain);
+// DesCbcEncryptInto: the same in place of `out`'s bytes, in its storage (a writer that enciphers
+// its save at every flush keeps one buffer).
+void DesCbcEncryptInto(const DesKey& key, ByteView iv, ByteView plain, Bytes& out);
 
 // DesCbcDecrypt: the plain text, or nothing when `cipherText` is empty, not whole blocks, or its
 // padding is not what DesCbcEncrypt writes (a wrong key shows as bad padding).

@@ -3,6 +3,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -30,15 +32,27 @@ Bytes Digest::HmacSha256(ByteView key, ByteView data) {
   return out;
 }
 
+void Digest::Sha256HexInto(std::string_view text, std::string& out) {
+  std::array<std::uint8_t, 32> digest{};
+  unsigned int length = 0;
+  // As Run: a failed digest leaves the empty text.
+  if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) length = 0;
+  HexInto(ByteView(digest.data(), length), out);
+}
+
 std::string Digest::Hex(ByteView bytes, bool upperCase) {
-  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string text;
-  text.reserve(bytes.size() * 2);
-  for (std::uint8_t byte : bytes) {
-    text.push_back(digits[byte >> 4]);
-    text.push_back(digits[byte & 0x0F]);
-  }
+  HexInto(bytes, text, upperCase);
   return text;
+}
+
+void Digest::HexInto(ByteView bytes, std::string& out, bool upperCase) {
+  const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+  out.resize(bytes.size() * 2);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    out[2 * i] = digits[bytes[i] >> 4];
+    out[2 * i + 1] = digits[bytes[i] & 0x0F];
+  }
 }
 
 }  // namespace engine

@@ -24,12 +24,21 @@ class Digest {
 
   // HmacSha256: the keyed digest of `data` under `key` (32 bytes).
   static Bytes HmacSha256(ByteView key, ByteView data);
-  static std::string Sha256Hex(std::string_view text) { return Hex(Sha256(text)); }
+  static std::string Sha256Hex(std::string_view text) {
+    std::string hex;
+    Sha256HexInto(text, hex);
+    return hex;
+  }
+  // Sha256HexInto: Sha256Hex in place of `out`'s text, in its storage: a writer that digests
+  // the same file again and again keeps one text and allocates nothing once it holds 64 digits.
+  static void Sha256HexInto(std::string_view text, std::string& out);
   static std::string Md5Hex(ByteView bytes) { return Hex(Md5(bytes)); }
   static std::string Md5Hex(std::string_view text) { return Hex(Md5(text)); }
 
   // Hex: two digits per byte, lower case unless `upperCase`, no separators.
   static std::string Hex(ByteView bytes, bool upperCase = false);
+  // HexInto: Hex in place of `out`'s text, reusing its storage.
+  static void HexInto(ByteView bytes, std::string& out, bool upperCase = false);
 };
 
 }  // namespace engine

@@ -13,6 +13,12 @@ TEST(Digest, GivesTheStandardVectors) {
   EXPECT_EQ(Digest::Sha256("abc").size(), 32u);
   EXPECT_EQ(Digest::Md5(AsBytes("abc")).size(), 16u);
   EXPECT_EQ(Digest::Hex(Bytes{0x0A, 0xFF}, true), "0AFF");
+  // The kept-text forms replace what the text held, longer or shorter.
+  std::string kept(100, 'x');
+  Digest::Sha256HexInto("abc", kept);
+  EXPECT_EQ(kept, Digest::Sha256Hex("abc"));
+  Digest::HexInto(Bytes{0x0A}, kept);
+  EXPECT_EQ(kept, "0a");
   // RFC 4231, test case 2.
   EXPECT_EQ(Digest::Hex(Digest::HmacSha256(AsBytes("Jefe"), AsBytes("what do ya want for nothing?"))),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");

@@ -8,19 +8,29 @@ void WebForm::AddField(std::string name, std::string value) { fields_.emplace_ba
 
 void WebForm::AddField(std::string name, long long value) { AddField(std::move(name), std::to_string(value)); }
 
+namespace {
+
+bool Plain(unsigned char byte) {
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '*' ||
+         byte == '-' || byte == '.' || byte == '_';
+}
+
+}  // namespace
+
 std::string WebForm::UrlEncode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  const auto plain = [](unsigned char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '*' ||
-           byte == '-' || byte == '.' || byte == '_';
-  };
   std::string out;
   out.reserve(text.size() + text.size() / 8);
+  AppendUrlEncoded(text, out);
+  return out;
+}
+
+void WebForm::AppendUrlEncoded(std::string_view text, std::string& out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::size_t i = 0;
   while (i < text.size()) {
     // Runs of plain characters are copied at once: a cloud save is hundreds of kilobytes of them.
     std::size_t run = i;
-    while (run < text.size() && plain(static_cast<unsigned char>(text[run]))) ++run;
+    while (run < text.size() && Plain(static_cast<unsigned char>(text[run]))) ++run;
     out.append(text.data() + i, run - i);
     if (run == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[run]);
@@ -33,7 +43,6 @@ std::string WebForm::UrlEncode(std::string_view text) {
     }
     i = run + 1;
   }
-  return out;
 }
 
 void WebForm::AddHeader(std::string name, std::string value) {
@@ -86,13 +95,23 @@ std::vector<std::pair<std::string, std::string>> WebForm::Decode(std::string_vie
 
 std::string WebForm::Encode() const {
   std::string body;
+  EncodeInto(body);
+  return body;
+}
+
+void WebForm::EncodeInto(std::string& body) const {
+  // Room for the plain texts and an eighth more for escapes, so that the body seldom grows while
+  // it is written (and, kept by a request slot, not at all once it has held a form of the size).
+  std::size_t size = 2 * fields_.size();
+  for (const auto& [name, value] : fields_) size += name.size() + value.size();
+  body.clear();
+  if (body.capacity() < size + size / 8) body.reserve(size + size / 8);
   for (const auto& [name, value] : fields_) {
     if (!body.empty()) body += '&';
-    body += UrlEncode(name);
+    AppendUrlEncoded(name, body);
     body += '=';
-    body += UrlEncode(value);
+    AppendUrlEncoded(value, body);
   }
-  return body;
 }
 
 }  // namespace engine

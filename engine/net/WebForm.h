@@ -24,8 +24,10 @@ class WebForm {
   void AddField(std::string name, long long value);
 
   const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
-  // Encode: the request body, "name=value&name=value".
+  // Encode: the request body, "name=value&name=value". EncodeInto: the same in place of `body`'s
+  // text, in its storage (a request slot that sends form after form keeps one body).
   std::string Encode() const;
+  void EncodeInto(std::string& body) const;
 
   // AddHeader: a request header sent with the form ("Authorization", "Bearer ..."). Header
   // values never come from the form's fields; a name or value with a line break is dropped.
@@ -33,6 +35,8 @@ class WebForm {
   const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
 
   static std::string UrlEncode(std::string_view text);
+  // AppendUrlEncoded: UrlEncode's text appended to `out`.
+  static void AppendUrlEncoded(std::string_view text, std::string& out);
   // Decode: the fields of an url-encoded body, in their order ("+" is a space; a bad escape
   // stays as it is).
   static std::vector<std::pair<std::string, std::string>> Decode(std::string_view body);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -23,11 +24,14 @@ constexpr const char* kShutDown = "Web requests are shut down";
 // kTransfersReserved: transfers under way at once that the worker's lists hold without growing.
 constexpr std::size_t kTransfersReserved = 64;
 
-// A transfer as the worker thread owns it.
+// A transfer as the worker thread owns it, in a slot that goes back to the worker's spares once
+// the transfer is done: the next request's texts (its address, its encoded form, its header
+// lines, its error) are written into the storage the slot kept.
 struct Transfer {
   std::uint64_t id = 0;
   std::string url;
-  std::optional<std::string> form;
+  bool post = false;
+  std::string form;  // the encoded body of a post
   std::vector<std::string> headerLines;
   WebRequests::Timeout timeout;
   std::string trustedCertificates;
@@ -36,11 +40,29 @@ struct Transfer {
   std::string body;
   std::string statusLine;  // of the last reply, for the error text of a 4xx or 5xx
   WebRequest::Headers replyHeaders;  // of the last reply (a redirect's are dropped)
+  // error: a failure's text, handed on to the request; the slot makes room for the next one when
+  // it is sent again, so that the worker writes it without allocating.
+  std::string error;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  ~Transfer() {
+  ~Transfer() { Release(); }
+
+  // Ready: a fresh or reused slot cleared for a new transfer, with room for its error text.
+  void Ready() {
+    body.clear();
+    statusLine.clear();
+    replyHeaders.clear();
+    error.clear();
+    if (error.capacity() < CURL_ERROR_SIZE) error.reserve(CURL_ERROR_SIZE);
+    errorBuffer[0] = '\0';
+  }
+
+  // Release: the libcurl handles go; the texts stay with the slot.
+  void Release() {
     if (easy) curl_easy_cleanup(easy);
     if (headers) curl_slist_free_all(headers);
+    easy = nullptr;
+    headers = nullptr;
   }
 };
 
@@ -105,15 +127,15 @@ void Prepare(Transfer& transfer) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-  if (transfer.form) {
+  if (transfer.post) {
     // No "Expect: 100-continue" round trip before the body.
     transfer.headers = curl_slist_append(nullptr, "Expect:");
     transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
     for (const std::string& line : transfer.headerLines) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form->size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form->data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form.data());
   } else {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   }
@@ -123,14 +145,22 @@ Outcome Conclude(Transfer& transfer, CURLcode result) {
   Outcome outcome;
   outcome.id = transfer.id;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+  // The error text goes into the room its slot made (Transfer::Ready), then on with the outcome.
+  std::string& error = transfer.error;
   if (result != CURLE_OK) {
-    outcome.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+    error.assign(transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result));
+    outcome.error = std::move(error);
     outcome.status = 0;
     return outcome;
   }
   if (outcome.status >= 400) {
-    const bool hasReason = transfer.statusLine.size() > 3;
-    outcome.error = hasReason ? transfer.statusLine : "HTTP error " + std::to_string(outcome.status);
+    if (transfer.statusLine.size() > 3) {
+      error.assign(transfer.statusLine);
+    } else {
+      char digits[24];
+      error.assign("HTTP error ").append(digits, std::to_chars(digits, digits + sizeof digits, outcome.status).ptr);
+    }
+    outcome.error = std::move(error);
   }
   outcome.body = std::move(transfer.body);
   outcome.headers = std::move(transfer.replyHeaders);
@@ -176,6 +206,8 @@ struct WebRequests::Worker {
   std::vector<std::unique_ptr<Transfer>> submitted;
   std::vector<std::uint64_t> aborted;
   std::vector<Outcome> finished;
+  // spare: slots of finished transfers, for the next requests.
+  std::vector<std::unique_ptr<Transfer>> spare;
   bool stopping = false;
   // delivering: the finished requests Pump hands back, swapped with `finished` so that both
   // lists keep their storage. Main thread only.
@@ -190,7 +222,23 @@ struct WebRequests::Worker {
     submitted.reserve(kTransfersReserved);
     aborted.reserve(kTransfersReserved);
     finished.reserve(kTransfersReserved);
+    spare.reserve(kTransfersReserved);
     delivering.reserve(kTransfersReserved);
+  }
+
+  // TakeSlot: a spare slot, or a new one. Main thread.
+  std::unique_ptr<Transfer> TakeSlot() {
+    std::unique_ptr<Transfer> slot;
+    {
+      std::lock_guard lock(mutex);
+      if (!spare.empty()) {
+        slot = std::move(spare.back());
+        spare.pop_back();
+      }
+    }
+    if (!slot) slot = std::make_unique<Transfer>();
+    slot->Ready();
+    return slot;
   }
 
   ~Worker() {
@@ -218,12 +266,18 @@ struct WebRequests::Worker {
     active.reserve(kTransfersReserved);
     incoming.reserve(kTransfersReserved);
     aborts.reserve(kTransfersReserved);
+    // drop: the transfer leaves the multi handle and its slot goes back to the spares (a full
+    // list lets it go).
     const auto drop = [&](std::uint64_t id) {
       const auto it = std::find_if(active.begin(), active.end(), [id](const auto& transfer) { return transfer->id == id; });
       if (it == active.end()) return;
       curl_multi_remove_handle(multi, (*it)->easy);
+      (*it)->Release();
+      std::unique_ptr<Transfer> slot = std::move(*it);
       std::swap(*it, active.back());
       active.pop_back();
+      std::lock_guard lock(mutex);
+      if (spare.size() < kTransfersReserved) spare.push_back(std::move(slot));
     };
     while (true) {
       {
@@ -269,17 +323,14 @@ WebRequests& WebRequests::Shared() {
 }
 
 std::shared_ptr<WebRequest> WebRequests::Get(std::string url, Callback onDone, Timeout timeout) {
-  return Send(std::move(url), std::nullopt, {}, std::move(onDone), timeout);
+  return Send(std::move(url), nullptr, std::move(onDone), timeout);
 }
 
 std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& form, Callback onDone, Timeout timeout) {
-  std::vector<std::string> headerLines;
-  for (const auto& [name, value] : form.headers()) headerLines.push_back(name + ": " + value);
-  return Send(std::move(url), form.Encode(), std::move(headerLines), std::move(onDone), timeout);
+  return Send(std::move(url), &form, std::move(onDone), timeout);
 }
 
-std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std::string> form,
-                                              std::vector<std::string> headerLines, Callback onDone, Timeout timeout) {
+std::shared_ptr<WebRequest> WebRequests::Send(std::string url, const WebForm* form, Callback onDone, Timeout timeout) {
   Worker& worker = *worker_;
   auto request = std::make_shared<WebRequest>(url);
   request->id_ = worker.nextId++;
@@ -290,13 +341,23 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, std::optional<std
     worker.finished.push_back(Outcome{request->id_, 0, kShutDown, {}, {}});
     return request;
   }
-  auto transfer = std::make_unique<Transfer>();
+  std::unique_ptr<Transfer> transfer = worker.TakeSlot();
   transfer->id = request->id_;
   transfer->url = std::move(url);
-  transfer->form = std::move(form);
-  transfer->headerLines = std::move(headerLines);
+  transfer->post = form != nullptr;
+  if (!form) {
+    transfer->form.clear();
+    transfer->headerLines.clear();
+  } else {
+    form->EncodeInto(transfer->form);
+    const auto& headers = form->headers();
+    transfer->headerLines.resize(headers.size());
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+      transfer->headerLines[i].assign(headers[i].first).append(": ").append(headers[i].second);
+    }
+  }
   transfer->timeout = timeout;
-  transfer->trustedCertificates = worker.trustedCertificates;
+  transfer->trustedCertificates.assign(worker.trustedCertificates);
   {
     std::lock_guard lock(worker.mutex);
     worker.submitted.push_back(std::move(transfer));

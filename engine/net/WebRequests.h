@@ -74,8 +74,8 @@ class WebRequests {
  private:
   friend class WebRequest;
   struct Worker;
-  std::shared_ptr<WebRequest> Send(std::string url, std::optional<std::string> form, std::vector<std::string> headerLines,
-                                   Callback onDone, Timeout timeout);
+  // Send: `form` null for a GET.
+  std::shared_ptr<WebRequest> Send(std::string url, const WebForm* form, Callback onDone, Timeout timeout);
   void Abort(WebRequest& request);
 
   std::unique_ptr<Worker> worker_;

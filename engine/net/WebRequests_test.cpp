@@ -128,6 +128,52 @@ TEST_F(WebRequestsTest, FormEncodingFollowsTheHtmlFormRules) {
   WebForm form;
   form.AddField("a b", "x*-._~!'()+&=%\xC3\xA9");
   EXPECT_EQ(form.Encode(), "a+b=x*-._%7E%21%27%28%29%2B%26%3D%25%C3%A9");
+  std::string kept = "a longer body held before, with=fields&and=more than this form";
+  form.EncodeInto(kept);
+  EXPECT_EQ(kept, form.Encode()) << "a kept body holds the new form alone";
+}
+
+// Requests made one after another reuse the worker's transfer slots: nothing of a slot's last
+// transfer (its form, its header lines, its error) reaches the next.
+TEST_F(WebRequestsTest, ARequestSentInAReusedSlotCarriesNothingOfTheLastOne) {
+  server_.Script("/missing", Reply::Text("no", 404));
+  server_.Script("/ok", Reply::Text("ok"));
+  WebForm longForm;
+  longForm.AddField("save", std::string(300, 'z'));
+  longForm.AddHeader("Authorization", "Bearer 00ff");
+  WebForm shortForm;
+  shortForm.AddField("x", "1");
+  const std::string dead = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::DeadPort()) + "/x";
+  struct Step {
+    std::string url;
+    const WebForm* form;
+    std::string error;  // empty: succeeds
+  };
+  const Step steps[] = {
+      {server_.Url("/missing"), &longForm, "404 Not Found"},
+      {server_.Url("/ok"), nullptr, ""},
+      {server_.Url("/ok"), &shortForm, ""},
+      {dead, nullptr, "Couldn't connect to server"},
+      {server_.Url("/ok"), nullptr, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.url);
+    const auto request = step.form ? requests_.Post(step.url, *step.form) : requests_.Get(step.url);
+    PumpUntilDone(*request);
+    EXPECT_EQ(request->failed(), !step.error.empty());
+    EXPECT_NE(request->error().find(step.error), std::string::npos) << request->error();
+    if (step.error.empty()) {
+      EXPECT_EQ(request->error(), "");
+    }
+  }
+  const auto received = server_.Requests();
+  ASSERT_EQ(received.size(), 4u);
+  EXPECT_TRUE(received[0].HasHeader("Authorization"));
+  EXPECT_EQ(received[1].method, "GET");
+  EXPECT_FALSE(received[1].HasHeader("Authorization"));
+  EXPECT_EQ(received[2].form, (std::vector<std::pair<std::string, std::string>>{{"x", "1"}}));
+  EXPECT_FALSE(received[2].HasHeader("Authorization"));
+  EXPECT_EQ(received[3].method, "GET");
 }
 
 TEST_F(WebRequestsTest, FormsDecodeBackAndCarryHeadersWithoutLineBreaks) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kHeader = "zorv-digest 1";
 constexpr std::string_view kNone = "-";
 
-struct Digests {
-  std::string current;
-  std::string previous;
-};
+using Digests = detail::CheckedDigests;
 
 fs::path Tagged(const fs::path& path, std::string_view tag) {
   fs::path tagged = path;
@@ -34,27 +32,41 @@ fs::path Tagged(const fs::path& path, std::string_view tag) {
   return tagged;
 }
 
-std::string Check(std::string_view lines) { return Digest::Sha256Hex(lines).substr(0, 16); }
+// CheckInto: the check of a digest file's lines, the first 16 hex digits of their SHA-256.
+void CheckInto(std::string_view lines, std::string& check) {
+  Digest::Sha256HexInto(lines, check);
+  check.resize(std::min<std::size_t>(check.size(), 16));
+}
 
-std::string Format(const Digests& digests) {
-  std::string text;
+// FormatInto: the digest file's text for `digests`, in place of `text`.
+void FormatInto(const Digests& digests, std::string& text, std::string& check) {
+  text.clear();
   text.append(kHeader).append("\ncurrent ").append(digests.current).append("\nprevious ").append(digests.previous);
   text.append("\n");
-  const std::string check = Check(text);
-  return text.append("check ").append(check).append("\n");
+  CheckInto(text, check);
+  text.append("check ").append(check).append("\n");
+}
+
+// MakeRoom: `text` takes a file of `size` characters, the read's look past its end (4 kB) and a
+// quarter more, so that a file growing a little from write to write is read into one storage.
+void MakeRoom(std::string& text, std::size_t size) {
+  const std::size_t wanted = size + 4096;
+  if (text.capacity() < wanted) text.reserve(wanted + size / 4);
 }
 
 enum class DigestState { None, Damaged, Kept };
 
 // ReadDigests: the digests kept in `file` (read into `text`); None when there is no digest file.
-DigestState ReadDigests(const fs::path& file, std::string& text, Digests& digests) {
+DigestState ReadDigests(const fs::path& file, std::string& text, Digests& digests, std::string& check) {
+  digests.current.clear();
+  digests.previous.clear();
   if (!Files::Exists(file)) return DigestState::None;
   if (!Files::ReadInto(file, text)) return DigestState::Damaged;
   const std::size_t checkAt = text.rfind("check ");
   if (checkAt == std::string::npos) return DigestState::Damaged;
   const std::string_view lines = std::string_view(text).substr(0, checkAt);
   const std::string_view checkLine = std::string_view(text).substr(checkAt);
-  const std::string check = Check(lines);
+  CheckInto(lines, check);
   constexpr std::string_view kCheckTag = "check ";
   if (checkLine.size() != kCheckTag.size() + check.size() + 1 || !checkLine.starts_with(kCheckTag) ||
       checkLine.substr(kCheckTag.size(), check.size()) != check || checkLine.back() != '\n') {
@@ -74,7 +86,8 @@ DigestState ReadDigests(const fs::path& file, std::string& text, Digests& digest
 
 DigestState ReadDigests(const fs::path& path, Digests& digests) {
   std::string text;
-  return ReadDigests(CheckedFile::DigestPath(path), text, digests);
+  std::string check;
+  return ReadDigests(CheckedFile::DigestPath(path), text, digests, check);
 }
 
 bool Vouched(const Digests& digests, const std::string& digest) {
@@ -108,8 +121,10 @@ bool KeepAsPrevious(const fs::path& path, const fs::path& previous, const std::s
 // reads as no digests: the file is then read unchecked, never lost. The first digest file is
 // placed atomically, with its directory synced. Neither path's rename or directory sync is a step of its own for the write-step hook:
 // a failure there is one of the whole write, which the hook already shows at the digest's sync.
-bool PlaceDigests(const fs::path& file, const fs::path& temporary, const Digests& digests, std::string* error) {
-  const std::string text = Format(digests);
+// `text` and `check` are the target's kept texts; `directory` is the file's (".": a bare name).
+bool PlaceDigests(const fs::path& file, const fs::path& temporary, const fs::path& directory, const Digests& digests,
+                  std::string& text, std::string& check, std::string* error) {
+  FormatInto(digests, text, check);
   if (Files::Exists(file)) return Files::OverwriteSynced(file, text, error);
   const bool written = Files::WriteSynced(temporary, text, error);
   if (!written || ::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -117,7 +132,6 @@ bool PlaceDigests(const fs::path& file, const fs::path& temporary, const Digests
     ::unlink(temporary.c_str());
     return false;
   }
-  const fs::path directory = file.has_parent_path() ? file.parent_path() : ".";
   const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
@@ -171,7 +185,15 @@ CheckedFile::Target::Target(fs::path file)
       temporary_(Tagged(file_, ".tmp")),
       digestTemporary_(Tagged(digest_, ".tmp")),
       directory_(file_.has_parent_path() ? file_.parent_path() : fs::path()),
-      syncDirectory_(file_.has_parent_path() ? file_.parent_path() : fs::path(".")) {}
+      syncDirectory_(file_.has_parent_path() ? file_.parent_path() : fs::path(".")) {
+  // Room for the hex digests and the digest file's text before the first write needs it.
+  for (std::string* digest : {&old_.current, &old_.previous, &next_.current, &next_.previous, &presentDigest_, &keptDigest_}) {
+    digest->reserve(64);
+  }
+  check_.reserve(64);
+  digestOut_.reserve(256);
+  MakeRoom(digestText_, 256);
+}
 
 bool CheckedFile::Write(const fs::path& path, std::string_view content, std::string* error) {
   Target target(path);
@@ -183,12 +205,17 @@ bool CheckedFile::Write(Target& target, std::string_view content, std::string* e
   const fs::path& previous = target.previous_;
   const fs::path& temporary = target.temporary_;
   if (!target.directory_.empty() && !Files::CreateDirectory(target.directory_, error)) return false;
-  Digests old;
-  const DigestState state = ReadDigests(target.digest_, target.digestText_, old);
-  Digests next{Digest::Sha256Hex(content), state == DigestState::Kept ? old.previous : std::string(kNone)};
+  Digests& old = target.old_;
+  const DigestState state = ReadDigests(target.digest_, target.digestText_, old, target.check_);
+  Digests& next = target.next_;
+  Digest::Sha256HexInto(content, next.current);
+  next.previous.assign(state == DigestState::Kept ? std::string_view(old.previous) : kNone);
+  MakeRoom(target.present_, content.size());
   const bool present = Files::Exists(path) && Files::ReadInto(path, target.present_);
   // Content damaged since it was written is not kept as a good generation.
-  const std::string presentDigest = present ? Digest::Sha256Hex(target.present_) : std::string();
+  std::string& presentDigest = target.presentDigest_;
+  presentDigest.clear();
+  if (present) Digest::Sha256HexInto(target.present_, presentDigest);
   const bool keepPresent = present && (state == DigestState::Kept ? Vouched(old, presentDigest) : !target.present_.empty());
   // The generation that the present one pushes out lends its file to the new content, which then
   // reuses its blocks: freeing a generation and allocating the next is most of what a save costs
@@ -205,12 +232,15 @@ bool CheckedFile::Write(Target& target, std::string_view content, std::string* e
     next.previous = presentDigest;
   } else if (!present && state == DigestState::Kept) {
     // No file, only a previous generation (a retired file): it stays, when vouched for.
+    MakeRoom(target.kept_, content.size());
     const bool kept = Files::ReadInto(previous, target.kept_);
-    const std::string keptDigest = kept ? Digest::Sha256Hex(target.kept_) : std::string();
-    next.previous = kept && Vouched(old, keptDigest) ? keptDigest : std::string(kNone);
+    std::string& keptDigest = target.keptDigest_;
+    keptDigest.clear();
+    if (kept) Digest::Sha256HexInto(target.kept_, keptDigest);
+    next.previous.assign(kept && Vouched(old, keptDigest) ? std::string_view(keptDigest) : kNone);
   }
   if (next.previous == kNone) ::unlink(previous.c_str());
-  if (!PlaceDigests(target.digest_, target.digestTemporary_, next, error) ||
+  if (!PlaceDigests(target.digest_, target.digestTemporary_, target.syncDirectory_, next, target.digestOut_, target.check_, error) ||
       !Files::RenameSynced(temporary, path, target.syncDirectory_, error)) {
     ::unlink(temporary.c_str());
     return false;

@@ -28,14 +28,24 @@
 
 namespace engine {
 
+namespace detail {
+// CheckedDigests: what a digest file vouches for: the digests of the file and of its previous
+// generation ("-" for none).
+struct CheckedDigests {
+  std::string current;
+  std::string previous;
+};
+}  // namespace detail
+
 class CheckedFile {
  public:
   static constexpr std::string_view kPreviousTag = ".previous";
   static constexpr std::string_view kDigestTag = ".digest";
 
   // Target: a file written again and again (a save): the names beside it are made once, and the
-  // texts a write reads (the present content, the digest file) keep their storage for the next
-  // write, so a write of the same file allocates next to nothing. One writer at a time.
+  // texts a write reads and makes (the present content, the digest file, the digests' hex texts)
+  // keep their storage for the next write, so a write of the same file allocates nothing once
+  // its texts have grown to their sizes. One writer at a time.
   class Target {
    public:
     explicit Target(std::filesystem::path file);
@@ -47,6 +57,8 @@ class CheckedFile {
     std::filesystem::path directory_;      // the file's parent; empty for a bare name
     std::filesystem::path syncDirectory_;  // the directory whose entry a rename makes durable
     std::string present_, kept_, digestText_;
+    detail::CheckedDigests old_, next_;
+    std::string presentDigest_, keptDigest_, check_, digestOut_;
   };
 
   // Verdict: Good, the digests vouch for the content; Unchecked, there are no (readable) digests

@@ -153,7 +153,7 @@ TEST_F(DrawRulesTest, FallbacksAnalyticsAndMerging) {
   ChestDrawRules::SaveChestForFlurry("YR001", {"yurenbi", 6});
   ChestDrawRules::SaveChestForFlurry("b701", {"yurenbi", 6});  // no event for that pair
   ChestDrawRules::SaveChestForFlurry("b000", {"q000", 1});     // no event for that chest
-  const std::vector<AnalyticsRecord>& logged = RewardNeighbours::Recorded();
+  const AnalyticsRecords& logged = RewardNeighbours::Recorded();
   ASSERT_EQ(logged.size(), 3u);
   EXPECT_EQ(logged[0].name, "Coin_Get_Way_FeverChest");
   EXPECT_EQ(logged[1].name, "Tool_Get_Way_FREECHEST");
