@@ -13,9 +13,9 @@
 // it. Disabled (its page closed or its tab hidden), or with its subject switched off, the camera
 // stops and nothing is drawn. Given a region (a clipping panel, a list's), the widget covers that
 // panel's clip region each frame, wherever the panel is moved, and shows only while the panel is
-// on: a list's models drawn over its cells and cut at its edges. Like every widget its picture takes the alpha
-// of the widgets above it in the tree: under a faint frame the model is as faint, so it goes beside
-// such a frame, not inside it.
+// on: a list's models drawn over its cells and cut at its edges. Like every widget its picture
+// takes the alpha of the widgets above it in the tree: under a faint frame the model is as faint,
+// so it goes beside such a frame, not inside it.
 //
 // Example (a page template's component):
 //   {"type": "ModelViewWidget",
