@@ -10,11 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/gpu/GpuModule.h"
+#include "app/HomePictureTest.h"
 #include "core/GameLayers.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/platform/PluginBridge.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -24,22 +22,17 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "engine/templates/SceneFiles.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCamera.h"
-#include "payment/device/SimulatedChannelDevice.h"
-#include "server/scenes/ZorvUiPreLoader.h"
-#include "testing/EngineTest.h"
 #include "testing/ScenePicture.h"
 #include "ui/views/ModelViewWidgets.h"
 
 namespace {
 
-constexpr int kHomeShotWidth = 540;
-constexpr int kHomeShotHeight = 960;
+constexpr int kHomeShotWidth = HomePictureTest::kShotWidth;
+constexpr int kHomeShotHeight = HomePictureTest::kShotHeight;
 using engine::testing::Distance;
 
 // ScreenBox: a widget's rectangle on the screen, in pixels from the bottom left.
@@ -71,32 +64,7 @@ ScreenBox BoxOf(const engine::Widget& widget) {
   return box;
 }
 
-class HomeScenePictureTest : public engine::EngineTest {
- protected:
-  void SetUp() override {
-    if (!engine::gpu::GpuModule::StartOffscreen(kHomeShotWidth, kHomeShotHeight)) GTEST_SKIP() << "no offscreen OpenGL here";
-    // As after the launch's channel sign-in: the real-name entry's marker comes from its answer.
-    previousPlugin_ = engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
-  }
-  void TearDown() override {
-    engine::PluginBridge::Use(previousPlugin_);
-    engine::gpu::GpuModule::Stop();
-    engine::Screen::Reset();
-  }
-  std::shared_ptr<engine::PluginBridge::Plugin> previousPlugin_;
-  // Arrive: the home scene through its preload, then a second for the cover to open.
-  bool Arrive() {
-    engine::SceneFiles::Use();
-    if (!engine::SceneManager::LoadScene("SC_Home")) return false;
-    Step();
-    const engine::GameObject* scene = engine::GameObject::Find("HomeScene");
-    const ZorvUiPreLoader* preloader = scene != nullptr ? scene->GetComponent<ZorvUiPreLoader>() : nullptr;
-    for (int frame = 0; preloader != nullptr && !preloader->done && frame < 600; ++frame) Step();
-    if (preloader == nullptr || !preloader->done) return false;
-    Step(60);
-    return true;
-  }
-};
+class HomeScenePictureTest : public HomePictureTest {};
 
 TEST_F(HomeScenePictureTest, AFreshPlayerSeesTheHeroineOnHerStageThePlayButtonAndThePurses) {
   ASSERT_TRUE(Arrive());

@@ -19,6 +19,7 @@
 #include "app/HomeSceneArrival.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/Label.h"
@@ -500,16 +501,34 @@ TEST_F(HomeSceneWiringTest, TheRewardPageRestsHomesStageCameraAndKeepsItsOwnPres
 namespace {
 
 // The photo mode opened from the role page poses a copy of the heroine the role page shows, in
-// front of the front camera's picture.
-TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroine) {
+// front of the front camera's picture, lit as home's sun lights her there (the page hides home's
+// stage and its sun with it).
+TEST_F(HomeSceneWiringTest, ThePhotoModePosesACopyOfTheRolePagesHeroineInHomesLight) {
   ASSERT_TRUE(Press("UIRoot_Home/HomeUi/Role/Entry"));
   Step(5);
+  const engine::GameObject* homeSun = engine::GameObject::Find("Momo/Lights/Sun");
+  ASSERT_NE(homeSun, nullptr);
+  const engine::Light* home = homeSun->GetComponent<engine::Light>();
+  ASSERT_NE(home, nullptr);
+  const float homeIntensity = home->intensity;
+  const engine::Color homeColor = home->color;
   ASSERT_TRUE(Press("UIRoot_Home/RoleUi/RolePageFinal/AR"));
   Step(5);
   const engine::GameObject* holder = engine::GameObject::Find("UIRoot_Home/ARPageSlot/ARPage/Front/Camera/FrontModel/Holder");
   ASSERT_NE(holder, nullptr) << "the photo mode did not open";
   ASSERT_EQ(holder->transform()->childCount(), 1) << "no heroine stands in front of the camera";
-  EXPECT_NE(holder->transform()->GetChild(0)->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
+  const engine::Transform* heroine = holder->transform()->GetChild(0);
+  EXPECT_NE(heroine->gameObject()->GetComponent<ModelNodeAttrs>(), nullptr);
+  // The drawing takes the first directional light switched on.
+  const engine::Light* sun = nullptr;
+  for (const engine::Light* light : engine::Object::FindObjectsOfType<engine::Light>()) {
+    if (sun == nullptr && light->type == engine::LightType::Directional && light->isActiveAndEnabled()) sun = light;
+  }
+  ASSERT_NE(sun, nullptr) << "no light shines on her";
+  EXPECT_LT(engine::Vector3::Dot(sun->transform()->forward(), heroine->TransformDirection({0.0f, 0.0f, 1.0f})), -0.5f)
+      << "the light does not fall on her front";
+  EXPECT_FLOAT_EQ(sun->intensity, homeIntensity);
+  EXPECT_EQ(sun->color, homeColor);
 }
 
 }  // namespace

@@ -582,7 +582,7 @@ class ScriptedPlayerStart : public ::testing::Test {
         !Picture(start, "weapons")) {
       return false;
     }
-    EXPECT_EQ(ModelViews(true), 1) << "the weapon page draws the selected weapon";
+    EXPECT_EQ(ModelViews(true), 2) << "the weapon page draws the selected weapon and its list's models";
     // An upgrade that raises the score multiplier shows its gain, which waits for a confirmation.
     if (ScriptedPlayer::Reaches(kWeaponPageEnhance) &&
         (!player->Press(kWeaponPageEnhance) || player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) == nullptr ||
@@ -617,7 +617,7 @@ class ScriptedPlayerStart : public ::testing::Test {
         !Picture(start, "weapons-expanded")) {
       return false;
     }
-    EXPECT_EQ(ModelViews(true), 1) << "the expanded weapon list keeps the selected weapon drawn";
+    EXPECT_EQ(ModelViews(true), 2) << "the expanded weapon list keeps the selected weapon drawn beside its own models";
     return player->Press(kWeaponPageCollapse) && player->WaitFor(kWeaponPageExpand, kSceneSeconds) != nullptr && player->Play(30);
   }
 

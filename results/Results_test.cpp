@@ -592,6 +592,40 @@ TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
   EXPECT_EQ(User()->GetCoinCount() - coinsBefore, tallies->DoubleReward() * 30);
 }
 
+// The settlement's weapon tip, once the weapon guide has been seen, in the shipped texts: what the
+// coins fall short of for the next weapon, or that they buy it (never that they do not).
+TEST_F(ResultsTest, TheWeaponTipSaysWhatTheCoinsFallShortOfOrThatTheyBuyTheNextWeapon) {
+  struct Case {
+    int coinsOverCost;
+    std::string tip;
+    std::string amount;
+  };
+  WeaponService* weapons = Factory()->GetWeaponService();
+  const int cost = weapons->GetUpgradeInfo(weapons->getOwnWeaponmaxlevel()).enhanceCurrencyCost;
+  ASSERT_GT(cost, 335);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
+  for (const Case& c : {Case{-335, "New weapon on sale", "[FF4F00FF]335 Coins"}, Case{0, "Enough coins to buy", "[333434FF]a new weapon!"},
+                        Case{500, "Enough coins to buy", "[333434FF]a new weapon!"}}) {
+    SCOPED_TRACE(c.coinsOverCost);
+    SetCoins(cost + c.coinsOverCost);
+    tallies->finalTrophyData.coinCount = 30;
+    auto* settlement = Settlement();
+    ASSERT_NE(settlement, nullptr);
+    NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
+    Seconds(1.0f);
+    ASSERT_TRUE(settlement->entranceDone());
+    const engine::Transform* tip = settlement->transform()->Find("TIPS/LableWenzi");
+    const engine::Transform* amount = settlement->transform()->Find("TIPS/LableCoin");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(amount, nullptr);
+    ASSERT_TRUE(tip->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tip->gameObject()->GetComponent<engine::Label>()->text(), c.tip);
+    EXPECT_EQ(amount->gameObject()->GetComponent<engine::Label>()->text(), c.amount);
+    NotificationCenter::Post(nullptr, Names::ZORV_SAVE_POINT_PLAYING_UI_CONTROLLER_HIDE);
+    Step();
+  }
+}
+
 using engine::testing::TapOn;
 
 // A player's tap on "TAP TO CONTINUE" ends the settlement and the result page goes on, on the

@@ -198,6 +198,40 @@ TEST_F(WidgetDrawerTest, AModelViewShowsItsModelAtItsDepthAndOnlyWhileItIsOn) {
   EXPECT_EQ(Picture()->GetPixel32(455, 568), green) << "shown again when the tab opens again";
 }
 
+// A list's model view: a clipping list (200 x 200 at the screen's centre) whose grid holds a green
+// square in the list and a blue one above the list's top; a model view given the list as its
+// region covers the list however the list moves, cuts the models at its edges, and draws nothing
+// while the list's panel is off.
+TEST_F(WidgetDrawerTest, AModelViewOverAListFollowsTheListsRegionAndCutsItsModelsThere) {
+  auto* list = Add<Panel>("List");
+  list->SetClipping(Clipping::Clip);
+  list->SetBaseClipRegion({0, 0, 200, 200});
+  GameObject* grid = Child("Grid", list->gameObject());
+  Square("Inside", grid, Color(0, 1, 0, 1), {0, 0, -200}, 100);
+  Square("Above", grid, Color(0, 0, 1, 1), {0, 150, -200}, 40);
+  auto* view = Add<ModelViewWidget>("ListModels");
+  view->SetSubject(grid);
+  view->SetRegion(list);
+
+  const Color32 black{0, 0, 0, 255}, green{0, 255, 0, 255};
+  auto picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(320, 568), green);
+  EXPECT_EQ(picture->GetPixel32(320, 718), black) << "a model past the list's edge is cut";
+  EXPECT_EQ(view->width(), 200);
+  EXPECT_EQ(view->height(), 200);
+
+  // The list slides right; its clip region goes along, and the view with it.
+  list->transform()->SetLocalPosition({200, 0, 0});
+  picture = Picture();
+  EXPECT_EQ(picture->GetPixel32(520, 568), green);
+  EXPECT_EQ(picture->GetPixel32(320, 568), black);
+
+  list->SetEnabled(false);
+  EXPECT_EQ(LitPixels(*Picture()).count, 0) << "the models of a list switched off still show";
+  list->SetEnabled(true);
+  EXPECT_EQ(Picture()->GetPixel32(520, 568), green);
+}
+
 // A clip camera above the interface: a red backdrop (400 x 400) and a green square model on a
 // layer only that camera sees, in front of the page. The camera (depth 10, clearing depth only,
 // orthographic size 1 like the interface's) draws after the interface, so the model shows over

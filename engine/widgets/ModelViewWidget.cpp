@@ -10,13 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace engine {
 
 void ModelViewWidget::DescribeFields(Fields<ModelViewWidget>& fields) {
-  fields.Inherit<TextureWidget>().Add("subject", &ModelViewWidget::subject_);
+  fields.Inherit<TextureWidget>().Add("subject", &ModelViewWidget::subject_).Add("region", &ModelViewWidget::region_);
 }
 
 Transform* ModelViewWidget::subject() const { return subject_ ? subject_->transform() : transform(); }
@@ -26,10 +27,18 @@ void ModelViewWidget::SetSubject(GameObject* subject) {
   if (camera_) camera_->SetSubject(this->subject());
 }
 
+Panel* ModelViewWidget::region() const { return region_.Get(); }
+
+void ModelViewWidget::SetRegion(Panel* region) {
+  region_ = Ref<Panel>(region);
+  Place();
+}
+
 Camera* ModelViewWidget::camera() const { return isActiveAndEnabled() ? camera_.Get() : nullptr; }
 
 void ModelViewWidget::RemapReferences(const CloneMap& map) {
   subject_ = map.Remap(subject_);
+  region_ = map.Remap(region_);
   camera_ = map.Remap(camera_);
 }
 
@@ -69,8 +78,24 @@ void ModelViewWidget::OnDisable() {
   TextureWidget::OnDisable();
 }
 
+bool ModelViewWidget::CoverRegion() {
+  if (!region_) return true;
+  if (!region_->isActiveAndEnabled()) return false;
+  // Corners: bottom left, top left, top right, bottom right.
+  const std::array<Vector3, 4> clip = region_->worldCorners();
+  Transform* place = transform();
+  const Vector3 scale = place->lossyScale();
+  if (scale.x <= 0.0f || scale.y <= 0.0f) return false;
+  const Vector2 pivot = pivotOffset();
+  place->SetPosition(clip[0] + (clip[3] - clip[0]) * pivot.x + (clip[1] - clip[0]) * pivot.y);
+  SetDimensions(static_cast<int>(std::lround((clip[3] - clip[0]).magnitude() / scale.x)),
+                static_cast<int>(std::lround((clip[1] - clip[0]).magnitude() / scale.y)));
+  return true;
+}
+
 void ModelViewWidget::Place() {
   if (!camera_) return;
+  const bool covered = CoverRegion();
   const WidgetCamera* view = WidgetCamera::FindForLayer(gameObject()->layer());
   if (view == nullptr && !WidgetSystem::cameras().empty()) view = WidgetSystem::cameras().front();
   // Corners: bottom left, top left, top right, bottom right.
@@ -87,7 +112,9 @@ void ModelViewWidget::Place() {
   const float worldWide = across.magnitude();
   const float worldHigh = up.magnitude();
   Camera& camera = *camera_;
-  const bool shown = pixelsWide > 0 && pixelsHigh > 0 && worldWide > 0.0f && worldHigh > 0.0f;
+  const Transform* drawn = subject();
+  const bool shown = covered && drawn != nullptr && drawn->gameObject()->activeInHierarchy() && pixelsWide > 0 && pixelsHigh > 0 &&
+                     worldWide > 0.0f && worldHigh > 0.0f;
   camera.SetEnabled(shown);
   if (!shown) {
     SetRenderTexture(nullptr);

@@ -9,14 +9,19 @@
 // them into a render texture the size of the rectangle's screen pixels, cleared transparent
 // (while it draws, the other cameras leave the subject out: the model shows only here). So
 // the model appears where the interface camera would show it, cut to the widget's rectangle, in
-// front of the widgets below this one and behind those above. Disabled (its page closed or its
-// tab hidden) the camera stops and nothing is drawn. Like every widget its picture takes the alpha
-// of the widgets above it in the tree: under a faint frame the model is as faint, so it goes beside
-// such a frame, not inside it.
+// front of the widgets below this one and behind those above: a window of a higher panel covers
+// it. Disabled (its page closed or its tab hidden), or with its subject switched off, the camera
+// stops and nothing is drawn. Given a region (a clipping panel, a list's), the widget covers that
+// panel's clip region each frame, wherever the panel is moved, and shows only while the panel is
+// on: a list's models drawn over its cells and cut at its edges. Like every widget its picture
+// takes the alpha of the widgets above it in the tree: under a faint frame the model is as faint,
+// so it goes beside such a frame, not inside it.
 //
 // Example (a page template's component):
 //   {"type": "ModelViewWidget",
 //    "fields": {"subject": {"ref": "MODEL/modelpoint"}, "width": 560, "height": 640, "depth": 2}}
+//   {"type": "ModelViewWidget",
+//    "fields": {"subject": {"ref": "List/grid"}, "region": {"ref": "List"}}}
 #pragma once
 
 #include "engine/scene/Ref.h"
@@ -27,6 +32,7 @@ namespace engine {
 
 class Camera;
 class GameObject;
+class Panel;
 class Transform;
 
 class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
@@ -40,13 +46,16 @@ class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
   // subject: what the camera draws (the object and everything under it).
   Transform* subject() const;
   void SetSubject(GameObject* subject);
+  // region: the clipping panel whose clip region the widget covers, or null (its own rectangle).
+  Panel* region() const;
+  void SetRegion(Panel* region);
   // camera: the widget's camera while it is enabled, else null.
   Camera* camera() const;
   // PrepareCamera: the camera's object made now (stopped while the widget is disabled), so that
   // a page first shown mid-run makes none; enabling the widget does it otherwise.
   void PrepareCamera();
-  // Place: the camera and the texture fitted to the widget's rectangle now (each frame does it
-  // after every LateUpdate).
+  // Place: the widget over its region, then the camera and the texture fitted to the widget's
+  // rectangle now (each frame does it after every LateUpdate).
   void Place();
 
   void RemapReferences(const CloneMap& map) override;
@@ -57,7 +66,12 @@ class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
   void LateUpdate() override { Place(); }
 
  private:
+  // CoverRegion: the widget's place and size made the region's clip region's; false when the
+  // region is switched off.
+  bool CoverRegion();
+
   Ref<GameObject> subject_;
+  Ref<Panel> region_;
   Ref<Camera> camera_;
 };
 
