@@ -1,13 +1,12 @@
 #include "analytics/SDKFlurryAnalytics.h"
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/AnalyticsText.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
+#include "engine/json/Json.h"
 
 namespace {
 

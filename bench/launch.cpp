@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
 #include "server/account/AccountNeighbours.h"

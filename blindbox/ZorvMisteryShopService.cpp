@@ -1,7 +1,6 @@
 #include "blindbox/ZorvMisteryShopService.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -9,6 +8,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 

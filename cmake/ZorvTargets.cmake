@@ -11,6 +11,22 @@ option(ZORV_PRECOMPILE "Precompile the standard and GoogleTest headers" ON)
 set(ZORV_PCH_STANDARD <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <limits> <map>
     <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
 
+# zorv_reuse_pch(<library> <target>...): the targets compile with the library's precompiled
+# standard headers instead of parsing them again in every file (a fifth of a benchmark's or a game
+# program's compile). They must build with the library's flags and definitions, as the game's
+# programs and benchmarks do the game library's, and the local server the engine's; where they
+# differ, GCC says so (-Winvalid-pch) and parses the headers as before.
+function(zorv_reuse_pch library)
+  if(ZORV_PRECOMPILE)
+    foreach(target IN LISTS ARGN)
+      target_precompile_headers(${target} REUSE_FROM ${library})
+      # GCC 12's false positives inside std::string's operator+ through a precompiled header, as
+      # for the test programs (below).
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endforeach()
+  endif()
+endfunction()
+
 # The one-definition check (scripts/odr-check.sh): a link-time-optimised build whose link fails
 # when two translation units define a class, or declare a function, differently. Only at link time
 # does the compiler see every definition at once; unoptimised and without debug information, the
@@ -20,6 +36,21 @@ if(ZORV_ODR_CHECK)
   set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
   add_compile_options(-O0 -g0)
   add_link_options(-O0 -Werror=odr -Werror=lto-type-mismatch)
+endif()
+
+# Fifty-odd programs each link the whole game; GNU ld spent most of a link reading and writing
+# the libraries' line tables, lld does the same work in a fraction of the time. Where lld is
+# missing the default linker serves. The one-definition check stays on the default linker: its
+# link-time optimisation runs through GCC's linker plug-in, which lld cannot load.
+option(ZORV_LLD "Link with lld where the machine has it" ON)
+if(ZORV_LLD AND NOT ZORV_ODR_CHECK)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld ZORV_HAS_LLD)
+  if(ZORV_HAS_LLD)
+    add_link_options(-fuse-ld=lld)
+  else()
+    message(STATUS "zorv: lld is missing; linking with the default linker")
+  endif()
 endif()
 
 # Applied directory-wide so that the test programs, tools and benchmarks agree with the libraries.

@@ -1,6 +1,6 @@
 #include "layout/LayoutContentCheck.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json/Json.h"
 
 namespace layout {
 

@@ -1,13 +1,13 @@
 #include "rewards/GiftCodes.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/DownLoadServer.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"

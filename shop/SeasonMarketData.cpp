@@ -4,8 +4,6 @@
 #include <cctype>
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -21,6 +19,7 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/SeasonShopRows.h"
 #include "core/tables/TableReader.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "rewards/RewardNeighbours.h"

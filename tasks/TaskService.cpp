@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 
 #include "core/GMKeys.h"
 #include "core/HeroineState.h"
@@ -19,6 +18,7 @@
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 

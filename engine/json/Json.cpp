@@ -6,6 +6,8 @@
 
 #include "engine/log/Log.h"
 
+ZORV_JSON_INSTANCES()
+
 namespace engine {
 namespace {
 

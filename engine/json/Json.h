@@ -24,6 +24,26 @@
 
 #include "engine/json/JsonFwd.h"
 
+// The library's text reader and writer for both value types are compiled once, in Json.cpp: a
+// file that parsed or dumped a value used to spend half of its compile instantiating them again.
+// Any file that calls nlohmann's parse or dump includes this header rather than the library's.
+#define ZORV_JSON_INSTANCES(kind)                                                               \
+  kind template class nlohmann::detail::serializer<nlohmann::json>;                              \
+  kind template class nlohmann::detail::serializer<nlohmann::ordered_json>;                      \
+  kind template class nlohmann::detail::json_sax_dom_parser<nlohmann::json>;                     \
+  kind template class nlohmann::detail::json_sax_dom_parser<nlohmann::ordered_json>;             \
+  kind template class nlohmann::detail::json_sax_dom_callback_parser<nlohmann::json>;            \
+  kind template class nlohmann::detail::json_sax_dom_callback_parser<nlohmann::ordered_json>;    \
+  ZORV_JSON_READER(kind, nlohmann::json, const char*)                                           \
+  ZORV_JSON_READER(kind, nlohmann::json, std::string::const_iterator)                           \
+  ZORV_JSON_READER(kind, nlohmann::ordered_json, const char*)                                   \
+  ZORV_JSON_READER(kind, nlohmann::ordered_json, std::string::const_iterator)
+// A text read from `const char*` (a string view, a C string) or from a std::string.
+#define ZORV_JSON_READER(kind, value, iterator)                                                 \
+  kind template class nlohmann::detail::lexer<value, nlohmann::detail::iterator_input_adapter<iterator>>; \
+  kind template class nlohmann::detail::parser<value, nlohmann::detail::iterator_input_adapter<iterator>>;
+ZORV_JSON_INSTANCES(extern)
+
 namespace engine {
 
 enum class JsonKind { Null, Bool, Int32, Int64, Double, String, Array, Object, Other };

@@ -8,11 +8,11 @@
 
 #include <cstdlib>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/crypto/Digest.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AudioService.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -17,6 +15,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/Notification.h"
 #include "core/tables/meta/UserICON.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -4,11 +4,10 @@
 #include <array>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/SharedObject.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "server/net/SecretKeyFactory.h"
 

@@ -4,13 +4,12 @@
 #include <initializer_list>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/ui/ArabicInputFix.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"

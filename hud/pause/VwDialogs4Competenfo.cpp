@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/UserICON.h"
+#include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"

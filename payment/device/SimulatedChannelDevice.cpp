@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <thread>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/crypto/Digest.h"
 #include "engine/date/DateTime.h"

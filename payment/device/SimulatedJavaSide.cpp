@@ -2,10 +2,9 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/AnalyticsSink.h"
 #include "analytics/ByteAppLog.h"
+#include "engine/json/Json.h"
 
 using engine::JavaException;
 using engine::JavaObject;

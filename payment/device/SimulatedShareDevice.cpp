@@ -1,7 +1,6 @@
 #include "payment/device/SimulatedShareDevice.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

@@ -1,7 +1,6 @@
 #include "server/account/ChannelBridge.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PluginBridge.h"
 

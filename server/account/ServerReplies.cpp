@@ -1,9 +1,9 @@
 #include "server/account/ServerReplies.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json/Json.h"
 #include "server/account/ZorvHttpClien.h"
 #include "server/net/SecretKeyFactory.h"
 

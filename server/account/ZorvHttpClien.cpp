@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/AnalyticsEvent.h"
@@ -14,6 +13,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "engine/json/Json.h"
 #include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"

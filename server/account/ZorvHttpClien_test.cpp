@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneManager.h"

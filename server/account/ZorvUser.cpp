@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "server/account/AccountCredentials.h"
 

@@ -4,7 +4,6 @@
 
 #include "engine/templates/Fields.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "analytics/SecondarySinks.h"
@@ -18,6 +17,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"

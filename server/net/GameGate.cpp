@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"

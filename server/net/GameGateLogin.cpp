@@ -2,7 +2,6 @@
 // the log-in without user data and the offline start, the resync, the statistics, the delayed
 // move home and the log-out.
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/AnalyticsEvent.h"
@@ -12,6 +11,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "engine/json/Json.h"
 #include "outfits/DBSkinOpt.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvMessageService.h"

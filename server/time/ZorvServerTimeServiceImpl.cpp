@@ -5,14 +5,13 @@
 #include <optional>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/time/Time.h"

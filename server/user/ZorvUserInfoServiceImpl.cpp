@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -15,6 +13,7 @@
 #include "core/services/ITimeService.h"
 #include "core/services/PushNotificationService.h"
 #include "core/tables/DownLoadServer.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "server/time/TimeService.h"
