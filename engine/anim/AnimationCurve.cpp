@@ -111,12 +111,28 @@ AnimationCurve::AnimationCurve(int dimension, CurveInterpolation interpolation, 
   }
 }
 
-CurveValue AnimationCurve::Evaluate(float time, bool unitRotation) const {
+std::size_t AnimationCurve::KeyAfter(float time, int* cursor) const {
+  // One index has its key before (or at) `time` and the next after it: the cursor's, or its next.
+  auto fits = [&](std::size_t after) { return after > 0 && after < times_.size() && times_[after - 1] <= time && time < times_[after]; };
+  if (cursor != nullptr && *cursor >= 0) {
+    const auto at = static_cast<std::size_t>(*cursor);
+    if (fits(at)) return at;
+    if (fits(at + 1)) {
+      *cursor = static_cast<int>(at + 1);
+      return at + 1;
+    }
+  }
+  const auto after = static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
+  if (cursor != nullptr) *cursor = static_cast<int>(after);
+  return after;
+}
+
+CurveValue AnimationCurve::Evaluate(float time, bool unitRotation, int* cursor) const {
   if (keys_.empty()) return rotation_ ? CurveValue{0.0f, 0.0f, 0.0f, 1.0f} : CurveValue{};
   if (!(time > keys_.front().time)) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;
   // The first key after `time`; there is one before it, since time lies inside the keys.
-  const std::size_t after = static_cast<std::size_t>(std::upper_bound(times_.begin(), times_.end(), time) - times_.begin());
+  const std::size_t after = KeyAfter(time, cursor);
   const Key& a = keys_[after - 1];
   if (interpolation_ == CurveInterpolation::Constant) return a.value;
   const float span = times_[after] - times_[after - 1];

@@ -60,9 +60,17 @@ class AnimationCurve {
   // Evaluate: the value at `time` seconds (clip time, already wrapped). A smooth rotation comes
   // out of unit length unless `unitRotation` is false (for a caller that blends and normalises
   // once itself).
-  CurveValue Evaluate(float time, bool unitRotation = true) const;
+  CurveValue Evaluate(float time, bool unitRotation = true) const { return Evaluate(time, unitRotation, nullptr); }
+  // Evaluate with a cursor: the same value, found from where the caller's last evaluation of this
+  // curve left `cursor` (a player moves on a little each frame, so the key it needs is the one it
+  // used or the next) instead of a search of all the keys. Any time may follow any other; a cursor
+  // starts at 0.
+  CurveValue Evaluate(float time, bool unitRotation, int* cursor) const;
 
  private:
+  // KeyAfter: the index of the first key later than `time`, which lies inside the keys.
+  std::size_t KeyAfter(float time, int* cursor) const;
+
   // Segment: the cubic of the stretch from one key to the next in its own 0..1 time, so that
   // sampling is three multiply-adds a number: ((c3 s + c2) s + c1) s + c0.
   struct Segment {
@@ -87,8 +95,11 @@ struct ClipCurve {
   std::string field;
   AnimationCurve curve;
 
-  // Sample: the value at `time`; a rotation as a quaternion (see Evaluate for `unitRotation`).
-  CurveValue Sample(float time, bool unitRotation = true) const { return curve.Evaluate(time, unitRotation); }
+  // Sample: the value at `time`; a rotation as a quaternion (see Evaluate for `unitRotation` and
+  // `cursor`).
+  CurveValue Sample(float time, bool unitRotation = true, int* cursor = nullptr) const {
+    return curve.Evaluate(time, unitRotation, cursor);
+  }
 
   // FromJson: one curve of a clip (the form above); none, with `error` naming `where`, when it
   // cannot be used.

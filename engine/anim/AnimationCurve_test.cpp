@@ -79,6 +79,32 @@ TEST(AnimationCurveTest, KnownCurvesGiveKnownValuesAtKnownTimes) {
   }
 }
 
+// A cursor only saves the search: whatever order the times come in, and whatever curve the cursor
+// was last used on, the value is the one found without it.
+TEST(AnimationCurveTest, ACursorGivesWhatTheSearchGivesWhereverTimeGoes) {
+  const ClipCurve curve = CurveOf(R"({"property": "position", "interpolation": "smooth",
+      "keys": [[0, 0, 0, 0], [0.2, 1, 0, 0], [0.4, 3, 1, 0], [0.4, 2, 1, 0], [0.7, 5, 0, 2], [1, 4, 0, 0]]})");
+  const ClipCurve turn = CurveOf(R"({"property": "rotation", "keys": [[0, 0, 0, 0], [0.5, 0, 90, 0], [1, 0, 180, 0]]})");
+  struct Step {
+    const char* what;
+    float time;
+  };
+  const Step steps[] = {{"the start", 0.0f},          {"a frame on", 0.016f},     {"into the next span", 0.21f},
+                        {"on a key", 0.2f},           {"on a doubled key", 0.4f}, {"past it", 0.41f},
+                        {"several keys on", 0.95f},   {"back to the start", 0.01f}, {"after the last key", 1.5f},
+                        {"back inside", 0.69f},       {"before the first", -1.0f}, {"the last key", 1.0f},
+                        {"one span back", 0.5f}};
+  for (const ClipCurve* tested : {&curve, &turn}) {
+    for (int start : {0, 3, 99, -7}) {  // fresh, mid-curve, and left by a longer or a damaged curve
+      int cursor = start;
+      for (const Step& step : steps) {
+        EXPECT_EQ(tested->Sample(step.time, false, &cursor), tested->Sample(step.time, false))
+            << step.what << " at " << step.time << ", cursor from " << start;
+      }
+    }
+  }
+}
+
 TEST(AnimationCurveTest, RotationsTurnTheShortWayAndCyclesRunOnAcrossTheSeam) {
   // 170 to -170 degrees of yaw is 20 degrees through 180, not 340 through 0.
   const ClipCurve turn = CurveOf(R"({"property": "rotation", "keys": [[0, 0, 170, 0], [1, 0, -170, 0]]})");
@@ -158,6 +184,25 @@ TEST_F(CurvePlaybackTest, TheClipPlayerPosesNamedDescendantsLoopsAndHoldsTheEndO
   hips->transform()->SetLocalPosition({0.0f, 9.0f, 0.0f});
   Step(2);
   EXPECT_EQ(hips->transform()->localPosition().y, 9.0f);
+}
+
+// A pose held on its last frame writes the same rotation every frame; a bone that code turned in
+// between is turned back all the same.
+TEST_F(CurvePlaybackTest, AHeldPoseTurnsBackABoneThatCodeTurned) {
+  auto* player = root->AddComponent<Animation>();
+  player->AddClip(ClipOf(R"({"name": "hold", "length": 0.5, "wrapMode": "clampForever", "curves": [
+      {"path": "Leg_L", "property": "rotation", "interpolation": "smooth", "keys": [[0, 0, 0, 0], [0.5, 0, 60, 0]]}]})"),
+                  "hold");
+  ASSERT_TRUE(player->Play("hold"));
+  Step(45);
+  EXPECT_NEAR(leg->transform()->localEulerAngles().y, 60.0f, 0.01f);
+  const Quaternion held = leg->transform()->localRotation();
+  for (const Quaternion turned : {Quaternion::Euler(0.0f, 10.0f, 0.0f), Quaternion::identity()}) {
+    leg->transform()->SetLocalRotation(turned);
+    Step();
+    const Quaternion now = leg->transform()->localRotation();
+    EXPECT_EQ(std::vector<float>({now.x, now.y, now.z, now.w}), std::vector<float>({held.x, held.y, held.z, held.w}));
+  }
 }
 
 TEST_F(CurvePlaybackTest, CurvesBindToObjectsThatArriveLaterAndToComponentsAndMaterials) {

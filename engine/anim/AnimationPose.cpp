@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/anim/AnimationClip.h"
@@ -47,8 +48,8 @@ void AnimationPose::Forget() {
   bindings_.clear();
 }
 
-const AnimationPose::ClipBinding& AnimationPose::BindingFor(const AnimationClip& clip) {
-  for (const ClipBinding& binding : bindings_) {
+AnimationPose::ClipBinding& AnimationPose::BindingFor(const AnimationClip& clip) {
+  for (ClipBinding& binding : bindings_) {
     if (binding.clip == clip.serial()) return binding;
   }
   ClipBinding binding;
@@ -75,6 +76,7 @@ const AnimationPose::ClipBinding& AnimationPose::BindingFor(const AnimationClip&
     }
     binding.slots.push_back(index);
   }
+  binding.cursors.assign(binding.slots.size(), 0);
   bindings_.push_back(std::move(binding));
   return bindings_.back();
 }
@@ -129,7 +131,7 @@ void AnimationPose::BeginLayer() { ++stamp_; }
 
 void AnimationPose::Sample(GameObject& root, const AnimationClip& clip, double seconds, float weight) {
   if (!(weight > 0.0f) || clip.curves().empty()) return;
-  const ClipBinding& binding = BindingFor(clip);
+  ClipBinding& binding = BindingFor(clip);
   const float time = clip.CurveTime(seconds);
   const std::vector<ClipCurve>& curves = clip.curves();
   for (std::size_t i = 0; i < curves.size(); ++i) {
@@ -144,7 +146,7 @@ void AnimationPose::Sample(GameObject& root, const AnimationClip& clip, double s
       }
     }
     // Rotations unnormalised: the transform normalises what it is given, and a blend once.
-    CurveValue value = curves[i].Sample(time, false);
+    CurveValue value = curves[i].Sample(time, false, &binding.cursors[i]);
     if (!slot.restKnown) {
       slot.rest = value;
       slot.restKnown = true;
@@ -218,7 +220,19 @@ void AnimationPose::Write(Slot& slot) {
   }
   switch (slot.property) {
     case CurveProperty::Position: node->SetLocalPosition({v[0], v[1], v[2]}); break;
-    case CurveProperty::Rotation: node->SetLocalRotation(AsQuaternion(v)); break;
+    case CurveProperty::Rotation: {
+      // The same value onto what the last write left changes nothing; anything else is written.
+      const Quaternion now = node->localRotation();
+      if (slot.rotationStored && std::memcmp(&slot.lastRotation, &v, sizeof v) == 0 &&
+          std::memcmp(&slot.storedRotation, &now, sizeof now) == 0) {
+        break;
+      }
+      node->SetLocalRotation(AsQuaternion(v));
+      slot.rotationStored = true;
+      slot.lastRotation = v;
+      slot.storedRotation = node->localRotation();
+      break;
+    }
     case CurveProperty::Scale: node->SetLocalScale({v[0], v[1], v[2]}); break;
     case CurveProperty::ComponentFloat:
       if (Component* component = slot.target.Get()) {

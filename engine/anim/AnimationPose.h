@@ -87,13 +87,19 @@ class AnimationPose {
     CurveValue out{};
     bool written = false;
     bool held = false;  // an earlier frame wrote it, and its rest has not been put back since
+    // Rotation: the value last written and what the transform held after it, so that writing the
+    // same value again (a held pose, a frozen player) leaves out the transform's normalising.
+    bool rotationStored = false;
+    CurveValue lastRotation{};
+    Quaternion storedRotation;
   };
   struct ClipBinding {
     std::uint64_t clip = 0;  // AnimationClip::serial
     std::vector<int> slots;  // per curve
+    std::vector<int> cursors;  // per curve: where its last sample found its keys
   };
 
-  const ClipBinding& BindingFor(const AnimationClip& clip);
+  ClipBinding& BindingFor(const AnimationClip& clip);
   bool Resolve(GameObject& root, Slot& slot);
   void Write(Slot& slot);
 

@@ -24,8 +24,8 @@ int AnimatorControllerLayer::FindState(int hash) const {
 }
 
 int AnimatorController::FindParameter(int nameHash) const {
-  for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    if (parameters_[i].nameHash == nameHash) return static_cast<int>(i);
+  for (std::size_t i = 0; i < parameterHashes_.size(); ++i) {
+    if (parameterHashes_[i] == nameHash) return static_cast<int>(i);
   }
   return -1;
 }
@@ -102,6 +102,7 @@ class AnimatorControllerReader {
         Warn("parameter \"" + *name + "\" is declared twice; the first stays");
         continue;
       }
+      controller_.parameterHashes_.push_back(parameter.nameHash);
       controller_.parameters_.push_back(std::move(parameter));
     }
   }

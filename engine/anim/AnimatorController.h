@@ -29,6 +29,7 @@
 //   if (controller) animator->SetRuntimeAnimatorController(controller.shared());
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,13 +41,24 @@
 
 namespace engine {
 
+namespace detail {
+// kCrcTable: the CRC-32 of every byte value, so that a name is hashed a byte at a time (names
+// passed as text are hashed on every call, some of them every frame).
+inline constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t i = 0; i < 256; ++i) {
+    std::uint32_t crc = i;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    table[i] = crc;
+  }
+  return table;
+}();
+}  // namespace detail
+
 // AnimatorHash: the CRC-32 of a name, as the signed int the animator's hashed lookups take.
 constexpr int AnimatorHash(std::string_view text) {
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (char c : text) {
-    crc ^= static_cast<unsigned char>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
+  for (char c : text) crc = (crc >> 8) ^ detail::kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFFu];
   return static_cast<int>(crc ^ 0xFFFFFFFFu);
 }
 
@@ -131,6 +143,9 @@ class AnimatorController {
   std::string name_;
   std::vector<AnimatorControllerLayer> layers_;
   std::vector<AnimatorControllerParameter> parameters_;
+  // parameterHashes_: the parameters' name hashes side by side, since animators look a parameter
+  // up by hash on every Set and Get, many times a frame.
+  std::vector<int> parameterHashes_;
   std::vector<std::shared_ptr<const AnimationClip>> clips_;
 };
 

@@ -16,6 +16,10 @@
 namespace engine {
 namespace {
 
+// Names hash to their CRC-32, as the controllers' own hashes were made; this is its check value.
+static_assert(AnimatorHash("123456789") == static_cast<int>(0xCBF43926u));
+static_assert(AnimatorHash("") == 0);
+
 constexpr const char* kMonster = R"({
   "parameters": [{"name": "IsDie", "type": "bool"}, {"name": "Hit", "type": "trigger"},
                  {"name": "Speed", "type": "float"}, {"name": "Mode", "type": "int", "default": 2}],

@@ -183,7 +183,7 @@ void Camera::Render() {
   gameObject()->SendMessage(kPreCullMessage);
   if (!self || !isActiveAndEnabled()) return;
   auto effectAt = [this](int index) -> ImageEffect* {
-    auto* effect = dynamic_cast<ImageEffect*>(gameObject()->GetComponentAtIndex(index));
+    auto* effect = ComponentAs<ImageEffect>(gameObject()->GetComponentAtIndex(index));
     return effect != nullptr && effect->isActiveAndEnabled() ? effect : nullptr;
   };
   int remaining = 0;

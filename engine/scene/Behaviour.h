@@ -36,6 +36,12 @@ class Collider;
 
 class Behaviour : public Component {
  public:
+  // Behaviour's own identity, so that the engine tells behaviours from other components (and
+  // finds its classes) without a dynamic_cast.
+  using ComponentSelf = Behaviour;
+  static inline constinit ComponentClass kComponentClass{};
+  const ComponentClass* componentClass() const override { return &kComponentClass; }
+
   bool enabled() const { return enabled_; }
   // SetEnabled: runs OnEnable or OnDisable when the object is active in the hierarchy.
   void SetEnabled(bool enabled);

@@ -10,7 +10,9 @@ const std::string& NoName() {
 }
 }  // namespace
 
-Component::~Component() = default;
+Component::~Component() {
+  for (const ComponentClass* type = class_; type != nullptr; type = type->base) --type->attached;
+}
 
 const std::string& Component::name() const { return gameObject_ != nullptr ? gameObject_->name() : NoName(); }
 

@@ -15,12 +15,14 @@
 //   auto* spinner = object->AddComponent<Spinner>();
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Message.h"
@@ -46,6 +48,19 @@ enum Callbacks : std::uint8_t {
   kTriggerStayCallback = 16,
   kTriggerExitCallback = 32,
   kAllCallbacks = 63,
+};
+
+// ComponentClass: the identity of a component class, for look-ups by type (ComponentAs). Every
+// class made through ComponentOf has one (so do Behaviour and Transform, by hand), naming the
+// identity of the nearest such class it derives from: "is this component a T" is then a walk up a
+// few pointers from the component's own class. A dynamic_cast compares type names along the way,
+// and the look-ups that game code makes every frame spent more time in it than in their own work.
+// A class with no identity of its own (an interface, Collider) is looked up by dynamic_cast.
+struct ComponentClass {
+  const ComponentClass* base = nullptr;
+  // attached: how many components of this class or one derived from it are attached to objects,
+  // so that a search of the whole world for one that does not exist ends at once.
+  mutable int attached = 0;
 };
 
 class Component : public Object {
@@ -87,6 +102,11 @@ class Component : public Object {
   // component with no life cycle, all for a behaviour class not made through ComponentOf;
   // ComponentOf provides it.
   virtual std::uint8_t definedCallbacks() const { return kNoCallbacks; }
+  // componentClass: the identity of the nearest class of this component that has one, or null;
+  // ComponentOf provides it.
+  virtual const ComponentClass* componentClass() const { return nullptr; }
+  // lookupClass: componentClass, read once when the component was attached to its object.
+  const ComponentClass* lookupClass() const { return class_ != nullptr ? class_ : componentClass(); }
 
  protected:
   Component() = default;
@@ -97,7 +117,45 @@ class Component : public Object {
   friend class GameObject;
   GameObject* gameObject_ = nullptr;
   Transform* transform_ = nullptr;  // the object's, kept here because Update code asks often
+  const ComponentClass* class_ = nullptr;  // set on attaching, since every look-up reads it
 };
+
+namespace detail {
+// HasOwnComponentClass<T>: T has an identity of its own (it is not merely derived from a class
+// that has one) and is reached from Component by a plain cast.
+template <class T>
+concept HasOwnComponentClass = requires {
+  typename T::ComponentSelf;
+  requires std::is_same_v<typename T::ComponentSelf, T>;
+  { &T::kComponentClass } -> std::same_as<ComponentClass*>;
+  static_cast<T*>(std::declval<Component*>());
+};
+
+// ComponentClassOf<Base>: the identity a class derived from Base names as its base.
+template <class Base>
+constexpr const ComponentClass* ComponentClassOf() {
+  if constexpr (requires { typename Base::ComponentSelf; }) {
+    return &Base::ComponentSelf::kComponentClass;
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
+
+// ComponentAs<T>: `component` as a T, or null when it is none (or is null): dynamic_cast's answer,
+// by identity where T has one.
+template <class T>
+T* ComponentAs(Component* component) {
+  if (component == nullptr) return nullptr;
+  if constexpr (detail::HasOwnComponentClass<T>) {
+    for (const ComponentClass* at = component->lookupClass(); at != nullptr; at = at->base) {
+      if (at == &T::kComponentClass) return static_cast<T*>(component);
+    }
+    return nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 // CloneMap: original object to its copy, for the objects and components of one Instantiate.
 class CloneMap {
@@ -170,6 +228,8 @@ template <class Self, class Base = Behaviour>
 class ComponentOf : public Base {
  public:
   using Base::Base;
+  using ComponentSelf = Self;
+  static inline constinit ComponentClass kComponentClass{detail::ComponentClassOf<Base>()};
 
   std::unique_ptr<Component> CloneComponent() const override {
     if constexpr (std::is_abstract_v<Self>) {
@@ -181,6 +241,7 @@ class ComponentOf : public Base {
     }
   }
   const MessageTable* messageTable() const override { return detail::MessageTableOf<Self>(); }
+  const ComponentClass* componentClass() const override { return &kComponentClass; }
   std::uint8_t definedCallbacks() const override {
     if constexpr (std::is_base_of_v<Behaviour, Base>) {
       // A class derived from Self without a ComponentOf of its own may define any of them.

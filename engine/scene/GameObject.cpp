@@ -15,6 +15,8 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
   transform->gameObject_ = this;
   transform_ = transform.get();
   transform->transform_ = transform_;
+  transform->class_ = &Transform::kComponentClass;
+  ++Transform::kComponentClass.attached;
   components_.push_back(std::move(transform));
 }
 
@@ -102,7 +104,7 @@ void GameObject::RefreshActive() {
     if (object == nullptr) continue;
     behaviours.clear();
     for (const auto& component : object->components_) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(behaviour);
+      if (auto* behaviour = ComponentAs<Behaviour>(component.get())) behaviours.emplace_back(behaviour);
     }
     for (const Ref<Behaviour>& behaviourHandle : behaviours) {
       Behaviour* behaviour = behaviourHandle.Get();
@@ -130,15 +132,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* added = component.get();
   added->gameObject_ = this;
   added->transform_ = transform_;
+  added->class_ = added->componentClass();
+  for (const ComponentClass* type = added->class_; type != nullptr; type = type->base) ++type->attached;
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(added)) {
+  if (auto* behaviour = ComponentAs<Behaviour>(added)) {
     detail::AddBehaviour(behaviour);
     if (activeInHierarchy_) behaviour->DeliverAwakeAndEnable();
   }
 }
 
 void GameObject::RemoveComponent(Component* component) {
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+  if (auto* behaviour = ComponentAs<Behaviour>(component)) {
     auto& state = detail::State();
     if (behaviour->listIndex >= 0) {
       state.behaviours[static_cast<std::size_t>(behaviour->listIndex)] = nullptr;

@@ -139,7 +139,7 @@ T* GameObject::GetComponent() const {
     return transform_;
   } else {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = ComponentAs<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -156,7 +156,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& found) const {
   found.clear();
   for (const auto& component : components_) {
-    if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    if (T* typed = ComponentAs<T>(component.get())) found.push_back(typed);
   }
 }
 
@@ -191,7 +191,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeIna
   found.clear();
   VisitTree(includeInactive, [&](const GameObject* object) {
     for (const auto& component : object->components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (T* typed = ComponentAs<T>(component.get())) found.push_back(typed);
     }
     return true;
   });
@@ -246,6 +246,9 @@ const std::vector<std::unique_ptr<GameObject>>& AllGameObjects();
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
+  if constexpr (detail::HasOwnComponentClass<T>) {
+    if (T::kComponentClass.attached == 0) return nullptr;
+  }
   for (const auto& object : detail::AllGameObjects()) {
     if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
     if (T* found = object->GetComponent<T>()) return found;
@@ -256,6 +259,9 @@ T* Object::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
   std::vector<T*> found;
+  if constexpr (detail::HasOwnComponentClass<T>) {
+    if (T::kComponentClass.attached == 0) return found;
+  }
   for (const auto& object : detail::AllGameObjects()) {
     if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
     for (T* typed : object->GetComponents<T>()) found.push_back(typed);

@@ -14,6 +14,17 @@ class Part : public ComponentOf<Part> {
   int id = 0;
 };
 class Special : public ComponentOf<Special, Part> {};
+// The other shapes a component class takes: derived without an identity of its own, made
+// through ComponentOf over such a class, with an interface beside its base, and a plain
+// component with no life cycle.
+class DerivedPart : public Special {};
+class GrandPart : public ComponentOf<GrandPart, DerivedPart> {};
+class HitInterface {
+ public:
+  virtual ~HitInterface() = default;
+};
+class HitTarget : public ComponentOf<HitTarget>, public HitInterface {};
+class PartData : public ComponentOf<PartData, Component> {};
 
 class GameObjectTest : public EngineTest {
  protected:
@@ -60,6 +71,70 @@ TEST_F(GameObjectTest, ComponentLookupsWalkTheTreeInOrderAndHonourInactive) {
   EXPECT_EQ(a->GetComponentInParent<Part>()->id, 2);
   EXPECT_EQ(a->GetComponentsInParent<Part>().size(), 3u);
   EXPECT_EQ(a->GetComponent<Transform>(), a->transform());
+}
+
+// A look-up by type answers what dynamic_cast would, for every shape of class on either side.
+TEST_F(GameObjectTest, LookupsByTypeAgreeWithDynamicCast) {
+  GameObject* object = Make("object");
+  std::vector<Component*> all{object->transform(),         object->AddComponent<Part>(),   object->AddComponent<Special>(),
+                              object->AddComponent<DerivedPart>(), object->AddComponent<GrandPart>(),  object->AddComponent<HitTarget>(),
+                              object->AddComponent<PartData>()};
+  auto agree = [&]<class T>(const char* type) {
+    for (Component* component : all) {
+      EXPECT_EQ(ComponentAs<T>(component), dynamic_cast<T*>(component)) << type << " from component " << component;
+    }
+    T* first = nullptr;
+    for (Component* component : all) {
+      if (first == nullptr) first = dynamic_cast<T*>(component);
+    }
+    EXPECT_EQ(object->GetComponent<T>(), first) << type;
+  };
+  agree.operator()<Component>("Component");
+  agree.operator()<Transform>("Transform");
+  agree.operator()<Behaviour>("Behaviour");
+  agree.operator()<Part>("Part");
+  agree.operator()<Special>("Special");
+  agree.operator()<DerivedPart>("DerivedPart");
+  agree.operator()<GrandPart>("GrandPart");
+  agree.operator()<HitTarget>("HitTarget");
+  agree.operator()<HitInterface>("HitInterface");
+  agree.operator()<PartData>("PartData");
+  EXPECT_EQ(ComponentAs<Part>(nullptr), nullptr);
+  EXPECT_EQ(object->GetComponents<Special>().size(), 3u);
+
+  // A copy is looked up the same way, and so is a component not yet attached to anything.
+  GameObject* copy = Object::Instantiate(object);
+  EXPECT_NE(copy->GetComponent<GrandPart>(), nullptr);
+  EXPECT_EQ(copy->GetComponents<Part>().size(), 4u);
+  const std::unique_ptr<Component> loose = GrandPart().CloneComponent();
+  EXPECT_EQ(ComponentAs<Special>(loose.get()), loose.get());
+  EXPECT_EQ(ComponentAs<PartData>(loose.get()), nullptr);
+}
+
+// Look-ups see components added and removed since the last one.
+TEST_F(GameObjectTest, LookupsFollowComponentsAddedAndRemoved) {
+  GameObject* object = Make("object");
+  EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+  Special* special = object->AddComponent<Special>();
+  EXPECT_EQ(object->GetComponent<Part>(), special);
+  Part* part = object->AddComponent<Part>();
+  Object::DestroyImmediate(special);
+  EXPECT_EQ(object->GetComponent<Part>(), part);
+  EXPECT_EQ(object->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(Object::FindObjectOfType<Part>(), part);
+  EXPECT_EQ(Object::FindObjectOfType<Special>(), nullptr);
+  Object::Destroy(part);
+  Step();
+  EXPECT_EQ(Object::FindObjectOfType<Part>(), nullptr);
+  // A class without an identity of its own is found as its base; its copy (made as that base)
+  // is found once it is the only one left.
+  DerivedPart* plain = Make("other")->AddComponent<DerivedPart>();
+  EXPECT_EQ(Object::FindObjectOfType<Special>(), plain);
+  GameObject* copy = Object::Instantiate(plain->gameObject());
+  Object::DestroyImmediate(plain->gameObject());
+  ASSERT_NE(copy->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(Object::FindObjectOfType<Part>(), copy->GetComponent<Special>());
+  EXPECT_EQ(Object::FindObjectsOfType<Special>().size(), 1u);
 }
 
 TEST_F(GameObjectTest, FindByNamePathAndTagSeesActiveObjectsOnly) {

@@ -30,6 +30,10 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
  public:
+  using ComponentSelf = Transform;
+  static inline constinit ComponentClass kComponentClass{};
+  const ComponentClass* componentClass() const override { return &kComponentClass; }
+
   Transform() = default;
   // A copy has the same local pose and no parent or children.
   Transform(const Transform& other);

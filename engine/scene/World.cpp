@@ -85,7 +85,7 @@ Scratch<Transform*>& ChildScratch() {
 void BehavioursOf(GameObject* object, std::vector<Ref<Behaviour>>& found) {
   found.clear();
   for (int i = 0; i < object->componentCount(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) found.emplace_back(behaviour);
+    if (auto* behaviour = ComponentAs<Behaviour>(object->GetComponentAtIndex(i))) found.emplace_back(behaviour);
   }
 }
 
@@ -104,7 +104,7 @@ void FreeTree(GameObject* object) {
     for (Transform* child : *children) FreeTree(child->gameObject());
   }
   for (int i = 0; i < object->componentCount(); ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object->GetComponentAtIndex(i))) {
+    if (auto* behaviour = ComponentAs<Behaviour>(object->GetComponentAtIndex(i))) {
       StopRoutinesOf(behaviour);
       if (behaviour->listIndex >= 0) {
         state.behaviours[static_cast<std::size_t>(behaviour->listIndex)] = nullptr;
@@ -187,7 +187,7 @@ void DestroyNow(Object* object) {
   GameObject* owner = component->gameObject();
   if (owner->dying) return;  // goes with its object
   Ref<Component> handle(component);
-  if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+  if (auto* behaviour = ComponentAs<Behaviour>(component)) {
     behaviour->DeliverDestroy();
     if (!handle) return;
     StopRoutinesOf(behaviour);

@@ -25,6 +25,24 @@ using Base = NotificationConstant;
 constexpr std::string_view kRoadRun = "SFX_Run";
 constexpr std::string_view kFeverRun = "SFX_F_Run";
 
+// The states and parameters Update reads and writes every frame, hashed once.
+using Name = SwitchLaneAnimationPlayerNew::HashedName;
+consteval Name Hashed(std::string_view text) { return {text, engine::AnimatorHash(text)}; }
+constexpr Name kRightRun = Hashed("R_run"), kLeftRun = Hashed("L_run");
+constexpr Name kLeftToRight = Hashed("L_toRight"), kRightToRight = Hashed("R_toRight");
+constexpr Name kRightToLeft = Hashed("R_toLeft"), kLeftToLeft = Hashed("L_toLeft");
+constexpr Name kRightRise = Hashed("R_upRise"), kLeftRise = Hashed("L_upRise");
+constexpr Name kLeftAttack = Hashed("leftAttack"), kRightAttack = Hashed("rightAttack");
+constexpr Name kDownStart = Hashed("downStart");
+constexpr Name kLeftDownEnd = Hashed("L_downEnd"), kRightDownEnd = Hashed("R_downEnd");
+constexpr Name kHappy = Hashed("happy"), kDownAttack = Hashed("downAttack"), kBeAttacked = Hashed("beattacked");
+constexpr Name kLeftClimbWallEnd = Hashed("leftClimbWallEnd"), kRightClimbWallEnd = Hashed("rightClimbWallEnd");
+constexpr Name kGoDownEnd = Hashed("GoDownEnd"), kGoRight = Hashed("GoRight"), kGoLeft = Hashed("GoLeft");
+constexpr Name kGoUp = Hashed("GoUp"), kGoLeftAttack = Hashed("GoLeftAttack"), kGoRightAttack = Hashed("GoRightAttack");
+constexpr Name kGoDownStart = Hashed("GoDownStart"), kGoHappy = Hashed("GoHappy");
+constexpr Name kGoDownAttack = Hashed("GoDownAttack"), kGoBeAttack = Hashed("GoBeAttack");
+constexpr Name kGoLeftClimbEnd = Hashed("GoLeftCliambEnd"), kGoRightClimbEnd = Hashed("GoRightCliambEnd");
+
 }  // namespace
 
 void SwitchLaneAnimationPlayerNew::DescribeFields(engine::Fields<SwitchLaneAnimationPlayerNew>& fields) {
@@ -141,8 +159,8 @@ void SwitchLaneAnimationPlayerNew::Update() {
   }
   animator->SetSpeed(speedBackup * heroine->clockScale);
   Refresh();
-  if (InAny({"R_run", "L_run"}) && heroine->isStarted) {
-    SetBool("GoDownEnd", false);
+  if (InAny({kRightRun, kLeftRun}) && heroine->isStarted) {
+    SetBool(kGoDownEnd, false);
     if (engine::Time::timeScale() > 0.01f) {
       const std::string_view sound = heroine->isFever ? kFeverRun : kRoadRun;
       if (!audio->GetIsPlaying(sound)) audio->PlayLoopAudio(sound, 1.0f);
@@ -150,21 +168,21 @@ void SwitchLaneAnimationPlayerNew::Update() {
   } else {
     audio->StopAudio(kRoadRun);
   }
-  if (InAny({"L_toRight", "R_toRight"})) SetBool("GoRight", false);
-  if (InAny({"R_toLeft", "L_toLeft"})) SetBool("GoLeft", false);
-  if (InRise()) SetBool("GoUp", false);
-  if (In("leftAttack") || In("rightAttack")) {
-    SetBool(In("leftAttack") ? "GoLeftAttack" : "GoRightAttack", false);
-    SetBool("GoRight", false);
-    SetBool("GoLeft", false);
+  if (InAny({kLeftToRight, kRightToRight})) SetBool(kGoRight, false);
+  if (InAny({kRightToLeft, kLeftToLeft})) SetBool(kGoLeft, false);
+  if (InAny({kRightRise, kLeftRise})) SetBool(kGoUp, false);
+  if (In(kLeftAttack) || In(kRightAttack)) {
+    SetBool(In(kLeftAttack) ? kGoLeftAttack : kGoRightAttack, false);
+    SetBool(kGoRight, false);
+    SetBool(kGoLeft, false);
   }
-  if (In("downStart")) SetBool("GoDownStart", false);
-  if (InAny({"L_downEnd", "R_downEnd"})) SetBool("GoDownEnd", false);
-  if (In("happy")) SetBool("GoHappy", false);
-  if (In("downAttack")) SetBool("GoDownAttack", false);
-  if (In("beattacked")) SetBool("GoBeAttack", false);
-  if (!In("leftClimbWallEnd")) SetBool("GoLeftCliambEnd", false);
-  if (!In("rightClimbWallEnd")) SetBool("GoRightCliambEnd", false);
+  if (In(kDownStart)) SetBool(kGoDownStart, false);
+  if (InAny({kLeftDownEnd, kRightDownEnd})) SetBool(kGoDownEnd, false);
+  if (In(kHappy)) SetBool(kGoHappy, false);
+  if (In(kDownAttack)) SetBool(kGoDownAttack, false);
+  if (In(kBeAttacked)) SetBool(kGoBeAttack, false);
+  if (!In(kLeftClimbWallEnd)) SetBool(kGoLeftClimbEnd, false);
+  if (!In(kRightClimbWallEnd)) SetBool(kGoRightClimbEnd, false);
 }
 
 // ---- helpers --------------------------------------------------------------------------------------
@@ -177,6 +195,13 @@ bool SwitchLaneAnimationPlayerNew::Acts() const {
 bool SwitchLaneAnimationPlayerNew::InAny(std::initializer_list<std::string_view> states) const {
   for (std::string_view state : states) {
     if (stateInfo.IsName(state)) return true;
+  }
+  return false;
+}
+
+bool SwitchLaneAnimationPlayerNew::InAny(std::initializer_list<HashedName> states) const {
+  for (HashedName state : states) {
+    if (In(state)) return true;
   }
   return false;
 }
@@ -204,6 +229,10 @@ void SwitchLaneAnimationPlayerNew::Fade(std::string_view state, float duration) 
 
 void SwitchLaneAnimationPlayerNew::SetBool(std::string_view name, bool value) {
   if (animator) animator->SetBool(name, value);
+}
+
+void SwitchLaneAnimationPlayerNew::SetBool(HashedName name, bool value) {
+  if (animator) animator->SetBool(name.hash, value, name.text);
 }
 
 bool SwitchLaneAnimationPlayerNew::GetBool(std::string_view name) const { return animator && animator->GetBool(name); }

@@ -35,6 +35,13 @@ class SwitchLaneAnimationPlayerNew : public engine::ComponentOf<SwitchLaneAnimat
   static void DescribeFields(engine::Fields<SwitchLaneAnimationPlayerNew>& fields);
   static void Messages(engine::MessageTable& table);
 
+  // HashedName: a state or parameter name with its hash worked out when the program is compiled,
+  // for the checks Update makes every frame (hashing a name walks its characters).
+  struct HashedName {
+    std::string_view text;
+    int hash;
+  };
+
   engine::Ref<engine::Animator> animator;
   float speedBackup = 1.0f;
   std::shared_ptr<const engine::AnimatorController> runTimeAnimationController;
@@ -125,7 +132,9 @@ class SwitchLaneAnimationPlayerNew : public engine::ComponentOf<SwitchLaneAnimat
   // Acts: most handlers act only while enabled or while the heroine is not under control.
   bool Acts() const;
   bool In(std::string_view state) const { return stateInfo.IsName(state); }
+  bool In(HashedName state) const { return state.hash == stateInfo.fullPathHash || state.hash == stateInfo.shortNameHash; }
   bool InAny(std::initializer_list<std::string_view> states) const;
+  bool InAny(std::initializer_list<HashedName> states) const;
   bool InRise() const { return InAny({"R_upRise", "L_upRise"}); }
   bool InDecline() const { return InAny({"R_upDecline", "L_upDecline"}); }
   bool InClimb() const { return InAny({"leftClimbWall", "rightClimbWall"}); }
@@ -138,6 +147,7 @@ class SwitchLaneAnimationPlayerNew : public engine::ComponentOf<SwitchLaneAnimat
   void PlayBare(std::string_view state);
   void Fade(std::string_view state, float duration);
   void SetBool(std::string_view name, bool value);
+  void SetBool(HashedName name, bool value);
   bool GetBool(std::string_view name) const;
   void SetHand(bool left) { SetBool("isLeftHand", left); }
   bool HeroineOnGround() const;
