@@ -43,6 +43,13 @@ constexpr int kFeverGuide = 8;
 
 class FeverLooksTest : public engine::testing::OwnDataFolderTest {
  protected:
+  // The run stays as each test leaves it, with the replay's seams in place: the next test in the
+  // process meets the game's own.
+  void TearDown() override {
+    RecordedRun::End();
+    OwnDataFolderTest::TearDown();
+  }
+
   // StepUntil: frames until `done` holds, at most a simulated minute and a half; whether it held.
   template <class Done>
   static bool StepUntil(Done done) {

@@ -614,12 +614,7 @@ std::optional<RecordedRunSummary> Finish(const StartedRun& run, int frames) {
   RecordedRunSummary result;
   if (run.heroine && run.heroine->isInResult) PlayResultPage(result);
   const Purse after = Purse::Now();
-  RunNeighbours::Use(nullptr);
-  ResultsNeighbours::Use(nullptr);
-  VwDialogs4BattleRebrith::onOpened = nullptr;
-  LevelNeighbours::Use(nullptr);
-  UseLevelMap(LevelMapSelector::kNormalMap);
-  FeverEntries().PutBack();
+  RecordedRun::End();
   if (!run.heroine || !run.tally) {
     engine::Log::Error("==== the run scene lost its heroine before the run ended ====");
     return std::nullopt;
@@ -703,6 +698,15 @@ bool RecordedRun::ThroughTheResultPage(int* settlementCoins) {
 }
 
 bool RecordedRun::Begin(RunStart start) { return StartRun(start, RecordedLevel::First()).has_value(); }
+
+void RecordedRun::End() {
+  RunNeighbours::Use(nullptr);
+  ResultsNeighbours::Use(nullptr);
+  VwDialogs4BattleRebrith::onOpened = nullptr;
+  LevelNeighbours::Use(nullptr);
+  UseLevelMap(LevelMapSelector::kNormalMap);
+  FeverEntries().PutBack();
+}
 
 std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path& file,
                                                     const std::function<void()>& beforeReplay, RunStart start,

@@ -134,6 +134,9 @@ class RecordedRun {
   // first part of Play, for a caller that steps the frames itself, such as a benchmark); false,
   // logged, when the scene holds no heroine on a road.
   static bool Begin(RunStart start = RunStart::kFreshWorld);
+  // End: the game's own seams put back in place of the replay's that Begin put in (its results
+  // keep no records and open no chest page), for a caller of Begin that is done with the run.
+  static void End();
   // Record: `seconds` of the run steered by the pilot, recorded into `file`, in a fresh world.
   static std::optional<RecordedRunSummary> Record(const std::filesystem::path& file, float seconds,
                                                   RecordedLevel level = RecordedLevel::First());
