@@ -73,11 +73,17 @@ std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& after
   // it (and fever with it): asked here, every play in a process starts with the functions the
   // first one's draw would leave open.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("s009");
-  if (!RecordedRun::Begin(RunStart::kFreshWorld)) return std::nullopt;
+  if (!RecordedRun::Begin(RunStart::kFreshWorld)) {
+    RecordedRun::End();
+    return std::nullopt;
+  }
   // Marked once the fresh world has started (which forgets the guides' stored state), so the
   // fever's end does not stop her for its guide.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kFeverGuide);
-  return PlayInRun(afterTap);
+  std::optional<FeverRunSummary> summary = PlayInRun(afterTap);
+  // What runs after the fever meets the game's own seams, not the replay's.
+  RecordedRun::End();
+  return summary;
 }
 
 std::optional<FeverRunSummary> FeverRun::PlayInRun(const std::function<void()>& afterTap) {

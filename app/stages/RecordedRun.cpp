@@ -712,9 +712,11 @@ std::optional<RecordedRunSummary> RecordedRun::Play(const std::filesystem::path&
                                                     const std::function<void()>& beforeReplay, RunStart start,
                                                     RecordedLevel level) {
   const std::optional<StartedRun> run = StartRun(start, level);
-  if (!run) return std::nullopt;
-  if (beforeReplay) beforeReplay();
-  if (!engine::Input::StartReplay(file)) return std::nullopt;
+  if (run && beforeReplay) beforeReplay();
+  if (!run || !engine::Input::StartReplay(file)) {
+    End();
+    return std::nullopt;
+  }
   // The replay, then the run by herself, until the run ends at its result (she dies, takes the
   // revive, dies again), or ten minutes.
   int frames = 0;
@@ -727,8 +729,10 @@ std::optional<RecordedRunSummary> RecordedRun::Steer(const std::function<bool()>
                                                      const std::function<void()>& afterFrame,
                                                      const std::filesystem::path& recordInto, RecordedLevel level) {
   const std::optional<StartedRun> run = StartRun(RunStart::kFreshWorld, level);
-  if (!run) return std::nullopt;
-  if (!recordInto.empty() && !engine::Input::StartRecording(recordInto)) return std::nullopt;
+  if (!run || (!recordInto.empty() && !engine::Input::StartRecording(recordInto))) {
+    End();
+    return std::nullopt;
+  }
   int frames = 0;
   for (; !Ended(*run) && beforeFrame(); ++frames) {
     StepFrame(*run);
