@@ -36,6 +36,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
@@ -188,7 +189,12 @@ void ResultPage::Prebuild() {
   holder->SetActive(false);
   holder->transform()->SetParent(transform()->parent(), false);
   prebuilt_ = UiPages::Load(kPage, holder->transform());
-  if (!prebuilt_) engine::Object::Destroy(holder);
+  if (!prebuilt_) {
+    engine::Object::Destroy(holder);
+    return;
+  }
+  // Its panels' lists take their room now, not as the page and its screens first show.
+  engine::Panel::ReserveBelow(*prebuilt_);
 }
 
 engine::GameObject* ResultPage::BuildPage() {
