@@ -193,8 +193,10 @@ void ResultPage::Prebuild() {
     engine::Object::Destroy(holder);
     return;
   }
-  // Its panels' lists take their room now, not as the page and its screens first show.
+  // Its panels' lists take their room now, not as the page and its screens first show; so do
+  // the materials its colours are put on.
   engine::Panel::ReserveBelow(*prebuilt_);
+  OwnTintedMaterials(prebuilt_.Get());
 }
 
 engine::GameObject* ResultPage::BuildPage() {
@@ -274,7 +276,11 @@ void ResultPage::ReallyGoToResult() {
 // ---- the view ----------------------------------------------------------------------------------
 
 engine::GameObject* ResultPage::PageChild(std::initializer_list<int> path) const {
-  engine::Transform* at = resultPage ? resultPage->transform() : nullptr;
+  return ChildOf(resultPage.Get(), path);
+}
+
+engine::GameObject* ResultPage::ChildOf(engine::GameObject* page, std::initializer_list<int> path) {
+  engine::Transform* at = page != nullptr ? page->transform() : nullptr;
   for (int index : path) {
     if (at == nullptr || index >= at->childCount()) return nullptr;
     at = at->GetChild(index);
@@ -326,6 +332,7 @@ void ResultPage::SetResultPageColor() {
       {Rgba(188, 141, 89, 255), Rgba(217, 171, 130, 255), Rgba(255, 200, 141, 255), Rgba(255, 200, 141, 255),
        Rgba(226, 189, 152, 255), Rgba(110, 110, 110, 255), Rgba(255, 213, 176, 255), Rgba(145, 103, 69, 255)}};
   const Column& column = columns[kind];
+  // The same three meshes OwnTintedMaterials gives their own materials ahead.
   SetBgShaderMainColor(PageChild({8, 0}), column.mesh80);
   SetPaticAddtiveShaderMainColor(PageChild({8, 4}), column.mesh84);
   SetSubPaticAddtiveShaderMainColor(PageChild({8, 3}), column.mesh83);
@@ -343,21 +350,35 @@ void ResultPage::SetResultPageColor() {
 }
 
 namespace {
-void SetShaderColor(engine::GameObject* object, std::string_view property, engine::Color color) {
+constexpr std::string_view kMainColor = "_Color";
+constexpr std::string_view kTintColor = "_TintColor";
+
+// TintedMaterial: the renderer's own material, when its shared one has the colour `property`.
+engine::Material* TintedMaterial(engine::GameObject* object, std::string_view property) {
   auto* renderer = object != nullptr ? object->GetComponent<engine::MeshRenderer>() : nullptr;
-  if (renderer == nullptr) return;
+  if (renderer == nullptr) return nullptr;
   const std::shared_ptr<engine::Material> shared = renderer->sharedMaterial();
-  if (shared == nullptr || !shared->HasProperty(property)) return;
-  renderer->material()->SetColor(property, color);
+  if (shared == nullptr || !shared->HasProperty(property)) return nullptr;
+  return renderer->material().get();
+}
+
+void SetShaderColor(engine::GameObject* object, std::string_view property, engine::Color color) {
+  if (engine::Material* material = TintedMaterial(object, property)) material->SetColor(property, color);
 }
 }  // namespace
 
-void ResultPage::SetBgShaderMainColor(engine::GameObject* object, engine::Color color) { SetShaderColor(object, "_Color", color); }
+void ResultPage::SetBgShaderMainColor(engine::GameObject* object, engine::Color color) { SetShaderColor(object, kMainColor, color); }
 void ResultPage::SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
-  SetShaderColor(object, "_TintColor", color);
+  SetShaderColor(object, kTintColor, color);
 }
 void ResultPage::SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
-  SetShaderColor(object, "_TintColor", color);
+  SetShaderColor(object, kTintColor, color);
+}
+
+void ResultPage::OwnTintedMaterials(engine::GameObject* page) {
+  (void)TintedMaterial(ChildOf(page, {8, 0}), kMainColor);
+  (void)TintedMaterial(ChildOf(page, {8, 4}), kTintColor);
+  (void)TintedMaterial(ChildOf(page, {8, 3}), kTintColor);
 }
 
 void ResultPage::BestLine() {

@@ -110,6 +110,8 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   static void SetBgShaderMainColor(engine::GameObject* object, engine::Color color);
   static void SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
   static void SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
+  // OwnTintedMaterials: the meshes SetResultPageColor tints get their own materials now.
+  static void OwnTintedMaterials(engine::GameObject* page);
   void PreShowResultPageUI();
   void StartFlashScore();
   void SetScoreLabel();
@@ -161,6 +163,7 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
 
  private:
   engine::GameObject* PageChild(std::initializer_list<int> path) const;
+  static engine::GameObject* ChildOf(engine::GameObject* page, std::initializer_list<int> path);
   ZorvUnlockEquipUiManager* UnlockScreen() const;
   bool IsDark() const;
   bool IsGold() const;
