@@ -1,5 +1,8 @@
 #include "results/result/ResultPage.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "analytics/FlurryStatisticsGame.h"
@@ -121,10 +124,35 @@ std::string ResultPage::N0(long long value) {
   return negative ? "-" + digits : digits;
 }
 
-std::string ResultPage::TravelBadge(int travel) {
-  if (travel == 0) return "1[9F9F9FFF] / 12";
-  if (travel >= 1 && travel <= 12) return std::to_string(travel) + "[9F9F9FFF] / 12";
-  return std::to_string(travel);
+namespace {
+// Written: `parts` one after the other into `text`, as far as it has room.
+std::string_view Written(ResultPage::TravelBadgeText& text, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) {
+    const std::size_t room = std::min(part.size(), text.size() - size);
+    std::copy_n(part.data(), room, text.data() + size);
+    size += room;
+  }
+  return {text.data(), size};
+}
+
+// Number: `value` in decimals, in `digits`.
+std::string_view Number(int value, std::array<char, 12>& digits) {
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+}  // namespace
+
+std::string_view ResultPage::TravelBadge(int travel, TravelBadgeText& text) {
+  std::array<char, 12> digits;
+  if (travel == 0) return Written(text, {"1[9F9F9FFF] / 12"});
+  if (travel >= 1 && travel <= 12) return Written(text, {Number(travel, digits), "[9F9F9FFF] / 12"});
+  return Written(text, {Number(travel, digits)});
+}
+
+std::string_view ResultPage::TwoDigits(int index, TravelBadgeText& text) {
+  std::array<char, 12> digits;
+  return Written(text, {index <= 9 ? "0" : "", Number(index, digits)});
 }
 
 std::vector<std::string_view> ResultPage::BestScoreTokens(int bestScore, int weekBest) {
@@ -570,21 +598,21 @@ engine::Routine ResultPage::DelayStartShowTravel() {
 }
 
 void ResultPage::StartShowTravel() {
-  std::string sprite = "ingame_guoguan_tishi";
-  std::string text;
+  std::string_view sprite = "ingame_guoguan_tishi";
+  TravelBadgeText buffer;
+  std::string_view text;
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  const auto twoDigits = [](int index) { return (index <= 9 ? "0" : "") + std::to_string(index); };
   if (IsDark()) {
     sprite = "Dark";
-    text = twoDigits(modes.GetDarkModeIndex());
+    text = TwoDigits(modes.GetDarkModeIndex(), buffer);
   } else if (IsGold()) {
     sprite = "GoldCity";
-    text = twoDigits(modes.GetGoldCityModeIndex());
+    text = TwoDigits(modes.GetGoldCityModeIndex(), buffer);
   } else {
-    text = TravelBadge(CurrentTravel());
+    text = TravelBadge(CurrentTravel(), buffer);
   }
-  if (SprTravelICON) SprTravelICON->SetSpriteName(sprite);
-  if (CurrectTravaled) CurrectTravaled->SetText(text);
+  if (SprTravelICON) SprTravelICON->AssignSpriteName(sprite);
+  if (CurrectTravaled) CurrectTravaled->AssignText(text);
   SetActive(GobjMaxTravelInfo.Get(), true);
 }
 
