@@ -210,6 +210,11 @@ void ResultPage::ZorvResultPageShow() {
   ReallyGoToResult();
 }
 
+namespace {
+// The page's child that holds the character model shown on it.
+constexpr int kModelHolderChild = 4;
+}  // namespace
+
 void ResultPage::Prebuild() {
   if (prebuilt_ || transform()->childCount() > 0) return;
   // Beside this object, not under it: a child of this object is a page shown.
@@ -225,6 +230,11 @@ void ResultPage::Prebuild() {
   // the materials its colours are put on.
   engine::Panel::ReserveBelow(*prebuilt_);
   OwnTintedMaterials(prebuilt_.Get());
+  // The page joins this object at show, and the character model the page's model holder.
+  transform()->ReserveChildren(transform()->childCount() + 1);
+  if (engine::GameObject* holder = ChildOf(prebuilt_.Get(), {kModelHolderChild})) {
+    holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
+  }
 }
 
 engine::GameObject* ResultPage::BuildPage() {
@@ -436,7 +446,7 @@ void ResultPage::PreShowResultPageUI() {
 
 engine::Routine ResultPage::DelayShowModel() {
   co_await engine::WaitForSeconds(preShowModelTime);
-  engine::GameObject* holder = PageChild({4});
+  engine::GameObject* holder = PageChild({kModelHolderChild});
   if (holder != nullptr) {
     ZorvPlayerService* players = Factory()->GetZorvPlayerService();
     const int role = players != nullptr ? players->GetDefaultCharacterID() : 0;
