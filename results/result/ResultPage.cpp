@@ -213,6 +213,8 @@ void ResultPage::ZorvResultPageShow() {
 namespace {
 // The page's child that holds the character model shown on it.
 constexpr int kModelHolderChild = 4;
+// The page's child that shows the travel reached (its badge text, then its icon).
+constexpr int kTravelInfoChild = 14;
 }  // namespace
 
 void ResultPage::Prebuild() {
@@ -235,6 +237,7 @@ void ResultPage::Prebuild() {
   if (engine::GameObject* holder = ChildOf(prebuilt_.Get(), {kModelHolderChild})) {
     holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
   }
+  if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
 }
 
 engine::GameObject* ResultPage::BuildPage() {
@@ -332,9 +335,9 @@ void ResultPage::InitData() {
   luodifankui = PageChild({5});
   GobjEventICON = PageChild({11});
   PreviewReplayKit = PageChild({12});
-  GobjMaxTravelInfo = PageChild({14});
-  CurrectTravaled = Of<engine::Label>(PageChild({14, 0}));
-  SprTravelICON = Of<engine::AtlasSprite>(PageChild({14, 1}));
+  GobjMaxTravelInfo = PageChild({kTravelInfoChild});
+  CurrectTravaled = Of<engine::Label>(PageChild({kTravelInfoChild, 0}));
+  SprTravelICON = Of<engine::AtlasSprite>(PageChild({kTravelInfoChild, 1}));
   unlockscreen = PageChild({15});
   Travel_button = PageChild({16});
   Travel_Retry_button = PageChild({16, 1});
@@ -345,8 +348,8 @@ void ResultPage::InitData() {
   GoldCity_button = PageChild({23});
   expInCurrentRound = 0;
   buttonsShown_ = false;
-  if (CurrectTravaled) CurrectTravaled->SetText("--");
-  if (SprTravelICON) SprTravelICON->SetSpriteName(VwCtrls4Battle::XiongSprName());
+  if (CurrectTravaled) CurrectTravaled->AssignText("--");
+  if (SprTravelICON) SprTravelICON->AssignSpriteName(VwCtrls4Battle::XiongSprName());
   for (engine::GameObject* hidden : {GobjEventICON.Get(), unlockscreen.Get(), PreviewReplayKit.Get(), Travel_button.Get(),
                                      Event_button.Get(), Dark_button.Get(), GoldCity_button.Get(), GobjDarkICON.Get(),
                                      GobjGoldCityICON.Get(), GobjMaxTravelInfo.Get()}) {
