@@ -47,6 +47,7 @@
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"
+#include "photo/ZorvShareContral.h"
 #include "results/result/ResultExpPanel.h"
 #include "rewards/UnlockProgress.h"
 #include "rewards/reveal/RevealPagePaths.h"
@@ -238,6 +239,8 @@ void ResultPage::Prebuild() {
     holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
   }
   if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
+  // Its share buttons' command, which they would add as they first start.
+  for (ZorvShareContral* share : prebuilt_->GetComponentsInChildren<ZorvShareContral>(true)) (void)share->Command();
 }
 
 engine::GameObject* ResultPage::BuildPage() {
