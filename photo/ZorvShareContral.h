@@ -40,6 +40,9 @@ class ZorvShareContral : public engine::ComponentOf<ZorvShareContral> {
   static constexpr float kScreenshotWaitSeconds = 2.0f;
 
   void Start() override;
+  // Command: the share command beside this controller, added the first time it is asked for
+  // (a page built ahead asks then, so its first start adds nothing).
+  ZorvSavePhotoShare* Command();
 
   // ShowShare: the panel in its entry state; NeedSetAdpt changes nothing.
   void ShowShare(bool NeedSetAdpt);
@@ -85,6 +88,5 @@ class ZorvShareContral : public engine::ComponentOf<ZorvShareContral> {
 
  private:
   engine::Routine SaveReusltPagePhoto(std::string readAddr);
-  ZorvSavePhotoShare* Command();
   void HintGroup(bool shown);
 };

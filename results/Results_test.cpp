@@ -761,8 +761,12 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   EXPECT_EQ(role.level, 2);
   EXPECT_EQ(role.exp, 0);
   EXPECT_EQ(ResultPage::N0(1234567), "1,234,567");
-  EXPECT_EQ(ResultPage::TravelBadge(0), "1[9F9F9FFF] / 12");
-  EXPECT_EQ(ResultPage::TravelBadge(13), "13");
+  ResultPage::TravelBadgeText badge;
+  EXPECT_EQ(ResultPage::TravelBadge(0, badge), "1[9F9F9FFF] / 12");
+  EXPECT_EQ(ResultPage::TravelBadge(7, badge), "7[9F9F9FFF] / 12");
+  EXPECT_EQ(ResultPage::TravelBadge(13, badge), "13");
+  EXPECT_EQ(ResultPage::TwoDigits(3, badge), "03");
+  EXPECT_EQ(ResultPage::TwoDigits(12, badge), "12");
 }
 
 // The run scene's preload builds the result page hidden, beside the result object rather than

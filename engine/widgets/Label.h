@@ -36,6 +36,9 @@ class Label : public ComponentOf<Label, Widget> {
   // AssignText: the same, reusing the text's storage (a label that cycles through a few texts
   // allocates nothing once it has held the longest).
   void AssignText(std::string_view text);
+  // ReserveText: room for a text of `size` characters, for a label whose first long text comes
+  // mid-run (AssignText then makes nothing).
+  void ReserveText(std::size_t size) { text_.reserve(size); }
 
   // font: the font asset's name; labels of one font batch together.
   const std::string& font() const { return font_; }

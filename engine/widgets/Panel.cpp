@@ -24,6 +24,9 @@ std::vector<std::string>& SpareMaterialNames() {
   return *spare;
 }
 
+// Room kept in a spare name made ahead: more than the atlas and font materials' names take.
+constexpr std::size_t kSpareNameRoom = 64;
+
 // SpareUnusedNames: the names of `calls` from `from` on go to the spare names.
 void SpareUnusedNames(std::vector<DrawCall>& calls, std::size_t from) {
   for (std::size_t unused = from; unused < calls.size(); ++unused) {
@@ -134,6 +137,20 @@ void Panel::ReserveWidgets(std::size_t count) {
   sorted_.value.reserve(count);
   drawCalls_.value.reserve(count);
   below_.value.reserve(count);
+}
+
+void Panel::ReserveBelow(const GameObject& root) {
+  std::vector<Widget*> widgets;
+  for (Panel* panel : root.GetComponentsInChildren<Panel>(true)) {
+    panel->gameObject()->GetComponentsInChildren(widgets, true);
+    const std::size_t most = widgets.size();
+    if (panel->widgets_.value.capacity() < most) panel->ReserveWidgets(most);
+    panel->innerPanels_.value.reserve(panel->gameObject()->GetComponentsInChildren<Panel>(true).size());
+    // The draw calls' names come from the spare ones first: one with room for each call.
+    for (std::size_t made = 0; made < most && SpareMaterialNames().size() < kMostSpareNames; ++made) {
+      SpareMaterialNames().emplace_back().reserve(kSpareNameRoom);
+    }
+  }
 }
 
 void Panel::AddWidget(Widget* widget) {

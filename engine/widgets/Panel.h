@@ -93,6 +93,10 @@ class Panel : public ComponentOf<Panel> {
   // ReserveWidgets: room for `count` widgets (and as many draw calls), for a panel that pooled
   // objects' widgets join and leave as a run goes (the 3D interface's life bars).
   void ReserveWidgets(std::size_t count);
+  // ReserveBelow: every panel under `root`, shown or hidden, gets room for all the widgets and
+  // panels below it, and their draw calls room for their material names, so a page built hidden
+  // ahead of time grows none of its lists when it first shows.
+  static void ReserveBelow(const GameObject& root);
 
   // Engine-internal: widget registration and the draw-call pass of WidgetSystem.
   void AddWidget(Widget* widget);

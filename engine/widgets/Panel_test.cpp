@@ -154,6 +154,26 @@ TEST_F(PanelTest, ACopiedPageDrawsInItsOwnPanel) {
   EXPECT_EQ(copiedPanel->widgets().size(), 1u);
 }
 
+TEST_F(PanelTest, APageReservedWhileHiddenShowsWithoutRegrowingItsLists) {
+  auto* page = Add<Panel>("Page");
+  page->gameObject()->SetActive(false);
+  GameObject* screen = Child("Screen", page->gameObject());
+  screen->SetActive(false);  // a screen of the page that shows later
+  for (int i = 0; i < 3; ++i) Add<Swatch>("Icon", page->gameObject())->material = "Atlas" + std::to_string(i);
+  for (int i = 0; i < 3; ++i) Add<Swatch>("Deep", screen)->material = "AnotherAtlasWithALongerName" + std::to_string(i);
+  Panel::ReserveBelow(*page->gameObject());
+  const Widget* const* widgets = page->widgets().data();
+
+  page->gameObject()->SetActive(true);
+  ASSERT_EQ(page->drawCalls().size(), 3u);
+  const DrawCall* calls = page->drawCalls().data();
+  screen->SetActive(true);  // its widgets join the lists already grown for them
+  EXPECT_EQ(page->widgets().data(), widgets);
+  ASSERT_EQ(page->drawCalls().size(), 6u);
+  EXPECT_EQ(page->drawCalls().data(), calls);
+  EXPECT_EQ(page->drawCalls().back().material, "AnotherAtlasWithALongerName2");
+}
+
 TEST_F(PanelTest, RootScalesTheManualHeightOntoTheCameraView) {
   EXPECT_FLOAT_EQ(root->transform()->localScale().y, 2.0f / 1136.0f);
   EXPECT_FLOAT_EQ(root->pixelSizeAdjustment(), 1.0f);

@@ -1,5 +1,8 @@
 #include "results/result/ResultPage.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "analytics/FlurryStatisticsGame.h"
@@ -36,6 +39,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
@@ -43,6 +47,7 @@
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"
+#include "photo/ZorvShareContral.h"
 #include "results/result/ResultExpPanel.h"
 #include "rewards/UnlockProgress.h"
 #include "rewards/reveal/RevealPagePaths.h"
@@ -120,10 +125,35 @@ std::string ResultPage::N0(long long value) {
   return negative ? "-" + digits : digits;
 }
 
-std::string ResultPage::TravelBadge(int travel) {
-  if (travel == 0) return "1[9F9F9FFF] / 12";
-  if (travel >= 1 && travel <= 12) return std::to_string(travel) + "[9F9F9FFF] / 12";
-  return std::to_string(travel);
+namespace {
+// Written: `parts` one after the other into `text`, as far as it has room.
+std::string_view Written(ResultPage::TravelBadgeText& text, std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view part : parts) {
+    const std::size_t room = std::min(part.size(), text.size() - size);
+    std::copy_n(part.data(), room, text.data() + size);
+    size += room;
+  }
+  return {text.data(), size};
+}
+
+// Number: `value` in decimals, in `digits`.
+std::string_view Number(int value, std::array<char, 12>& digits) {
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+}  // namespace
+
+std::string_view ResultPage::TravelBadge(int travel, TravelBadgeText& text) {
+  std::array<char, 12> digits;
+  if (travel == 0) return Written(text, {"1[9F9F9FFF] / 12"});
+  if (travel >= 1 && travel <= 12) return Written(text, {Number(travel, digits), "[9F9F9FFF] / 12"});
+  return Written(text, {Number(travel, digits)});
+}
+
+std::string_view ResultPage::TwoDigits(int index, TravelBadgeText& text) {
+  std::array<char, 12> digits;
+  return Written(text, {index <= 9 ? "0" : "", Number(index, digits)});
 }
 
 std::vector<std::string_view> ResultPage::BestScoreTokens(int bestScore, int weekBest) {
@@ -181,6 +211,13 @@ void ResultPage::ZorvResultPageShow() {
   ReallyGoToResult();
 }
 
+namespace {
+// The page's child that holds the character model shown on it.
+constexpr int kModelHolderChild = 4;
+// The page's child that shows the travel reached (its badge text, then its icon).
+constexpr int kTravelInfoChild = 14;
+}  // namespace
+
 void ResultPage::Prebuild() {
   if (prebuilt_ || transform()->childCount() > 0) return;
   // Beside this object, not under it: a child of this object is a page shown.
@@ -188,7 +225,22 @@ void ResultPage::Prebuild() {
   holder->SetActive(false);
   holder->transform()->SetParent(transform()->parent(), false);
   prebuilt_ = UiPages::Load(kPage, holder->transform());
-  if (!prebuilt_) engine::Object::Destroy(holder);
+  if (!prebuilt_) {
+    engine::Object::Destroy(holder);
+    return;
+  }
+  // Its panels' lists take their room now, not as the page and its screens first show; so do
+  // the materials its colours are put on.
+  engine::Panel::ReserveBelow(*prebuilt_);
+  OwnTintedMaterials(prebuilt_.Get());
+  // The page joins this object at show, and the character model the page's model holder.
+  transform()->ReserveChildren(transform()->childCount() + 1);
+  if (engine::GameObject* holder = ChildOf(prebuilt_.Get(), {kModelHolderChild})) {
+    holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
+  }
+  if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
+  // Its share buttons' command, which they would add as they first start.
+  for (ZorvShareContral* share : prebuilt_->GetComponentsInChildren<ZorvShareContral>(true)) (void)share->Command();
 }
 
 engine::GameObject* ResultPage::BuildPage() {
@@ -268,7 +320,11 @@ void ResultPage::ReallyGoToResult() {
 // ---- the view ----------------------------------------------------------------------------------
 
 engine::GameObject* ResultPage::PageChild(std::initializer_list<int> path) const {
-  engine::Transform* at = resultPage ? resultPage->transform() : nullptr;
+  return ChildOf(resultPage.Get(), path);
+}
+
+engine::GameObject* ResultPage::ChildOf(engine::GameObject* page, std::initializer_list<int> path) {
+  engine::Transform* at = page != nullptr ? page->transform() : nullptr;
   for (int index : path) {
     if (at == nullptr || index >= at->childCount()) return nullptr;
     at = at->GetChild(index);
@@ -282,9 +338,9 @@ void ResultPage::InitData() {
   luodifankui = PageChild({5});
   GobjEventICON = PageChild({11});
   PreviewReplayKit = PageChild({12});
-  GobjMaxTravelInfo = PageChild({14});
-  CurrectTravaled = Of<engine::Label>(PageChild({14, 0}));
-  SprTravelICON = Of<engine::AtlasSprite>(PageChild({14, 1}));
+  GobjMaxTravelInfo = PageChild({kTravelInfoChild});
+  CurrectTravaled = Of<engine::Label>(PageChild({kTravelInfoChild, 0}));
+  SprTravelICON = Of<engine::AtlasSprite>(PageChild({kTravelInfoChild, 1}));
   unlockscreen = PageChild({15});
   Travel_button = PageChild({16});
   Travel_Retry_button = PageChild({16, 1});
@@ -295,8 +351,8 @@ void ResultPage::InitData() {
   GoldCity_button = PageChild({23});
   expInCurrentRound = 0;
   buttonsShown_ = false;
-  if (CurrectTravaled) CurrectTravaled->SetText("--");
-  if (SprTravelICON) SprTravelICON->SetSpriteName(VwCtrls4Battle::XiongSprName());
+  if (CurrectTravaled) CurrectTravaled->AssignText("--");
+  if (SprTravelICON) SprTravelICON->AssignSpriteName(VwCtrls4Battle::XiongSprName());
   for (engine::GameObject* hidden : {GobjEventICON.Get(), unlockscreen.Get(), PreviewReplayKit.Get(), Travel_button.Get(),
                                      Event_button.Get(), Dark_button.Get(), GoldCity_button.Get(), GobjDarkICON.Get(),
                                      GobjGoldCityICON.Get(), GobjMaxTravelInfo.Get()}) {
@@ -320,6 +376,7 @@ void ResultPage::SetResultPageColor() {
       {Rgba(188, 141, 89, 255), Rgba(217, 171, 130, 255), Rgba(255, 200, 141, 255), Rgba(255, 200, 141, 255),
        Rgba(226, 189, 152, 255), Rgba(110, 110, 110, 255), Rgba(255, 213, 176, 255), Rgba(145, 103, 69, 255)}};
   const Column& column = columns[kind];
+  // The same three meshes OwnTintedMaterials gives their own materials ahead.
   SetBgShaderMainColor(PageChild({8, 0}), column.mesh80);
   SetPaticAddtiveShaderMainColor(PageChild({8, 4}), column.mesh84);
   SetSubPaticAddtiveShaderMainColor(PageChild({8, 3}), column.mesh83);
@@ -337,21 +394,35 @@ void ResultPage::SetResultPageColor() {
 }
 
 namespace {
-void SetShaderColor(engine::GameObject* object, std::string_view property, engine::Color color) {
+constexpr std::string_view kMainColor = "_Color";
+constexpr std::string_view kTintColor = "_TintColor";
+
+// TintedMaterial: the renderer's own material, when its shared one has the colour `property`.
+engine::Material* TintedMaterial(engine::GameObject* object, std::string_view property) {
   auto* renderer = object != nullptr ? object->GetComponent<engine::MeshRenderer>() : nullptr;
-  if (renderer == nullptr) return;
+  if (renderer == nullptr) return nullptr;
   const std::shared_ptr<engine::Material> shared = renderer->sharedMaterial();
-  if (shared == nullptr || !shared->HasProperty(property)) return;
-  renderer->material()->SetColor(property, color);
+  if (shared == nullptr || !shared->HasProperty(property)) return nullptr;
+  return renderer->material().get();
+}
+
+void SetShaderColor(engine::GameObject* object, std::string_view property, engine::Color color) {
+  if (engine::Material* material = TintedMaterial(object, property)) material->SetColor(property, color);
 }
 }  // namespace
 
-void ResultPage::SetBgShaderMainColor(engine::GameObject* object, engine::Color color) { SetShaderColor(object, "_Color", color); }
+void ResultPage::SetBgShaderMainColor(engine::GameObject* object, engine::Color color) { SetShaderColor(object, kMainColor, color); }
 void ResultPage::SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
-  SetShaderColor(object, "_TintColor", color);
+  SetShaderColor(object, kTintColor, color);
 }
 void ResultPage::SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color) {
-  SetShaderColor(object, "_TintColor", color);
+  SetShaderColor(object, kTintColor, color);
+}
+
+void ResultPage::OwnTintedMaterials(engine::GameObject* page) {
+  (void)TintedMaterial(ChildOf(page, {8, 0}), kMainColor);
+  (void)TintedMaterial(ChildOf(page, {8, 4}), kTintColor);
+  (void)TintedMaterial(ChildOf(page, {8, 3}), kTintColor);
 }
 
 void ResultPage::BestLine() {
@@ -381,7 +452,7 @@ void ResultPage::PreShowResultPageUI() {
 
 engine::Routine ResultPage::DelayShowModel() {
   co_await engine::WaitForSeconds(preShowModelTime);
-  engine::GameObject* holder = PageChild({4});
+  engine::GameObject* holder = PageChild({kModelHolderChild});
   if (holder != nullptr) {
     ZorvPlayerService* players = Factory()->GetZorvPlayerService();
     const int role = players != nullptr ? players->GetDefaultCharacterID() : 0;
@@ -543,21 +614,21 @@ engine::Routine ResultPage::DelayStartShowTravel() {
 }
 
 void ResultPage::StartShowTravel() {
-  std::string sprite = "ingame_guoguan_tishi";
-  std::string text;
+  std::string_view sprite = "ingame_guoguan_tishi";
+  TravelBadgeText buffer;
+  std::string_view text;
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  const auto twoDigits = [](int index) { return (index <= 9 ? "0" : "") + std::to_string(index); };
   if (IsDark()) {
     sprite = "Dark";
-    text = twoDigits(modes.GetDarkModeIndex());
+    text = TwoDigits(modes.GetDarkModeIndex(), buffer);
   } else if (IsGold()) {
     sprite = "GoldCity";
-    text = twoDigits(modes.GetGoldCityModeIndex());
+    text = TwoDigits(modes.GetGoldCityModeIndex(), buffer);
   } else {
-    text = TravelBadge(CurrentTravel());
+    text = TravelBadge(CurrentTravel(), buffer);
   }
-  if (SprTravelICON) SprTravelICON->SetSpriteName(sprite);
-  if (CurrectTravaled) CurrectTravaled->SetText(text);
+  if (SprTravelICON) SprTravelICON->AssignSpriteName(sprite);
+  if (CurrectTravaled) CurrectTravaled->AssignText(text);
   SetActive(GobjMaxTravelInfo.Get(), true);
 }
 

@@ -15,6 +15,7 @@
 //   // ... later: page->buttonsShown() and the retry button's ResultPageDetail::WuJinRetry()
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,8 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   static void SetBgShaderMainColor(engine::GameObject* object, engine::Color color);
   static void SetSubPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
   static void SetPaticAddtiveShaderMainColor(engine::GameObject* object, engine::Color color);
+  // OwnTintedMaterials: the meshes SetResultPageColor tints get their own materials now.
+  static void OwnTintedMaterials(engine::GameObject* page);
   void PreShowResultPageUI();
   void StartFlashScore();
   void SetScoreLabel();
@@ -130,8 +133,12 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   static int RoundEven(double value);
   // N0: thousands separators, no decimals ("{0:N0}").
   static std::string N0(long long value);
-  // TravelBadge: the travel badge's text of a normal run.
-  static std::string TravelBadge(int travel);
+  // TravelBadgeText: room for the travel badge's text, kept by the caller so that no text is made.
+  using TravelBadgeText = std::array<char, 32>;
+  // TravelBadge: the travel badge's text of a normal run, written into `text`.
+  static std::string_view TravelBadge(int travel, TravelBadgeText& text);
+  // TwoDigits: a dark or gold-city level's number, at least two digits, written into `text`.
+  static std::string_view TwoDigits(int index, TravelBadgeText& text);
   // BestScoreTokens, TravelTokens: the attribution events a new best score or travel logs.
   static std::vector<std::string_view> BestScoreTokens(int bestScore, int weekBest);
   static std::vector<std::string_view> TravelTokens(int travel, int beforeTravel);
@@ -161,6 +168,7 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
 
  private:
   engine::GameObject* PageChild(std::initializer_list<int> path) const;
+  static engine::GameObject* ChildOf(engine::GameObject* page, std::initializer_list<int> path);
   ZorvUnlockEquipUiManager* UnlockScreen() const;
   bool IsDark() const;
   bool IsGold() const;

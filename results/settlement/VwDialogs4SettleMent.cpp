@@ -236,10 +236,10 @@ void VwDialogs4SettleMent::SetCoinRewardText() {
     const float bonus = RunNeighbours::Shared().AddZhanChangCoinBuff();
     const int c = finalTrophyData.coinCount;
     SetText(previewAmount.Get(), std::to_string(Beishu * (static_cast<int>(bonus / 100.0f * static_cast<float>(c)) + c)));
-    if (previewIcon) previewIcon->SetSpriteName("Player_Icon_Coins_Big");
+    if (previewIcon) previewIcon->AssignSpriteName("Player_Icon_Coins_Big");
   } else if (yuRen) {
     SetText(previewAmount.Get(), std::to_string(finalTrophyData.YuRenCount * Beishu));
-    if (previewIcon) previewIcon->SetSpriteName("YurenBi");
+    if (previewIcon) previewIcon->AssignSpriteName("YurenBi");
   }
   SetActive(preview.Get(), coins || yuRen);
 }
