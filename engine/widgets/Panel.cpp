@@ -144,7 +144,7 @@ void Panel::ReserveBelow(const GameObject& root) {
   for (Panel* panel : root.GetComponentsInChildren<Panel>(true)) {
     panel->gameObject()->GetComponentsInChildren(widgets, true);
     const std::size_t most = widgets.size();
-    if (panel->widgets_.value.capacity() < most) panel->ReserveWidgets(most);
+    panel->ReserveWidgets(most);
     panel->innerPanels_.value.reserve(panel->gameObject()->GetComponentsInChildren<Panel>(true).size());
     // The draw calls' names come from the spare ones first: one with room for each call.
     for (std::size_t made = 0; made < most && SpareMaterialNames().size() < kMostSpareNames; ++made) {
@@ -222,10 +222,7 @@ void Panel::OnEnable() {
   gameObject()->GetComponentsInChildren(below_.value);
   // Room for every widget below at once (the draw calls cannot outnumber them), so the lists grow
   // here in one step, if at all, rather than call by call in the first draw-call pass.
-  const std::size_t most = below_.value.size();
-  if (widgets_.value.capacity() < most) widgets_.value.reserve(most);
-  if (sorted_.value.capacity() < most) sorted_.value.reserve(most);
-  if (drawCalls_.value.capacity() < most) drawCalls_.value.reserve(most);
+  ReserveWidgets(below_.value.size());
   for (Widget* widget : below_.value) widget->ParentHasChanged();
   ReattachInnerPanels();
 }
