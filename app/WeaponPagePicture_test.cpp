@@ -1,6 +1,7 @@
 // The weapon page drawn offscreen at 540 x 960 on the fresh player's home: its list's models show
-// inside the list and nowhere else, and a window opened over the page covers them. Each check
-// compares two frames, one with the list's models put away: what changes is what they drew.
+// inside the list and nowhere else, a window opened over the page covers them, and home's
+// first-visit play button does not show through the page. Each check compares two frames, one with
+// what is looked for put away: what changes is what it drew.
 #include <gtest/gtest.h>
 
 #if defined(ZORV_HAS_GPU)
@@ -31,6 +32,7 @@ namespace {
 
 constexpr std::string_view kList = "UIRoot_Home/WeaponUi/WeaponManager/WeaponList/ScrollViewClose";
 constexpr std::string_view kListGrid = "UIRoot_Home/WeaponUi/WeaponManager/WeaponList/ScrollViewClose/closepage";
+constexpr std::string_view kFirstVisitPlayButton = "GobjGuideHome/Intro";
 constexpr std::string_view kGainWindow = "UIRoot_Home/PopupHub/ZorvCommonPopup/Uipop/ScoreMultiplierPanel/Body";
 // A pixel counts as changed past the software rasteriser's rounding.
 constexpr int kChanged = 24;
@@ -127,6 +129,20 @@ TEST_F(WeaponPagePictureTest, AWindowOverThePageCoversTheListsModels) {
   const Changes changes = Compare(*with, *without, box);
   EXPECT_EQ(changes.inside, 0) << "the list's models draw over the window";
   EXPECT_GT(changes.outside, 500) << "the list's models do not show beside the window";
+}
+
+// A first visit shows home's play layer in place of the container that later visits hide under a
+// page: the page hid only the container, so "Tap to play!" stood over the page's weapon panel.
+TEST_F(WeaponPagePictureTest, HomesFirstVisitPlayButtonDoesNotShowThroughThePage) {
+  ASSERT_TRUE(OpenTheWeaponPage());
+  engine::Transform* button = engine::GameObject::Find("UIRoot_Home/HomeUi")->transform()->Find(kFirstVisitPlayButton);
+  ASSERT_NE(button, nullptr);
+  const ScreenBox box = BoxOf(button->gameObject()->GetComponent<engine::Widget>()->worldCorners());
+  const std::shared_ptr<engine::Texture2D> page = engine::ScreenCapture::CaptureScreenshotAsTexture();
+  button->parent()->gameObject()->SetActive(false);
+  Step();
+  const Changes changes = Compare(*page, *engine::ScreenCapture::CaptureScreenshotAsTexture(), box);
+  EXPECT_EQ(changes.inside, 0) << "home's play button shows through the weapon page";
 }
 
 }  // namespace

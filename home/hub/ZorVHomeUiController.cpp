@@ -385,7 +385,10 @@ void ZorVHomeUiController::ZorvHomeShow() {
 
 void ZorVHomeUiController::ZorvHomeHide() {
   HideHomeModel();
+  // A first visit shows its own play layer where later visits show the container; a page that
+  // covers home covers either (ShowHomeUi shows the right one again on the way back).
   Show(container, false);
+  Show(GobjGuideHome, false);
   ShowPartsBesideContainer(false);
   HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
 }

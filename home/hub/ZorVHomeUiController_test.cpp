@@ -318,6 +318,18 @@ TEST_F(HomeHubTest, ACoveringPageHidesThePanelsPartsAndTheReturnDecidesTheCondit
   EXPECT_FALSE(shown("BattlePass"));
 }
 
+// A first visit's play layer stands where later visits have the container: a page opened over
+// home covers it as well, and the way back shows it again while the first battle is still due.
+TEST_F(HomeHubTest, ACoveringPageHidesTheFirstVisitsPlayLayer) {
+  ZorVHomeUiController* hub = Arrive();
+  ASSERT_TRUE(hub->GobjGuideHome->activeSelf());
+  hub->ZorvHomeHide();
+  EXPECT_FALSE(hub->GobjGuideHome->activeSelf());
+  EXPECT_FALSE(hub->container->activeSelf());
+  hub->ZorvHomeShow();
+  EXPECT_TRUE(hub->GobjGuideHome->activeSelf());
+}
+
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {
   EXPECT_EQ(ZorVHomeUiController::TravelText(0), "1[6D6D6DFF] / 12");
   EXPECT_EQ(ZorVHomeUiController::TravelText(12), "12[6D6D6DFF] / 12");
