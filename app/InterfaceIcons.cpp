@@ -210,6 +210,8 @@ Look LookOf(std::string_view spriteName) {
   if (Has(n, {"guoguan"})) return {Kind::Button, Color(0.40f, 0.85f, 0.45f)};
   if (Has(n, {"tishi", "qiandao"})) return {Kind::Check, Color(0.40f, 0.85f, 0.45f)};
   if (Has(n, {"nurse"})) return {Kind::Cross, Color(0.95f, 0.30f, 0.35f)};
+  // The rename ticket: a ticket with a pencil writing on it, before any other ticket or card.
+  if (Has(n, {"changing_name", "rename"})) return {Kind::RenameTicket, Color(0.55f, 0.80f, 1.00f)};
   if (Has(n, {"yueka", "ticket"})) return {Kind::Card, kGold};
   if (Has(n, {"coffe"})) return {Kind::Cup, Color(0.55f, 0.35f, 0.22f)};
   // The summer ices and the nurse pills differ only by the colour their counts are named for.
@@ -352,6 +354,23 @@ std::vector<engine::Color32> Draw(const Look& look) {
       c.Fill(RoundRect(0.44f, 0.18f, 0.56f, 0.62f, 0.05f), kWhite);
       c.Fill(Disc(0.5f, 0.76f, 0.07f), kWhite);
       break;
+    case Kind::RenameTicket: {
+      // A ticket notched at both ends, a name's stroke on its line and the pencil writing it.
+      auto ticket = [](float inset) {
+        return [inset](float x, float y) {
+          return RoundRect(0.04f + inset, 0.22f + inset, 0.96f - inset, 0.78f - inset, 0.08f)(x, y) &&
+                 !Disc(0.04f, 0.5f, 0.09f + inset)(x, y) && !Disc(0.96f, 0.5f, 0.09f + inset)(x, y);
+        };
+      };
+      c.Fill(ticket(0.0f), edge);
+      c.Fill(ticket(0.04f), color);
+      c.Fill(RoundRect(0.10f, 0.60f, 0.24f, 0.655f, 0.02f), kInk);
+      c.Fill(Polygon({{0.269f, 0.471f}, {0.369f, 0.571f}, {0.694f, 0.246f}, {0.594f, 0.146f}}), Color(1.00f, 0.78f, 0.20f));
+      c.Fill(Polygon({{0.594f, 0.146f}, {0.694f, 0.246f}, {0.779f, 0.161f}, {0.679f, 0.061f}}), Color(1.00f, 0.55f, 0.65f));
+      c.Fill(Polygon({{0.22f, 0.62f}, {0.369f, 0.571f}, {0.269f, 0.471f}}), Color(0.96f, 0.84f, 0.66f));
+      c.Fill(Polygon({{0.22f, 0.62f}, {0.273f, 0.603f}, {0.237f, 0.567f}}), kInk);
+      break;
+    }
     case Kind::Badge:
       c.Fill(RoundRect(0.06f, 0.06f, 0.94f, 0.94f, 0.24f), edge);
       c.Fill(RoundRect(0.10f, 0.08f, 0.90f, 0.88f, 0.22f), color);

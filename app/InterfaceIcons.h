@@ -27,7 +27,8 @@ inline constexpr int kCell = 64;
 // Kind: what a sprite's picture shows.
 enum class Kind {
   Panel, Button, Coin, Gem, Heart, Pause, Bolt, Flame, Arrow, ArrowUp, ArrowDown, Chest, Shield,
-  Sword, Trophy, Star, Face, Hair, Ring, Cross, Play, Check, Card, Cup, Frame, Exclamation, Badge, Halo
+  Sword, Trophy, Star, Face, Hair, Ring, Cross, Play, Check, Card, Cup, Frame, Exclamation, Badge, Halo,
+  RenameTicket
 };
 
 // KindOf: the picture a sprite name asks for, with its colour.

@@ -52,6 +52,7 @@ TEST(InterfaceIconsTest, NamesChooseTheirPictures) {
       {"Home_Icon_Setting", Kind::Ring},   {"Home_Play_Btn", Kind::Button},       {"Home_Icon_Tili", Kind::Bolt},
       {"BOX01", Kind::Panel},  // the exchange rows' cost background, which they tint
       {"Player_Anniu_lan", Kind::Button}, {"Player_Anniu_edge", Kind::Panel},  // the event pages' tabs and their edge
+      {"changing_name", Kind::RenameTicket},  // the rename ticket, not the monthly card's ticket
   };
   for (const auto& [name, kind] : cases) EXPECT_EQ(InterfaceIcons::LookOf(name).kind, kind) << name;
   // What a widget tints stays white; a quality frame wears its quality.
