@@ -21,6 +21,7 @@
 #if defined(ZORV_HAS_GPU)
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -310,6 +311,7 @@ constexpr std::string_view kWeaponPageFirstRow = "ScrollViewClose/closepage";
 constexpr std::string_view kWeaponPageEnhance = "3-WeaponButton/1_Enhance";
 constexpr std::string_view kWeaponPageEquip = "3-WeaponButton/0_Equip_Node/0_Equip";
 constexpr std::string_view kWeaponPageGainConfirm = "ScoreMultiplierPanel/Body/Confirm";
+constexpr std::string_view kWeaponPageGainNumber = "ScoreMultiplierPanel/Body/Number";
 constexpr std::string_view kWeaponPageOutfitTab = "FooterPage/Outfit";
 // The weapon page's expanded list: its open and close buttons on the page's background.
 constexpr std::string_view kWeaponPageExpand = "1-WeapontBg/OpenList";
@@ -584,11 +586,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     }
     EXPECT_EQ(ModelViews(true), 2) << "the weapon page draws the selected weapon and its list's models";
     // An upgrade that raises the score multiplier shows its gain, which waits for a confirmation.
-    if (ScriptedPlayer::Reaches(kWeaponPageEnhance) &&
-        (!player->Press(kWeaponPageEnhance) || player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) == nullptr ||
-         !Picture(start, "weapons-upgraded") || !player->Press(kWeaponPageGainConfirm) || !player->Play(90))) {
-      return false;
-    }
+    if (ScriptedPlayer::Reaches(kWeaponPageEnhance) && !ThroughTheWeaponUpgradesGain(start)) return false;
     const std::optional<std::string> other = WeaponPageCell(1);
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
@@ -596,6 +594,21 @@ class ScriptedPlayerStart : public ::testing::Test {
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
     if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
+  }
+
+  // ThroughTheWeaponUpgradesGain: the shown weapon's upgrade pressed, its gain panel counted up
+  // from "+0" to the new level's score addition (pictured as <start>-weapons-upgraded once the
+  // count has ended) and confirmed.
+  bool ThroughTheWeaponUpgradesGain(std::string_view start) {
+    WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+    const Weapon* shown = weapons->GetWeaponByWeaponId(weapons->GetDefaultWeaponId());
+    if (shown == nullptr) return player->Fail("the weapon page shows no equipped weapon");
+    const int percent = static_cast<int>(std::nearbyint(weapons->GetCurrenctscoreAdditionin(shown->level + 1) * 100.0f));
+    const std::string gain = "+" + std::to_string(percent);
+    return player->Press(kWeaponPageEnhance) && player->WaitFor(kWeaponPageGainConfirm, kSceneSeconds) != nullptr &&
+           player->Until("the upgrade's gain counted up to " + gain,
+                         [&gain] { return ScriptedPlayer::LabelOf(kWeaponPageGainNumber) == gain; }, kSceneSeconds) &&
+           Picture(start, "weapons-upgraded") && player->Press(kWeaponPageGainConfirm) && player->Play(90);
   }
 
   // VisitPhotoMode: the photo mode from the role page, the heroine standing in its frame, then
