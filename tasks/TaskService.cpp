@@ -32,6 +32,10 @@ constexpr int kFeverGuide = 3;
 constexpr int kDailyMirrorGuide = 10200;
 constexpr int kFeverTaskId = 999;
 constexpr int kLevelTaskDraws = 50;
+// kLevelTasksShown: the level tasks a draw keeps (one; the fever guide's replaces it).
+constexpr std::size_t kLevelTasksShown = 1;
+// kMilestoneRoom: an event run's milestone tasks counted beside the table's under one measure.
+constexpr std::size_t kMilestoneRoom = 4;
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool FunctionOpen(std::string_view function) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(function); }
@@ -101,7 +105,22 @@ void TaskService::LoadTasks(std::string_view tableText) {
     for (std::string_view code : TaskTargetTypes::All) currentActiveTasks.emplace(code, std::vector<const Task*>{});
   }
   table_ = TaskTable::Parse(tableText);
+  MakeRoomForTheTable();
   RebuildActiveLists();
+}
+
+void TaskService::MakeRoomForTheTable() {
+  // A level task is drawn and first counted mid-run: the room its activation and its reports take
+  // (a place in its measure's list, its keys) is made as the table loads.
+  std::unordered_map<std::string_view, std::size_t> perMeasure;
+  for (const auto& [id, task] : table_.allTasksIdToTask) ++perMeasure[task->targetType];
+  for (auto& [code, list] : currentActiveTasks) {
+    const auto counted = perMeasure.find(code);
+    list.reserve((counted != perMeasure.end() ? counted->second : 0) + kMilestoneRoom);
+  }
+  keys_.reserve(keys_.size() + table_.allTasksIdToTask.size() + kMilestoneRoom);
+  for (const auto& [id, task] : table_.allTasksIdToTask) (void)KeysOf(id);
+  currentLevelTasks.reserve(kLevelTasksShown);
 }
 
 void TaskService::RebuildActiveLists() {

@@ -126,6 +126,8 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   template <class Pick>
   void RemoveWhere(Pick remove);
   void RebuildActiveLists();
+  // MakeRoomForTheTable: room in the active lists and the keys for every task of the table.
+  void MakeRoomForTheTable();
   std::vector<int> TodayDailyTaskIds();
   void MirrorDailyProgress(const Task& task, int amount);
   void LogUnknownMeasureOnce(std::string_view targetType);
