@@ -84,7 +84,15 @@ std::string TaskService::DAILY_TASK_PROGRESS_KEY(int id) { return KeyOf(GMKeys::
 
 TaskService::TaskKeys& TaskService::KeysOf(int id) {
   auto found = keys_.find(id);
-  if (found == keys_.end()) found = keys_.emplace(id, TaskKeys{Quillon::PlayerPrefs::Slot(TASK_PROGRESS_KEY(id)), Quillon::PlayerPrefs::Slot(TASK_ISCOMPLETE_KEY(id))}).first;
+  const auto made = [id] {
+    return TaskKeys{Quillon::PlayerPrefs::Slot(TASK_PROGRESS_KEY(id)), Quillon::PlayerPrefs::Slot(TASK_ISCOMPLETE_KEY(id)), GMKeys::IsNewKey};
+  };
+  if (found == keys_.end()) {
+    found = keys_.emplace(id, made()).first;
+  } else if (found->second.newForm != GMKeys::IsNewKey) {
+    // A save of the other key form was read since (a restored cloud copy): its keys are made anew.
+    found->second = made();
+  }
   return found->second;
 }
 
