@@ -118,7 +118,7 @@ void CardRedraw(benchmark::State& state) {
   task.targetType = ITaskService::TARGET_TYPE_JUMP;
   task.targetCount = 1000000;
   task.rewards = {{"q000", 50}};
-  card->currentLevelTask = task;
+  card->SetCurrentLevelTask(&task);
   card->InGameTaskShow(task.id, false);
   engine::Loop::Run(30, kFrame);
   ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService();

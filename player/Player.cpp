@@ -34,6 +34,7 @@
 #include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
+#include "tasks/InGameStats.h"
 #include "visuals/camera/CameraManager.h"
 #include "visuals/ParticleActiveManager.h"
 
@@ -85,6 +86,8 @@ void Player::Awake() {
   playerBasicMovementListener = FindOrAdd<PlayerBasicMovementListener>(self);
   basicMovement->AddBaisicMovementListener(playerBasicMovementListener);
   normalAttackTimeScaleManerger = FindOrAdd<NormalAttackTimeScaleManerger>(self);
+  // The in-run measure accumulator first serves mid-run (the first super jump): it is made now.
+  (void)InGameStats::Of(*self);
 
   dt = 1.0f / static_cast<float>(kTargetFrameRate);
   isControl = false;

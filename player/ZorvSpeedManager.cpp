@@ -41,14 +41,17 @@ void ZorvSpeedManager::OnRollAcceleratorStart() {
   StartSpeedTween(speedBackup + AddSpeed, transitionTime);
   NotificationCenter::DefaultCenter()->PostNotification(
       this, ZorVNotificationConstant::ZORV_INGAME_SHOWSPEEDUP,
-      NotificationData{{"Speedincrease", SpeedIncreaseText()}});
+      NotificationData{{"Speedincrease", IncreaseText(speedIncreaseFactor)}});
   acceleratorDuration = 0.0f;
 }
 
-const std::string& ZorvSpeedManager::SpeedIncreaseText() {
-  if (speedIncreaseTextOf != speedIncreaseFactor) {
-    speedIncreaseText = engine::Format("{0}", speedIncreaseFactor);
-    speedIncreaseTextOf = speedIncreaseFactor;
+// The roll's banner text is made before the first roll: a run's first speed-up comes mid-run.
+void ZorvSpeedManager::Awake() { (void)IncreaseText(AddSpeed); }
+
+const std::string& ZorvSpeedManager::IncreaseText(float factor) {
+  if (speedIncreaseTextOf != factor) {
+    speedIncreaseText = engine::Format("{0}", factor);
+    speedIncreaseTextOf = factor;
   }
   return speedIncreaseText;
 }

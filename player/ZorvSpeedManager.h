@@ -36,7 +36,7 @@ class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public Sp
   // speedIncreaseFactor: the increase the speed-up banner shows.
   float speedIncreaseFactor = 0.0f;
   // speedIncreaseText: speedIncreaseFactor as the banner's text, formatted again only when the
-  // factor changes (every roll posts it).
+  // factor changes (every roll posts it); made for AddSpeed in Awake.
   std::string speedIncreaseText;
   float speedIncreaseTextOf = -1.0f;
   float AddSpeed = 18.0f;
@@ -46,6 +46,7 @@ class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public Sp
   // kFeverRollBase: the speed a roll in fever builds on, whatever was saved.
   static constexpr float kFeverRollBase = 20.0f;
 
+  void Awake() override;
   void Update() override;
 
   void OnRollAcceleratorStart();
@@ -61,7 +62,8 @@ class ZorvSpeedManager : public engine::ComponentOf<ZorvSpeedManager>, public Sp
   void SetAttackMonsterSpeed(float times);
 
  private:
-  const std::string& SpeedIncreaseText();
+  // IncreaseText: `factor` as the banner's text.
+  const std::string& IncreaseText(float factor);
   // Follower: the heroine's road follower, or null outside a run.
   static RoadFollower* Follower();
   // SuperJumpGuard: true while the super jump owns the speed.

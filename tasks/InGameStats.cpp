@@ -1,12 +1,17 @@
 #include "tasks/InGameStats.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/TaskTargetTypes.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
+
+// kUnlistedRoom: measures a reporter names that no table lists.
+constexpr std::size_t kUnlistedRoom = 4;
 
 void Report(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
@@ -23,8 +28,23 @@ InGameStats* InGameStats::Of(engine::GameObject& heroine) {
   return stats != nullptr ? stats : heroine.AddComponent<InGameStats>();
 }
 
+void InGameStats::Awake() {
+  if (!stats.empty()) return;
+  stats.reserve(TaskTargetTypes::All.size() + kUnlistedRoom);
+  for (std::string_view code : TaskTargetTypes::All) stats.push_back({std::string(code)});
+  std::sort(stats.begin(), stats.end(), [](const Measure& a, const Measure& b) { return a.targetType < b.targetType; });
+}
+
+InGameStats::Measure& InGameStats::Place(std::string_view targetType) {
+  auto at = std::lower_bound(stats.begin(), stats.end(), targetType,
+                             [](const Measure& measure, std::string_view text) { return measure.targetType < text; });
+  if (at == stats.end() || at->targetType != targetType) at = stats.insert(at, Measure{std::string(targetType)});
+  at->reported = true;
+  return *at;
+}
+
 void InGameStats::UpdateStats(std::string_view targetType, float delta) {
-  if (stats.find(targetType) == stats.end()) stats.emplace(std::string(targetType), 0.0f);
+  Measure& measure = Place(targetType);
   if (Accumulates(targetType)) {
     UpdateType(targetType, 1, delta);
   } else {
@@ -33,9 +53,7 @@ void InGameStats::UpdateStats(std::string_view targetType, float delta) {
 }
 
 void InGameStats::UpdateType(std::string_view targetType, int count, float delta) {
-  auto found = stats.find(targetType);
-  if (found == stats.end()) found = stats.emplace(std::string(targetType), 0.0f).first;
-  float& sum = found->second;
+  float& sum = Place(targetType).sum;
   sum += delta;
   if (sum > static_cast<float>(count)) {
     const float whole = std::trunc(sum);
@@ -45,10 +63,13 @@ void InGameStats::UpdateType(std::string_view targetType, int count, float delta
 }
 
 void InGameStats::Resolve() {
-  for (const auto& [targetType, sum] : stats) Report(targetType, static_cast<int>(sum));
+  for (const Measure& measure : stats) {
+    if (measure.reported) Report(measure.targetType, static_cast<int>(measure.sum));
+  }
 }
 
 float InGameStats::Sum(std::string_view targetType) const {
-  const auto found = stats.find(targetType);
-  return found != stats.end() ? found->second : 0.0f;
+  const auto at = std::lower_bound(stats.begin(), stats.end(), targetType,
+                                   [](const Measure& measure, std::string_view text) { return measure.targetType < text; });
+  return at != stats.end() && at->targetType == targetType ? at->sum : 0.0f;
 }

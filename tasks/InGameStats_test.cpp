@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/ServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "engine/scene/GameObject.h"
@@ -58,6 +60,24 @@ TEST_F(InGameStatsTest, DistanceAndScoreGoOnInWholeUnitsAboveOneAndTheRestAtOnce
     EXPECT_NEAR(stats->Sum(c.code), c.kept, 1e-5f);
     engine::Object::DestroyImmediate(heroine);
   }
+}
+
+// The end of a run hands on the sums of the measures reported in it, in the order of their texts,
+// and nothing for the measures whose places only waited.
+TEST_F(InGameStatsTest, ResolveHandsOnOnlyTheMeasuresReported) {
+  engine::GameObject* heroine = engine::GameObject::Create("Player");
+  InGameStats* stats = InGameStats::Of(*heroine);
+  const std::string meters(ITaskService::TARGET_TYPE_GAME_METERS);
+  const std::string cliff(ITaskService::TARGET_TYPE_JUMP_CLIFF);
+  stats->UpdateStats(meters, 1.0f);
+  stats->UpdateStats(cliff, 2.0f);
+  stats->UpdateStats("no such measure", 1.0f);
+  reports.seen.clear();
+  stats->Resolve();
+  std::vector<std::pair<std::string, int>> expected = {{meters, 1}, {cliff, 0}, {"no such measure", 0}};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(reports.seen, expected);
+  engine::Object::DestroyImmediate(heroine);
 }
 
 }  // namespace

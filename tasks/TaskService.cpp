@@ -32,6 +32,10 @@ constexpr int kFeverGuide = 3;
 constexpr int kDailyMirrorGuide = 10200;
 constexpr int kFeverTaskId = 999;
 constexpr int kLevelTaskDraws = 50;
+// kLevelTasksShown: the level tasks a draw keeps (one; the fever guide's replaces it).
+constexpr std::size_t kLevelTasksShown = 1;
+// kMilestoneRoom: an event run's milestone tasks counted beside the table's under one measure.
+constexpr std::size_t kMilestoneRoom = 4;
 
 ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool FunctionOpen(std::string_view function) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(function); }
@@ -80,7 +84,15 @@ std::string TaskService::DAILY_TASK_PROGRESS_KEY(int id) { return KeyOf(GMKeys::
 
 TaskService::TaskKeys& TaskService::KeysOf(int id) {
   auto found = keys_.find(id);
-  if (found == keys_.end()) found = keys_.emplace(id, TaskKeys{Quillon::PlayerPrefs::Slot(TASK_PROGRESS_KEY(id)), Quillon::PlayerPrefs::Slot(TASK_ISCOMPLETE_KEY(id))}).first;
+  const auto made = [id] {
+    return TaskKeys{Quillon::PlayerPrefs::Slot(TASK_PROGRESS_KEY(id)), Quillon::PlayerPrefs::Slot(TASK_ISCOMPLETE_KEY(id)), GMKeys::IsNewKey};
+  };
+  if (found == keys_.end()) {
+    found = keys_.emplace(id, made()).first;
+  } else if (found->second.newForm != GMKeys::IsNewKey) {
+    // A save of the other key form was read since (a restored cloud copy): its keys are made anew.
+    found->second = made();
+  }
   return found->second;
 }
 
@@ -101,7 +113,22 @@ void TaskService::LoadTasks(std::string_view tableText) {
     for (std::string_view code : TaskTargetTypes::All) currentActiveTasks.emplace(code, std::vector<const Task*>{});
   }
   table_ = TaskTable::Parse(tableText);
+  MakeRoomForTheTable();
   RebuildActiveLists();
+}
+
+void TaskService::MakeRoomForTheTable() {
+  // A level task is drawn and first counted mid-run: the room its activation and its reports take
+  // (a place in its measure's list, its keys) is made as the table loads.
+  std::unordered_map<std::string_view, std::size_t> perMeasure;
+  for (const auto& [id, task] : table_.allTasksIdToTask) ++perMeasure[task->targetType];
+  for (auto& [code, list] : currentActiveTasks) {
+    const auto counted = perMeasure.find(code);
+    list.reserve((counted != perMeasure.end() ? counted->second : 0) + kMilestoneRoom);
+  }
+  keys_.reserve(keys_.size() + table_.allTasksIdToTask.size() + kMilestoneRoom);
+  for (const auto& [id, task] : table_.allTasksIdToTask) (void)KeysOf(id);
+  currentLevelTasks.reserve(kLevelTasksShown);
 }
 
 void TaskService::RebuildActiveLists() {

@@ -107,10 +107,13 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   };
   using ActiveLists = std::unordered_map<std::string, std::vector<const Task*>, TextHash, std::equal_to<>>;
 
-  // TaskKeys: a task's progress and completion keys, made once per id: reports are frequent.
+  // TaskKeys: a task's progress and completion keys, made once per id and key form (the table's
+  // as it loads): reports are frequent.
   struct TaskKeys {
     Quillon::PlayerPrefs::Slot progress;
     Quillon::PlayerPrefs::Slot complete;
+    // newForm: the key form (GMKeys::IsNewKey) the keys were made in.
+    bool newForm = true;
   };
   TaskKeys& KeysOf(int id);
 
@@ -126,6 +129,8 @@ class TaskService : public engine::ComponentOf<TaskService>, public ITaskService
   template <class Pick>
   void RemoveWhere(Pick remove);
   void RebuildActiveLists();
+  // MakeRoomForTheTable: room in the active lists and the keys for every task of the table.
+  void MakeRoomForTheTable();
   std::vector<int> TodayDailyTaskIds();
   void MirrorDailyProgress(const Task& task, int amount);
   void LogUnknownMeasureOnce(std::string_view targetType);

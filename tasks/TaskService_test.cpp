@@ -147,6 +147,21 @@ TEST_F(TaskServiceTest, FiveJumpsCompleteALevelTaskWithFiveRedrawsAndOneWrite) {
   EXPECT_FALSE(Complete(3002));
 }
 
+// The table's keys are made as it loads; a save of the old key form read afterwards (a restored
+// cloud copy) is counted under its own keys, not under those made before it.
+TEST_F(TaskServiceTest, ASaveOfTheOtherKeyFormReadAfterTheTableLoadedCountsUnderItsOwnKeys) {
+  service->AddActiveTask({3001});
+  Report(ITaskService::TARGET_TYPE_JUMP, 1);
+  ASSERT_TRUE(PlayerPrefs::HasKey("KT_P_3001"));
+  GMKeys::IsNewKey = false;
+  Report(ITaskService::TARGET_TYPE_JUMP, 1);
+  const int oldForm = PlayerPrefs::GetInt("TASK_PROGRESS_KEY3001");
+  const int newForm = PlayerPrefs::GetInt("KT_P_3001");
+  GMKeys::IsNewKey = true;
+  EXPECT_EQ(oldForm, 1) << "counted afresh under the old form's key";
+  EXPECT_EQ(newForm, 1) << "the new form's key is left as it was";
+}
+
 TEST_F(TaskServiceTest, EachKindCountsItsOwnWay) {
   struct Case {
     const char* what;

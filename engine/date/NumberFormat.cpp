@@ -1,9 +1,12 @@
 #include "engine/date/NumberFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -158,12 +161,48 @@ struct Token {
   std::string text;
 };
 
-// Tokenize: the pattern's tokens. The last pattern read is kept per thread, tokens and all: a
-// count-down formats its pattern every frame, and reading it afresh would allocate each time.
-const std::vector<Token>& Tokenize(std::string_view format) {
-  thread_local std::vector<Token> tokens;
+// PatternTokens: the tokens of the last pattern read, kept per thread: a count-down formats its
+// pattern every frame, and reading it afresh would allocate each time. A short pattern's tokens
+// lie in room the list is made with, so even the process's first count-down allocates nothing; a
+// longer pattern moves them all to the heap.
+class PatternTokens {
+ public:
+  static constexpr std::size_t kInline = 16;
+
+  std::span<const Token> view() const {
+    return spilled_ ? std::span<const Token>(spill_) : std::span<const Token>(inline_.data(), count_);
+  }
+  void clear() {
+    count_ = 0;
+    spill_.clear();
+    spilled_ = false;
+  }
+  void push_back(Token token) {
+    if (!spilled_ && count_ < kInline) {
+      inline_[count_].kind = token.kind;
+      inline_[count_].text.assign(token.text);
+      ++count_;
+      return;
+    }
+    if (!spilled_) {
+      spill_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(count_));
+      spilled_ = true;
+    }
+    spill_.push_back(std::move(token));
+  }
+
+ private:
+  std::array<Token, kInline> inline_{};
+  std::size_t count_ = 0;
+  std::vector<Token> spill_;
+  bool spilled_ = false;
+};
+
+// Tokenize: the pattern's tokens, read once per pattern and thread.
+std::span<const Token> Tokenize(std::string_view format) {
+  thread_local PatternTokens tokens;
   thread_local std::string tokenized;  // "" matches the empty token list it starts with
-  if (format == tokenized) return tokens;
+  if (format == tokenized) return tokens.view();
   tokenized.assign(format);
   tokens.clear();
   bool seenPoint = false;
@@ -173,7 +212,7 @@ const std::vector<Token>& Tokenize(std::string_view format) {
       case '0': tokens.push_back({Token::Zero, {}}); break;
       case '#': tokens.push_back({Token::Hash, {}}); break;
       case ',': tokens.push_back({Token::Comma, {}}); break;
-      case ';': return tokens;
+      case ';': return tokens.view();
       case '.':
         if (!seenPoint) tokens.push_back({Token::Point, {}});
         seenPoint = true;
@@ -192,11 +231,11 @@ const std::vector<Token>& Tokenize(std::string_view format) {
       default: tokens.push_back({Token::Literal, std::string(1, c)});
     }
   }
-  return tokens;
+  return tokens.view();
 }
 
 std::string Custom(Decimal d, std::string_view format) {
-  const std::vector<Token>& tokens = Tokenize(format);
+  const std::span<const Token> tokens = Tokenize(format);
   int intPlaces = 0, firstIntZero = -1, decimalPlaces = 0, lastDecimalZero = 0;
   bool afterPoint = false, grouping = false, placeholderBefore = false, pendingComma = false;
   for (const Token& t : tokens) {

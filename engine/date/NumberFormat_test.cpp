@@ -50,6 +50,8 @@ TEST(NumberFormat, APatternReadAgainOrInTurnWithOthersFormatsTheSame) {
   const NumberCase<double> cases[] = {
       {2.94, "0.0", "2.9"},  {2.86, "0.0", "2.9"},      {2.5, "'t='0.0", "t=2.5"}, {-3.0, "0;(0)", "-3"},
       {-3.0, "0;(0)", "-3"}, {1234.5, "#,##0", "1,235"}, {0.25, "0.0", "0.3"},    {7.0, "\\#0", "#7"},
+      // More tokens than a short pattern's room (its last "0" is a third decimal), then a short one.
+      {1234567.891, "#,##0.00 'units' [0]", "1,234,567.89 units [1]"}, {2.94, "0.0", "2.9"},
   };
   for (const auto& c : cases) EXPECT_EQ(NumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
 }

@@ -43,6 +43,14 @@ enum class Outcome { Applied, Wait, Dropped };
 struct Touchscreen {
   std::vector<Touch> touches;
   std::vector<Vector2> framePositions;  // where each touch was when the frame began
+
+  // Room for more fingers than a screen carries, made with the state, so that a run's first
+  // touch grows no list.
+  static constexpr std::size_t kTouchesReserved = 10;
+  Touchscreen() {
+    touches.reserve(kTouchesReserved);
+    framePositions.reserve(kTouchesReserved);
+  }
 };
 
 // A button-like control (keys, mouse buttons): held, and its changes in this frame.

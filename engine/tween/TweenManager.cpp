@@ -149,6 +149,10 @@ void TweenManager::ReserveSequences(std::size_t count, std::size_t parts) {
     records_[index].items.reserve(parts);
     records_[index].order.reserve(parts);
   }
+  // The lists too: the top-level list takes the `count` tweens on top of those alive, and the
+  // free list every record, which is the most it can hold.
+  top_.reserve(top_.size() + count);
+  free_.reserve(records_.size());
 }
 
 Tween TweenManager::MakeTween(std::uint32_t index) { return Tween(this, index, records_[index].generation); }

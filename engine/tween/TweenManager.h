@@ -62,8 +62,9 @@ class TweenManager {
   std::size_t activeCount() const;
 
   // ReserveSequences: at least `count` free records, each with room for a sequence of `parts`
-  // parts, so that sequences a scene builds later (up to that many at once) lay their parts out
-  // in storage made beforehand; a scene's preload calls it.
+  // parts, so that tweens and sequences a scene builds later (up to that many at once beside
+  // those alive) take records and lay their parts out in storage made beforehand; a scene's
+  // preload calls it.
   void ReserveSequences(std::size_t count, std::size_t parts);
 
  private:

@@ -40,6 +40,8 @@ void ModelViewWidget::RemapReferences(const CloneMap& map) {
   subject_ = map.Remap(subject_);
   region_ = map.Remap(region_);
   camera_ = map.Remap(camera_);
+  // A copy draws into a texture of its own, not into the original's.
+  texture_ = nullptr;
 }
 
 void ModelViewWidget::PrepareCamera() {
@@ -63,6 +65,9 @@ void ModelViewWidget::PrepareCamera() {
     camera_ = Ref<Camera>(made);
     if (!isActiveAndEnabled()) holder->SetActive(false);
   }
+  // The texture too, at the size the widget shows at now, where the interface camera can say it.
+  const auto [pixelsWide, pixelsHigh] = ScreenPixels(worldCorners());
+  if (pixelsWide > 0 && pixelsHigh > 0) FitTexture(pixelsWide, pixelsHigh);
 }
 
 void ModelViewWidget::OnEnable() {
@@ -93,22 +98,30 @@ bool ModelViewWidget::CoverRegion() {
   return true;
 }
 
+// ScreenPixels: the rectangle with these corners (bottom left, top left, top right, bottom right)
+// in screen pixels as the interface camera of the widget's layer shows it; 0 by 0 without one.
+std::array<int, 2> ModelViewWidget::ScreenPixels(const std::array<Vector3, 4>& corners) const {
+  const WidgetCamera* view = WidgetCamera::FindForLayer(gameObject()->layer());
+  if (view == nullptr && !WidgetSystem::cameras().empty()) view = WidgetSystem::cameras().front();
+  if (view == nullptr) return {0, 0};
+  const Vector3 bl = view->WorldToScreenPoint(corners[0]);
+  return {static_cast<int>(std::lround((view->WorldToScreenPoint(corners[3]) - bl).magnitude())),
+          static_cast<int>(std::lround((view->WorldToScreenPoint(corners[1]) - bl).magnitude()))};
+}
+
+void ModelViewWidget::FitTexture(int pixelsWide, int pixelsHigh) {
+  if (texture_ != nullptr && texture_->width() == pixelsWide && texture_->height() == pixelsHigh) return;
+  texture_ = std::make_shared<RenderTexture>(pixelsWide, pixelsHigh, 24);
+}
+
 void ModelViewWidget::Place() {
   if (!camera_) return;
   const bool covered = CoverRegion();
-  const WidgetCamera* view = WidgetCamera::FindForLayer(gameObject()->layer());
-  if (view == nullptr && !WidgetSystem::cameras().empty()) view = WidgetSystem::cameras().front();
   // Corners: bottom left, top left, top right, bottom right.
   const std::array<Vector3, 4> corners = worldCorners();
   const Vector3 across = corners[3] - corners[0];
   const Vector3 up = corners[1] - corners[0];
-  int pixelsWide = 0;
-  int pixelsHigh = 0;
-  if (view != nullptr) {
-    const Vector3 bl = view->WorldToScreenPoint(corners[0]);
-    pixelsWide = static_cast<int>(std::lround((view->WorldToScreenPoint(corners[3]) - bl).magnitude()));
-    pixelsHigh = static_cast<int>(std::lround((view->WorldToScreenPoint(corners[1]) - bl).magnitude()));
-  }
+  const auto [pixelsWide, pixelsHigh] = ScreenPixels(corners);
   const float worldWide = across.magnitude();
   const float worldHigh = up.magnitude();
   Camera& camera = *camera_;
@@ -133,12 +146,9 @@ void ModelViewWidget::Place() {
   camera.SetNearClipPlane(unit);
   camera.SetFarClipPlane(reach * 2.0f);
   camera.SetSubject(subject());
-  const std::shared_ptr<RenderTexture>& held = renderTexture();
-  if (held == nullptr || held->width() != pixelsWide || held->height() != pixelsHigh) {
-    auto texture = std::make_shared<RenderTexture>(pixelsWide, pixelsHigh, 24);
-    camera.SetTargetTexture(texture);
-    SetRenderTexture(std::move(texture));
-  }
+  FitTexture(pixelsWide, pixelsHigh);
+  if (camera.targetTexture() != texture_) camera.SetTargetTexture(texture_);
+  SetRenderTexture(texture_);
 }
 
 }  // namespace engine

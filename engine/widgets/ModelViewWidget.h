@@ -24,6 +24,9 @@
 //    "fields": {"subject": {"ref": "List/grid"}, "region": {"ref": "List"}}}
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "engine/widgets/TextureWidget.h"
@@ -51,8 +54,10 @@ class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
   void SetRegion(Panel* region);
   // camera: the widget's camera while it is enabled, else null.
   Camera* camera() const;
-  // PrepareCamera: the camera's object made now (stopped while the widget is disabled), so that
-  // a page first shown mid-run makes none; enabling the widget does it otherwise.
+  // PrepareCamera: the camera's object and its texture made now (stopped while the widget is
+  // disabled), so that a page first shown mid-run makes neither; enabling the widget does it
+  // otherwise. The texture is made at the rectangle's present size when an interface camera shows
+  // the widget's layer; shown at another size, the widget makes one of that size.
   void PrepareCamera();
   // Place: the widget over its region, then the camera and the texture fitted to the widget's
   // rectangle now (each frame does it after every LateUpdate).
@@ -69,7 +74,13 @@ class ModelViewWidget : public ComponentOf<ModelViewWidget, TextureWidget> {
   // CoverRegion: the widget's place and size made the region's clip region's; false when the
   // region is switched off.
   bool CoverRegion();
+  std::array<int, 2> ScreenPixels(const std::array<Vector3, 4>& corners) const;
+  // FitTexture: texture_ made the given size, kept when it is.
+  void FitTexture(int pixelsWide, int pixelsHigh);
 
+  // texture_: what the camera draws into, kept while the widget is hidden so that showing it
+  // again at the same size makes none.
+  std::shared_ptr<RenderTexture> texture_;
   Ref<GameObject> subject_;
   Ref<Panel> region_;
   Ref<Camera> camera_;

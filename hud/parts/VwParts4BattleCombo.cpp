@@ -1,5 +1,6 @@
 #include "hud/parts/VwParts4BattleCombo.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/AudioService.h"
@@ -58,6 +59,12 @@ void VwParts4BattleCombo::Call4Init() {
     const std::string text = texts != nullptr ? texts->GetLanguage(kBanners[i].key) : std::string(kBanners[i].key);
     levelArrs[i] = std::string(kBanners[i].colour) + text + "[ffffff]";
   }
+  // The banner label's room for the longest banner: the first one shows mid-run.
+  if (engine::Label* banner = labComboLevel.Get()) {
+    std::size_t longest = 0;
+    for (const std::string& text : levelArrs) longest = std::max(longest, text.size());
+    banner->ReserveText(longest);
+  }
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   for (std::string_view name : {Names::ZORV_PRE_END_HIDE_COMBO_UI, Names::ZORV_END_COMBO_UI,
                                 Names::ZORV_HIDE_COMBO_UI_IMMEDIATELY, Names::ZORV_COMBO_HIDE}) {
@@ -68,7 +75,8 @@ void VwParts4BattleCombo::Call4Init() {
 void VwParts4BattleCombo::Call4Show() {
   ViewBase::Call4Show();
   WidgetSetters::LabelText(labCombo.Get(), "");
-  WidgetSetters::LabelText(labComboLevel.Get(), "");
+  // Emptied in its own storage, which keeps the banners' room.
+  if (engine::Label* banner = labComboLevel.Get()) banner->AssignText("");
   isPreFever = isFever;
 }
 

@@ -43,6 +43,10 @@ using Names = ZorVNotificationConstant;
 using Self = LevelTaskPageControllerNew;
 
 constexpr std::string_view kWho = "LevelTaskPageControllerNew";
+// Room kept for the task shown: its texts, its rewards, and the service's draw.
+constexpr std::size_t kTaskTextRoom = 32;
+constexpr std::size_t kRewardsKept = 4;
+constexpr std::size_t kTasksKept = 4;
 // The card's parts, by their paths inside the card.
 constexpr const char* kProgress = "Progress";
 constexpr const char* kDesc = "Desc";
@@ -151,6 +155,10 @@ void LevelTaskPageControllerNew::Awake() {
   weaponPart_Obj = equipPart_Obj = noModel;
   progressText_.reserve(32);
   gainText_.reserve(16);
+  // A run's first task is taken mid-run: room for it and for the service's draw is made now.
+  tasks.reserve(kTasksKept);
+  for (std::string* text : {&shownTask_.targetType, &shownTask_.discKey, &shownTask_.taskName}) text->reserve(kTaskTextRoom);
+  shownTask_.rewards.reserve(kRewardsKept);
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   for (std::string_view name :
        {Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW_DELAY, Names::ZORV_INGAME_LEVEL_TASK_REFRESH,
@@ -204,27 +212,34 @@ void LevelTaskPageControllerNew::GetCurrentLevelTask() {
       const int id = ZorvEventService::GetEventTaskIdByEventId(_curezorvEventInfo->id, static_cast<int>(land));
       const bool complete = Tasks()->GetTaskIsComplete(id);
       if (land + 1 == lands.size()) {
-        currentLevelTask = events->GetAssignEventTask(id);
+        const std::optional<Task> last = events->GetAssignEventTask(id);
+        SetCurrentLevelTask(last ? &*last : nullptr);
         islastTask = true;
       }
       if (!complete) {
-        currentLevelTask = events->GetAssignEventTask(id);
+        const std::optional<Task> next = events->GetAssignEventTask(id);
+        SetCurrentLevelTask(next ? &*next : nullptr);
         break;
       }
     }
     return;
   }
   tasks = Tasks()->GetNewLevelTask();
-  if (!tasks.empty() && tasks.front() != nullptr) currentLevelTask = *tasks.front();
+  if (!tasks.empty() && tasks.front() != nullptr) SetCurrentLevelTask(tasks.front());
+}
+
+void LevelTaskPageControllerNew::SetCurrentLevelTask(const Task* task) {
+  hasTask_ = task != nullptr;
+  if (task != nullptr && task != &shownTask_) shownTask_ = *task;
 }
 
 void LevelTaskPageControllerNew::ShowFirstTask() {
   GetCurrentLevelTask();
-  if (!currentLevelTask) {
+  if (!currentLevelTask()) {
     SetActive(activeTras.Get(), false);
     return;
   }
-  InGameTaskShow(currentLevelTask->id, false);
+  InGameTaskShow(currentLevelTask()->id, false);
   HideGainPopup();
 }
 
@@ -232,7 +247,7 @@ void LevelTaskPageControllerNew::ShowInGameNewLevelTask() { ShowFirstTask(); }
 
 void LevelTaskPageControllerNew::ShowInGameNewLevelTaskWithDelay() {
   tasks = Tasks()->GetNewLevelTask();
-  if (!tasks.empty() && tasks.front() != nullptr) currentLevelTask = *tasks.front();
+  if (!tasks.empty() && tasks.front() != nullptr) SetCurrentLevelTask(tasks.front());
   StopRoutine("Slide");
   StopRoutine("DelayedShow");
   StartRoutine("DelayedShow", DelayedShow());
@@ -246,30 +261,30 @@ engine::Routine LevelTaskPageControllerNew::DelayedShow() {
     FlurryStatisticsGame::ReportValue("Game_Get_Task_info", Tasks()->CurrectId());
   }
   co_await engine::WaitForSeconds(4.0f);
-  if (!InPauseMove && currentLevelTask) InGameTaskShow(currentLevelTask->id, false);
+  if (!InPauseMove && currentLevelTask()) InGameTaskShow(currentLevelTask()->id, false);
 }
 
 // ---- showing -----------------------------------------------------------------------------
 
 void LevelTaskPageControllerNew::InGameTaskShow(int id, bool showMarker) {
   Player* heroine = Heroine();
-  if (heroine == nullptr || !heroine->isStarted || !currentLevelTask || !taskPanel) return;
-  if (islastTask && Tasks()->GetTaskIsComplete(currentLevelTask->id)) return;
+  if (heroine == nullptr || !heroine->isStarted || !currentLevelTask() || !taskPanel) return;
+  if (islastTask && Tasks()->GetTaskIsComplete(currentLevelTask()->id)) return;
   panelCanRefresh = true;
   Play("SFX_TaskIn");
   ReturnModel();
   SetActive(CardPart(kMarker), showMarker);
   if (engine::Label* desc = LabelAt(CardPart(kDesc))) {
-    desc->SetText(currentLevelTask->disc());
+    desc->SetText(currentLevelTask()->disc());
     desc->transform()->SetLocalPosition({IsEventRun() ? -128.0f : -156.0f, -64.0f, 0.0f});
   }
   engine::Transform* land = CardPart(kLand);
   SetActive(land, IsEventRun());
   if (engine::Label* label = LabelAt(land); label != nullptr && IsEventRun()) label->SetText(std::to_string(eventlevel));
   SetActive(CardPart(kCount), true);
-  lastrewardcount = currentLevelTask->rewards.empty() ? 0 : currentLevelTask->rewards.front().rewardCount;
+  lastrewardcount = currentLevelTask()->rewards.empty() ? 0 : currentLevelTask()->rewards.front().rewardCount;
   SetActive(CardPart(kComplete), false);
-  DrawReward(*currentLevelTask);
+  DrawReward(*currentLevelTask());
   engine::Transform* card = taskPanel->transform();
   card->SetLocalPosition({});
   taskPanel->SetActive(true);
@@ -394,11 +409,11 @@ void LevelTaskPageControllerNew::IngameTaskRefresh() {
 }
 
 void LevelTaskPageControllerNew::RefreshTaskPanel(engine::GameObject* card, int id) {
-  if (!panelCanRefresh || card == nullptr || !currentLevelTask) return;
+  if (!panelCanRefresh || card == nullptr || !currentLevelTask()) return;
   ITaskService* taskService = Tasks();
   card->SetName(std::to_string(id));
-  const int target = currentLevelTask->targetCount;
-  const int progress = std::min(taskService->GetTaskProgressCurrentCount(currentLevelTask->id), target);
+  const int target = currentLevelTask()->targetCount;
+  const int progress = std::min(taskService->GetTaskProgressCurrentCount(currentLevelTask()->id), target);
   gainText_.assign("+");
   gainText_ += std::to_string(showcount);
   if (engine::Label* gain = countOnce ? countOnce->GetComponent<engine::Label>() : nullptr) gain->AssignText(gainText_);
@@ -447,11 +462,11 @@ engine::Routine LevelTaskPageControllerNew::HideLater(engine::Ref<engine::GameOb
 
 void LevelTaskPageControllerNew::TakeLevelTaskReward(int id) {
   ITaskService* taskService = Tasks();
-  if (!currentLevelTask || currentLevelTask->taskType != TaskType::LEVEL_TASK) return;
+  if (!currentLevelTask() || currentLevelTask()->taskType != TaskType::LEVEL_TASK) return;
   if (!taskService->GetTaskIsComplete(id) || taskService->GetTaskIsGetReward(id)) return;
   TemporarySavePointDataManager* tallies = Tallies();
   bool lastWasDiamond = false;
-  for (const Reward& reward : currentLevelTask->rewards) {
+  for (const Reward& reward : currentLevelTask()->rewards) {
     if (reward.rewardType == RewardCode::COINS) {
       if (tallies != nullptr) {
         tallies->GainCoin(reward.rewardCount);
@@ -470,7 +485,7 @@ void LevelTaskPageControllerNew::TakeLevelTaskReward(int id) {
   taskService->OnKPIChanged(ITaskService::TARGET_TYPE_FINISH_LEVEL_TASK, 1);
   SetSprite(CardPart(kSmallIcon), std::string(kBattleAtlas), lastWasDiamond ? kGemsBig : kCoinsBig);
   SetActive(CardPart(kComplete), true);
-  const Reward* first = currentLevelTask->rewards.empty() ? nullptr : &currentLevelTask->rewards.front();
+  const Reward* first = currentLevelTask()->rewards.empty() ? nullptr : &currentLevelTask()->rewards.front();
   std::string icon;
   if (first != nullptr && first->rewardType == RewardCode::COINS) icon = kCoinsBig;
   if (first != nullptr && first->rewardType == RewardCode::DIAMONDS) icon = kGemsBig;
@@ -491,13 +506,13 @@ void LevelTaskPageControllerNew::OpenRewardPopup(const std::string& icon, const 
 
 void LevelTaskPageControllerNew::TakeMilestoneCompletion(int id) {
   ITaskService* taskService = Tasks();
-  if (!currentLevelTask || currentLevelTask->taskType != TaskType::EVENT_PROCESS_TASK) return;
-  if (!taskService->GetTaskIsComplete(id) || !taskService->GetTaskIsComplete(currentLevelTask->id)) return;
+  if (!currentLevelTask() || currentLevelTask()->taskType != TaskType::EVENT_PROCESS_TASK) return;
+  if (!taskService->GetTaskIsComplete(id) || !taskService->GetTaskIsComplete(currentLevelTask()->id)) return;
   SetActive(CardPart(kComplete), true);
   if (_curezorvEventInfo) {
     ZorvEventService* events = Events();
     if (std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(_curezorvEventInfo->id)) {
-      own->progress = taskService->GetTaskProgressCurrentCount(currentLevelTask->id);
+      own->progress = taskService->GetTaskProgressCurrentCount(currentLevelTask()->id);
       int runResult = taskService->GetCurrentGameTotalCount();
       if (_curezorvEventInfo->rank_type == "0") {
         const Player* heroine = Heroine();

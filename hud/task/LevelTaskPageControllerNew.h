@@ -49,7 +49,11 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
   float upTime = 0.225f;
   float moveTime = 0.125f;
   engine::Vector3 destinationPostionUp0{0.0f, 130.0f, 0.0f};
-  std::optional<Task> currentLevelTask;
+  // currentLevelTask: the task the card shows, null before the first.
+  const Task* currentLevelTask() const { return hasTask_ ? &shownTask_ : nullptr; }
+  // SetCurrentLevelTask: the card shows `task` from now on (copied into the card's own record,
+  // whose room stays from task to task); null: none.
+  void SetCurrentLevelTask(const Task* task);
   std::vector<const Task*> tasks;
   engine::Ref<engine::GameObject> activeTras, taskPanel, SuccessObj, FaildObj;
   engine::Ref<engine::GameObject> countOnce, countOnceParent;
@@ -110,6 +114,8 @@ class LevelTaskPageControllerNew : public engine::ComponentOf<LevelTaskPageContr
   engine::Routine DelayedShow();
   engine::Routine MilestoneSlide();
 
+  Task shownTask_;
+  bool hasTask_ = false;
   engine::Tween tweener0;
   engine::Tween slideTween_;
   std::string progressText_, gainText_;

@@ -49,7 +49,7 @@ class LevelTaskCardTest : public HudRunSceneTest {
 
   // Show: the card shows `task` as a run's first task would.
   void Show(const Task& task) {
-    card->currentLevelTask = task;
+    card->SetCurrentLevelTask(&task);
     card->InGameTaskShow(task.id, false);
     Step(30);
   }
@@ -66,12 +66,12 @@ class LevelTaskCardTest : public HudRunSceneTest {
 };
 
 TEST_F(LevelTaskCardTest, ARunShowsItsLevelTaskOnTheCardNamedByItsId) {
-  ASSERT_TRUE(card->currentLevelTask) << "the pre-run page's close showed the first level task";
+  ASSERT_TRUE(card->currentLevelTask()) << "the pre-run page's close showed the first level task";
   EXPECT_EQ(card->eventModeStatus, 1);
   EXPECT_TRUE(card->activeTras->activeInHierarchy());
-  EXPECT_EQ(card->taskPanel->name(), std::to_string(card->currentLevelTask->id));
-  EXPECT_EQ(Text("Desc"), card->currentLevelTask->disc());
-  EXPECT_EQ(Tasks()->CurrectId(), card->currentLevelTask->id);
+  EXPECT_EQ(card->taskPanel->name(), std::to_string(card->currentLevelTask()->id));
+  EXPECT_EQ(Text("Desc"), card->currentLevelTask()->disc());
+  EXPECT_EQ(Tasks()->CurrectId(), card->currentLevelTask()->id);
   EXPECT_NEAR(card->taskPanel->transform()->localPosition().y, 130.0f, 0.01f) << "flown in";
 }
 
@@ -195,15 +195,15 @@ class EventTaskCardTest : public LevelTaskCardTest {
     events->SetAddtionSum(3);
     for (int land : {0, 1}) Tasks()->SetTaskIsComplete(ZorvEventService::GetEventTaskIdByEventId(1001, land), true, false);
     LevelTaskCardTest::SetUp();
-    if (card != nullptr && !card->currentLevelTask) card->ShowInGameNewLevelTask();
+    if (card != nullptr && !card->currentLevelTask()) card->ShowInGameNewLevelTask();
   }
   void TearDown() override { ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetEventModeStatus(false); }
 };
 
 TEST_F(EventTaskCardTest, TheCardShowsTheFirstUnfinishedLandWithItsNumberAndTheMultipliedGain) {
-  ASSERT_TRUE(card->currentLevelTask);
+  ASSERT_TRUE(card->currentLevelTask());
   EXPECT_EQ(card->eventModeStatus, 0);
-  EXPECT_EQ(card->currentLevelTask->id, 10010002);
+  EXPECT_EQ(card->currentLevelTask()->id, 10010002);
   EXPECT_EQ(card->eventlevel, 3);
   EXPECT_FALSE(card->islastTask);
   EXPECT_EQ(Text("Land"), "3");
@@ -219,8 +219,8 @@ TEST_F(EventTaskCardTest, ACompletedLandSlidesAwayAndTheLastLandsCardStays) {
   Tasks()->SetTaskIsComplete(10010002, true, false);
   NotificationCenter::Post(nullptr, Names::ZORV_INGAME_LEVEL_TASK_REFRESH);
   Step(4 * 60);
-  ASSERT_TRUE(card->currentLevelTask);
-  EXPECT_EQ(card->currentLevelTask->id, 10010003) << "the next land flew in";
+  ASSERT_TRUE(card->currentLevelTask());
+  EXPECT_EQ(card->currentLevelTask()->id, 10010003) << "the next land flew in";
   EXPECT_TRUE(card->islastTask);
   EXPECT_EQ(Text("Land"), "4");
   Tasks()->SetTaskProgressCurrentCount(10010003, 20);
@@ -228,7 +228,7 @@ TEST_F(EventTaskCardTest, ACompletedLandSlidesAwayAndTheLastLandsCardStays) {
   NotificationCenter::Post(nullptr, Names::ZORV_INGAME_LEVEL_TASK_REFRESH);
   EXPECT_TRUE(card->EventlastTaskComplete);
   Step(4 * 60);
-  EXPECT_EQ(card->currentLevelTask->id, 10010003) << "the last land's card stays";
+  EXPECT_EQ(card->currentLevelTask()->id, 10010003) << "the last land's card stays";
 }
 
 }  // namespace
