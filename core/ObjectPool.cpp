@@ -133,11 +133,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
 
   engine::GameObject* obj = Instantiate(entry->first);
   if (obj == nullptr) return nullptr;
-  // Both sets now hold room for every object of the key, so handing out and returning never
-  // grows them later: only a frame that makes an object allocates.
-  const std::size_t made = sets.handedOut.size() + sets.sleeping.size() + 1;
-  sets.handedOut.reserve(made);
-  sets.sleeping.reserve(made);
+  MakeRoom(sets);
   myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
   if (!obj->name().starts_with("LM_") && !obj->name().starts_with("f_SD_")) Rename(obj, name);
   sets.handedOut.emplace_back(obj);
@@ -202,9 +198,24 @@ void ObjectPool::CreateBackupObj(std::string_view objectName) {
   myObjectDecorateStrategy->DecorateObject(obj, objectName, 0.0f);
   auto entry = pools.find(std::string_view(key));
   if (entry == pools.end()) entry = pools.emplace(key, PoolSets{}).first;
+  MakeRoom(entry->second);
   entry->second.handedOut.emplace_back(obj);
   obj->transform()->SetPosition(kParked);
   returnObjectToPool(obj);
+}
+
+void ObjectPool::ExpectReturn(std::string_view objectName) {
+  const std::string_view key = myObjectDecorateStrategy->GetDecorateName(objectName);
+  auto entry = pools.find(key);
+  if (entry == pools.end()) entry = pools.emplace(std::string(key), PoolSets{}).first;
+  ++entry->second.outsiders;
+  MakeRoom(entry->second);
+}
+
+void ObjectPool::MakeRoom(PoolSets& sets) {
+  const std::size_t all = sets.handedOut.size() + sets.sleeping.size() + sets.outsiders + 1;
+  sets.handedOut.reserve(all);
+  sets.sleeping.reserve(all);
 }
 
 std::string ObjectPool::GetSleepObjectCount() const {

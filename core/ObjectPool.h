@@ -53,6 +53,9 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   void returnObjectToPoolWithDelay(engine::GameObject* obj, float delay);
   // CreateBackupObj: makes one object of the name straight into the sleeping set.
   void CreateBackupObj(std::string_view objectName);
+  // ExpectReturn: the set of `objectName` keeps room for one more object, made outside the pool
+  // (the scene's first road), that is returned to it later.
+  void ExpectReturn(std::string_view objectName);
   // GetSleepObjectCount: "key :  count" per pool key (handed out plus sleeping), one a line.
   std::string GetSleepObjectCount() const;
   engine::GameObject* GetSleepObject() const { return sleepObject.Get(); }
@@ -72,8 +75,13 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   struct PoolSets {
     std::vector<engine::Ref<engine::GameObject>> handedOut;  // entry 0
     std::vector<engine::Ref<engine::GameObject>> sleeping;   // entry 1
+    // outsiders: objects made outside the pool that are to join this set when first returned.
+    std::size_t outsiders = 0;
   };
   PoolNameMap<PoolSets> pools;
+  // MakeRoom: both sets of `sets` get room for every object of the key and one more, so handing
+  // out and returning never grows them later: only a frame that makes an object allocates.
+  static void MakeRoom(PoolSets& sets);
 
   std::unique_ptr<IObjectDecorateStrategy> myObjectDecorateStrategy;
   std::unique_ptr<IObjectPathStrategy> myObjectPathStrategy;

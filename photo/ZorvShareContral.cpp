@@ -69,7 +69,7 @@ ZorvSavePhotoShare* ZorvShareContral::Command() {
 void ZorvShareContral::Start() {
   (void)Command();
   if (QR_CODE_texture) {
-    if (auto* widget = QR_CODE_texture->GetComponent<engine::TextureWidget>()) widget->SetTexture(kQrPicture);
+    if (auto* widget = QR_CODE_texture->GetComponent<engine::TextureWidget>()) widget->AssignTexture(kQrPicture);
   }
 }
 

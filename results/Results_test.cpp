@@ -16,6 +16,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/PlayerPrefs.h"
 #include "core/GMKeys.h"
@@ -514,6 +515,22 @@ TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   EXPECT_EQ(run->gameScenes, 1);
 }
 
+// A normal run's best-score line, written again at every showing of the page: the shipped text and
+// the best score in thousands, nothing left of the showing before.
+TEST_F(ResultsTest, ANormalResultsBestLineShowsTheBestScoreInThousands) {
+  const std::string tips = Factory()->GetZorvGameDataService()->GetLanguage("ResultPage_BESTScore_Tips");
+  ResultPage* page = ResultOf(1234567);
+  ASSERT_NE(page, nullptr);
+  const auto line = [page] { return page->page()->transform()->Find("2/0")->gameObject()->GetComponent<engine::Label>()->text(); };
+  EXPECT_TRUE(page->page()->transform()->GetChild(2)->gameObject()->activeSelf());
+  EXPECT_EQ(line(), tips + "1,234,567");
+  NotificationCenter::Post(nullptr, Names::ZORV_RESULT_PAGE_HIDE);
+  Step(1);
+  page->ReallyGoToResult();
+  ASSERT_NE(page->page(), nullptr);
+  EXPECT_EQ(line(), tips + "1,234,567");
+}
+
 TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
   struct Reports : Store {
     void Report(std::string_view event, std::string_view detail) override {
@@ -579,6 +596,32 @@ TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonus
   const int doubled = tallies->DoubleReward();
   EXPECT_EQ(User()->GetCoinCount() - coinsBefore, doubled * (120 + 60)) << "paid into the purse once, with the coin bonus";
   EXPECT_EQ(User()->GetDiamondCount() - diamondsBefore, doubled * (4 + 1));
+}
+
+// The settlement keeps its copy of the run's items from one run's end to the next: a later run's
+// items replace an earlier run's, chests included.
+TEST_F(ResultsTest, EachSettlementShowsItsOwnRunsItems) {
+  auto* settlement = Settlement();
+  ASSERT_NE(settlement, nullptr);
+  struct Case {
+    int coins;
+    std::vector<std::string> chests;
+    int shown;
+  };
+  for (const Case& c : {Case{40, {"101", "102"}, 2}, Case{15, {}, 1}}) {
+    SCOPED_TRACE(c.coins);
+    tallies->finalTrophyData.coinCount = c.coins;
+    tallies->finalTrophyData.trophyTreasureChest = c.chests;
+    NotificationCenter::Post(nullptr, Names::ZORV_TROPHY_SETTLEMENT_SHOW);
+    Seconds(1.0f);
+    EXPECT_EQ(settlement->shownItems(), c.shown);
+    EXPECT_EQ(settlement->finalTrophy().coinCount, c.coins);
+    EXPECT_EQ(settlement->finalTrophy().trophyTreasureChest, c.chests);
+    EXPECT_EQ(settlement->Row(0)->transform()->Find("LabelCount")->gameObject()->GetComponent<engine::Label>()->text(),
+              std::to_string(c.coins));
+    settlement->DoHide();
+    Step();
+  }
 }
 
 TEST_F(ResultsTest, AFailedPaymentAtTheSettlementStillGrantsTheItems) {
@@ -771,7 +814,7 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
 
 // The run scene's preload builds the result page hidden, beside the result object rather than
 // under it (a child there is a page shown); the run's end shows that very page, and a second show
-// after a hide builds one anew.
+// after a hide builds one anew. The hidden holder is kept for the next preload's page.
 TEST_F(ResultsTest, TheRunsEndShowsThePageThePreloadBuiltHidden) {
   ASSERT_NE(heroine, nullptr);
   ResultPage* owner = ResultPage::instance();
@@ -792,7 +835,8 @@ TEST_F(ResultsTest, TheRunsEndShowsThePageThePreloadBuiltHidden) {
   EXPECT_EQ(page->page()->transform()->parent(), owner->transform());
   EXPECT_EQ(page->page()->transform()->localPosition(), engine::Vector3(0.0f, 0.0f, 0.0f));
   EXPECT_FALSE(owner->prebuilt());
-  EXPECT_EQ(owner->transform()->parent()->Find("ResultPagePrebuilt"), nullptr) << "the empty holder is gone";
+  EXPECT_EQ(holder->childCount(), 0) << "the holder stays, empty, for the next run's page";
+  EXPECT_FALSE(holder->gameObject()->activeSelf());
 
   NotificationCenter::Post(nullptr, Names::ZORV_RESULT_PAGE_HIDE);
   Step(1);

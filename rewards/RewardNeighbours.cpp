@@ -59,11 +59,10 @@ void RewardNeighbours::LogEvent(std::string_view name, const std::vector<std::st
 }
 
 namespace {
-// The argument lists of LogValue and LogDetail.
-ReusedArgs& KeptArgs() {
-  static ReusedArgs kept(8, 32);
-  return kept;
-}
+// The argument lists of LogValue and LogDetail, made as the program starts: the first report may
+// come inside a run's frame (the first revive's).
+ReusedArgs keptArgs(8, 32);
+ReusedArgs& KeptArgs() { return keptArgs; }
 }  // namespace
 
 void RewardNeighbours::LogValue(std::string_view name, int value) {

@@ -22,13 +22,18 @@ struct TrophyData {
   // Copy: the five counts and the chest list; the sale nurse chests stay 0 in a copy.
   TrophyData Copy() const {
     TrophyData copy;
-    copy.coinCount = coinCount;
-    copy.diamondCount = diamondCount;
-    copy.YuRenCount = YuRenCount;
-    copy.HushiChestCount = HushiChestCount;
-    copy.ChristmasChestCount = ChristmasChestCount;
-    copy.trophyTreasureChest = trophyTreasureChest;
+    CopyInto(copy);
     return copy;
+  }
+  // CopyInto: the same copy written over `into`, whose chest list keeps its storage.
+  void CopyInto(TrophyData& into) const {
+    into.coinCount = coinCount;
+    into.diamondCount = diamondCount;
+    into.YuRenCount = YuRenCount;
+    into.HushiChestCount = HushiChestCount;
+    into.HushiSaleChestCount = 0;
+    into.ChristmasChestCount = ChristmasChestCount;
+    into.trophyTreasureChest.assign(trophyTreasureChest.begin(), trophyTreasureChest.end());
   }
   // Clear: every count 0 and no chest, the list's storage kept for the next level's chests.
   void Clear() {

@@ -1,6 +1,7 @@
 #include "shop/SeasonMarketData.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -288,10 +289,19 @@ const std::vector<MarketSaleData>& SeasonMarketData::GetMarketSaleData() {
   return *list_marketSaleData;
 }
 
-int SeasonMarketData::AddToInt(const std::string& key, int add) {
+int SeasonMarketData::AddToInt(std::string_view key, int add) {
   int value = PlayerPrefs::GetInt(key) + add;
   PlayerPrefs::SetInt(key, value, !savesHeld_);
   return value;
+}
+
+int SeasonMarketData::AddToKey(std::string_view shortKey, std::string_view name, int add) {
+  // The key is put together in place: a run's end adds the chests it brought.
+  const std::string_view season = HolidayMarketTypeName(CurMarketType);
+  std::array<char, 128> key;
+  if (season.size() + shortKey.size() + name.size() > key.size()) return AddToInt(Key(shortKey) + std::string(name), add);
+  char* end = std::copy(name.begin(), name.end(), std::copy(shortKey.begin(), shortKey.end(), std::copy(season.begin(), season.end(), key.data())));
+  return AddToInt(std::string_view(key.data(), static_cast<std::size_t>(end - key.data())), add);
 }
 
 void SeasonMarketData::HoldSaves(bool hold) {
@@ -301,13 +311,11 @@ void SeasonMarketData::HoldSaves(bool hold) {
 }
 
 int SeasonMarketData::GetMarketIceCount(std::string_view IceName) { return PlayerPrefs::GetInt(MARKET_CoinCOUNT() + std::string(IceName)); }
-void SeasonMarketData::AddMarketCoinCount(std::string_view IceName, int AddCount) {
-  AddToInt(MARKET_CoinCOUNT() + std::string(IceName), AddCount);
-}
+void SeasonMarketData::AddMarketCoinCount(std::string_view IceName, int AddCount) { AddToKey(GMKeys::K_S_IC_, IceName, AddCount); }
 int SeasonMarketData::Get_MarketChestCount() { return PlayerPrefs::GetInt(MARKET_CHEST_COUNT() + NormalChestName); }
 int SeasonMarketData::GetMarketRMBChestCount() { return PlayerPrefs::GetInt(MARKET_CHEST_COUNT() + RmbChestName); }
-void SeasonMarketData::AddMarketChestCount(int AddCount) { AddToInt(MARKET_CHEST_COUNT() + NormalChestName, AddCount); }
-void SeasonMarketData::AddMarketRMBChestCount(int AddCount) { AddToInt(MARKET_CHEST_COUNT() + RmbChestName, AddCount); }
+void SeasonMarketData::AddMarketChestCount(int AddCount) { AddToKey(GMKeys::K_S_CC, NormalChestName, AddCount); }
+void SeasonMarketData::AddMarketRMBChestCount(int AddCount) { AddToKey(GMKeys::K_S_CC, RmbChestName, AddCount); }
 int SeasonMarketData::GetMarketOpenAllChestCount() { return PlayerPrefs::GetInt(MARKET_OPENCHEST_COUNT()); }
 void SeasonMarketData::AddMarketOpenAllChestCount(int AddCount) { AddToInt(MARKET_OPENCHEST_COUNT(), AddCount); }
 

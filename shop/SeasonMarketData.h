@@ -87,6 +87,8 @@ class SeasonMarketData : public Market_Data {
  private:
   std::string Key(std::string_view shortKey) const;
   int DailyCounter(std::string_view key, int maximum);
-  int AddToInt(const std::string& key, int add);
+  int AddToInt(std::string_view key, int add);
+  // AddToKey: AddToInt on the season's `shortKey` followed by `name`.
+  int AddToKey(std::string_view shortKey, std::string_view name, int add);
   bool savesHeld_ = false;
 };

@@ -67,18 +67,31 @@ TableReadResult LocalizationTables::ReadTips(std::string_view table, std::string
 }
 
 std::string LocalizationTables::GetLanguage(std::string_view key, std::string_view language) const {
+  std::string text;
+  AppendLanguage(text, key, language);
+  return text;
+}
+
+void LocalizationTables::AppendLanguage(std::string& into, std::string_view key, std::string_view language) const {
   const auto found = Language.find(key);
-  if (found == Language.end()) return std::string(key);
+  if (found == Language.end()) {
+    into.append(key);
+    return;
+  }
   const ZorvLocalization& texts = found->second;
-  if (language == "English") return texts.English;
-  if (language == "ChineseTraditional") return texts.ChineseTraditional;
-  if (language == "Korean") return texts.Korean;
-  if (language == "Japanese") return texts.Japanese;
-  if (language == "German") return texts.German;
-  if (language == "French") return texts.French;
-  if (language == "Portuguese") return texts.Portuguese;
-  if (language == "Spanish") return texts.Spanish;
-  if (language == "Russian") return texts.Russian;
-  if (language == "Arabic") return engine::ArabicShaper::Shape(texts.Arabic);
-  return texts.ChineseSimplified;
+  if (language == "Arabic") {
+    into.append(engine::ArabicShaper::Shape(texts.Arabic));
+    return;
+  }
+  const std::string& text = language == "English"              ? texts.English
+                            : language == "ChineseTraditional" ? texts.ChineseTraditional
+                            : language == "Korean"             ? texts.Korean
+                            : language == "Japanese"           ? texts.Japanese
+                            : language == "German"             ? texts.German
+                            : language == "French"             ? texts.French
+                            : language == "Portuguese"         ? texts.Portuguese
+                            : language == "Spanish"            ? texts.Spanish
+                            : language == "Russian"            ? texts.Russian
+                                                               : texts.ChineseSimplified;
+  into.append(text);
 }

@@ -59,6 +59,9 @@ class LocalizationTables {
   // GetLanguage: the text of `key` in `language`; the key itself when no row has it. Names
   // other than the ten listed columns (among them "Chinese") give the simplified Chinese text.
   std::string GetLanguage(std::string_view key, std::string_view language) const;
+  // AppendLanguage: the same text added to the end of `into`, for a caller that keeps its own
+  // buffer (a page that writes its texts at every run's end).
+  void AppendLanguage(std::string& into, std::string_view key, std::string_view language) const;
 
   // Transform: "_" becomes a space, then reverse solidus + "n" becomes a line feed.
   static std::string Transform(std::string_view cell);

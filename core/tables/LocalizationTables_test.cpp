@@ -37,8 +37,17 @@ TEST_F(LocalizationTablesTest, PicksTheColumnByLanguageName) {
       {"Chines", "你好"},          {"def_cn", "你好"},             {"Klingon", "你好"},
       {"Arabic", engine::ArabicShaper::Shape("مرحبا بك")},
   };
-  for (const Case& c : cases) EXPECT_EQ(texts.GetLanguage("HELLO", c.language), c.expected) << c.language;
+  for (const Case& c : cases) {
+    EXPECT_EQ(texts.GetLanguage("HELLO", c.language), c.expected) << c.language;
+    // Appended to a kept text, the same text follows what the text already holds.
+    std::string kept = "[FF4F00FF]";
+    texts.AppendLanguage(kept, "HELLO", c.language);
+    EXPECT_EQ(kept, "[FF4F00FF]" + c.expected) << c.language;
+  }
   EXPECT_EQ(texts.GetLanguage("NO_SUCH_KEY", "English"), "NO_SUCH_KEY");
+  std::string kept = "x";
+  texts.AppendLanguage(kept, "NO_SUCH_KEY", "English");
+  EXPECT_EQ(kept, "xNO_SUCH_KEY");
 }
 
 TEST_F(LocalizationTablesTest, UnderscoresAreSpacesAndBackslashNIsALineBreak) {

@@ -78,6 +78,8 @@ class ZorvGameDataService : public MetaDataLookups {
   // Texts: the key's text in the player's language, or in `language`; the key when absent.
   virtual std::string GetLanguage(std::string_view key) = 0;
   virtual std::string GetLanguage(std::string_view key, std::string_view language) = 0;
+  // AppendLanguage: the key's text in the player's language added to the end of `into`.
+  virtual void AppendLanguage(std::string& into, std::string_view key) = 0;
   virtual const std::vector<LanguageData>& GetLanguageDataList() = 0;
   virtual const std::vector<std::string>& GetTipsData() = 0;
   virtual const std::vector<std::string>& GetDownLoadTipsData() = 0;

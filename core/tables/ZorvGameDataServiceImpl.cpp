@@ -79,6 +79,11 @@ std::string ZorvGameDataServiceImpl::GetLanguage(std::string_view key, std::stri
   return texts_.GetLanguage(key, language);
 }
 
+void ZorvGameDataServiceImpl::AppendLanguage(std::string& into, std::string_view key) {
+  InitLanguage();
+  texts_.AppendLanguage(into, key, _sysLanguage());
+}
+
 const std::vector<LanguageData>& ZorvGameDataServiceImpl::GetLanguageDataList() {
   ReadOnce(languageDataLoaded_, LocalizationTables::kLanguageTable,
            [this](std::string_view text) { return texts_.ReadLanguageData(text); });

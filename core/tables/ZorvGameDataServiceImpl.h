@@ -80,6 +80,7 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
 
   std::string GetLanguage(std::string_view key) override { return GetLanguage(key, _sysLanguage()); }
   std::string GetLanguage(std::string_view key, std::string_view language) override;
+  void AppendLanguage(std::string& into, std::string_view key) override;
   const std::vector<LanguageData>& GetLanguageDataList() override;
   const std::vector<std::string>& GetTipsData() override;
   const std::vector<std::string>& GetDownLoadTipsData() override;

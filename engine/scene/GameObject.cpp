@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <memory>
-
 #include <string>
 
 #include "engine/log/Log.h"
@@ -76,6 +76,18 @@ class ActivationScope {
   ActivationScope& operator=(const ActivationScope&) = delete;
   ActivationScratch& scratch() { return *scratch_; }
 
+  static void Reserve(std::size_t objects, std::size_t behaviours) {
+    // An OnEnable that switches another object nests; a few depths cover the pages' own.
+    constexpr std::size_t kDepths = 4;
+    while (Stack().size() < kDepths) Stack().push_back(std::make_unique<ActivationScratch>());
+    for (std::size_t depth = 0; depth < kDepths; ++depth) {
+      ActivationScratch& scratch = *Stack()[depth];
+      scratch.changed.reserve(objects);
+      scratch.objects.reserve(objects);
+      scratch.behaviours.reserve(behaviours);
+    }
+  }
+
  private:
   static std::vector<std::unique_ptr<ActivationScratch>>& Stack() {
     static std::vector<std::unique_ptr<ActivationScratch>> stack;
@@ -116,6 +128,19 @@ void GameObject::RefreshActive() {
       }
     }
   }
+}
+
+void GameObject::ReserveActivation(const GameObject& root) {
+  std::size_t objects = 0;
+  // The characters a page shows (a model view, the result page's heroine) carry more behaviours
+  // than a page's widgets do.
+  std::size_t behaviours = 32;
+  root.VisitTree(true, [&objects, &behaviours](const GameObject* object) {
+    ++objects;
+    behaviours = std::max(behaviours, object->components_.size());
+    return true;
+  });
+  ActivationScope::Reserve(objects, behaviours);
 }
 
 void GameObject::SetLayer(int layer) {

@@ -101,6 +101,10 @@ class GameObject final : public Object {
   // RefreshActive: recomputes activeInHierarchy for this tree after a parent or flag change and
   // runs the resulting callbacks.
   void RefreshActive();
+  // ReserveActivation: room in the lists a switch on or off goes through for the whole of
+  // `root`'s tree, shown or hidden, at the first few nesting depths, so a page readied hidden
+  // grows none of them when it first switches on or off.
+  static void ReserveActivation(const GameObject& root);
   int worldIndex = -1;
   bool dying = false;
 

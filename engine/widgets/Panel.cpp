@@ -141,7 +141,9 @@ void Panel::ReserveWidgets(std::size_t count) {
 
 void Panel::ReserveBelow(const GameObject& root) {
   std::vector<Widget*> widgets;
-  for (Panel* panel : root.GetComponentsInChildren<Panel>(true)) {
+  const std::vector<Panel*> panels = root.GetComponentsInChildren<Panel>(true);
+  WidgetSystem::ReservePanels(panels.size());
+  for (Panel* panel : panels) {
     panel->gameObject()->GetComponentsInChildren(widgets, true);
     const std::size_t most = widgets.size();
     panel->ReserveWidgets(most);

@@ -94,8 +94,9 @@ class Panel : public ComponentOf<Panel> {
   // objects' widgets join and leave as a run goes (the 3D interface's life bars).
   void ReserveWidgets(std::size_t count);
   // ReserveBelow: every panel under `root`, shown or hidden, gets room for all the widgets and
-  // panels below it, and their draw calls room for their material names, so a page built hidden
-  // ahead of time grows none of its lists when it first shows.
+  // panels below it, and their draw calls room for their material names, and the widget system
+  // room for them all beside the panels enabled now, so a page built hidden ahead of time grows
+  // none of its lists when it first shows.
   static void ReserveBelow(const GameObject& root);
 
   // Engine-internal: widget registration and the draw-call pass of WidgetSystem.

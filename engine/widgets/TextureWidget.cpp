@@ -8,11 +8,13 @@
 
 namespace engine {
 
-void TextureWidget::SetTexture(std::string name, int width, int height) {
+void TextureWidget::SetTexture(std::string name, int width, int height) { AssignTexture(name, width, height); }
+
+void TextureWidget::AssignTexture(std::string_view name, int width, int height) {
   textureWidth_ = std::max(width, 0);
   textureHeight_ = std::max(height, 0);
   if (name == textureName_) return;
-  textureName_ = std::move(name);
+  textureName_.assign(name);
   MaterialChanged();
 }
 

@@ -33,6 +33,9 @@ class TextureWidget : public ComponentOf<TextureWidget, Widget> {
   int textureHeight() const { return textureHeight_; }
   // SetTexture: an empty name shows nothing.
   void SetTexture(std::string name, int width = 0, int height = 0);
+  // AssignTexture: the same, reusing the name's storage (a page built again and again from its
+  // template sets the name it already has).
+  void AssignTexture(std::string_view name, int width = 0, int height = 0);
   // uvRect: x, y, width, height of the part shown, in 0..1 of the texture.
   Vector4 uvRect() const { return uvRect_; }
   void SetUvRect(Vector4 rect) { uvRect_ = rect; }

@@ -60,6 +60,12 @@ void WidgetSystem::RemovePanel(Panel* panel) {
   s.queuesDirty = true;
 }
 
+void WidgetSystem::ReservePanels(std::size_t more) {
+  SystemState& s = S();
+  s.panels.reserve(s.panels.size() + more);
+  s.sortedPanels.reserve(s.panels.size() + more);
+}
+
 void WidgetSystem::PanelOrderChanged() {
   S().panelsSorted = false;
   S().queuesDirty = true;

@@ -72,6 +72,8 @@ class WidgetSystem {
  public:
   static void AddPanel(Panel* panel);
   static void RemovePanel(Panel* panel);
+  // ReservePanels: room for `more` panels beside the enabled ones (a page readied hidden).
+  static void ReservePanels(std::size_t more);
   // panels: the enabled panels, by depth (ties in the order they were enabled).
   static const std::vector<Panel*>& panels();
   // PanelOrderChanged: a panel's depth or render-queue setting changed.

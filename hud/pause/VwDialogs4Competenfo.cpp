@@ -99,6 +99,15 @@ void VwDialogs4Competenfo::RfreshCompeteInfoINNormall() {
   Show();
 }
 
+void VwDialogs4Competenfo::Prepare() {
+  constexpr std::size_t kRoom = 64;
+  for (std::string* text : {&shown_.yourRank, &shown_.otherRank, &shown_.yourScore, &shown_.otherScore, &shown_.icon}) text->reserve(kRoom);
+  for (engine::Label* label : {LabYourScore.Get(), LabOtherScore.Get(), LabYourRank.Get(), LabOtherRank.Get()}) {
+    if (label != nullptr) label->ReserveText(kRoom);
+  }
+  (void)NormalTitles();
+}
+
 const VwDialogs4Competenfo::Titles& VwDialogs4Competenfo::NormalTitles() {
   if (!titles_) {
     ZorvGameDataService* data = Factory()->GetZorvGameDataService();

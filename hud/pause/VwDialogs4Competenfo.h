@@ -39,6 +39,9 @@ class VwDialogs4Competenfo : public engine::ComponentOf<VwDialogs4Competenfo> {
 
   void RfreshCompeteInfoINEvent();
   void RfreshCompeteInfoINNormall();
+  // Prepare: room for the shown texts and the panel's labels, and the normal run's titles read,
+  // for a panel readied hidden (the revive dialog's, in the run scene's preload).
+  void Prepare();
   // CompetitorPosition: the 1-based position of the last entry of `ranking` (best first) above
   // `score`, 0 when none is.
   static int CompetitorPosition(int score, const std::vector<HudNeighbours::RankEntry>& ranking);

@@ -57,6 +57,7 @@
 #include "server/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/anim/SwitchLaneAnimationPlayerNew.h"
 #include "visuals/model/ZorvModeCompounder.h"
@@ -216,22 +217,25 @@ namespace {
 constexpr int kModelHolderChild = 4;
 // The page's child that shows the travel reached (its badge text, then its icon).
 constexpr int kTravelInfoChild = 14;
+// The page's child that shows the best score (its line first).
+constexpr int kBestLineChild = 2;
 }  // namespace
 
 void ResultPage::Prebuild() {
   if (prebuilt_ || transform()->childCount() > 0) return;
-  // Beside this object, not under it: a child of this object is a page shown.
-  engine::GameObject* holder = engine::GameObject::Create("ResultPagePrebuilt");
-  holder->SetActive(false);
-  holder->transform()->SetParent(transform()->parent(), false);
-  prebuilt_ = UiPages::Load(kPage, holder->transform());
-  if (!prebuilt_) {
-    engine::Object::Destroy(holder);
-    return;
+  // Beside this object, not under it: a child of this object is a page shown. The holder stays
+  // once the page has moved out, for the next run's page.
+  if (!prebuiltHolder_) {
+    prebuiltHolder_ = engine::GameObject::Create("ResultPagePrebuilt");
+    prebuiltHolder_->SetActive(false);
+    prebuiltHolder_->transform()->SetParent(transform()->parent(), false);
   }
+  prebuilt_ = UiPages::Load(kPage, prebuiltHolder_->transform());
+  if (!prebuilt_) return;
   // Its panels' lists take their room now, not as the page and its screens first show; so do
-  // the materials its colours are put on.
+  // the materials its colours are put on, and the lists its switching on and off goes through.
   engine::Panel::ReserveBelow(*prebuilt_);
+  engine::GameObject::ReserveActivation(*prebuilt_);
   OwnTintedMaterials(prebuilt_.Get());
   // The page joins this object at show, and the character model the page's model holder.
   transform()->ReserveChildren(transform()->childCount() + 1);
@@ -239,6 +243,17 @@ void ResultPage::Prebuild() {
     holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
   }
   if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
+  if (auto* best = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kBestLineChild, 0}))) best->ReserveText(kBestLineRoom);
+  bestLine_.reserve(kBestLineRoom);
+  // The pop-ins' scales, which their Start would set as the page shows; the unlock screen's marks
+  // of finished items; the unlock items' neighbours, made at their first use.
+  for (MyTweenScale* pop : prebuilt_->GetComponentsInChildren<MyTweenScale>(true)) {
+    if (pop->myScale.empty()) pop->UseDefault();
+  }
+  for (ZorvUnlockEquipUiManager* unlock : prebuilt_->GetComponentsInChildren<ZorvUnlockEquipUiManager>(true)) {
+    unlock->CompeleteItemAdd.reserve(static_cast<std::size_t>(unlock->transform()->childCount()));
+  }
+  (void)UnlockProgressNeighbours::Shared();
   // Its share buttons' command, which they would add as they first start.
   for (ZorvShareContral* share : prebuilt_->GetComponentsInChildren<ZorvShareContral>(true)) (void)share->Command();
 }
@@ -247,10 +262,8 @@ engine::GameObject* ResultPage::BuildPage() {
   engine::GameObject* page = prebuilt_.Get();
   if (page == nullptr) return UiPages::Load(kPage, transform());
   prebuilt_ = nullptr;
-  engine::GameObject* holder = page->transform()->parent()->gameObject();
   // Its local pose is the one a page built here gets; it wakes as it joins this object.
   page->transform()->SetParent(transform(), false);
-  engine::Object::Destroy(holder);
   return page;
 }
 
@@ -286,12 +299,12 @@ void ResultPage::ReallyGoToResult() {
       score = tasks->GetCurrentGameRankTypeTotalCount();
       iconKey = info->rank_type;
     }
-    if (icon != nullptr) icon->SetSpriteName(tasks != nullptr ? tasks->GetTaskIconByType(iconKey) : "Player_Icon_Jiangbei_Big");
+    if (icon != nullptr) icon->AssignSpriteName(tasks != nullptr ? tasks->GetTaskIconByType(iconKey) : "Player_Icon_Jiangbei_Big");
     historyScore = -1;
     if (info) UpDataEventResult(*info, score);
     expInCurrentRound = Experience(R, true, M, statistics->GetEventAdditonScoreMultiplier());
   } else {
-    if (icon != nullptr) icon->SetSpriteName("Player_Icon_Jiangbei_Big");
+    if (icon != nullptr) icon->AssignSpriteName("Player_Icon_Jiangbei_Big");
     score = R;
     historyScore = statistics->GetHistoryMaxScore();
     expInCurrentRound = Experience(R, false, M, 0.0f);
@@ -426,10 +439,14 @@ void ResultPage::OwnTintedMaterials(engine::GameObject* page) {
 }
 
 void ResultPage::BestLine() {
-  auto* label = Of<engine::Label>(PageChild({2, 0}));
+  auto* label = Of<engine::Label>(PageChild({kBestLineChild, 0}));
   if (label == nullptr) return;
-  const std::string tips = Text("ResultPage_BESTScore_Tips");
-  label->SetText(GameLanguageIP::isAR() ? N0(historyScore) + tips : tips + N0(historyScore));
+  // Into the kept line: the page writes it at every run's end.
+  bestLine_.clear();
+  if (GameLanguageIP::isAR()) bestLine_ += N0(historyScore);
+  AppendText(bestLine_, "ResultPage_BESTScore_Tips");
+  if (!GameLanguageIP::isAR()) bestLine_ += N0(historyScore);
+  label->AssignText(bestLine_);
 }
 
 void ResultPage::PreShowResultPageUI() {

@@ -187,7 +187,10 @@ class ResultPage : public engine::ComponentOf<ResultPage> {
   // BuildPage: the prebuilt page moved under this object, or one built now.
   engine::GameObject* BuildPage();
 
-  engine::Ref<engine::GameObject> prebuilt_;
+  engine::Ref<engine::GameObject> prebuilt_, prebuiltHolder_;
+  // The best score's line, kept with room between run ends (BestLine).
+  static constexpr std::size_t kBestLineRoom = 128;
+  std::string bestLine_;
   engine::Ref<engine::GameObject> resultPage, Travel_button, Event_button, Dark_button, GobjDarkICON, GobjEventICON,
       GobjMaxTravelInfo, GobjHistoryScore, Travel_Retry_button, GobjGoldCityICON, GoldCity_button, characterModel,
       luodifankui, PreviewReplayKit, unlockscreen;

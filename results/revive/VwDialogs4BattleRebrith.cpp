@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
@@ -338,6 +339,10 @@ void VwDialogs4BattleRebrith::Update() {
 
 void VwDialogs4BattleRebrith::Prepare() {
   cover_.Build(transform());
+  // Its panels (the pay cover's among them) get their room now, not at the first death's show;
+  // so do the competitor panel's texts.
+  engine::Panel::ReserveBelow(*gameObject());
+  if (auto* info = gameObject()->GetComponentInChildren<VwDialogs4Competenfo>(true)) info->Prepare();
   (void)Factory()->GetZorvGameDataService()->GetUserICON();
 }
 

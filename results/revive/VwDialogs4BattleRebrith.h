@@ -94,7 +94,7 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   bool levelMode() const { return isDarkMode || isGoldCityMode; }
   bool payCoverShown() const { return cover_.IsShown(); }
   // Prepare: what the dialog's first opening would make, made now (its pay cover, built hidden,
-  // and the head-icon table its rival panel reads).
+  // its panels' room, its rival panel's texts and the head-icon table that panel reads).
   void Prepare();
   // CountdownText: whole seconds and sixtieths left, "05:00" at 5 s.
   static std::string CountdownText(float secondsLeft);

@@ -114,6 +114,13 @@ void VwDialogs4SettleMent::Call4Init() {
   tripleX2 = FindGobj("3TimesWatchAD/X2");
   continueHint = FindGobj("TaptoContinuLab");
   hideBg = GetComponent<MyButton>(FindGobj("HideBG"));
+  // The run's chests are copied in at every show; the tip's two lines are written at every run's
+  // end into texts kept with room for the longest.
+  finalTrophyData.trophyTreasureChest.reserve(kChestRoom);
+  tipLine_.reserve(kTipRoom);
+  amountLine_.reserve(kTipRoom);
+  if (tipText) tipText->ReserveText(kTipRoom);
+  if (tipAmount) tipAmount->ReserveText(kTipRoom);
   NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_SAVE_POINT_PLAYING_UI_CONTROLLER_HIDE);
 }
 
@@ -123,7 +130,12 @@ void VwDialogs4SettleMent::Call4Show() {
   entranceDone_ = false;
   _is3TimeSDoubleReward = false;
   const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
-  finalTrophyData = tallies != nullptr ? tallies->GetFinalTrophyData() : TrophyData{};
+  // Written over the kept copy: the page shows at every run's end.
+  if (tallies != nullptr) {
+    tallies->finalTrophyData.CopyInto(finalTrophyData);
+  } else {
+    finalTrophyData.Clear();
+  }
   boxCount = static_cast<int>(finalTrophyData.trophyTreasureChest.size());
   SetActive(tripleGroup.Get(), false);
   if (hideBg) hideBg->SetEnabled(false);
@@ -259,30 +271,42 @@ void VwDialogs4SettleMent::TipsTextController() {
   const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   const int level = weapons->getOwnWeaponmaxlevel();
   const bool purchaseLevel = CheckisBuyWeapon(level + 1);
-  std::string tip, amount;
+  std::string& tip = tipLine_;
+  std::string& amount = amountLine_;
+  tip.clear();
+  amount.clear();
   if (level < 12) {
     const int cost = weapons->GetUpgradeInfo(level).enhanceCurrencyCost;
     if (coins < cost) {
-      amount = "[FF4F00FF]" + std::to_string(cost - coins) + " " + Text("COINS");
-      tip = Text(purchaseLevel ? "jiesuan_WuQiGouMai_TIPS" : "jiesuan_WuQiShengJi_TIPS");
+      amount += "[FF4F00FF]";
+      AppendNumber(amount, cost - coins);
+      amount += ' ';
+      AppendText(amount, "COINS");
+      AppendText(tip, purchaseLevel ? "jiesuan_WuQiGouMai_TIPS" : "jiesuan_WuQiShengJi_TIPS");
     } else {
-      tip = Text("jiesuan_GouQian_TIPS");
-      amount = "[333434FF]" + Text(purchaseLevel ? "jiesuan_WuQiGouMai_GouQian_TIPS" : "jiesuan_WuQiShengJi_GouQian_TIPS");
+      AppendText(tip, "jiesuan_GouQian_TIPS");
+      amount += "[333434FF]";
+      AppendText(amount, purchaseLevel ? "jiesuan_WuQiGouMai_GouQian_TIPS" : "jiesuan_WuQiShengJi_GouQian_TIPS");
     }
   } else {
     int owned = 0;
     int total = 0;
     weapons->getWeaponCount(owned, total);
     if (owned < total) {
-      tip = Text("jiesuan_YongYouWuQi_TIPS");
-      amount = "[0095FFFF]" + std::to_string(owned) + " / " + std::to_string(total) + " [333434FF]" + Text("jiesuan_ShouJiWuQi_TIPS");
+      AppendText(tip, "jiesuan_YongYouWuQi_TIPS");
+      amount += "[0095FFFF]";
+      AppendNumber(amount, owned);
+      amount += " / ";
+      AppendNumber(amount, total);
+      amount += " [333434FF]";
+      AppendText(amount, "jiesuan_ShouJiWuQi_TIPS");
     } else {
-      tip = Text("jiesuan_JiQiWuQi_TIPS");
-      amount = Text("jiesuan_SJHH_TIPS");
+      AppendText(tip, "jiesuan_JiQiWuQi_TIPS");
+      AppendText(amount, "jiesuan_SJHH_TIPS");
     }
   }
-  SetText(tipText.Get(), tip);
-  SetText(tipAmount.Get(), amount);
+  AssignText(tipText.Get(), tip);
+  AssignText(tipAmount.Get(), amount);
   if (tipText) tipText->gameObject()->SetActive(true);
   if (tipAmount) tipAmount->gameObject()->SetActive(true);
 }
@@ -418,6 +442,6 @@ void VwDialogs4SettleMent::Call4Hide() {
   for (int key : {0, 2, 3, 1}) SetActive(rows_[static_cast<std::size_t>(key)].row.Get(), false);
   NotificationCenter::Post(this, Names::Notify_EndSettlementEffect);
   NotificationCenter::Post(this, Names::Notify_CloseLoopCamEffect);
-  finalTrophyData = {};
+  finalTrophyData.Clear();
   for (int key : {0, 2, 3, 1}) rows_[static_cast<std::size_t>(key)].shown = false;
 }

@@ -116,6 +116,10 @@ class VwDialogs4SettleMent : public engine::ComponentOf<VwDialogs4SettleMent, Vi
   engine::Ref<engine::GameObject> tips, watchAd, tripleGroup, preview, adIcon, tripleX2, continueHint;
   engine::Ref<MyButton> hideBg;
   TrophyData finalTrophyData;
+  // Room for the chests of a run, and the tip's lines kept between run ends (TipsTextController).
+  static constexpr std::size_t kChestRoom = 32;
+  static constexpr std::size_t kTipRoom = 256;
+  std::string tipLine_, amountLine_;
   int boxCount = 0;
   int effectRewardCount = 0;
   engine::Sequence hotSeque;

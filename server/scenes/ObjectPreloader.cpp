@@ -220,6 +220,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     // Where the road chain puts its first road.
     firstRoad->transform()->SetPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::Euler(-90.0f, 180.0f, 0.0f));
   }
+  // Made outside the pool, it joins the pool's roads once the runner has left it behind.
+  if (firstRoad != nullptr) ObjectPool::DefaultObjectPool()->ExpectReturn(kFirstRoadName);
   if (firstRoad != nullptr) {
     auto* bootstrap = firstRoad->GetComponent<FirstRoadBootstrap>();
     if (bootstrap == nullptr) bootstrap = firstRoad->AddComponent<FirstRoadBootstrap>();

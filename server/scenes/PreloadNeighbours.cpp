@@ -32,6 +32,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
 #include "run/start/RunNeighbours.h"
+#include "server/account/ZorvHttpClien.h"
 #include "server/net/GameGate.h"
 #include "server/net/GameLanguageIP.h"
 #include "server/user/ZorvUserInfoServiceImpl.h"
@@ -109,6 +110,11 @@ void PreloadNeighbours::WarmRunScene() {
     // So are the score part's (the climb timer beside it, room for the pop-ups flying to it),
     // which first shows as the run starts.
     if (hud->partBattleScore) hud->partBattleScore->OnReady();
+    // The settlement shows at a run's end: its set-up is made now, and its panels' room.
+    if (ViewBase* settlement = hud->dialogSettleMent.Get()) {
+      settlement->OnReady();
+      engine::Panel::ReserveBelow(*settlement->gameObject());
+    }
   }
   // The tools page before the run shows as the run starts: its set-up is made now.
   if (auto* tools = engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>(true)) tools->OnReady();
@@ -116,6 +122,10 @@ void PreloadNeighbours::WarmRunScene() {
   // made now, and the service factory the task card asks for.
   for (engine::ModelViewWidget* view : engine::Object::FindObjectsOfType<engine::ModelViewWidget>(true)) view->PrepareCamera();
   (void)ServiceFactory::SharedFactory();
+  // The revive page asks for the time service at a death, and a run's end saves through the web
+  // client: both are made now rather than at their first use.
+  (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService();
+  (void)ZorvHttpClien::SharedZorvHttpClien();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.

@@ -53,8 +53,9 @@ class PreloadNeighbours {
   virtual HolidayMarket RunningHolidayMarket();
   // WarmRunScene: what a run meets that the pool does not hold, made now so that no frame of the
   // run makes it: the battle HUD's pause and revive page (built hidden), its combo banner, trophy
-  // counters and score part, and the tools page before the run (bound, with their notices
-  // registered), the run pages' model-view cameras, the textures of the
+  // counters, score part and settlement, and the tools page before the run (bound, with their
+  // notices registered), the time service and the web client, the run pages' model-view cameras,
+  // the textures of the
   // scene themes a run moves through, the layout tables and the progress reports' name tables.
   virtual void WarmRunScene();
   // WarmResultPage: the run scene's result page built asleep, so that the run's end does not
