@@ -1,9 +1,9 @@
 #include "core/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 
 #include "core/GMKeys.h"
@@ -35,19 +35,21 @@ constexpr std::string_view kSecureFileStem = "/AdvancedPlayerPrefs1005";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Table: entries in first-insertion order with a hashed index, so lookups stay cheap for long
-// saves and the written order is stable (a save read and written back keeps its order).
+// saves and the written order is stable (a save read and written back keeps its order). The
+// index is open-addressed over the entries' own keys, so adding a key makes no node of its own;
+// with room made ahead (MakeRoom), the first write of a key mid-run allocates nothing.
 class Table {
  public:
   const std::vector<PrefsEntry>& entries() const { return entries_; }
   bool empty() const { return entries_.empty(); }
 
   const PrefsValue* Find(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].value;
+    const std::size_t slot = SlotOf(key);
+    return slots_.empty() || slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].value;
   }
   std::optional<std::size_t> IndexOf(std::string_view key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? std::nullopt : std::optional<std::size_t>(it->second);
+    const std::size_t slot = SlotOf(key);
+    return slots_.empty() || slots_[slot] == 0 ? std::nullopt : std::optional<std::size_t>(slots_[slot] - 1);
   }
   PrefsValue& At(std::size_t index) { return entries_[index].value; }
   // Revision, Rewritten: a count of the writes of one entry, so a reader that decoded it knows
@@ -55,41 +57,103 @@ class Table {
   std::uint64_t Revision(std::size_t index) const { return revisions_[index]; }
   void Rewritten(std::size_t index) { ++revisions_[index]; }
   void Set(std::string_view key, PrefsValue value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) {
-      entries_[it->second].value = std::move(value);
-      ++revisions_[it->second];
+    if (std::optional<std::size_t> at = IndexOf(key)) {
+      entries_[*at].value = std::move(value);
+      ++revisions_[*at];
       return;
     }
-    ++layout_;
-    index_.emplace(std::string(key), entries_.size());
-    entries_.push_back({std::string(key), std::move(value)});
-    revisions_.push_back(0);
+    Add(key, std::move(value));
+  }
+  // SetText: Set of a text, written into the entry's own text where it holds one (its storage
+  // kept), else into a spare one.
+  void SetText(std::string_view key, std::string_view text) {
+    if (std::optional<std::size_t> at = IndexOf(key)) {
+      if (std::string* held = std::get_if<std::string>(&entries_[*at].value)) {
+        held->assign(text);
+      } else {
+        entries_[*at].value = Spare(text);
+      }
+      ++revisions_[*at];
+      return;
+    }
+    Add(key, Spare(text));
   }
   void Erase(std::string_view key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return;
+    const std::optional<std::size_t> at = IndexOf(key);
+    if (!at) return;
     ++layout_;
-    const std::size_t at = it->second;
-    index_.erase(it);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    revisions_.erase(revisions_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].key] = i;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*at));
+    revisions_.erase(revisions_.begin() + static_cast<std::ptrdiff_t>(*at));
+    Reindex(slots_.size());
   }
   void Clear() {
     ++layout_;
     entries_.clear();
-    index_.clear();
     revisions_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0u);
+  }
+  // MakeRoom: room for `more` entries beyond those held, with spare texts for their keys (and
+  // text values) up to kSpareTextLength characters, so adding them allocates nothing.
+  void MakeRoom(std::size_t more) {
+    const std::size_t wanted = entries_.size() + more;
+    entries_.reserve(wanted);
+    revisions_.reserve(wanted);
+    if (SlotsFor(wanted) > slots_.size()) Reindex(SlotsFor(wanted));
+    while (spares_.size() < more) {
+      spares_.emplace_back();
+      spares_.back().reserve(kSpareTextLength);
+    }
   }
   // layout: changes whenever a key is added or removed, so an index found before stays good
   // while it is the same.
   std::uint64_t layout() const { return layout_; }
 
  private:
+  static constexpr std::size_t kSpareTextLength = 64;
+
+  // SlotsFor: a power of two at least twice the entries, so that probes stay short.
+  static std::size_t SlotsFor(std::size_t entries) {
+    std::size_t slots = 16;
+    while (slots < 2 * entries) slots *= 2;
+    return slots;
+  }
+  // SlotOf: where the key's entry is listed, or the empty slot where it would be.
+  std::size_t SlotOf(std::string_view key) const {
+    if (slots_.empty()) return 0;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = engine::StringHash{}(key) & mask;
+    while (slots_[slot] != 0 && entries_[slots_[slot] - 1].key != key) slot = (slot + 1) & mask;
+    return slot;
+  }
+  void Reindex(std::size_t slots) {
+    slots_.assign(slots, 0u);
+    for (std::size_t i = 0; i < entries_.size(); ++i) slots_[SlotOf(entries_[i].key)] = static_cast<std::uint32_t>(i + 1);
+  }
+  void Add(std::string_view key, PrefsValue value) {
+    ++layout_;
+    if (SlotsFor(entries_.size() + 1) > slots_.size()) Reindex(SlotsFor(entries_.size() + 1));
+    const std::size_t slot = SlotOf(key);
+    entries_.push_back({Spare(key), std::move(value)});
+    revisions_.push_back(0);
+    slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+  }
+  // Spare: the text in a spare's storage when it is too long for the string's own, and a spare
+  // is left that holds it.
+  std::string Spare(std::string_view text) {
+    if (text.size() <= std::string().capacity() || spares_.empty() || spares_.back().capacity() < text.size()) {
+      return std::string(text);
+    }
+    std::string spare = std::move(spares_.back());
+    spares_.pop_back();
+    spare.assign(text);
+    return spare;
+  }
+
   std::vector<PrefsEntry> entries_;
   std::vector<std::uint64_t> revisions_;
-  engine::StringMap<std::size_t> index_;
+  // slots_: each entry's place plus one, 0 where empty.
+  std::vector<std::uint32_t> slots_;
+  std::vector<std::string> spares_;
   std::uint64_t layout_ = 1;
 };
 
@@ -129,11 +193,16 @@ State& S() {
 
 void MarkChanged() { S().hashTableChanged = true; }
 
-void Store(std::string_view key, PrefsValue value, bool shouldFlush) {
-  S().tbPlayer.Set(key, std::move(value));
+// Stored: what follows every write of an entry.
+void Stored(bool shouldFlush) {
   MarkChanged();
   // A failed flush is logged and leaves the table changed, so the next flush writes it.
   if (shouldFlush) (void)PlayerPrefs::Flush();
+}
+
+void Store(std::string_view key, PrefsValue value, bool shouldFlush) {
+  S().tbPlayer.Set(key, std::move(value));
+  Stored(shouldFlush);
 }
 
 void WarnKind(std::string_view key, std::string_view wanted) {
@@ -287,8 +356,11 @@ Decoded Decode(const engine::CheckedFile::Generation& generation, bool secure) {
 }  // namespace
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value, bool shouldFlush) {
-  Store(key, std::string(value), shouldFlush);
+  S().tbPlayer.SetText(key, value);
+  Stored(shouldFlush);
 }
+
+void PlayerPrefs::MakeRoom(std::size_t entries) { S().tbPlayer.MakeRoom(entries); }
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value, bool shouldFlush) {
   Store(key, PlayerPrefsText::EncodeBits32(static_cast<std::uint32_t>(value)), shouldFlush);

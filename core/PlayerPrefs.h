@@ -67,6 +67,11 @@ class PlayerPrefs {
 
   static bool HasKey(std::string_view key);
 
+  // MakeRoom: room for that many entries beyond those held, keys and texts of up to 64
+  // characters included, so that adding them (a run's first write of a key) allocates nothing.
+  // The table and the file are unchanged; the room outlives a reload.
+  static void MakeRoom(std::size_t entries);
+
   // Slot: one key whose entry is looked up once and then read and written in place, for
   // counters a run touches many times a second. It reads and writes exactly as GetInt, GetBool
   // and SetInt do with its key; it looks the key up again whenever the table's keys changed (a

@@ -1,5 +1,6 @@
 #include "core/PlayerPrefsWriter.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,10 +101,12 @@ std::optional<std::string> PlayerPrefsWriter::FileContent(std::string_view text,
 namespace {
 
 // MakeRoom: `buffer` takes `size` and a quarter more, so that a save growing a little from flush
-// to flush is enciphered and encoded into one storage.
+// to flush is enciphered and encoded into one storage; and no less than a young save grows to in
+// its first runs, which add many keys to a short table.
 template <class Buffer>
 void MakeRoom(Buffer& buffer, std::size_t size) {
-  if (buffer.capacity() < size) buffer.reserve(size + size / 4);
+  constexpr std::size_t kLeastRoom = 64 * 1024;
+  if (buffer.capacity() < size) buffer.reserve(std::max(size + size / 4, kLeastRoom));
 }
 
 }  // namespace

@@ -260,6 +260,36 @@ TEST_F(PlayerPrefsTest, ASlotReadsAndWritesItsOwnKeyWhateverHappensToTheOthers) 
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
 }
 
+TEST_F(PlayerPrefsTest, ManyKeysOfEveryLengthKeepTheirValuesAndOrderThroughRoomMadeAheadAndDeletions) {
+  // Keys short enough to sit in the text itself, within the spare texts' length and beyond it.
+  const auto keyOf = [](int i) { return "K" + std::string(static_cast<std::size_t>(i % 90), 'x') + std::to_string(i); };
+  PlayerPrefs::SetInt("first", 1, false);
+  const std::string before = PlayerPrefs::GetSerializedOutput();
+  PlayerPrefs::MakeRoom(100);
+  EXPECT_EQ(PlayerPrefs::GetSerializedOutput(), before) << "making room adds no entry";
+  EXPECT_FALSE(Exists(plain_)) << "nor writes the file";
+  for (int i = 0; i < 300; ++i) PlayerPrefs::SetInt(keyOf(i), i, false);
+  for (int i = 0; i < 300; i += 3) PlayerPrefs::DeleteKey(keyOf(i));
+  PlayerPrefs::SetString(keyOf(1), "a text longer than any short string holds", false);
+  PlayerPrefs::SetString(keyOf(1), "short", false);
+  PlayerPrefs::SetString(keyOf(2), std::string(200, 'v'), false);
+  std::vector<std::string> order{"first"};
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(keyOf(i));
+    if (i % 3 == 0) {
+      EXPECT_FALSE(PlayerPrefs::HasKey(keyOf(i)));
+      continue;
+    }
+    order.push_back(keyOf(i));
+    if (i > 2) EXPECT_EQ(PlayerPrefs::GetInt(keyOf(i)), i);
+  }
+  EXPECT_EQ(PlayerPrefs::GetString(keyOf(1)), "short");
+  EXPECT_EQ(PlayerPrefs::GetString(keyOf(2)), std::string(200, 'v'));
+  std::vector<std::string> listed;
+  for (const Quillon::PrefsEntry& entry : PlayerPrefs::Entries()) listed.push_back(entry.key);
+  EXPECT_EQ(listed, order) << "entries stay in the order their keys were first written";
+}
+
 TEST_F(PlayerPrefsTest, StopFlushHoldsEveryWriteUntilDeleteKey) {
   PlayerPrefs::StopFlush();
   PlayerPrefs::SetInt("a", 1, true);

@@ -179,6 +179,8 @@ void Monster::Awake() {
   // A runner's point list (thief, magic) takes this storage at each reset; the point tables give
   // a variant one or two points, so this much covers them and the first lay allocates nothing.
   runnerPointSpare_.reserve(kRunnerPointsKept);
+  // The seam the first reset asks (the blood tables) is made with the first monster, not by it.
+  (void)MonsterNeighbours::Shared();
 }
 
 void Monster::AttachMovementStrategy() {

@@ -16,6 +16,7 @@
 #include "monsters/Monster.h"
 #include "monsters/NormalAttackTimeScaleManerger.h"
 #include "player/BasicLeftRigthMovement.h"
+#include "player/HeroineAttackNeighbours.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
@@ -59,6 +60,8 @@ void RayCastManager::Start() {
   aoeKniefMonster.reserve(kHitsReserved);
   spareHitLists_.reserve(kSpareHitLists);
   while (spareHitLists_.size() < kSpareHitLists / 2) spareHitLists_.emplace_back().reserve(kHitsReserved);
+  // So is the seam the first impact asks.
+  (void)HeroineAttackNeighbours::Shared();
 }
 
 // ---- targets -------------------------------------------------------------------------------

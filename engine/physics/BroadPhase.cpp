@@ -14,6 +14,12 @@ constexpr std::size_t kMostInserted = 32;
 
 }  // namespace
 
+void BroadPhase::Reserve(std::size_t proxies, std::size_t pairs) {
+  entries_.reserve(proxies);
+  places_.reserve(proxies);
+  pairs_.reserve(pairs);
+}
+
 int BroadPhase::SweepAxis(const std::vector<BroadPhaseProxy>& proxies) const {
   double sum[3] = {};
   double sumOfSquares[3] = {};

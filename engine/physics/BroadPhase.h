@@ -39,6 +39,9 @@ class BroadPhase {
   // trigger, once, in no set order. Proxies with non-finite bounds pair with nothing. The result
   // stays valid until the next call.
   const std::vector<std::pair<int, int>>& FindPairs(const std::vector<BroadPhaseProxy>& proxies);
+  // Reserve: room for that many proxies and pairs, so that a scene within it never grows the
+  // kept lists.
+  void Reserve(std::size_t proxies, std::size_t pairs);
   // pairCount: how many pairs the last call found.
   std::size_t pairCount() const { return pairs_.size(); }
   // Pairable: whether the proxy's bounds are finite, as a proxy's must be to pair at all.

@@ -17,6 +17,19 @@ bool Wanted(const Collider* collider, LayerMask mask, bool hitTriggers) {
   return (hitTriggers || !collider->isTrigger()) && mask.Contains(collider->gameObject()->layer());
 }
 
+// Found: one collider a ray meets, before the hits are put in order.
+struct Found {
+  const Collider* collider;
+  RaycastHit hit;
+};
+
+// RayHits: kept from cast to cast, so casting allocates only when a ray meets more than ever
+// before (or than MakeRoom made room for).
+std::vector<Found>& RayHits() {
+  thread_local std::vector<Found> found;
+  return found;
+}
+
 }  // namespace
 
 Transform* RaycastHit::transform() const {
@@ -76,12 +89,7 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                          std::vector<RaycastHit>& results, QueryTriggerInteraction triggers) {
-  struct Found {
-    const Collider* collider;
-    RaycastHit hit;
-  };
-  // Kept from cast to cast, so casting allocates only when a ray meets more than ever before.
-  thread_local std::vector<Found> found;
+  std::vector<Found>& found = RayHits();
   found.clear();
   CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const Collider* collider, const RaycastHit& hit) {
     found.push_back({collider, hit});
@@ -99,6 +107,12 @@ void Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, i
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
   return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
+}
+
+void Physics::MakeRoom(std::size_t colliders) {
+  // A step rarely holds more pairs in contact than colliders: most volumes touch one other at most.
+  PhysicsWorld::Current().Reserve(colliders, colliders);
+  RayHits().reserve(colliders);
 }
 
 // Overlapping: the wanted colliders that touch `volume`, in the order they joined; with `first`,

@@ -26,6 +26,7 @@
 //   bool blocked = engine::Physics::CheckSphere(position, 0.5f, engine::LayerMask::GetMask({"Obstacle"}));
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -109,6 +110,11 @@ class Physics {
                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static bool CheckSphere(Vector3 position, float radius, int layerMask = DefaultRaycastLayers,
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+  // MakeRoom: room for that many colliders taking part at once, as many pairs in contact and as
+  // many hits of one ray, so that a scene within it (a pooled level readied ahead) allocates
+  // nothing as its colliders join, meet, part and are cast at. Kept across world resets.
+  static void MakeRoom(std::size_t colliders);
 
   // queriesHitTriggers: whether queries with UseGlobal hit triggers (default true).
   static bool queriesHitTriggers();

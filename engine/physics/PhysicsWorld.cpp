@@ -40,6 +40,25 @@ void PhysicsWorld::Add(Collider* collider) {
   keptCallbacks_.emplace_back();
 }
 
+void PhysicsWorld::Reserve(std::size_t colliders, std::size_t contacts) {
+  // Callbacks nest: a trigger's enter may switch off an object whose exits go out inside it.
+  constexpr std::size_t kDepthsReserved = 8;
+  constexpr std::size_t kReceiversPerEvent = 16;
+  colliders_.reserve(colliders);
+  keptCallbacks_.reserve(colliders);
+  proxies_.reserve(colliders);
+  lastShapes_.reserve(colliders);
+  unmoved_.reserve(colliders);
+  moved_.reserve(colliders);
+  pairable_.reserve(colliders);
+  broad_.Reserve(colliders, contacts);
+  for (std::vector<Contact>* list : {&contacts_, &entering_, &merged_}) list->reserve(contacts);
+  keptAt_.reserve(contacts);
+  leaving_.reserve(contacts);
+  if (receivers_.size() < kDepthsReserved) receivers_.resize(kDepthsReserved);
+  for (std::vector<Ref<Behaviour>>& receivers : receivers_) receivers.reserve(kReceiversPerEvent);
+}
+
 void PhysicsWorld::Remove(Collider* collider, bool quietly) {
   const int index = collider->registryIndex_;
   if (index < 0 || index >= static_cast<int>(colliders_.size()) || colliders_[index] != collider) return;

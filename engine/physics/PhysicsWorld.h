@@ -41,6 +41,11 @@ class PhysicsWorld {
   // contactCount: pairs in contact after the last step, less those ended since.
   int contactCount() const;
 
+  // Reserve: room for that many colliders taking part at once and as many pairs in contact, with
+  // the lists of a step and of its callbacks, so that a scene within it allocates nothing as its
+  // colliders join, meet and part. Kept across world resets.
+  void Reserve(std::size_t colliders, std::size_t contacts);
+
   // Step: finds the overlapping pairs and delivers this step's exits, enters and stays.
   void Step();
 

@@ -23,6 +23,9 @@ RenderSystem& RenderSystem::Shared() {
 
 void RenderSystem::RenderFrame() {
   order_.clear();
+  // Room for the whole roster, switched off cameras included: one first switched on mid-run (a
+  // page's model view) then finds its place made.
+  order_.reserve(cameras_.items().size());
   for (Camera* camera : cameras_.items()) {
     if (camera != nullptr && camera->isActiveAndEnabled()) order_.push_back(camera);
   }

@@ -316,12 +316,16 @@ thread_local std::array<KeptFrame*, kFrameClasses> keptFrames{};
 std::size_t FrameClassOf(std::size_t size) { return (size + kFrameClassBytes - 1) / kFrameClassBytes; }
 
 // Frames made ahead, when a thread first asks for one: more of each small class than a busy run
-// keeps waiting at once (effects handed back after a delay, monsters' colliders shown again), so
-// that the first run's new peaks come from the kept frames too (about 125 KiB).
+// keeps waiting at once (effects handed back after a delay, monsters' colliders shown again and
+// lifted into their volumes, over 32 of one class in the recorded run), and a few of the larger
+// ones (the kill's screen effect), so that the first run's new peaks come from the kept frames
+// too (about 200 KiB).
 constexpr std::size_t kSmallClasses = 8;        // up to 512 bytes
 constexpr std::size_t kMediumClasses = 16;      // up to 1 KiB
-constexpr int kSmallFramesAhead = 32;
+constexpr std::size_t kLargeClasses = 24;       // up to 1.5 KiB
+constexpr int kSmallFramesAhead = 48;
 constexpr int kMediumFramesAhead = 8;
+constexpr int kLargeFramesAhead = 4;
 thread_local bool framesMadeAhead = false;
 
 void FreeKept(void* frame, std::size_t frameClass) {
@@ -332,8 +336,10 @@ void FreeKept(void* frame, std::size_t frameClass) {
 
 void MakeFramesAhead() {
   framesMadeAhead = true;
-  for (std::size_t frameClass = 1; frameClass <= kMediumClasses; ++frameClass) {
-    const int count = frameClass <= kSmallClasses ? kSmallFramesAhead : kMediumFramesAhead;
+  for (std::size_t frameClass = 1; frameClass <= kLargeClasses; ++frameClass) {
+    const int count = frameClass <= kSmallClasses    ? kSmallFramesAhead
+                      : frameClass <= kMediumClasses ? kMediumFramesAhead
+                                                     : kLargeFramesAhead;
     for (int i = 0; i < count; ++i) FreeKept(::operator new(frameClass * kFrameClassBytes), frameClass);
   }
 }

@@ -52,8 +52,16 @@ namespace {
 
 // Scratch lists of one activation change. Changes nest (an OnEnable may switch another object),
 // so each nesting depth keeps its own lists; pooled objects switching on and off every frame
-// then allocate nothing once the lists have grown.
+// then allocate nothing once the lists have grown. The first depths are made with room for a
+// page's tree at once, since a page first shown mid-run (the result page) would grow them there.
 struct ActivationScratch {
+  static constexpr std::size_t kObjectsReserved = 512;
+  static constexpr std::size_t kBehavioursReserved = 64;
+  ActivationScratch() {
+    changed.reserve(kObjectsReserved);
+    objects.reserve(kObjectsReserved);
+    behaviours.reserve(kBehavioursReserved);
+  }
   std::vector<GameObject*> changed;
   std::vector<Ref<GameObject>> objects;
   std::vector<Ref<Behaviour>> behaviours;
@@ -90,7 +98,12 @@ class ActivationScope {
 
  private:
   static std::vector<std::unique_ptr<ActivationScratch>>& Stack() {
-    static std::vector<std::unique_ptr<ActivationScratch>> stack;
+    static constexpr std::size_t kDepthsMade = 8;
+    static std::vector<std::unique_ptr<ActivationScratch>> stack = [] {
+      std::vector<std::unique_ptr<ActivationScratch>> made;
+      for (std::size_t i = 0; i < kDepthsMade; ++i) made.push_back(std::make_unique<ActivationScratch>());
+      return made;
+    }();
     return stack;
   }
   static std::size_t& Depth() {
@@ -160,6 +173,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   added->class_ = added->componentClass();
   for (const ComponentClass* type = added->class_; type != nullptr; type = type->base) ++type->attached;
   components_.push_back(std::move(component));
+  // The class's message table is built as its first component joins an object, not by the
+  // first message it receives, which may come in the middle of a run.
+  (void)added->messageTable();
   if (auto* behaviour = ComponentAs<Behaviour>(added)) {
     detail::AddBehaviour(behaviour);
     if (activeInHierarchy_) behaviour->DeliverAwakeAndEnable();
@@ -193,7 +209,13 @@ void GameObject::SendMessage(MessageName name, const MessageArg& arg) const {
   // Handles, not pointers: a handler may add or destroy components of this object. They go to the
   // end of one scratch list that a handler's own sends add to and cut back, so that a message to
   // an object of many components (the heroine has more than a dozen) allocates nothing.
-  static std::vector<Ref<Component>> scratch;
+  static std::vector<Ref<Component>> scratch = [] {
+    // Room for sends nested a few deep into objects of many components, so that the deepest
+    // first met mid-run does not grow it there.
+    std::vector<Ref<Component>> made;
+    made.reserve(256);
+    return made;
+  }();
   struct CutBack {
     std::size_t from;
     ~CutBack() { scratch.resize(from); }

@@ -26,6 +26,9 @@
 #include "visuals/themes/MgrSceneColor.h"
 #include "visuals/themes/ThemedTextures.h"
 #include "visuals/scene/GameBackGround.h"
+#include "core/PlayerPrefs.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
@@ -41,6 +44,7 @@
 namespace {
 constexpr std::size_t kRunningObjectsReserved = 256;
 constexpr std::size_t kWidgetsPerLifeBar = 6;
+constexpr std::size_t kSaveEntriesReserved = 256;
 
 std::unique_ptr<PreloadNeighbours>& Installed() {
   static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
@@ -153,6 +157,12 @@ void PreloadNeighbours::WarmRunScene() {
   // The HUD's bars and the lane change's tilt build small sequences as the run goes; the
   // storage for their parts is made here, with room for more than a run keeps at once.
   engine::TweenManager::Shared().ReserveSequences(128, 8);
+  // A run switches pooled objects on and off by the hundred, each collider joining the trigger
+  // step and meeting others: room for every collider the scene holds, awake or pooled (a run
+  // has a third of them out at once, in twice as many pairs). The first writes of the save's
+  // keys a run makes (a task's progress, a first pick-up's count) get room for their entries.
+  engine::Physics::MakeRoom(engine::Object::FindObjectsOfType<engine::Collider>(true).size());
+  Quillon::PlayerPrefs::MakeRoom(kSaveEntriesReserved);
 }
 
 void PreloadNeighbours::WarmResultPage() {
