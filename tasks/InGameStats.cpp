@@ -44,7 +44,7 @@ InGameStats::Measure& InGameStats::Place(std::string_view targetType) {
 }
 
 void InGameStats::UpdateStats(std::string_view targetType, float delta) {
-  Measure& measure = Place(targetType);
+  Place(targetType);
   if (Accumulates(targetType)) {
     UpdateType(targetType, 1, delta);
   } else {
