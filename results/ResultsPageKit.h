@@ -15,7 +15,6 @@
 
 namespace results_kit {
 
-inline ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 inline ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
 inline std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 inline bool GuideDone(int guide) {

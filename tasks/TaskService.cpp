@@ -33,7 +33,6 @@ constexpr int kDailyMirrorGuide = 10200;
 constexpr int kFeverTaskId = 999;
 constexpr int kLevelTaskDraws = 50;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool FunctionOpen(std::string_view function) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(function); }
 bool GuideOccured(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
 

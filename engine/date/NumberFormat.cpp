@@ -74,7 +74,7 @@ Decimal FromFloating(Real value, int significant) {
 }
 
 // Round: keeps `keep` digits, rounding the rest half away from zero.
-void Round(Decimal& d, int keep) {
+void NumberFormatRound(Decimal& d, int keep) {
   if (keep < 0) {
     d.digits.clear();
   } else if (keep < static_cast<int>(d.digits.size())) {
@@ -99,7 +99,7 @@ char DigitAt(const Decimal& d, int index) {
 }
 
 std::string Fixed(Decimal d, int decimals, bool grouping) {
-  Round(d, d.scale + decimals);
+  NumberFormatRound(d, d.scale + decimals);
   std::string out = d.negative ? "-" : "";
   if (d.scale > 0) {
     for (int q = 0; q < d.scale; ++q) {
@@ -117,7 +117,7 @@ std::string Fixed(Decimal d, int decimals, bool grouping) {
 }
 
 std::string General(Decimal d, int precision, char exponentChar) {
-  Round(d, precision);
+  NumberFormatRound(d, precision);
   int position = d.scale;
   bool scientific = false;
   if (position > precision || position < -3) {
@@ -160,7 +160,7 @@ struct Token {
 
 // Tokenize: the pattern's tokens. The last pattern read is kept per thread, tokens and all: a
 // count-down formats its pattern every frame, and reading it afresh would allocate each time.
-const std::vector<Token>& Tokenize(std::string_view format) {
+const std::vector<Token>& NumberFormatTokenize(std::string_view format) {
   thread_local std::vector<Token> tokens;
   thread_local std::string tokenized;  // "" matches the empty token list it starts with
   if (format == tokenized) return tokens;
@@ -196,7 +196,7 @@ const std::vector<Token>& Tokenize(std::string_view format) {
 }
 
 std::string Custom(Decimal d, std::string_view format) {
-  const std::vector<Token>& tokens = Tokenize(format);
+  const std::vector<Token>& tokens = NumberFormatTokenize(format);
   int intPlaces = 0, firstIntZero = -1, decimalPlaces = 0, lastDecimalZero = 0;
   bool afterPoint = false, grouping = false, placeholderBefore = false, pendingComma = false;
   for (const Token& t : tokens) {
@@ -216,7 +216,7 @@ std::string Custom(Decimal d, std::string_view format) {
       placeholderBefore = true;
     }
   }
-  Round(d, d.scale + decimalPlaces);
+  NumberFormatRound(d, d.scale + decimalPlaces);
   const int minIntDigits = firstIntZero < 0 ? 0 : intPlaces - firstIntZero;
   const int intDigits = std::max(d.scale, minIntDigits);
   const int significantDecimals = std::max(0, static_cast<int>(d.digits.size()) - d.scale);
