@@ -68,7 +68,7 @@ endif()
 # not give their file-local helpers the same name. ZORV_UNITY_LIBRARIES=OFF builds each file alone;
 # an edit to one file recompiles its unit.
 option(ZORV_UNITY_LIBRARIES "Compile the libraries' files in units of one folder's files" ON)
-set(ZORV_UNITY_BATCH 8 CACHE STRING "Files to a unit of the libraries")
+set(ZORV_UNITY_BATCH 16 CACHE STRING "Files to a unit of the libraries")
 
 # zorv_unity_units(<target> <source>...): groups the sources into units of one folder's files.
 function(zorv_unity_units target)
