@@ -171,7 +171,7 @@ void FlurryStatisticsGameSend(FlurryStatisticsGamePost post) {
       SendNext();
     }
   });
-  // An answer given inside Post has already taken the flight out.
+  // An answer given inside FlurryStatisticsGamePost has already taken the flight out.
   if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);
 }
 
@@ -205,7 +205,7 @@ void Enqueue(FlurryStatisticsGamePost post) {
   }
 }
 
-// Deliver: one event masked, escaped and joined as the endpoint takes it, then posted;
+// FlurryStatisticsGameDeliver: one event masked, escaped and joined as the endpoint takes it, then posted;
 // `textAt(i)` is its i-th value's text.
 template <class TextAt>
 void FlurryStatisticsGameDeliver(std::string_view eventName, std::size_t count, TextAt textAt, std::size_t family,

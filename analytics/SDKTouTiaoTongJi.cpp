@@ -129,7 +129,7 @@ void HandRecorded() {
   }
 }
 
-// Deliver: the event handed to the bridge at once outside a frame, else between frames;
+// TouTiaoTongJiDeliver: the event handed to the bridge at once outside a frame, else between frames;
 // `logLine` is `sender` followed by `tail` ("====").
 void TouTiaoTongJiDeliver(std::string_view sender, std::string_view tail, std::string_view eventName, Doc& doc) {
   if (!engine::Loop::inFrame()) {

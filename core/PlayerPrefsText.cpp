@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kRecordSeparator = " ; ";
 constexpr std::string_view kFieldSeparator = " : ";
 
-// ReplaceAll: left to right, non-overlapping, the way stored saves have always been un-escaped.
+// PlayerPrefsTextReplaceAll: left to right, non-overlapping, the way stored saves have always been un-escaped.
 std::string PlayerPrefsTextReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(text.size());

@@ -55,7 +55,7 @@ std::string EventProtocolFirstIconName() {
   return icons.empty() ? std::string() : icons.front().ICONName;
 }
 
-// AccountRecord: the account record's JSON object; none when it is absent or unreadable.
+// EventProtocolAccountRecord: the account record's JSON object; none when it is absent or unreadable.
 std::optional<engine::Json> EventProtocolAccountRecord() {
   const std::string text = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
   if (text.empty()) return std::nullopt;

@@ -89,7 +89,7 @@ bool IsFree(const std::string& costType) { return costType == "free"; }
 bool MarketSaleItemIsRealMoney(const std::string& costType) {
   return costType != RewardCode::COINS && costType != RewardCode::DIAMONDS && !IsFree(costType);
 }
-// Owned: a free pack of currencies is owned once given (its stored mark); any other pack also when
+// MarketSaleItemOwned: a free pack of currencies is owned once given (its stored mark); any other pack also when
 // the player owns everything in it.
 bool MarketSaleItemOwned(const ZorvMarketSaleData& pack) {
   RoleService* roles = Factory()->GetZorvRoleService();

@@ -32,7 +32,7 @@ const std::string kQualityFrameTexts[] = {std::string(kQualityFrames[0]), std::s
                                           std::string(kQualityFrames[2]), std::string(kQualityFrames[3]),
                                           std::string(kQualityFrames[4])};
 
-// Text: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
+// WeaponServiceImplText: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
 // warning of the compiler).
 std::string WeaponServiceImplText(std::initializer_list<std::string_view> pieces) {
   std::string text;
@@ -53,7 +53,7 @@ bool ReadFlag(std::string_view prefix, int weaponId) { return PlayerPrefs::GetBo
 
 int ReadInt(const std::string& key, int absent) { return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : absent; }
 
-// TrialName: the weapon's trial timer, its text id with every "w" turned into "W".
+// WeaponServiceImplTrialName: the weapon's trial timer, its text id with every "w" turned into "W".
 std::string WeaponServiceImplTrialName(std::string_view localID) {
   std::string name(localID);
   std::replace(name.begin(), name.end(), 'w', 'W');

@@ -25,7 +25,7 @@ int StoredLevel(int weaponId) {
   WeaponService* weapons = FlurryStatisticsGame::m_mgrWeapon();
   return weapons != nullptr ? weapons->GetWeaponLevel(weaponId) : 0;
 }
-// StepName: the guide-step name of `value` in `names` (index = value), "" past them.
+// ClickEventsStepName: the guide-step name of `value` in `names` (index = value), "" past them.
 std::string_view ClickEventsStepName(int value, std::initializer_list<std::string_view> names) {
   return value >= 0 && value < static_cast<int>(names.size()) ? names.begin()[value] : std::string_view();
 }

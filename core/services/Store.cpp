@@ -6,7 +6,7 @@
 
 namespace {
 
-// Uncomposed: the log line of a call that finds no store.
+// StoreUncomposed: the log line of a call that finds no store.
 void StoreUncomposed(std::string_view method) {
   engine::Log::Info("Store::" + std::string(method) + ": no store was composed; the answer is the fallback");
 }

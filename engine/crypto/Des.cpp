@@ -75,7 +75,7 @@ constexpr ByteTables MakeFinalTables() {
 }
 
 // kSp[i][v]: S-box i+1 of the 6-bit group v, put in its place and through P, then turned right
-// by one bit, as the rounds keep both halves (see Round).
+// by one bit, as the rounds keep both halves (see DesRound).
 constexpr std::array<std::array<std::uint32_t, 64>, 8> MakeSpTables() {
   std::array<std::array<std::uint32_t, 64>, 8> tables{};
   for (int i = 0; i < 8; ++i) {
@@ -159,7 +159,7 @@ constexpr bool ExchangesMatchTheTables() {
 }
 static_assert(ExchangesMatchTheTables());
 
-// Round: one round on halves kept turned right by one bit. With x = R turned right by one, the
+// DesRound: one round on halves kept turned right by one bit. With x = R turned right by one, the
 // expansion's group i (bits 4i to 4i+5 of R, bit 0 being bit 32) is the six bits of x at 26 - 4i
 // for even i and of x turned left by four at 30 - 4i for odd i; the round key words hold each
 // group's key bits at the same places. The look-ups are combined as a tree, not a chain: a CBC

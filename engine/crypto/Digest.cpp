@@ -35,7 +35,7 @@ Bytes Digest::HmacSha256(ByteView key, ByteView data) {
 void Digest::Sha256HexInto(std::string_view text, std::string& out) {
   std::array<std::uint8_t, 32> digest{};
   unsigned int length = 0;
-  // As Run: a failed digest leaves the empty text.
+  // As DigestRun: a failed digest leaves the empty text.
   if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) length = 0;
   HexInto(ByteView(digest.data(), length), out);
 }

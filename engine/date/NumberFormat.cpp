@@ -73,7 +73,7 @@ Decimal FromFloating(Real value, int significant) {
   return d;
 }
 
-// Round: keeps `keep` digits, rounding the rest half away from zero.
+// NumberFormatRound: keeps `keep` digits, rounding the rest half away from zero.
 void NumberFormatRound(Decimal& d, int keep) {
   if (keep < 0) {
     d.digits.clear();
@@ -158,7 +158,7 @@ struct Token {
   std::string text;
 };
 
-// Tokenize: the pattern's tokens. The last pattern read is kept per thread, tokens and all: a
+// NumberFormatTokenize: the pattern's tokens. The last pattern read is kept per thread, tokens and all: a
 // count-down formats its pattern every frame, and reading it afresh would allocate each time.
 const std::vector<Token>& NumberFormatTokenize(std::string_view format) {
   thread_local std::vector<Token> tokens;

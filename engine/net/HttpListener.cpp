@@ -350,7 +350,7 @@ class Connection {
   std::size_t at_ = 0;
 };
 
-// Outcome: a request read whole, or the refusal to send (or nothing, for a client gone).
+// HttpListenerOutcome: a request read whole, or the refusal to send (or nothing, for a client gone).
 struct HttpListenerOutcome {
   std::optional<HttpServerRequest> request;
   std::optional<HttpServerReply> refusal;

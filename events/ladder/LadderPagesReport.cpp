@@ -37,7 +37,7 @@ std::string CellState(const ZorvTiaoZhanNormalItem& cell) {
   return "hidden";
 }
 
-// Rows: the first rows from the top of the list, each with its travel and its cells' levels and states.
+// LadderPagesReportRows: the first rows from the top of the list, each with its travel and its cells' levels and states.
 template <class Row>
 std::string LadderPagesReportRows(engine::GameObject* page) {
   std::vector<Row*> rows = page->GetComponentsInChildren<Row>();

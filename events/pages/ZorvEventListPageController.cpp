@@ -47,7 +47,7 @@ const engine::Color kLineYesterday = Rgb(210, 71, 71);
 const engine::Color kTumbYesterday = Rgb(210, 79, 112);
 constexpr std::string_view kEndedKey = "Event_EventListPage_End_Tips";
 constexpr std::string_view kNoConnectKey = "Event_EventListPage_NoConnect_Tips";
-// kSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
+// kEventListPageControllerSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
 constexpr float kEventListPageControllerSpringStrength = 13.0f;
 
 ZorvEventFooterPageController* Footer() { return ZorvEventFooterPageController::zorvEventFooterPageControllerInstance(); }

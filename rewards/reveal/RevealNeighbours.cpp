@@ -32,7 +32,7 @@ bool RevealNeighbours::GetMaxNurse() { return ZorvUserInfoServiceImpl::SharedZor
 
 namespace {
 
-// KnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
+// RevealNeighboursKnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
 const Hair* RevealNeighboursKnownHair(std::string_view hairId) {
   HairService* hairs = Factory()->GetHairService();
   const Hair* hair = hairs != nullptr ? hairs->GetHair(hairId) : nullptr;

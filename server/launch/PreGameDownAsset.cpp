@@ -39,7 +39,7 @@ std::string CachedList() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Report: calls a copy of `event`, since the caller may destroy the downloader, and with it the
+// PreGameDownAssetReport: calls a copy of `event`, since the caller may destroy the downloader, and with it the
 // stored callback, from inside it.
 void PreGameDownAssetReport(const std::function<void(bool)>& event, bool isSuccess) {
   if (!event) return;

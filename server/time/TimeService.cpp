@@ -27,7 +27,7 @@ std::string TimeServiceKey(std::string_view prefix, std::string_view key) {
   return name;
 }
 
-// EntryName: Key on the stack, for the checks a run makes at each death (the daily marks), so
+// EntryName: TimeServiceKey on the stack, for the checks a run makes at each death (the daily marks), so
 // that they allocate nothing; a name longer than the buffer goes to the heap.
 class EntryName {
  public:

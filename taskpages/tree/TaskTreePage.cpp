@@ -53,7 +53,7 @@ void TaskTreePagePlace(engine::Transform* transform, engine::Transform* parent, 
   transform->SetLocalPosition(at);
 }
 
-// Format: {0} and {1} of a language text.
+// TaskTreePageFormat: {0} and {1} of a language text.
 std::string TaskTreePageFormat(std::string text, std::string_view first, std::string_view second) {
   for (auto [mark, value] : {std::pair{std::string_view("{0}"), first}, std::pair{std::string_view("{1}"), second}}) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {

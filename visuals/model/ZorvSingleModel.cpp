@@ -26,7 +26,7 @@
 namespace {
 
 constexpr std::string_view kHomeScene = "SC_Home";
-// kModelAnchorChild: the heroine's child that holds her model; its child 0 is the model's node.
+// kSingleModelAnchorChild: the heroine's child that holds her model; its child 0 is the model's node.
 constexpr int kSingleModelAnchorChild = 3;
 
 bool InHome() { return engine::SceneManager::GetActiveScene().name() == kHomeScene; }
