@@ -39,7 +39,7 @@ namespace {
 constexpr auto kStaleAfter = std::chrono::seconds(45);
 constexpr auto kWarnEvery = std::chrono::minutes(1);
 
-struct Post {
+struct FlurryStatisticsGamePost {
   std::string url;
   std::string name;
   std::string val;
@@ -53,7 +53,7 @@ struct Flight {
 
 struct Transport {
   FlurryStatisticsGame::Tally tally;
-  std::deque<Post> queued;
+  std::deque<FlurryStatisticsGamePost> queued;
   std::map<unsigned long long, Flight> inFlight;
   unsigned long long nextFlight = 0;
   unsigned generation = 0;
@@ -149,7 +149,7 @@ void ForgetStale(Transport& transport) {
 
 void SendNext();
 
-void Send(Post post) {
+void FlurryStatisticsGameSend(FlurryStatisticsGamePost post) {
   Transport& transport = TheTransport();
   const unsigned long long flight = transport.nextFlight++;
   transport.inFlight.emplace(flight, Flight{std::chrono::steady_clock::now(), {}});
@@ -171,7 +171,7 @@ void Send(Post post) {
       SendNext();
     }
   });
-  // An answer given inside Post has already taken the flight out.
+  // An answer given inside FlurryStatisticsGamePost has already taken the flight out.
   if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);
 }
 
@@ -179,17 +179,17 @@ void SendNext() {
   Transport& transport = TheTransport();
   ForgetStale(transport);
   while (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && !transport.queued.empty()) {
-    Post next = std::move(transport.queued.front());
+    FlurryStatisticsGamePost next = std::move(transport.queued.front());
     transport.queued.pop_front();
-    Send(std::move(next));
+    FlurryStatisticsGameSend(std::move(next));
   }
 }
 
-void Enqueue(Post post) {
+void Enqueue(FlurryStatisticsGamePost post) {
   Transport& transport = TheTransport();
   ForgetStale(transport);
   if (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && transport.queued.empty()) {
-    Send(std::move(post));
+    FlurryStatisticsGameSend(std::move(post));
     return;
   }
   transport.queued.push_back(std::move(post));
@@ -205,10 +205,10 @@ void Enqueue(Post post) {
   }
 }
 
-// Deliver: one event masked, escaped and joined as the endpoint takes it, then posted;
+// FlurryStatisticsGameDeliver: one event masked, escaped and joined as the endpoint takes it, then posted;
 // `textAt(i)` is its i-th value's text.
 template <class TextAt>
-void Deliver(std::string_view eventName, std::size_t count, TextAt textAt, std::size_t family,
+void FlurryStatisticsGameDeliver(std::string_view eventName, std::size_t count, TextAt textAt, std::size_t family,
              const std::vector<std::string>& secrets) {
   std::string& val = records.val;
   val.clear();
@@ -243,7 +243,7 @@ void SendRecorded() {
     const Recorded& event = records.ring[records.head];
     records.head = (records.head + 1) % kRecords;
     --records.size;
-    Deliver(event.name, event.count, [&event](std::size_t i) {
+    FlurryStatisticsGameDeliver(event.name, event.count, [&event](std::size_t i) {
       const std::uint32_t start = i == 0 ? 0 : event.ends[i - 1];
       return std::string_view(event.texts.data() + start, event.ends[i] - start);
     }, event.family, records.secrets);
@@ -265,7 +265,7 @@ void Record(std::string_view eventName, const std::vector<std::string>& values) 
   if (records.size == kRecords || values.size() > kMostValues) SendRecorded();
   if (values.size() > kMostValues) {
     // Too many values for a record: posted as built, at once.
-    Deliver(eventName, values.size(), [&values](std::size_t i) { return std::string_view(values[i]); }, FamilyIndex(),
+    FlurryStatisticsGameDeliver(eventName, values.size(), [&values](std::size_t i) { return std::string_view(values[i]); }, FamilyIndex(),
             AnalyticsNeighbours::Shared().Secrets());
     return;
   }
@@ -286,17 +286,17 @@ void Record(std::string_view eventName, const std::vector<std::string>& values) 
   SendRecorded();
 }
 
-int LoginDays() {
+int FlurryStatisticsGameLoginDays() {
   GameStatisticsService* statistics = FlurryStatisticsGame::m_GameStatistics();
   return statistics != nullptr ? statistics->GetLogInTotalDays() : 0;
 }
 
-int RoleLevel() {
+int FlurryStatisticsGameRoleLevel() {
   const RoleDetailData* role = FlurryStatisticsGame::m_roleDate();
   return role != nullptr ? role->level : 0;
 }
 
-int BestTravel() {
+int FlurryStatisticsGameBestTravel() {
   GameStatisticsService* statistics = FlurryStatisticsGame::m_GameStatistics();
   return statistics != nullptr ? statistics->GetMaxTravel() : 0;
 }
@@ -476,13 +476,13 @@ void FlurryStatisticsGame::ClearSumTime(std::string_view key) {
 
 void FlurryStatisticsGame::ClickButtonDoCallBack(std::string_view key, int time, bool _issuccess) {
   LogEvent("ClickButton_" + std::string(key),
-           {time, _issuccess ? 1 : 0, LoginDays(), RoleLevel(), BestTravel(), BestWeaponLevel()});
+           {time, _issuccess ? 1 : 0, FlurryStatisticsGameLoginDays(), FlurryStatisticsGameRoleLevel(), FlurryStatisticsGameBestTravel(), BestWeaponLevel()});
 }
 
 void FlurryStatisticsGame::LogForGameLevelDetail(std::string_view LogEventName, int ID, bool _issuccess) {
   ZorvUserInfoService* user = m_mgrUserInfo();
   LogEvent(LogEventName,
-           {ID, _issuccess, LoginDays(), RoleLevel(), BestWeaponLevel(), user != nullptr ? user->GetCoinCount() : 0});
+           {ID, _issuccess, FlurryStatisticsGameLoginDays(), FlurryStatisticsGameRoleLevel(), BestWeaponLevel(), user != nullptr ? user->GetCoinCount() : 0});
 }
 
 // ---- tallies ---------------------------------------------------------------------------------

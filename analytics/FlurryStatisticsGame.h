@@ -248,7 +248,6 @@ class FlurryStatisticsGame {
   static void LogForGameLevelDetail(std::string_view LogEventName, int ID, bool _issuccess);
   static void SetTalkingDataAccount() {}
 
-
   // ==== the catalogue (analytics/events/, one file per family) ====
   // Every statistics event of the game is one operation below: its exact name, its values in
   // order, its gates and its side calls to the device's event log (SDKTouTiaoTongJi).

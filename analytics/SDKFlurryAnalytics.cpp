@@ -8,10 +8,6 @@
 #include "engine/crypto/Bytes.h"
 #include "engine/json/Json.h"
 
-namespace {
-
-}  // namespace
-
 // ---- Flurry ----------------------------------------------------------------------------------
 
 SDKFlurryAnalytics* SDKFlurryAnalytics::SharedInstance() {

@@ -129,9 +129,9 @@ void HandRecorded() {
   }
 }
 
-// Deliver: the event handed to the bridge at once outside a frame, else between frames;
+// TouTiaoTongJiDeliver: the event handed to the bridge at once outside a frame, else between frames;
 // `logLine` is `sender` followed by `tail` ("====").
-void Deliver(std::string_view sender, std::string_view tail, std::string_view eventName, Doc& doc) {
+void TouTiaoTongJiDeliver(std::string_view sender, std::string_view tail, std::string_view eventName, Doc& doc) {
   if (!engine::Loop::inFrame()) {
     HandRecorded();
     const std::string logLine = SDKTouTiaoTongJi::isDebug ? std::string(sender) + std::string(tail) : std::string();
@@ -147,8 +147,8 @@ void Deliver(std::string_view sender, std::string_view tail, std::string_view ev
   engine::Loop::AddBetweenFrames(HandRecorded);
 }
 
-void Send(std::string_view sender, std::string_view eventName, Doc&& doc) { Deliver(sender, "====", eventName, doc); }
-void Send(std::string_view sender, std::string_view eventName, Doc& doc) { Deliver(sender, "====", eventName, doc); }
+void TouTiaoTongJiSend(std::string_view sender, std::string_view eventName, Doc&& doc) { TouTiaoTongJiDeliver(sender, "====", eventName, doc); }
+void TouTiaoTongJiSend(std::string_view sender, std::string_view eventName, Doc& doc) { TouTiaoTongJiDeliver(sender, "====", eventName, doc); }
 
 Doc Ad(int level, int logDays, std::string_view adType, std::string_view positionType, std::string_view position) {
   Doc doc(level, logDays);
@@ -198,58 +198,58 @@ void SDKTouTiaoTongJi::Log(std::string_view msg) {
 void SDKTouTiaoTongJi::IniteABTest() { ::IniteABTest(); }
 
 void SDKTouTiaoTongJi::TouTiaoADRequest(int level, int log_days, std::string_view ad_type, int code_id) {
-  Send("TouTiaoADRequest", "gt_ad_request", Doc(level, log_days).Text("ad_type", ad_type).Number("code_id", code_id));
+  TouTiaoTongJiSend("TouTiaoADRequest", "gt_ad_request", Doc(level, log_days).Text("ad_type", ad_type).Number("code_id", code_id));
 }
 
 void SDKTouTiaoTongJi::TouTiaoADSend(int level, int log_days, std::string_view ad_type, int code_id,
                                      std::string_view ad_code) {
-  Send("TouTiaoADSend", "gt_ad_send",
+  TouTiaoTongJiSend("TouTiaoADSend", "gt_ad_send",
        Doc(level, log_days).Text("ad_type", ad_type).Number("code_id", code_id).Text("ad_code", ad_code));
 }
 
 void SDKTouTiaoTongJi::TouTiaoADButtonShow(int level, int log_days, std::string_view ad_type,
                                            std::string_view ad_position_type, std::string_view ad_position,
                                            int code_id) {
-  Send("TouTiaoADButtonShow", "gt_ad_button_show",
+  TouTiaoTongJiSend("TouTiaoADButtonShow", "gt_ad_button_show",
        Ad(level, log_days, ad_type, ad_position_type, ad_position).Number("code_id", code_id));
 }
 
 void SDKTouTiaoTongJi::TouTiaoADButtonclick(int level, int log_days, std::string_view ad_type,
                                             std::string_view ad_position_type, std::string_view ad_position,
                                             int code_id) {
-  Send("TouTiaoADButtonclick", "gt_ad_button_click",
+  TouTiaoTongJiSend("TouTiaoADButtonclick", "gt_ad_button_click",
        Ad(level, log_days, ad_type, ad_position_type, ad_position).Number("code_id", code_id));
 }
 
 void SDKTouTiaoTongJi::TouTiaoADShow(int level, int log_days, std::string_view ad_type,
                                      std::string_view ad_position_type, std::string_view ad_position, int code_id,
                                      int rit_scene) {
-  Send("TouTiaoADShow", "gt_ad_show",
+  TouTiaoTongJiSend("TouTiaoADShow", "gt_ad_show",
        Ad(level, log_days, ad_type, ad_position_type, ad_position).Number("code_id", code_id).Number("rit_scene", rit_scene));
 }
 
 void SDKTouTiaoTongJi::TouTiaoADShowEnd(int level, int log_days, std::string_view ad_type,
                                         std::string_view ad_position_type, std::string_view ad_position,
                                         std::string_view result, int code_id) {
-  Send("TouTiaoADShowEnd", "gt_ad_show_end",
+  TouTiaoTongJiSend("TouTiaoADShowEnd", "gt_ad_show_end",
        Ad(level, log_days, ad_type, ad_position_type, ad_position).Text("result", result).Number("code_id", code_id));
 }
 
 void SDKTouTiaoTongJi::TouTiaoLevelUP(int level, int log_days, int exp_count, std::string_view exp_getway, int aflev) {
-  Send("TouTiaoLevelUP", "gt_levelup",
+  TouTiaoTongJiSend("TouTiaoLevelUP", "gt_levelup",
        Doc(level, log_days).Number("exp_count", exp_count).Text("exp_getway", exp_getway).Number("aflev", aflev));
 }
 
 void SDKTouTiaoTongJi::TouTiaoGuideStep(int level, int log_days, int guide_id, std::string_view guide_name,
                                         int guide_skip) {
-  Send("TouTiaoGuideStep", "gt_guide",
+  TouTiaoTongJiSend("TouTiaoGuideStep", "gt_guide",
        Doc(level, log_days).Number("guide_id", guide_id).Text("guide_name", guide_name).Number("guide_skip", guide_skip));
 }
 
 void SDKTouTiaoTongJi::TouTiaoStartPlay(int level, int log_days, std::string_view ectype_type, int ectype_id,
                                         int weapon_id, int weapon_atk, int tra_count, int eve_count, int dark_level,
                                         int goldcity_lev) {
-  Send("TouTiaoStartPlay", "gt_start_play",
+  TouTiaoTongJiSend("TouTiaoStartPlay", "gt_start_play",
        Doc(level, log_days)
            .Text("ectype_type", ectype_type)
            .Number("ectype_id", ectype_id)
@@ -264,7 +264,7 @@ void SDKTouTiaoTongJi::TouTiaoStartPlay(int level, int log_days, std::string_vie
 void SDKTouTiaoTongJi::TouTiaoEndPlay(int level, int log_days, std::string_view ectype_type, int ectype_id,
                                       std::string_view ectype_name, std::string_view result, int Travel, int score,
                                       int weapon_id, int weapon_atk) {
-  Send("TouTiaoEndPlay", "gt_end_play",
+  TouTiaoTongJiSend("TouTiaoEndPlay", "gt_end_play",
        Ectype(level, log_days, ectype_type, ectype_id, ectype_name)
            .Text("result", result)
            .Number("Travel", Travel)
@@ -275,29 +275,29 @@ void SDKTouTiaoTongJi::TouTiaoEndPlay(int level, int log_days, std::string_view 
 
 void SDKTouTiaoTongJi::TouTiaoRevive(int level, int log_days, std::string_view ectype_type, int ectype_id,
                                      std::string_view ectype_name, std::string_view method) {
-  Send("TouTiaoRevive", "gt_revive", Ectype(level, log_days, ectype_type, ectype_id, ectype_name).Text("method", method));
+  TouTiaoTongJiSend("TouTiaoRevive", "gt_revive", Ectype(level, log_days, ectype_type, ectype_id, ectype_name).Text("method", method));
 }
 
 void SDKTouTiaoTongJi::TouTiaoDie(int level, int log_days, std::string_view ectype_type, int ectype_id,
                                   std::string_view ectype_name) {
-  Send("TouTiaoDie", "gt_die", Ectype(level, log_days, ectype_type, ectype_id, ectype_name));
+  TouTiaoTongJiSend("TouTiaoDie", "gt_die", Ectype(level, log_days, ectype_type, ectype_id, ectype_name));
 }
 
 void SDKTouTiaoTongJi::TouTiaoGetCoin(int level, int log_days, std::string_view coin_type, std::string_view method,
                                       int coin_num, int coin_left) {
-  Send("TouTiaoGetCoin", "gt_get_coins",
+  TouTiaoTongJiSend("TouTiaoGetCoin", "gt_get_coins",
        Doc(level, log_days).Text("coin_type", coin_type).Text("method", method).Number("coin_num", coin_num).Number("coin_left", coin_left));
 }
 
 void SDKTouTiaoTongJi::TouTiaoCostCoin(int level, int log_days, std::string_view coin_type, std::string_view method,
                                        int coin_num, int coin_left) {
-  Send("TouTiaoCostCoin", "gt_cost_coins",
+  TouTiaoTongJiSend("TouTiaoCostCoin", "gt_cost_coins",
        Doc(level, log_days).Text("coin_type", coin_type).Text("method", method).Number("coin_num", coin_num).Number("coin_left", coin_left));
 }
 
 void SDKTouTiaoTongJi::TouTiaoGetItem(int level, int log_days, std::string_view item_type, std::string_view item_name,
                                       std::string_view method, int item_num, int item_count) {
-  Send("TouTiaoGetItem", "gt_get_item",
+  TouTiaoTongJiSend("TouTiaoGetItem", "gt_get_item",
        Doc(level, log_days)
            .Text("item_type", item_type)
            .Text("item_name", item_name)
@@ -308,7 +308,7 @@ void SDKTouTiaoTongJi::TouTiaoGetItem(int level, int log_days, std::string_view 
 
 void SDKTouTiaoTongJi::TouTiaoCostItem(int level, int log_days, std::string_view item_type, std::string_view item_name,
                                        std::string_view method, int item_num, int item_left) {
-  Send("TouTiaoCostItem", "gt_cost_item",
+  TouTiaoTongJiSend("TouTiaoCostItem", "gt_cost_item",
        Doc(level, log_days)
            .Text("item_type", item_type)
            .Text("item_name", item_name)
@@ -320,7 +320,7 @@ void SDKTouTiaoTongJi::TouTiaoCostItem(int level, int log_days, std::string_view
 void SDKTouTiaoTongJi::TouTiaoBuyItemInShop(int level, std::string_view shop_type, std::string_view item_type,
                                             std::string_view item_name, int item_num, std::string_view coin_type,
                                             int coin_num) {
-  Send("TouTiaoBuyItemInShop", "gt_shoptrade",
+  TouTiaoTongJiSend("TouTiaoBuyItemInShop", "gt_shoptrade",
        Doc(level)
            .Text("shop_type", shop_type)
            .Text("item_type", item_type)
@@ -334,7 +334,7 @@ void SDKTouTiaoTongJi::TouTiaoPurchase(int level, int log_days, std::string_view
                                        std::string_view content_name, std::string_view content_id, int content_num,
                                        std::string_view payment_channel, std::string_view currency,
                                        std::string_view is_success, int currency_amount) {
-  Send("TouTiaoPurchase", "purchase",
+  TouTiaoTongJiSend("TouTiaoPurchase", "purchase",
        Doc(level, log_days)
            .Text("content_type", content_type)
            .Text("content_name", content_name)
@@ -364,16 +364,16 @@ void SDKTouTiaoTongJi::TouTiaoInitInfo(int level, int log_days, const InitInfo& 
       {"guide_freecoin", info.guide_freecoin},   {"guide_upgreadwp", info.guide_upgreadwp},
       {"goldcity_lev", info.goldcity_lev}};
   for (const auto& [key, value] : numbers) doc.Number(key, value);
-  Send("TouTiaoInitInfo", "gt_init_info", doc);
+  TouTiaoTongJiSend("TouTiaoInitInfo", "gt_init_info", doc);
 }
 
 void SDKTouTiaoTongJi::TouTiaoGetWeapon(int level, int log_days, int weapon_id, int coin_count, std::string_view method) {
-  Send("TouTiaoGetWeapon", "gt_get_weapon",
+  TouTiaoTongJiSend("TouTiaoGetWeapon", "gt_get_weapon",
        Doc(level, log_days).Number("weapon_id", weapon_id).Number("coin_count", coin_count).Text("method", method));
 }
 
 void SDKTouTiaoTongJi::TouTiaoWeaponLevelUp(int level, int log_days, int weapon_id, int weapon_lev, int weapon_aflev) {
-  Send("TouTiaoWeaponLevelUp", "gt_weapon_levup",
+  TouTiaoTongJiSend("TouTiaoWeaponLevelUp", "gt_weapon_levup",
        Doc(level, log_days).Number("weapon_id", weapon_id).Number("weapon_lev", weapon_lev).Number("weapon_aflev", weapon_aflev));
 }
 
@@ -384,18 +384,18 @@ void SDKTouTiaoTongJi::TouTiaoGetHighestScor(int level, int log_days, int highes
   Doc doc(level, log_days);
   doc.Number("highest_score", highest_score).Number("max_lev", max_lev);
   digits ? doc.Bare("weapon_lev", weapon_lev) : doc.Text("weapon_lev", weapon_lev);
-  Send("TouTiaoGetHighestScor", "gt_highest_score", doc.Number("af_highest_score", af_highest_score));
+  TouTiaoTongJiSend("TouTiaoGetHighestScor", "gt_highest_score", doc.Number("af_highest_score", af_highest_score));
 }
 
 void SDKTouTiaoTongJi::TouTiaoUnlockSystem(int level, int log_days, int max_lev, std::string_view system_name) {
-  Send("TouTiaoUnlockSystem", "gt_unlock_system",
+  TouTiaoTongJiSend("TouTiaoUnlockSystem", "gt_unlock_system",
        Doc(level, log_days).Number("max_lev", max_lev).Text("system_name", system_name));
 }
 
 void SDKTouTiaoTongJi::TouTiaoComplete_FreeCoin_StartGame_Detail(int level, int log_days, int weapon_atk, int travel,
                                                                  int guide_upweapon, int guide_fever) {
   // The key is spelt "guide_upweapom" where the collectors read it.
-  Send("TouTiaoComplete_FreeCoin_StartGame_Detail", "gt_guidefreecoin_startgame",
+  TouTiaoTongJiSend("TouTiaoComplete_FreeCoin_StartGame_Detail", "gt_guidefreecoin_startgame",
        Doc(level, log_days)
            .Number("weapon_atk", weapon_atk)
            .Number("travel", travel)
@@ -405,7 +405,7 @@ void SDKTouTiaoTongJi::TouTiaoComplete_FreeCoin_StartGame_Detail(int level, int 
 
 void SDKTouTiaoTongJi::TouTiaoSuperBoxPush(int level, int log_days, std::string_view push_type, int s_box_count,
                                            int a_box_count, int b_box_count, int c_box_count, int total_push_times) {
-  Send("TouTiaoSuperBoxPush", "gt_superbox_push",
+  TouTiaoTongJiSend("TouTiaoSuperBoxPush", "gt_superbox_push",
        Doc(level, log_days)
            .Text("push_type", push_type)
            .Number("s_box_count", s_box_count)
@@ -417,17 +417,17 @@ void SDKTouTiaoTongJi::TouTiaoSuperBoxPush(int level, int log_days, std::string_
 
 void SDKTouTiaoTongJi::TouTiaoSuperBoxOpenBox(int level, int log_days, std::string_view box_level, int open_count,
                                               int total_open_count) {
-  Send("TouTiaoSuperBoxOpenBox", "gt_superbox_openbox",
+  TouTiaoTongJiSend("TouTiaoSuperBoxOpenBox", "gt_superbox_openbox",
        Doc(level, log_days).Text("box_level", box_level).Number("open_count", open_count).Number("total_open_count", total_open_count));
 }
 
 void SDKTouTiaoTongJi::TouTiaoSuperBoxEnterSystem(int level, int log_days, int enter_times) {
-  Send("TouTiaoSuperBoxEnterSystem", "gt_superbox_entersystem", Doc(level, log_days).Number("enter_times", enter_times));
+  TouTiaoTongJiSend("TouTiaoSuperBoxEnterSystem", "gt_superbox_entersystem", Doc(level, log_days).Number("enter_times", enter_times));
 }
 
 void SDKTouTiaoTongJi::TouTiaoBattlePassLogger(std::string_view UserDo, int level, int log_days,
                                                std::string_view /*PassName*/, int pass_lv) {
   const std::string eventName = "gt_battlepass_" + std::string(UserDo);
   Doc doc(level, log_days);
-  Deliver(eventName, "===", eventName, doc.Number("battlepass_level", pass_lv));
+  TouTiaoTongJiDeliver(eventName, "===", eventName, doc.Number("battlepass_level", pass_lv));
 }

@@ -78,7 +78,6 @@ class StatisticsCatalogueTest : public engine::EngineTest {
     return false;
   }
 
-  ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
   ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
   std::string Days() { return std::to_string(Statistics()->GetLogInTotalDays()); }

@@ -21,8 +21,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 std::string LoadTable(std::string_view name) { return DownLoadServer::GetInstance()->Load(name, true); }
 
 std::optional<int> ReadInt(std::string_view text) {
@@ -96,7 +94,7 @@ void BlindBoxServiceImpl::LoadRewards(std::string_view text) {
   rewards_.clear();
   byLevel_.clear();
   pool_.clear();
-  const bool newDay = Factory().GetTimeService()->IsAfterLastTime(GMKeys::K_U_BB_EDHL);
+  const bool newDay = Factory()->GetTimeService()->IsAfterLastTime(GMKeys::K_U_BB_EDHL);
   const std::vector<int> stored = GetIsExchangeBoxRewardList();
   std::vector<int> kept;
   TableReader::Read("ZorvBlindBoxShopRewardData", text, {}, [&](const TableRow& row) {
@@ -237,7 +235,7 @@ void BlindBoxServiceImpl::SetHaveMaxTimeCount(std::string_view key, int maxNum, 
 }
 
 int BlindBoxServiceImpl::DailyAllowance(std::string_view key, int allowance) {
-  ITimeService* time = Factory().GetTimeService();
+  ITimeService* time = Factory()->GetTimeService();
   if (time->IsAfterLastTime(key)) {
     PlayerPrefs::SetInt(key, allowance, true);
     time->SetLastDateTime(key);
@@ -300,15 +298,15 @@ bool BlindBoxServiceImpl::CurRewardIsOwn(const ZorvReward& reward) {
     case 'W': {
       const std::optional<int> id = ReadInt(std::string_view(code).substr(1));
       if (!id) return false;
-      const Weapon* weapon = Factory().GetWeaponService()->GetWeaponByWeaponId(*id);
+      const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(*id);
       return weapon != nullptr && weapon->isOwned;
     }
     case 'e':
-    case 'E': return Factory().GetEquipmentService()->GetEquipmentPartsIsOwned(code, 0);
+    case 'E': return Factory()->GetEquipmentService()->GetEquipmentPartsIsOwned(code, 0);
     case 'h':
-    case 'H': return Factory().GetHairService()->GetHairIsOwn(code);
+    case 'H': return Factory()->GetHairService()->GetHairIsOwn(code);
     case 'a':
-    case 'A': return Factory().GetZorvUserInfoService()->GetUserIconIsOwn(code);
+    case 'A': return Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(code);
     default: return false;
   }
 }
@@ -344,7 +342,7 @@ void BlindBoxServiceImpl::SetIsExchangeCurBoxReward(int index, bool isExchange) 
       list.push_back(index);
       SaveIsExchangeBoxRewardList(list);
     }
-    Factory().GetTimeService()->SetLastDateTime(GMKeys::K_U_BB_EDHL);
+    Factory()->GetTimeService()->SetLastDateTime(GMKeys::K_U_BB_EDHL);
   } else if (at != list.end()) {
     list.erase(at);
     SaveIsExchangeBoxRewardList(list);
@@ -419,7 +417,7 @@ BoxRewardData* BlindBoxServiceImpl::GetRewardDataFromDuihuanData(const BoxDuihua
 }
 
 std::vector<BoxRewardData*> BlindBoxServiceImpl::GetBlindBoxShopCurDuiHuanList() {
-  ITimeService* time = Factory().GetTimeService();
+  ITimeService* time = Factory()->GetTimeService();
   if (time->IsAfterLastTime(GMKeys::K_BBS_DHL)) {
     SaveCurDuiHuanList(RandomDuiHuanRewardData(kOffers));
     time->SetLastDateTime(GMKeys::K_BBS_DHL);

@@ -25,9 +25,9 @@ namespace BlindBoxShopRules {
 
 namespace {
 
-void Log(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
+void BlindBoxShopRulesLog(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
 
-std::string Lang(std::string_view key) {
+std::string BlindBoxShopRulesLang(std::string_view key) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key);
 }
 
@@ -50,16 +50,16 @@ std::string DrawBOrC(BlindBoxService& boxes) {
   return rows.back().first;
 }
 
-using Stats = FlurryStatisticsGame;
+using BlindBoxShopRulesStats = FlurryStatisticsGame;
 // The catalogue's grades are numbered as the shop's.
-Stats::BlindBoxLevel StatsLevel(BlindBoxLevel level) { return static_cast<Stats::BlindBoxLevel>(static_cast<int>(level)); }
+BlindBoxShopRulesStats::BlindBoxLevel StatsLevel(BlindBoxLevel level) { return static_cast<BlindBoxShopRulesStats::BlindBoxLevel>(static_cast<int>(level)); }
 
 void ReportPush(OpenBoxType type, const std::vector<std::string>& names) {
   std::array<int, 4> counts{};
   for (const std::string& name : names) {
     if (const auto level = BlindBoxService::LevelOfBoxName(name)) ++counts[static_cast<std::size_t>(*level)];
   }
-  FlurryStatisticsGame::SuperBox_PushBox(type == OpenBoxType::Big ? Stats::OpenBoxType::Big : Stats::OpenBoxType::Small,
+  FlurryStatisticsGame::SuperBox_PushBox(type == OpenBoxType::Big ? BlindBoxShopRulesStats::OpenBoxType::Big : BlindBoxShopRulesStats::OpenBoxType::Small,
                                          counts[0], counts[1], counts[2], counts[3]);
 }
 
@@ -125,10 +125,10 @@ std::optional<PushDraw> Push(BlindBoxService& boxes, OpenBoxType type) {
     draw.points = static_cast<int>(draw.normal.size() + draw.special.size());
     boxes.AddUserHaveBlindBoxIntegralCount(draw.points);
   }
-  Log(AnalyticsEvent::SuperCoin_UseWay_SuperBox, {std::to_string(row.OpenCost), "pushbox"});
+  BlindBoxShopRulesLog(AnalyticsEvent::SuperCoin_UseWay_SuperBox, {std::to_string(row.OpenCost), "pushbox"});
   ReportPush(type, draw.normal);
   if (!draw.special.empty()) ReportGift("push_15_give", draw.special.back(), static_cast<int>(draw.special.size()));
-  Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(draw.points), "pushbox"});
+  BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(draw.points), "pushbox"});
   return draw;
 }
 
@@ -149,7 +149,7 @@ std::string DrawAndKeepBox(BlindBoxService& boxes, std::string_view boxName, std
 bool OpenHeldBoxes(BlindBoxService& boxes, const ZorvBlindBoxChestData& row, int count, bool quick,
                    std::function<void()> onClose) {
   if (count < 1 || boxes.GetUserHaveBlindBoxCount(row.Level) < count) {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Lang("BlindBox_Tips_BlindBox_NotEnough"));
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(BlindBoxShopRulesLang("BlindBox_Tips_BlindBox_NotEnough"));
     return false;
   }
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
@@ -174,22 +174,22 @@ int RefreshCost(int refreshesToday) {
 void ReportExchange(const BoxRewardData& row) {
   const std::string& code = row.reward.rewardType;
   const std::string count = std::to_string(row.reward.rewardCount);
-  if (code.starts_with("GameCoin")) Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("GoldFish")) Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("rebirthtool")) Log(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("yurenbi")) Log(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("goldticks")) Log(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("t")) Log(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "duihuan"});
-  else if (code == "q000") Log(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code == "q001") Log(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("w") || code.starts_with("W")) Log(AnalyticsEvent::Get_Weapon_Success_Detail, {code.substr(1), "superbox_duihuan"});
-  Log(AnalyticsEvent::GoldFish_UseWay_DuiHuan, {std::to_string(row.DuiHuanCostIntegral), code, count});
+  if (code.starts_with("GameCoin")) BlindBoxShopRulesLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("GoldFish")) BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("rebirthtool")) BlindBoxShopRulesLog(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("yurenbi")) BlindBoxShopRulesLog(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("goldticks")) BlindBoxShopRulesLog(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("t")) BlindBoxShopRulesLog(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "duihuan"});
+  else if (code == "q000") BlindBoxShopRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code == "q001") BlindBoxShopRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("w") || code.starts_with("W")) BlindBoxShopRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {code.substr(1), "superbox_duihuan"});
+  BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_UseWay_DuiHuan, {std::to_string(row.DuiHuanCostIntegral), code, count});
 }
 
 bool Exchange(BlindBoxService& boxes, BoxRewardData& row, std::function<void()> onClose) {
   if (boxes.GetUserHaveBlindBoxIntegralCount() < row.DuiHuanCostIntegral) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-      hub->ShowSimplePopup(Lang("BlindBox_Tips_Integral_NotEnough") + "\n" + Lang("BlindBox_Tips_Integral_GoOpenPage"));
+      hub->ShowSimplePopup(BlindBoxShopRulesLang("BlindBox_Tips_Integral_NotEnough") + "\n" + BlindBoxShopRulesLang("BlindBox_Tips_Integral_GoOpenPage"));
     }
     return false;
   }

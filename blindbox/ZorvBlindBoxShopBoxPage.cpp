@@ -16,19 +16,16 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+void BlindBoxShopBoxPageSetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-void Play(std::string_view sound) {
+void BlindBoxShopBoxPagePlay(std::string_view sound) {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
-std::string Lang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
-BlindBoxService& Boxes() { return ZorvBlindBoxShopManager::Boxes(); }
+std::string BlindBoxShopBoxPageLang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
+BlindBoxService& BlindBoxShopBoxPageBoxes() { return ZorvBlindBoxShopManager::Boxes(); }
 void NotEnoughPopup() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Lang("BlindBox_Tips_BlindBox_NotEnough"));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(BlindBoxShopBoxPageLang("BlindBox_Tips_BlindBox_NotEnough"));
 }
 }  // namespace
 
@@ -53,18 +50,18 @@ void ZorvBlindBosShopBoxItem::InitBoxItem(const ZorvBlindBoxChestData& BoxData, 
 }
 
 void ZorvBlindBosShopBoxItem::RefreshOpenBtn() {
-  const bool held = CurBoxData && Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level) > 0;
-  Show(HaveBoxOpenBtn, held);
-  Show(NotHaveBoxOpenBtn, !held);
+  const bool held = CurBoxData && BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level) > 0;
+  engine::SetActiveIfPresent(HaveBoxOpenBtn, held);
+  engine::SetActiveIfPresent(NotHaveBoxOpenBtn, !held);
 }
 
 void ZorvBlindBosShopBoxItem::RefreshBoxCountLab() {
-  if (CurBoxData) SetText(LabBoxCount, std::to_string(Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level)));
+  if (CurBoxData) BlindBoxShopBoxPageSetText(LabBoxCount, std::to_string(BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level)));
 }
 
 void ZorvBlindBosShopBoxItem::ClickButton() {
   if (!CurBoxData) return;
-  if (Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level) <= 0) {
+  if (BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level) <= 0) {
     if (BoxNotEnoughFunc) BoxNotEnoughFunc();
   } else if (GoOpenBoxPageFunc) {
     GoOpenBoxPageFunc(*CurBoxData);
@@ -95,11 +92,11 @@ void ZorvBlindBoxOpenBoxPage::Messages(engine::MessageTable& table) {
 }
 
 int ZorvBlindBoxOpenBoxPage::CanOpenMoreCount() const {
-  return CurBoxData ? std::min(Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level), 10) : 0;
+  return CurBoxData ? std::min(BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level), 10) : 0;
 }
 
 int ZorvBlindBoxOpenBoxPage::OpenQuickChestCount() const {
-  return CurBoxData ? std::max(Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level), 1) : 1;
+  return CurBoxData ? std::max(BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level), 1) : 1;
 }
 
 void ZorvBlindBoxOpenBoxPage::InitPage(const ZorvBlindBoxChestData& data) {
@@ -112,27 +109,27 @@ void ZorvBlindBoxOpenBoxPage::InitPage(const ZorvBlindBoxChestData& data) {
 
 void ZorvBlindBoxOpenBoxPage::ShowBox(BlindBoxLevel level) {
   const engine::Ref<engine::GameObject>* boxes[] = {&SBox, &ABox, &BBox, &CBox};
-  for (int i = 0; i < 4; ++i) Show(*boxes[i], i == static_cast<int>(level));
+  for (int i = 0; i < 4; ++i) engine::SetActiveIfPresent(*boxes[i], i == static_cast<int>(level));
 }
 
 void ZorvBlindBoxOpenBoxPage::RefreshOpenMoreBtnLab() {
   if (LabOpenMore) {
-    std::string text = Lang("BlindBox_OpenButton_Multiple");
+    std::string text = BlindBoxShopBoxPageLang("BlindBox_OpenButton_Multiple");
     const std::size_t at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(CanOpenMoreCount()));
     LabOpenMore->SetText(text);
   }
-  Show(MultipleOpen, CanOpenMoreCount() > 1);
+  engine::SetActiveIfPresent(MultipleOpen, CanOpenMoreCount() > 1);
 }
 
 void ZorvBlindBoxOpenBoxPage::RefreshBoxCount() {
-  if (CurBoxData) SetText(BoxCount, std::to_string(Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level)));
+  if (CurBoxData) BlindBoxShopBoxPageSetText(BoxCount, std::to_string(BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level)));
 }
 
 void ZorvBlindBoxOpenBoxPage::RefreshMultipleOpenBtn() {
-  Show(GobjOpenQuickBtn, IsOpenQuickMode);
-  Show(GobjQuickIcon, IsOpenQuickMode);
-  Show(GobjOpenMore, !IsOpenQuickMode);
+  engine::SetActiveIfPresent(GobjOpenQuickBtn, IsOpenQuickMode);
+  engine::SetActiveIfPresent(GobjQuickIcon, IsOpenQuickMode);
+  engine::SetActiveIfPresent(GobjOpenMore, !IsOpenQuickMode);
 }
 
 void ZorvBlindBoxOpenBoxPage::ClickQuickBtn() {
@@ -147,7 +144,7 @@ void ZorvBlindBoxOpenBoxPage::OpenQuick() { OpenBox(OpenQuickChestCount(), true)
 void ZorvBlindBoxOpenBoxPage::OpenBox(int Count, bool IsQuickMode) {
   if (!CurBoxData) return;
   engine::Ref<ZorvBlindBoxOpenBoxPage> self(this);
-  BlindBoxShopRules::OpenHeldBoxes(Boxes(), *CurBoxData, Count, IsQuickMode, [self] {
+  BlindBoxShopRules::OpenHeldBoxes(BlindBoxShopBoxPageBoxes(), *CurBoxData, Count, IsQuickMode, [self] {
     if (self) self->GetRewardCallBack();
   });
 }
@@ -156,7 +153,7 @@ void ZorvBlindBoxOpenBoxPage::GetRewardCallBack() {
   RefreshBoxCount();
   RefreshOpenMoreBtnLab();
   if (CloseChestUiFunc) CloseChestUiFunc();
-  if (CurBoxData && Boxes().GetUserHaveBlindBoxCount(CurBoxData->Level) <= 0) ClosePage();
+  if (CurBoxData && BlindBoxShopBoxPageBoxes().GetUserHaveBlindBoxCount(CurBoxData->Level) <= 0) ClosePage();
 }
 
 void ZorvBlindBoxOpenBoxPage::ClosePage() {
@@ -201,16 +198,16 @@ ZorvBlindBoxShopManager* ZorvBlindBoxShopBoxPage::Shop() {
 }
 
 const ZorvBlindBoxShopOpenBoxData* ZorvBlindBoxShopBoxPage::Row(OpenBoxType type) const {
-  const auto& rows = Boxes().GetZorvBlindBoxShopOpenBoxData();
+  const auto& rows = BlindBoxShopBoxPageBoxes().GetZorvBlindBoxShopOpenBoxData();
   const auto found = rows.find(type);
   return found != rows.end() ? &found->second : nullptr;
 }
 
 void ZorvBlindBoxShopBoxPage::InitPage() {
   const ZorvBlindBoxShopOpenBoxData* big = Row(OpenBoxType::Big);
-  CurChooseType = big != nullptr && Boxes().GetUserHaveGameCoinCount() >= big->OpenCost ? OpenBoxType::Big : OpenBoxType::Small;
+  CurChooseType = big != nullptr && BlindBoxShopBoxPageBoxes().GetUserHaveGameCoinCount() >= big->OpenCost ? OpenBoxType::Big : OpenBoxType::Small;
   if (GobjOpenBoxPage) GobjOpenBoxPage->gameObject()->SetActive(false);
-  Show(GetFishWindow, false);
+  engine::SetActiveIfPresent(GetFishWindow, false);
   RefreshBoxList();
   RefreshPushType();
   SetOpenCostLab();
@@ -220,7 +217,7 @@ void ZorvBlindBoxShopBoxPage::InitPage() {
 
 void ZorvBlindBoxShopBoxPage::RefreshBoxList() {
   if (!BoxParent) return;
-  const std::vector<ZorvBlindBoxChestData>& rows = Boxes().GetZorvBlindBoxChestData();
+  const std::vector<ZorvBlindBoxChestData>& rows = BlindBoxShopBoxPageBoxes().GetZorvBlindBoxChestData();
   for (int i = 0; i < BoxParent->childCount() && i < static_cast<int>(rows.size()); ++i) {
     auto* slot = BoxParent->GetChild(i)->gameObject()->GetComponent<ZorvBlindBosShopBoxItem>();
     if (slot == nullptr) continue;
@@ -230,28 +227,28 @@ void ZorvBlindBoxShopBoxPage::RefreshBoxList() {
 }
 
 void ZorvBlindBoxShopBoxPage::RefreshPushType() {
-  Show(GobjBigPushHook, CurChooseType == OpenBoxType::Big);
-  Show(GobjSmallPushHook, CurChooseType == OpenBoxType::Small);
+  engine::SetActiveIfPresent(GobjBigPushHook, CurChooseType == OpenBoxType::Big);
+  engine::SetActiveIfPresent(GobjSmallPushHook, CurChooseType == OpenBoxType::Small);
 }
 
 void ZorvBlindBoxShopBoxPage::SetOpenCostLab() {
-  if (const auto* big = Row(OpenBoxType::Big)) SetText(LabBigPushCost, std::to_string(big->OpenCost));
-  if (const auto* small = Row(OpenBoxType::Small)) SetText(LabSmallPushCost, std::to_string(small->OpenCost));
+  if (const auto* big = Row(OpenBoxType::Big)) BlindBoxShopBoxPageSetText(LabBigPushCost, std::to_string(big->OpenCost));
+  if (const auto* small = Row(OpenBoxType::Small)) BlindBoxShopBoxPageSetText(LabSmallPushCost, std::to_string(small->OpenCost));
 }
 
 void ZorvBlindBoxShopBoxPage::SetGetBoxCountLab() {
   if (const auto* big = Row(OpenBoxType::Big)) {
-    SetText(LabBigPushGetBoxCount, std::to_string(big->BoxCount) + "+" + std::to_string(big->SpecialBoxCount));
+    BlindBoxShopBoxPageSetText(LabBigPushGetBoxCount, std::to_string(big->BoxCount) + "+" + std::to_string(big->SpecialBoxCount));
   }
-  if (const auto* small = Row(OpenBoxType::Small)) SetText(LabSmallPushGetBoxCount, std::to_string(small->BoxCount));
+  if (const auto* small = Row(OpenBoxType::Small)) BlindBoxShopBoxPageSetText(LabSmallPushGetBoxCount, std::to_string(small->BoxCount));
 }
 
-void ZorvBlindBoxShopBoxPage::ShowPushTipShouZhi(bool shown) { Show(GobjGuidePush, shown); }
+void ZorvBlindBoxShopBoxPage::ShowPushTipShouZhi(bool shown) { engine::SetActiveIfPresent(GobjGuidePush, shown); }
 
 void ZorvBlindBoxShopBoxPage::BoxNotEnoughCallBack() {
   const ZorvBlindBoxShopOpenBoxData* small = Row(OpenBoxType::Small);
   const ZorvBlindBoxShopOpenBoxData* big = Row(OpenBoxType::Big);
-  const int coin = Boxes().GetUserHaveGameCoinCount();
+  const int coin = BlindBoxShopBoxPageBoxes().GetUserHaveGameCoinCount();
   if (small == nullptr || coin < small->OpenCost) {
     if (ZorvBlindBoxShopManager* shop = Shop()) shop->ShowGameCoinNotEnoughWindow();
     return;
@@ -279,7 +276,7 @@ void ZorvBlindBoxShopBoxPage::ChooseSmallPush() {
 
 void ZorvBlindBoxShopBoxPage::Push() {
   ShowPushTipShouZhi(false);
-  lastPush_ = BlindBoxShopRules::Push(Boxes(), CurChooseType);
+  lastPush_ = BlindBoxShopRules::Push(BlindBoxShopBoxPageBoxes(), CurChooseType);
   if (!lastPush_) {
     if (ZorvBlindBoxShopManager* shop = Shop()) shop->ShowGameCoinNotEnoughWindow();
     return;
@@ -297,9 +294,9 @@ void ZorvBlindBoxShopBoxPage::PlayButton(std::string_view clip, bool stopIdle) {
 }
 
 engine::Routine ZorvBlindBoxShopBoxPage::DelayforPushEffect() {
-  Play("SFX_BINGO");
-  Play("SFX_Checkbox_Open");
-  Play("SFX_ExpUp");
+  BlindBoxShopBoxPagePlay("SFX_BINGO");
+  BlindBoxShopBoxPagePlay("SFX_Checkbox_Open");
+  BlindBoxShopBoxPagePlay("SFX_ExpUp");
   PlayButton("MangHebutton_Bomb", true);
   MyButton::SetIsFreeze(true);
   co_await engine::WaitForSeconds(kPushFreeze);
@@ -313,24 +310,24 @@ engine::Routine ZorvBlindBoxShopBoxPage::DelayforPushEffect() {
 void ZorvBlindBoxShopBoxPage::ShowGetFishWindow() {
   // The points were credited with the push; the window only tells how many.
   const int n = lastPush_ ? lastPush_->points : 0;
-  SetText(LabGetFishCount, "+ " + std::to_string(n));
-  Show(GetFishWindow, true);
+  BlindBoxShopBoxPageSetText(LabGetFishCount, "+ " + std::to_string(n));
+  engine::SetActiveIfPresent(GetFishWindow, true);
   RefreshBoxList();
-  Play("SFX_Window_Inform");
-  Play("SFX_F_GetChest");
+  BlindBoxShopBoxPagePlay("SFX_Window_Inform");
+  BlindBoxShopBoxPagePlay("SFX_F_GetChest");
 }
 
 void ZorvBlindBoxShopBoxPage::ConfirmFishWindow() {
   PlayPushButtonAnimation();
   if (ZorvBlindBoxShopManager* shop = Shop()) shop->RefreshIntegralLab();
-  Show(GetFishWindow, false);
+  engine::SetActiveIfPresent(GetFishWindow, false);
 }
 
 void ZorvBlindBoxShopBoxPage::PlayPushButtonAnimation() { PlayButton("MangHeButton_idel", false); }
 
 void ZorvBlindBoxShopBoxPage::GoOpenBoxPage(const ZorvBlindBoxChestData& data) {
   if (!GobjOpenBoxPage) return;
-  Play("SFX_Window_Inform");
+  BlindBoxShopBoxPagePlay("SFX_Window_Inform");
   if (auto* animation = GobjButtonModel ? GobjButtonModel->GetComponent<engine::Animation>() : nullptr) animation->Stop("MangHeButton_idel");
   GobjOpenBoxPage->gameObject()->SetActive(true);
   GobjOpenBoxPage->InitPage(data);

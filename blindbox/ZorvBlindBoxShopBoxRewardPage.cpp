@@ -25,11 +25,7 @@
 #include "server/net/GameGate.h"
 
 namespace {
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+void BlindBoxShopBoxRewardPageSetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 void SetLayerBelow(engine::GameObject* object, int layer) {
@@ -121,7 +117,7 @@ void zorvBlindBoxShopBoxRewardItem::IntiItem(BoxRewardData& reward, bool IsShowR
     if (GobjWeaponModelParent) GobjWeaponModelParent->SetLayer(kModelLayer);
     if (GobjEquipModelParent) GobjEquipModelParent->SetLayer(kModelLayer);
   }
-  SetText(LabRewardCount, std::to_string(reward.reward.rewardCount));
+  BlindBoxShopBoxRewardPageSetText(LabRewardCount, std::to_string(reward.reward.rewardCount));
   if (LabRewardCount) LabRewardCount->gameObject()->SetActive(reward.reward.rewardCount > 1);
   switch (reward.rewardModelType) {
     case RewardModelType::Weapon:
@@ -137,11 +133,11 @@ void zorvBlindBoxShopBoxRewardItem::IntiItem(BoxRewardData& reward, bool IsShowR
       }
       break;
   }
-  Show(GobjWeaponModelParent, reward.rewardModelType == RewardModelType::Weapon);
-  Show(GobjHairParent, reward.rewardModelType == RewardModelType::Hair);
-  Show(GobjEquipModelParent, reward.rewardModelType == RewardModelType::Equip);
-  Show(GobjIconParent, reward.rewardModelType == RewardModelType::Icon);
-  SetText(DuiHuanCost, std::to_string(reward.DuiHuanCostIntegral));
+  engine::SetActiveIfPresent(GobjWeaponModelParent, reward.rewardModelType == RewardModelType::Weapon);
+  engine::SetActiveIfPresent(GobjHairParent, reward.rewardModelType == RewardModelType::Hair);
+  engine::SetActiveIfPresent(GobjEquipModelParent, reward.rewardModelType == RewardModelType::Equip);
+  engine::SetActiveIfPresent(GobjIconParent, reward.rewardModelType == RewardModelType::Icon);
+  BlindBoxShopBoxRewardPageSetText(DuiHuanCost, std::to_string(reward.DuiHuanCostIntegral));
   RefreshButtons(IsShowRewardPage);
 }
 
@@ -149,15 +145,15 @@ void zorvBlindBoxShopBoxRewardItem::RefreshButtons(bool IsShowRewardPage) {
   if (CurReward == nullptr) return;
   const bool owned = ZorvBlindBoxShopManager::Boxes().CurRewardIsOwn(CurReward->reward);
   if (IsShowRewardPage) {
-    Show(BuyButton, false);
-    Show(GotButton, false);
-    Show(GobjGou, owned);
+    engine::SetActiveIfPresent(BuyButton, false);
+    engine::SetActiveIfPresent(GotButton, false);
+    engine::SetActiveIfPresent(GobjGou, owned);
     return;
   }
   const bool got = owned || CurReward->IsExchange;
-  Show(BuyButton, !got);
-  Show(GotButton, got);
-  Show(GobjGou, got);
+  engine::SetActiveIfPresent(BuyButton, !got);
+  engine::SetActiveIfPresent(GotButton, got);
+  engine::SetActiveIfPresent(GobjGou, got);
 }
 
 void zorvBlindBoxShopBoxRewardItem::PlaceModel(bool IsShowRewardPage) {
@@ -171,24 +167,24 @@ void zorvBlindBoxShopBoxRewardItem::PlaceModel(bool IsShowRewardPage) {
   engine::Vector3 position, angles, scale;
   if (weapon) {
     const int id = std::atoi(code.c_str() + 1);
-    Weapon* data = Factory().GetWeaponService()->GetWeaponByWeaponId(id);
+    Weapon* data = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
     if (IsShowRewardPage) {
       position = CurReward->ModelPosition, angles = CurReward->ModelAngles, scale = CurReward->ModelScale;
     } else {
-      const auto& locates = Factory().GetZorvGameDataService()->GetWeaponLocate();
+      const auto& locates = Factory()->GetZorvGameDataService()->GetWeaponLocate();
       const auto at = data != nullptr ? locates.find(data->locUniqueId) : locates.end();
       if (at != locates.end()) position = at->second.IconPocation, scale = at->second.IconScale, angles = at->second.IconAngles;
       else position = {-9, -17, 0}, angles = {-67, 90, 90}, scale = {80, 80, 80};
     }
     if (data != nullptr) {
-      SetText(LabWeaponAtk, std::to_string(data->startlevel) + " / " + std::to_string(data->topLevel));
-      SetText(LabWeaponMultiplier, "+" + std::to_string(static_cast<int>(std::lround(data->scoreAdditionAtTopLevel * 100))));
-      Show(GobjEffectLab, data->Daoguang != "0");
-      Show(GobjLaBa, data->UIAudio != "0");
+      BlindBoxShopBoxRewardPageSetText(LabWeaponAtk, std::to_string(data->startlevel) + " / " + std::to_string(data->topLevel));
+      BlindBoxShopBoxRewardPageSetText(LabWeaponMultiplier, "+" + std::to_string(static_cast<int>(std::lround(data->scoreAdditionAtTopLevel * 100))));
+      engine::SetActiveIfPresent(GobjEffectLab, data->Daoguang != "0");
+      engine::SetActiveIfPresent(GobjLaBa, data->UIAudio != "0");
       weaponSound_ = data->UIAudio;
     }
   } else {
-    const auto& locates = Factory().GetZorvGameDataService()->GetEquipmentLocate();
+    const auto& locates = Factory()->GetZorvGameDataService()->GetEquipmentLocate();
     const auto at = locates.find(code);
     if (at != locates.end()) position = at->second.IconPocation, scale = at->second.IconScale, angles = at->second.IconAngles;
     else position = {0, 0, -30}, angles = {-73, -180, 33}, scale = {300, 300, 300};
@@ -223,7 +219,7 @@ void zorvBlindBoxShopBoxRewardItem::StarRewardTweenScale() {
 }
 
 void zorvBlindBoxShopBoxRewardItem::StopWeaponBgm() {
-  if (AudioService* audio = Factory().GetAudioService()) {
+  if (AudioService* audio = Factory()->GetAudioService()) {
     audio->StopAudio("SFX_BaoshiEffect");
     audio->StopAudio("SFX_CodeVEffect");
   }
@@ -232,7 +228,7 @@ void zorvBlindBoxShopBoxRewardItem::StopWeaponBgm() {
 void zorvBlindBoxShopBoxRewardItem::PlayWeaponAudio() {
   StopWeaponBgm();
   if (weaponSound_.empty() || weaponSound_ == "0") return;
-  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM(weaponSound_, 1.0f, "BGM_Shopping", 0.4f);
   }
 }
@@ -253,8 +249,8 @@ void ZorvBlindBoxShopBoxRewardPrizeTittle::DescribeFields(engine::Fields<ZorvBli
 
 void ZorvBlindBoxShopBoxRewardPrizeTittle::InitTittle(const ZorvBlindBoxChestData& data) {
   const engine::Ref<engine::GameObject>* boxes[] = {&SBox, &ABox, &BBox, &CBox};
-  for (int i = 0; i < 4; ++i) Show(*boxes[i], i == static_cast<int>(data.Level));
-  SetText(LabTittle, Factory().GetZorvGameDataService()->GetLanguage(data.RewardListTittle));
+  for (int i = 0; i < 4; ++i) engine::SetActiveIfPresent(*boxes[i], i == static_cast<int>(data.Level));
+  BlindBoxShopBoxRewardPageSetText(LabTittle, Factory()->GetZorvGameDataService()->GetLanguage(data.RewardListTittle));
   std::vector<BoxRewardData*> weapons, others;
   for (BoxRewardData* row : data.BlindBoxRewardList) (IsWeaponCode(row->reward.rewardType) ? weapons : others).push_back(row);
   if (!weapons.empty()) {

@@ -24,7 +24,7 @@
 
 namespace {
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
-void Play(std::string_view sound) {
+void BlindBoxShopDuiHuanPagePlay(std::string_view sound) {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
 }  // namespace
@@ -106,7 +106,7 @@ void ZorvBlindBoxShopDuiHuanPage::RefreshDuiHuanList() {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
-  Play("SFX_Window_Inform");
+  BlindBoxShopDuiHuanPagePlay("SFX_Window_Inform");
   if (!DiamondsSale) {
     // The page's popup is the shared diamond sale page, built the first time it is needed.
     if (engine::GameObject* popup = UiPages::Load(kDiamondSaleTemplate, transform())) DiamondsSale = popup->GetComponent<PopupDiamondsSale>();
@@ -143,7 +143,7 @@ engine::Routine ZorvBlindBoxShopDuiHuanPage::TweenScaleList() {
   if (DuiHuanListParent) {
     for (engine::Transform* child : DuiHuanListParent->children()) {
       if (auto* item = child->gameObject()->GetComponent<zorvBlindBoxShopBoxRewardItem>()) item->StarRewardTweenScale();
-      Play("SFX_Buy_Succeed");
+      BlindBoxShopDuiHuanPagePlay("SFX_Buy_Succeed");
     }
   }
   MyButton::SetIsFreeze(true);

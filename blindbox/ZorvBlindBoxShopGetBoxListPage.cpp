@@ -21,10 +21,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void Play(std::string_view sound) {
+void BlindBoxShopGetBoxListPagePlay(std::string_view sound) {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
 }  // namespace
@@ -60,9 +57,9 @@ void ZorvBlindBoxShopGetBoxListBoxItem::InitItem(const std::string& BoxName, std
   IsOpenningAll = false;
   shakeLeft_ = 0;
   Root()->SetLocalEulerAngles({0, 0, 0});
-  Show(BoxParent, false);
-  Show(UnknowBox, true);
-  Show(GobjParticle, false);
+  engine::SetActiveIfPresent(BoxParent, false);
+  engine::SetActiveIfPresent(UnknowBox, true);
+  engine::SetActiveIfPresent(GobjParticle, false);
   if (auto* touch = Root()->gameObject()->GetComponent<engine::Collider>()) touch->SetEnabled(true);
   ShowTrueBox();
   if (IsSpecialBox) ClickShowBox();
@@ -94,19 +91,19 @@ void ZorvBlindBoxShopGetBoxListBoxItem::ClickShowBox() {
     gameObject()->SetActive(true);
   } else {
     // A box without its turn clip reveals at once, as the clip's end would.
-    Show(BoxParent, true);
-    Show(UnknowBox, false);
-    Show(GobjParticle, true);
+    engine::SetActiveIfPresent(BoxParent, true);
+    engine::SetActiveIfPresent(UnknowBox, false);
+    engine::SetActiveIfPresent(GobjParticle, true);
     SuperVO();
   }
-  Play("SFX_BoxOpen_Fever");
+  BlindBoxShopGetBoxListPagePlay("SFX_BoxOpen_Fever");
   if (auto* touch = Root()->gameObject()->GetComponent<engine::Collider>()) touch->SetEnabled(false);
   if (CompleteShakeCallBack) CompleteShake();
 }
 
 void ZorvBlindBoxShopGetBoxListBoxItem::SuperVO() {
-  if (CurBoxName == "BlindBox1") Play("SuperVo");
-  else if (CurBoxName == "BlindBox2") Play("lucky");
+  if (CurBoxName == "BlindBox1") BlindBoxShopGetBoxListPagePlay("SuperVo");
+  else if (CurBoxName == "BlindBox2") BlindBoxShopGetBoxListPagePlay("lucky");
 }
 
 void ZorvBlindBoxShopGetBoxListBoxItem::StarShake(std::function<void()> CompleteCallBack) {
@@ -171,14 +168,14 @@ ZorvBlindBoxShopGetBoxListBoxItem* ZorvBlindBoxShopGetBoxListPage::BoxAt(engine:
 }
 
 void ZorvBlindBoxShopGetBoxListPage::CloseAllList() {
-  Show(BigPushBoxList, false);
+  engine::SetActiveIfPresent(BigPushBoxList, false);
   if (ThreeBoxParent) ThreeBoxParent->gameObject()->SetActive(false);
   if (OneBoxParent) OneBoxParent->gameObject()->SetActive(false);
 }
 
 void ZorvBlindBoxShopGetBoxListPage::RefreshOpenAllBtnAndCloseBtn(bool AllBoxIsOpen) {
-  Show(OpenAllBtn, !AllBoxIsOpen);
-  Show(ClosePageBtn, AllBoxIsOpen);
+  engine::SetActiveIfPresent(OpenAllBtn, !AllBoxIsOpen);
+  engine::SetActiveIfPresent(ClosePageBtn, AllBoxIsOpen);
 }
 
 engine::GameObject* ZorvBlindBoxShopGetBoxListPage::CreadBoxItem(engine::Transform* parent) {
@@ -248,7 +245,7 @@ void ZorvBlindBoxShopGetBoxListPage::InitPageFromOpenPage(const ZorvBlindBoxShop
   }
   AddBoxItem(SpecialBoxListParent.Get(), static_cast<int>(drawn.special.size()));
   for (std::size_t i = 0; i < drawn.special.size(); ++i) SetBoxItem(drawn.special[i], static_cast<int>(i), SpecialBoxListParent.Get(), true);
-  Show(BigPushBoxList, true);
+  engine::SetActiveIfPresent(BigPushBoxList, true);
   StarShakeBox();
 }
 

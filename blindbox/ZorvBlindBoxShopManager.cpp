@@ -23,7 +23,7 @@ AudioService* Audio() { return ZorvServiceFactory::SharedZorvServiceFactory()->G
 void Play(std::string_view sound) {
   if (AudioService* audio = Audio()) audio->PlaytAudio(sound, 1.0f);
 }
-std::string Lang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string BlindBoxShopManagerLang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
 template <class Page>
 Page* PageOn(const engine::Ref<engine::GameObject>& tab) {
   return tab ? tab->GetComponent<Page>() : nullptr;
@@ -160,8 +160,8 @@ void ZorvBlindBoxShopManager::RefreshMarkFreeTips() { SetGobjActive(SalePageFree
 void ZorvBlindBoxShopManager::ShowGameCoinNotEnoughWindow() {
   Play("SFX_Window_Inform");
   Play("SFX_Buy_Succeed");
-  SetUiLableText(LabWarnningTips, Lang("BlindBox_Tips_MangheCoin_NotEnough"));
-  SetUiLableText(LabWarnningTips2, Lang("BlindBox_Tips_MangheCoin_GoSalePage"));
+  SetUiLableText(LabWarnningTips, BlindBoxShopManagerLang("BlindBox_Tips_MangheCoin_NotEnough"));
+  SetUiLableText(LabWarnningTips2, BlindBoxShopManagerLang("BlindBox_Tips_MangheCoin_GoSalePage"));
   SetGobjActive(GobjWarnningWindow, true);
 }
 

@@ -23,13 +23,6 @@
 #include "visuals/model/OutfitNeighbours.h"
 #include "visuals/model/ZorvModeCompounder.h"
 
-namespace {
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void ZorvBlindBoxShopModelPage::DescribeFields(engine::Fields<ZorvBlindBoxShopModelPage>& fields) {
   fields.Add("roleModelParent", &ZorvBlindBoxShopModelPage::roleModelParent)
       .Add("ModelPoint", &ZorvBlindBoxShopModelPage::ModelPoint)
@@ -51,10 +44,10 @@ int ZorvBlindBoxShopModelPage::RowCount() const {
 }
 
 bool ZorvBlindBoxShopModelPage::CheckIsGetItem(std::string_view id) {
-  if (id.starts_with("e")) return Factory().GetEquipmentService()->ChecekEquipmentGetallPartFromID(id);
+  if (id.starts_with("e")) return Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(id);
   if (id.starts_with("h") && id.size() >= 3) {
     // A short hair code names "h00_" and its two digits; a whole hair id names itself.
-    HairService* hairs = Factory().GetHairService();
+    HairService* hairs = Factory()->GetHairService();
     return hairs->GetHairIsOwn(id) || hairs->GetHairIsOwn("h00_" + std::string(id.substr(1, 2)));
   }
   return false;
@@ -82,7 +75,7 @@ void ZorvBlindBoxShopModelPage::ResetRoleModel(engine::Vector3 position) {
   }
   roleModel = {};
   weaponHolder_ = nullptr;
-  const int character = Factory().GetZorvPlayerService()->GetDefaultCharacterID();
+  const int character = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
   const std::string name = std::string(ZorvModeCompounder::kTemplatePrefix) + std::to_string(character);
   engine::GameObject* model = pool->GetObjectFromPool(name);
   if (ModelPoint) ModelPoint->SetLocalPosition(position);
@@ -118,7 +111,7 @@ void ZorvBlindBoxShopModelPage::RefreshModelCloth() {
   const ZorvBlindBoxShopRoleModelData* row = ZorvBlindBoxShopManager::Boxes().GetBlindBoxShopRoleModelFromIndex(CurClothIndex);
   if (row == nullptr) return;
   if (roleModel) {
-    const int character = Factory().GetZorvPlayerService()->GetDefaultCharacterID();
+    const int character = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
     ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder();
     const std::string* parts[] = {&row->coat, &row->pants, &row->hands, &row->shoes, &row->hair};
     for (int i = 0; i < 5; ++i) compounder->ChangeTargetEquiptPart(roleModel.Get(), character, i, *parts[i], true, false);
@@ -130,14 +123,14 @@ void ZorvBlindBoxShopModelPage::RefreshModelCloth() {
     }
   }
   if (SprIcon) SprIcon->SetSpriteName(row->icon);
-  const std::string name = Factory().GetZorvGameDataService()->GetLanguage(row->EquipmentName);
+  const std::string name = Factory()->GetZorvGameDataService()->GetLanguage(row->EquipmentName);
   if (LabEquipmentName1) LabEquipmentName1->SetText(name);
   if (LabEquipmentName2) LabEquipmentName2->SetText(name);
 }
 
 void ZorvBlindBoxShopModelPage::RefreshChangeSuitBtn() {
-  Show(LeftBtn, CurClothIndex > 0);
-  Show(RightBtn, CurClothIndex < RowCount() - 1);
+  engine::SetActiveIfPresent(LeftBtn, CurClothIndex > 0);
+  engine::SetActiveIfPresent(RightBtn, CurClothIndex < RowCount() - 1);
 }
 
 void ZorvBlindBoxShopModelPage::ActiveIconAndModel(bool active) {
@@ -183,7 +176,7 @@ void ZorvBlindBoxShopModelPage::MoveInModel() {
 }
 
 engine::Routine ZorvBlindBoxShopModelPage::ChangeModel(bool ClickRight) {
-  if (AudioService* audio = Factory().GetAudioService()) {
+  if (AudioService* audio = Factory()->GetAudioService()) {
     audio->StopAudio("SFX_TaskIn");
     audio->PlaytAudio("SFX_TaskIn", 1.0f);
   }

@@ -30,22 +30,19 @@
 using Quillon::PlayerPrefs;
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+void BlindBoxShopSalePageSetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-std::string Lang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
-BlindBoxService& Boxes() { return ZorvBlindBoxShopManager::Boxes(); }
-void Log(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
+std::string BlindBoxShopSalePageLang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
+BlindBoxService& BlindBoxShopSalePageBoxes() { return ZorvBlindBoxShopManager::Boxes(); }
+void BlindBoxShopSalePageLog(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
 void ResumeShopMusic() {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) {
     audio->PlayBGM("BGM_Shopping", 1.0f, false, true);
   }
 }
 const ZorvMarketBlindBoxSaleData* PackOf(std::string_view productId) {
-  for (const ZorvMarketBlindBoxSaleData& row : Boxes().GetZorvMarketBlindBoxSaleData()) {
+  for (const ZorvMarketBlindBoxSaleData& row : BlindBoxShopSalePageBoxes().GetZorvMarketBlindBoxSaleData()) {
     if (row.BuyType == ZorvBlindBoxShopSalePage::kRealMoney && row.RealMoneyID == productId) return &row;
   }
   return nullptr;
@@ -65,7 +62,7 @@ void Register() {
     const ZorvMarketBlindBoxSaleData row = *pack;
     return [row](const std::string&) {
       PlayerPrefs::OneWrite together;
-      BlindBoxService& boxes = Boxes();
+      BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
       PaymentDelivery::QueueRewards({{row.NormalReward, row.NormalRewardCount}});
       if (boxes.GetUserBuyGameCoinSaleTimes(row.ID) < 1) {
         // The gift box's grade is fixed here, with the payment; the page only shows it.
@@ -101,15 +98,15 @@ void ZorvBlindBoxShopSaleItem::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvBlindBoxShopSaleItem, ClickWatchAD));
 }
 
-void ZorvBlindBoxShopSaleItem::SetBuyBtnPrice(const std::string& price) { SetText(LabPrice, price); }
-void ZorvBlindBoxShopSaleItem::SetRewardCount(const std::string& count) { SetText(LabRewardCount, count); }
-void ZorvBlindBoxShopSaleItem::ShowFirstPayGift(bool shown) { Show(FirstPayGift, shown); }
-void ZorvBlindBoxShopSaleItem::SetFirstPayDec(const std::string& text) { SetText(LabFirstPayDec, text); }
+void ZorvBlindBoxShopSaleItem::SetBuyBtnPrice(const std::string& price) { BlindBoxShopSalePageSetText(LabPrice, price); }
+void ZorvBlindBoxShopSaleItem::SetRewardCount(const std::string& count) { BlindBoxShopSalePageSetText(LabRewardCount, count); }
+void ZorvBlindBoxShopSaleItem::ShowFirstPayGift(bool shown) { engine::SetActiveIfPresent(FirstPayGift, shown); }
+void ZorvBlindBoxShopSaleItem::SetFirstPayDec(const std::string& text) { BlindBoxShopSalePageSetText(LabFirstPayDec, text); }
 
 void ZorvBlindBoxShopSaleItem::SetWatchADBtn(bool canWatch) {
-  Show(WatchAdBtn, false);
-  Show(BuyBtn, canWatch);
-  Show(GotBtn, !canWatch);
+  engine::SetActiveIfPresent(WatchAdBtn, false);
+  engine::SetActiveIfPresent(BuyBtn, canWatch);
+  engine::SetActiveIfPresent(GotBtn, !canWatch);
 }
 
 void ZorvBlindBoxShopSaleItem::BuySale() {
@@ -126,7 +123,7 @@ void ZorvBlindBoxShopSaleItem::BuyFailCallBack(const std::string&) {
 
 void ZorvBlindBoxShopSaleItem::BuySuccCallBack(const std::string&) {
   if (!CurSaleData) return;
-  Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(CurSaleData->NormalRewardCount), "sale"});
+  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(CurSaleData->NormalRewardCount), "sale"});
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
   PaymentDelivery::RevealQueued([self] { if (self) self->CloseChestUIFunc(); }, GetRewardWay::SuperBox);
 }
@@ -203,7 +200,7 @@ ZorvBlindBoxShopManager* ZorvBlindBoxShopSalePage::Shop() {
 
 void ZorvBlindBoxShopSalePage::InitPage() {
   if (!SaleListParent) return;
-  const std::vector<ZorvMarketBlindBoxSaleData>& rows = Boxes().GetZorvMarketBlindBoxSaleData();
+  const std::vector<ZorvMarketBlindBoxSaleData>& rows = BlindBoxShopSalePageBoxes().GetZorvMarketBlindBoxSaleData();
   for (int i = 0; i < SaleListParent->childCount(); ++i) {
     engine::GameObject* widget = SaleListParent->GetChild(i)->gameObject();
     widget->SetActive(i < static_cast<int>(rows.size()));
@@ -220,12 +217,12 @@ void ZorvBlindBoxShopSalePage::SetSaleItem(const ZorvMarketBlindBoxSaleData& dat
     if (ZorvBlindBoxShopManager* shop = Shop()) shop->ShowBoxListPageFromSalePage(name, open, std::move(closed));
   };
   item->ClickWathADdo = [this](const std::string& code) { UpdateFlurry(code); };
-  BlindBoxService& boxes = Boxes();
+  BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
   if (data.BuyType == kRealMoney) {
     item->SetBuyBtnPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.RealMoneyID, data.Price));
     item->SetRewardCount(std::to_string(data.NormalRewardCount));
     item->ShowFirstPayGift(boxes.GetUserBuyGameCoinSaleTimes(data.ID) < 1);
-    item->SetFirstPayDec(Lang(data.FirstPayDec));
+    item->SetFirstPayDec(BlindBoxShopSalePageLang(data.FirstPayDec));
     item->WatchADSuccessCallBack = {};
   } else if (data.NormalReward == "GameCoin") {
     item->SetWatchADBtn(boxes.GetWatchADGetGameCoinCount() > 0);
@@ -250,12 +247,12 @@ void ZorvBlindBoxShopSalePage::GetRewardSuccCallBack() {
 }
 
 void ZorvBlindBoxShopSalePage::UpdateFlurry(const std::string& rewardType) {
-  Log(AnalyticsEvent::TouTiaoRewardADButtonclick,
+  BlindBoxShopSalePageLog(AnalyticsEvent::TouTiaoRewardADButtonclick,
       {"unlock_item", rewardType.starts_with("GameCoin") ? "superbox_coin" : "superbox_box"});
 }
 
 void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarketBlindBoxSaleData&, std::function<void()> GetRewardSuccFunc) {
-  BlindBoxService& boxes = Boxes();
+  BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
   // The label's bounds are both drawn: 12 to 20 inclusive.
   const int coin = engine::Random::Range(RandomStreams::kBlindBox, WatchADGetGameCoinMin, WatchADGetGameCoinMax + 1);
   {
@@ -264,12 +261,12 @@ void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarke
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"GameCoin", coin}), false, true);
   }
   GameStatisticsServiceImpl::Neighbours().LogAdjustEvent("v3kz6h");
-  Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), "watchad"});
+  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), "watchad"});
   PaymentDelivery::RevealQueued(std::move(GetRewardSuccFunc), GetRewardWay::SuperBox);
 }
 
 void ZorvBlindBoxShopSalePage::WatchADGetBoxSuccessCallBack(const ZorvMarketBlindBoxSaleData& data, std::function<void()> GetRewardSuccFunc) {
-  BlindBoxService& boxes = Boxes();
+  BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
   std::string box;
   {
     PlayerPrefs::OneWrite together;

@@ -21,11 +21,8 @@
 using Quillon::PlayerPrefs;
 
 namespace {
-GameStatisticsService* Stats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
-std::string Lang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+GameStatisticsService* MarketPandaStats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+std::string MarketPandaLang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
 // Whiten: every sprite (when `sprites`) and label under `root` turns white.
 void Whiten(engine::GameObject* root, bool sprites) {
   if (root == nullptr) return;
@@ -72,8 +69,8 @@ void ZorvMarketPandaItem::SetPandaItemBg(bool isGot) {
 }
 
 void ZorvMarketPandaItem::SetPandaItemButton(bool isGot) {
-  Show(Got, isGot);
-  Show(BuyButton, !isGot);
+  engine::SetActiveIfPresent(Got, isGot);
+  engine::SetActiveIfPresent(BuyButton, !isGot);
 }
 
 void ZorvMarketPandaItem::SetLinColor(bool isGot) {
@@ -96,13 +93,13 @@ void ZorvMarketPanda::RegisterDeliveries() {
     const ZorvReward reward = good.reward;
     PaymentDelivery::Register(good.product, [flag, reward](const std::string&) {
       PlayerPrefs::OneWrite together;
-      Stats()->SetPandaItemState(flag, true);
+      MarketPandaStats()->SetPandaItemState(flag, true);
       PaymentDelivery::QueueRewards({reward});
     });
   }
 }
 
-bool ZorvMarketPanda::Flag(std::string_view key) { return Stats()->GetPandaItemState(std::string(key)); }
+bool ZorvMarketPanda::Flag(std::string_view key) { return MarketPandaStats()->GetPandaItemState(std::string(key)); }
 bool ZorvMarketPanda::FreePower() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_FREEPOWER()); }
 bool ZorvMarketPanda::NoADsInFreecoin() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_FREECOINNOAD()); }
 bool ZorvMarketPanda::NoADsRebirth() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_REBIRTHNOAD()); }
@@ -162,10 +159,10 @@ void ZorvMarketPanda::allbought() {
 void ZorvMarketPanda::ChangeGiftButton() {
   const bool all = AllBought(), taken = isGetFreeGift();
   if (LabFreeGift) {
-    LabFreeGift->SetText(Lang(taken ? "GOT" : "FREE"));
+    LabFreeGift->SetText(MarketPandaLang(taken ? "GOT" : "FREE"));
     LabFreeGift->gameObject()->SetActive(!all || taken);
   }
-  Show(GobjGetGiftButton, all && !taken);
+  engine::SetActiveIfPresent(GobjGetGiftButton, all && !taken);
 }
 
 void ZorvMarketPanda::Buy(int good) {
@@ -202,7 +199,7 @@ void ZorvMarketPanda::GetTheFreeGift() {
   {
     // The flag and the gift's rewards are kept together: taken once, never lost.
     PlayerPrefs::OneWrite together;
-    Stats()->SetPandaItemState(std::string(ZorvRoleServiceImpl::GET_PANDA_FREE_GIFT()), true);
+    MarketPandaStats()->SetPandaItemState(std::string(ZorvRoleServiceImpl::GET_PANDA_FREE_GIFT()), true);
     PaymentDelivery::QueueRewards(GetRewardList());
   }
   ChangeGiftButton();

@@ -35,7 +35,6 @@ using Quillon::PlayerPrefs;
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 constexpr std::string_view kWho = "mystery shop";
 constexpr std::string_view kAttack = "12_Attack";
 
@@ -47,13 +46,9 @@ engine::GameObject* ChildObject(engine::Transform* at, int index) {
   return child != nullptr ? child->gameObject() : nullptr;
 }
 engine::Label* LabelAt(engine::Transform* at) { return at != nullptr ? at->gameObject()->GetComponent<engine::Label>() : nullptr; }
-void SetText(engine::Transform* at, const std::string& text) {
+void MisteryShopPageSetText(engine::Transform* at, const std::string& text) {
   if (engine::Label* label = LabelAt(at)) label->SetText(text);
 }
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
 
 engine::Transform* FindChild(engine::Transform* at, std::string_view name) {
   if (at == nullptr) return nullptr;
@@ -171,11 +166,11 @@ engine::Label* ZorvMisteryShopUicontroller::CountdownLabel() const {
 
 void ZorvMisteryShopUicontroller::ShowMisteryShop() {
   IsStart = true;
-  Show(goodsList, false);
+  engine::SetActiveIfPresent(goodsList, false);
   StopRoutine("RefreshMisteryShopTimeInfo");
   Service().CheckIsNeedNaturalRefresh();
   StartRoutine("RefreshMisteryShopTimeInfo", RefreshMisteryShopTimeInfo());
-  Show(container, true);
+  engine::SetActiveIfPresent(container, true);
   RankLoadingShow();
   RefreshGoodsList(false);
 }
@@ -183,8 +178,8 @@ void ZorvMisteryShopUicontroller::ShowMisteryShop() {
 void ZorvMisteryShopUicontroller::HideMisteryShop() {
   StopRoutine("RefreshMisteryShopTimeInfo");
   IsStart = false;
-  Show(goodsList, false);
-  Show(container, false);
+  engine::SetActiveIfPresent(goodsList, false);
+  engine::SetActiveIfPresent(container, false);
   RankLoadingHide();
   NotificationCenter::Post(this, Names::ZORV_HOME_PLAYER_REFRESH);
   NotificationCenter::Post(this, Names::ZORV_HOME_UI_SHOW);
@@ -205,7 +200,7 @@ void ZorvMisteryShopUicontroller::setWeaponQuality(int quality, engine::AtlasSpr
 }
 
 void ZorvMisteryShopUicontroller::RefreshAssets() {
-  SetText(Child(Child(detailInfo ? detailInfo->transform() : nullptr, 1), 0), std::to_string(Service().GetMisteryShopCurrencyCount()));
+  MisteryShopPageSetText(Child(Child(detailInfo ? detailInfo->transform() : nullptr, 1), 0), std::to_string(Service().GetMisteryShopCurrencyCount()));
 }
 
 bool ZorvMisteryShopUicontroller::DrawGood(engine::Transform* slot, const MisteryShopGoodInfo& good) {
@@ -224,7 +219,7 @@ bool ZorvMisteryShopUicontroller::DrawGood(engine::Transform* slot, const Mister
         attack->gameObject()->SetActive(true);
         engine::Transform* quality = Child(attack, 0);
         setWeaponQuality(weapon->quality, quality != nullptr ? quality->gameObject()->GetComponent<engine::AtlasSprite>() : nullptr);
-        SetText(Child(attack, 1), std::to_string(weapon->startlevel) + "[c0c0c0FF] / " + std::to_string(weapon->topLevel));
+        MisteryShopPageSetText(Child(attack, 1), std::to_string(weapon->startlevel) + "[c0c0c0FF] / " + std::to_string(weapon->topLevel));
       }
       return weapon->isOwned;
     }
@@ -254,8 +249,8 @@ bool ZorvMisteryShopUicontroller::DrawGood(engine::Transform* slot, const Mister
 
 void ZorvMisteryShopUicontroller::ShowSold(engine::Transform* slot, bool sold) {
   engine::Transform* buy = Child(slot, 1);
-  Show(ChildObject(buy, 0), !sold);
-  Show(ChildObject(buy, 1), sold);
+  engine::SetActiveIfPresent(ChildObject(buy, 0), !sold);
+  engine::SetActiveIfPresent(ChildObject(buy, 1), sold);
 }
 
 void ZorvMisteryShopUicontroller::RefreshGoodsList(bool /*isShowStorePage*/) {
@@ -269,8 +264,8 @@ void ZorvMisteryShopUicontroller::RefreshGoodsList(bool /*isShowStorePage*/) {
     const MisteryShopGoodInfo& good = goods[static_cast<std::size_t>(i)];
     const bool known = CanShow(good);
     if (!known) engine::Log::Error("mystery shop: the good " + good.goodTypeId + " names nothing; slot " + std::to_string(i) + " is not sold");
-    SetText(Child(slot, 3), known ? "x" + std::to_string(good.count) : std::string());
-    SetText(Child(Child(Child(slot, 1), 0), 0), std::to_string(good.price));
+    MisteryShopPageSetText(Child(slot, 3), known ? "x" + std::to_string(good.count) : std::string());
+    MisteryShopPageSetText(Child(Child(Child(slot, 1), 0), 0), std::to_string(good.price));
     bool owned = false;
     if (known) {
       owned = DrawGood(slot, good);
@@ -280,14 +275,14 @@ void ZorvMisteryShopUicontroller::RefreshGoodsList(bool /*isShowStorePage*/) {
     }
     // An unknown good shows neither its button nor its sold mark.
     if (!known) {
-      Show(ChildObject(Child(slot, 1), 0), false);
-      Show(ChildObject(Child(slot, 1), 1), false);
+      engine::SetActiveIfPresent(ChildObject(Child(slot, 1), 0), false);
+      engine::SetActiveIfPresent(ChildObject(Child(slot, 1), 1), false);
       continue;
     }
     ShowSold(slot, shop.GetMisteryShopGoodIsPaid(i) || owned);
   }
   RankLoadingHide();
-  Show(goodsList, true);
+  engine::SetActiveIfPresent(goodsList, true);
 }
 
 void ZorvMisteryShopUicontroller::BuyTargetGood(int index) {
@@ -355,7 +350,7 @@ void ZorvMisteryShopUicontroller::PayManualRefresh(int priceIndex) {
 void ZorvMisteryShopUicontroller::PaySuccess(const std::string& /*payType*/) {
   // The delivery counted the refresh and built the new offer; the page redraws it.
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  Show(goodsList, false);
+  engine::SetActiveIfPresent(goodsList, false);
   RankLoadingShow();
   RefreshGoodsList(false);
   Unfreeze();
@@ -365,7 +360,7 @@ void ZorvMisteryShopUicontroller::PayFail(const std::string& /*payType*/) { Unfr
 
 void ZorvMisteryShopUicontroller::NaturalRefresh() {
   Freeze();
-  Show(goodsList, false);
+  engine::SetActiveIfPresent(goodsList, false);
   RankLoadingShow();
   RefreshGoodsList(false);
   Unfreeze();
@@ -399,10 +394,10 @@ void ZorvMisteryShopUicontroller::RankLoadingShow() {
     loadingPage = UiPages::Load(kLoadingTemplate, container->transform());
     if (loadingPage) {
       loadingPage->transform()->SetLocalScale(engine::Vector3::one());
-      Show(ChildObject(loadingPage->transform(), 1), false);
+      engine::SetActiveIfPresent(ChildObject(loadingPage->transform(), 1), false);
     }
   }
-  Show(loadingPage, true);
+  engine::SetActiveIfPresent(loadingPage, true);
   NotificationCenter::Post(this, Names::ZORV_HIDE_PLAYER_MODEL);
 }
 

@@ -59,6 +59,46 @@ if(ZORV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The libraries' files are compiled in units too: a game file spent about half of its compile in
+# the front end, most of it on the project headers it shares with the other files of its folder.
+# A unit holds up to ZORV_UNITY_BATCH files of one folder (an engine module, or a game folder with
+# its subfolders), so a file added to one folder, or a configuration that leaves one out, moves no
+# other folder's units. The files of a folder share their anonymous namespaces, file-static
+# names, `using` declarations and macros, so, as for the test files, two files of one folder must
+# not give their file-local helpers the same name. ZORV_UNITY_LIBRARIES=OFF builds each file alone;
+# an edit to one file recompiles its unit.
+option(ZORV_UNITY_LIBRARIES "Compile the libraries' files in units of one folder's files" ON)
+set(ZORV_UNITY_BATCH 16 CACHE STRING "Files to a unit of the libraries")
+
+# zorv_unity_units(<target> <source>...): groups the sources into units of one folder's files.
+function(zorv_unity_units target)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    string(REPLACE "/" ";" parts ${relative})
+    list(LENGTH parts depth)
+    list(GET parts 0 folder)
+    if(folder STREQUAL "engine" AND depth GREATER 2)
+      list(GET parts 1 module)
+      set(folder engine_${module})
+    endif()
+    if(NOT DEFINED files_in_${folder})
+      set(files_in_${folder} 0)
+    endif()
+    math(EXPR unit "${files_in_${folder}} / ${ZORV_UNITY_BATCH}")
+    math(EXPR files_in_${folder} "${files_in_${folder}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${unit})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  zorv_unity_warnings(${target})
+endfunction()
+
+# zorv_unity_warnings(<target>): a unit includes its files, so GCC reads a file's own class that
+# holds one of the file's anonymous-namespace types as a header's class and warns that every other
+# file would see a different type; no other file ever sees it.
+function(zorv_unity_warnings target)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # zorv_library(<name> DIRS <dir>... [EXCLUDE <dir>...]): a static library of every non-test source
 # under the dirs, except those under the excluded ones.
 function(zorv_library name)
@@ -82,6 +122,9 @@ function(zorv_library name)
   target_compile_options(${name} PRIVATE ${ZORV_WARNINGS})
   if(ZORV_PRECOMPILE)
     target_precompile_headers(${name} PRIVATE ${ZORV_PCH_STANDARD})
+  endif()
+  if(ZORV_UNITY_LIBRARIES)
+    zorv_unity_units(${name} ${sources})
   endif()
 endfunction()
 
@@ -134,6 +177,7 @@ function(zorv_test_program dir library)
   target_compile_options(${target} PRIVATE ${ZORV_WARNINGS} ${ZORV_TEST_OPTIMISATION})
   if(ZORV_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    zorv_unity_warnings(${target})
   endif()
   if(ZORV_PRECOMPILE)
     zorv_test_pch()

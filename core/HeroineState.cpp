@@ -11,15 +11,15 @@ class NoHeroine : public IHeroineState {
   int CurSmallLevelModeNumb() const override { return 0; }
 };
 
-std::unique_ptr<IHeroineState>& Slot() {
+std::unique_ptr<IHeroineState>& HeroineStateSlot() {
   static std::unique_ptr<IHeroineState> state = std::make_unique<NoHeroine>();
   return state;
 }
 
 }  // namespace
 
-const IHeroineState& IHeroineState::Current() { return *Slot(); }
+const IHeroineState& IHeroineState::Current() { return *HeroineStateSlot(); }
 
 std::unique_ptr<IHeroineState> IHeroineState::Install(std::unique_ptr<IHeroineState> state) {
-  return std::exchange(Slot(), state ? std::move(state) : std::make_unique<NoHeroine>());
+  return std::exchange(HeroineStateSlot(), state ? std::move(state) : std::make_unique<NoHeroine>());
 }

@@ -24,7 +24,7 @@ bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view
   return std::any_of(prefixes.begin(), prefixes.end(), [text](std::string_view p) { return text.starts_with(p); });
 }
 
-void Rename(engine::GameObject* obj, std::string_view name) {
+void ObjectPoolRename(engine::GameObject* obj, std::string_view name) {
   if (obj->name() != name) obj->SetName(std::string(name));
 }
 
@@ -127,7 +127,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
     sets.handedOut.emplace_back(obj);
     myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
     obj->transform()->SetPosition(kParked);
-    Rename(obj, name);
+    ObjectPoolRename(obj, name);
     return obj;
   }
 
@@ -135,7 +135,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
   if (obj == nullptr) return nullptr;
   MakeRoom(sets);
   myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
-  if (!obj->name().starts_with("LM_") && !obj->name().starts_with("f_SD_")) Rename(obj, name);
+  if (!obj->name().starts_with("LM_") && !obj->name().starts_with("f_SD_")) ObjectPoolRename(obj, name);
   sets.handedOut.emplace_back(obj);
   obj->transform()->SetPosition(kParked);
   return obj;

@@ -12,7 +12,7 @@
 namespace {
 
 // Families in match order: the first prefix that matches names the family's key.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kFamilies = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kObjectPoolStrategiesFamilies = {{
     {"Enemy0", "Enemy"},
     {"Enemy1", "Enemy"},
     {"Enemy2", "Enemy"},
@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kFamilie
     {"E_N_S", "BaseE_N_S"},
 }};
 
-void Rename(engine::GameObject* obj, std::string_view name) {
+void ObjectPoolStrategiesRename(engine::GameObject* obj, std::string_view name) {
   // Names longer than the small-text buffer would allocate on every hand-out otherwise.
   if (obj->name() != name) obj->SetName(std::string(name));
 }
@@ -45,7 +45,7 @@ void ObjectDecorateStrategy::TakeTables() {
 }
 
 std::string_view ObjectDecorateStrategy::GetDecorateName(std::string_view _name) {
-  for (const auto& [prefix, key] : kFamilies) {
+  for (const auto& [prefix, key] : kObjectPoolStrategiesFamilies) {
     if (_name.starts_with(prefix)) return key;
   }
   return _name;
@@ -54,7 +54,7 @@ std::string_view ObjectDecorateStrategy::GetDecorateName(std::string_view _name)
 engine::GameObject* ObjectDecorateStrategy::SetDecorateObjectName(engine::GameObject* obj) {
   if (obj == nullptr) return nullptr;
   const std::string_view key = GetDecorateName(obj->name());
-  if (key.data() != obj->name().data()) Rename(obj, key);
+  if (key.data() != obj->name().data()) ObjectPoolStrategiesRename(obj, key);
   return obj;
 }
 
@@ -76,7 +76,7 @@ engine::GameObject* ObjectDecorateStrategy::DecorateObject(engine::GameObject* o
   } else if (!obj->name().starts_with("LM_") && !obj->name().starts_with("IO_")) {
     return obj;
   }
-  Rename(obj, origanalame);
+  ObjectPoolStrategiesRename(obj, origanalame);
   return obj;
 }
 

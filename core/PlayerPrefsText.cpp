@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kRecordSeparator = " ; ";
 constexpr std::string_view kFieldSeparator = " : ";
 
-// ReplaceAll: left to right, non-overlapping, the way stored saves have always been un-escaped.
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+// PlayerPrefsTextReplaceAll: left to right, non-overlapping, the way stored saves have always been un-escaped.
+std::string PlayerPrefsTextReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string out;
   out.reserve(text.size());
   std::size_t start = 0;
@@ -305,9 +305,9 @@ std::string PlayerPrefsText::EscapeNonSeperators(std::string_view text) {
 }
 
 std::string PlayerPrefsText::DeEscapeNonSeperators(std::string_view text) {
-  std::string plain = ReplaceAll(text, "\\;", ";");
-  plain = ReplaceAll(plain, "\\:", ":");
-  return ReplaceAll(plain, "\\\\", "\\");
+  std::string plain = PlayerPrefsTextReplaceAll(text, "\\;", ";");
+  plain = PlayerPrefsTextReplaceAll(plain, "\\:", ":");
+  return PlayerPrefsTextReplaceAll(plain, "\\\\", "\\");
 }
 
 std::string PlayerPrefsText::FormatReal(double value, bool single) {

@@ -11,15 +11,15 @@ class LeaveAlone : public IPoolNeighbours {
   void LevelTemplateMade(engine::GameObject*) override {}
 };
 
-std::unique_ptr<IPoolNeighbours>& Slot() {
+std::unique_ptr<IPoolNeighbours>& PoolNeighboursSlot() {
   static std::unique_ptr<IPoolNeighbours> neighbours = std::make_unique<LeaveAlone>();
   return neighbours;
 }
 
 }  // namespace
 
-IPoolNeighbours& IPoolNeighbours::Current() { return *Slot(); }
+IPoolNeighbours& IPoolNeighbours::Current() { return *PoolNeighboursSlot(); }
 
 std::unique_ptr<IPoolNeighbours> IPoolNeighbours::Install(std::unique_ptr<IPoolNeighbours> neighbours) {
-  return std::exchange(Slot(), neighbours ? std::move(neighbours) : std::make_unique<LeaveAlone>());
+  return std::exchange(PoolNeighboursSlot(), neighbours ? std::move(neighbours) : std::make_unique<LeaveAlone>());
 }

@@ -26,13 +26,13 @@ engine::Ref<ServiceFactory>& SharedInstance() {
   return instance;
 }
 
-std::optional<ServiceFactoryCreators>& Installed() {
+std::optional<ServiceFactoryCreators>& InstalledFactoryCreators() {
   static std::optional<ServiceFactoryCreators> creators;
   return creators;
 }
 
-const ServiceFactoryCreators& Creators(std::string_view asked) {
-  return ComposedCreators(Installed(), "ServiceFactory", asked);
+const ServiceFactoryCreators& FactoryCreators(std::string_view asked) {
+  return ComposedCreators(InstalledFactoryCreators(), "ServiceFactory", asked);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ ServiceFactory::~ServiceFactory() = default;
 
 std::optional<ServiceFactoryCreators> ServiceFactory::SetServiceCreators(
     std::optional<ServiceFactoryCreators> creators) {
-  return std::exchange(Installed(), std::move(creators));
+  return std::exchange(InstalledFactoryCreators(), std::move(creators));
 }
 
 ServiceFactory* ServiceFactory::SharedFactory() {
@@ -57,55 +57,55 @@ void ServiceFactory::ResetServiceFactory() {
   ServiceFactory* factory = instance.Get();
   instance.Reset();
   if (factory != nullptr) engine::Object::DestroyImmediate(factory->gameObject());
-  if (Installed() && Installed()->resetTaskService) Installed()->resetTaskService();
+  if (InstalledFactoryCreators() && InstalledFactoryCreators()->resetTaskService) InstalledFactoryCreators()->resetTaskService();
 }
 
 ITaskService* ServiceFactory::GetTaskService() { return ComposedTaskService(); }
 
 void ServiceFactory::DestroyTaskService() {
-  if (Installed() && Installed()->resetTaskService) Installed()->resetTaskService();
+  if (InstalledFactoryCreators() && InstalledFactoryCreators()->resetTaskService) InstalledFactoryCreators()->resetTaskService();
 }
 
 ITaskService* ServiceFactory::ComposedTaskService() {
-  const ServiceFactoryCreators& creators = Creators("GetTaskService");
+  const ServiceFactoryCreators& creators = FactoryCreators("GetTaskService");
   return creators.taskService ? creators.taskService() : nullptr;
 }
 
 IoperrateService* ServiceFactory::GetOperrateService() {
-  return operrateService.GetOrCreate(Creators("GetOperrateService").operrateService);
+  return operrateService.GetOrCreate(FactoryCreators("GetOperrateService").operrateService);
 }
 
 LevelManager* ServiceFactory::GetLevelManager() {
-  return levelManager.GetOrCreate(Creators("GetLevelManager").levelManager);
+  return levelManager.GetOrCreate(FactoryCreators("GetLevelManager").levelManager);
 }
 
-std::unique_ptr<IUserService> ServiceFactory::GetUserService() { return Creators("GetUserService").userService(); }
+std::unique_ptr<IUserService> ServiceFactory::GetUserService() { return FactoryCreators("GetUserService").userService(); }
 
 LevelMapSelector* ServiceFactory::GetLevelMapSelector() {
-  return levelMapSelector.GetOrCreate(Creators("GetLevelMapSelector").levelMapSelector);
+  return levelMapSelector.GetOrCreate(FactoryCreators("GetLevelMapSelector").levelMapSelector);
 }
 
 LevelMapConfiguration* ServiceFactory::GetLevelMapConfiguration() {
-  return levelMapConfiguration.GetOrCreate(Creators("GetLevelMapConfiguration").levelMapConfiguration);
+  return levelMapConfiguration.GetOrCreate(FactoryCreators("GetLevelMapConfiguration").levelMapConfiguration);
 }
 
 LevelMapDataService* ServiceFactory::GetLevelMapDataService() {
-  const ServiceFactoryCreators& creators = Creators("GetLevelMapDataService");
+  const ServiceFactoryCreators& creators = FactoryCreators("GetLevelMapDataService");
   return levelMapDataService.GetOrLeastForm<LeastFormLevelMapDataService>(
       isUsedLevelNodeDataFromByte ? creators.levelDataService : ServiceCreator<LevelMapDataService>{});
 }
 
 ISkillService* ServiceFactory::GetSkillService() {
-  return skillService.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
+  return skillService.GetOrLeastForm<LeastFormSkillService>(FactoryCreators("GetSkillService").skillService,
                                                             &ISkillService::SetUp);
 }
 
 IGameModeService* ServiceFactory::GetGameModeService() {
-  return gameModeService.GetOrCreate(Creators("GetGameModeService").gameModeService);
+  return gameModeService.GetOrCreate(FactoryCreators("GetGameModeService").gameModeService);
 }
 
 ITimeService* ServiceFactory::GetTimeService() {
-  return timeService.GetOrCreate(Creators("GetTimeService").timeService);
+  return timeService.GetOrCreate(FactoryCreators("GetTimeService").timeService);
 }
 
 DownLoadServer* ServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }

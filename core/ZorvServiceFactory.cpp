@@ -48,15 +48,14 @@ Current& Shared() {
   return current;
 }
 
-std::optional<ZorvServiceCreators>& Installed() {
+std::optional<ZorvServiceCreators>& InstalledZorvCreators() {
   static std::optional<ZorvServiceCreators> creators;
   return creators;
 }
 
-const ZorvServiceCreators& Creators(std::string_view asked) {
-  return ComposedCreators(Installed(), "ZorvServiceFactory", asked);
+const ZorvServiceCreators& ZorvCreators(std::string_view asked) {
+  return ComposedCreators(InstalledZorvCreators(), "ZorvServiceFactory", asked);
 }
-
 
 }  // namespace
 
@@ -67,10 +66,10 @@ ZorvServiceFactory::~ZorvServiceFactory() = default;
 
 std::optional<ZorvServiceCreators> ZorvServiceFactory::SetServiceCreators(
     std::optional<ZorvServiceCreators> creators) {
-  return std::exchange(Installed(), std::move(creators));
+  return std::exchange(InstalledZorvCreators(), std::move(creators));
 }
 
-bool ZorvServiceFactory::IsComposed() { return Installed().has_value(); }
+bool ZorvServiceFactory::IsComposed() { return InstalledZorvCreators().has_value(); }
 
 ZorvServiceFactory* ZorvServiceFactory::SharedZorvServiceFactory() {
   Current& current = Shared();
@@ -93,7 +92,7 @@ void ZorvServiceFactory::DestoryServiceFactory() {
 
 void ZorvServiceFactory::Init() {
   // Checked first, so an uncomposed start-up stops before it has made half the services.
-  const ZorvServiceCreators& creators = Creators("Init");
+  const ZorvServiceCreators& creators = ZorvCreators("Init");
   (void)ZorvAudioService::getAudioService();
   if (gameStatisticsServiceInstance == nullptr) {
     gameStatisticsServiceInstance = GameStatisticsServiceImpl::SharedGameStatisticsService();
@@ -110,35 +109,35 @@ GameStatisticsService* ZorvServiceFactory::GetGameStatisticsService() { return g
 GameDataLocal* ZorvServiceFactory::GetGameDataLocal() { return GameDataLocalInstance; }
 
 ThiefMonsterInfoService* ZorvServiceFactory::GetThiefMonsterInfoService() {
-  return thiefMonsterInfoService.GetOrCreate(Creators("GetThiefMonsterInfoService").thiefMonsterInfoService);
+  return thiefMonsterInfoService.GetOrCreate(ZorvCreators("GetThiefMonsterInfoService").thiefMonsterInfoService);
 }
 
 MagicMonsterInfoService* ZorvServiceFactory::GetMagicMonsterInfoService() {
-  return magicMonsterInfoService.GetOrCreate(Creators("GetMagicMonsterInfoService").magicMonsterInfoService);
+  return magicMonsterInfoService.GetOrCreate(ZorvCreators("GetMagicMonsterInfoService").magicMonsterInfoService);
 }
 
 WeaponService* ZorvServiceFactory::GetWeaponService() {
-  return weaponServiceInstance.GetOrCreate(Creators("GetWeaponService").weaponService);
+  return weaponServiceInstance.GetOrCreate(ZorvCreators("GetWeaponService").weaponService);
 }
 
 LevelManager* ZorvServiceFactory::GetLevelManager() {
-  return levelManager.GetOrCreate(Creators("GetLevelManager").levelManager);
+  return levelManager.GetOrCreate(ZorvCreators("GetLevelManager").levelManager);
 }
 
 LevelMapDataService* ZorvServiceFactory::GetLevelMapDataService() {
-  return levelDataService.GetOrCreate(Creators("GetLevelMapDataService").levelDataService);
+  return levelDataService.GetOrCreate(ZorvCreators("GetLevelMapDataService").levelDataService);
 }
 
 LevelMapSelector* ZorvServiceFactory::GetLevelMapSelector() {
-  return levelMapSelector.GetOrCreate(Creators("GetLevelMapSelector").levelMapSelector);
+  return levelMapSelector.GetOrCreate(ZorvCreators("GetLevelMapSelector").levelMapSelector);
 }
 
 LevelMapConfiguration* ZorvServiceFactory::GetLevelMapConfiguration() {
-  return levelMapConfiguration.GetOrCreate(Creators("GetLevelMapConfiguration").levelMapConfiguration);
+  return levelMapConfiguration.GetOrCreate(ZorvCreators("GetLevelMapConfiguration").levelMapConfiguration);
 }
 
 IZorvUserService* ZorvServiceFactory::GetZorvUserService() {
-  return zorvUserServiceInstance.GetOrCreate(Creators("GetZorvUserService").zorvUserService);
+  return zorvUserServiceInstance.GetOrCreate(ZorvCreators("GetZorvUserService").zorvUserService);
 }
 
 ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
@@ -148,114 +147,114 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
-  const ZorvServiceCreators& creators = Creators("GetZorvUserInfoService");
+  const ZorvServiceCreators& creators = ZorvCreators("GetZorvUserInfoService");
   return creators.zorvUserInfoService ? creators.zorvUserInfoService() : nullptr;
 }
 
 GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
-  const ZorvServiceCreators& creators = Creators("GetGateConfiguration");
+  const ZorvServiceCreators& creators = ZorvCreators("GetGateConfiguration");
   return creators.gateConfiguration ? creators.gateConfiguration() : nullptr;
 }
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
-  return newbieGuideService.GetOrCreate(Creators("GetNewbieGuideService").newbieGuideService);
+  return newbieGuideService.GetOrCreate(ZorvCreators("GetNewbieGuideService").newbieGuideService);
 }
 
 UnlockFunctionService* ZorvServiceFactory::GetFunctionOpenService() {
-  return functionOpenService.GetOrCreate(Creators("GetFunctionOpenService").functionOpenService);
+  return functionOpenService.GetOrCreate(ZorvCreators("GetFunctionOpenService").functionOpenService);
 }
 
 RoleService* ZorvServiceFactory::GetZorvRoleService() {
-  return roleService.GetOrCreate(Creators("GetZorvRoleService").roleService);
+  return roleService.GetOrCreate(ZorvCreators("GetZorvRoleService").roleService);
 }
 
 ITimeService* ZorvServiceFactory::GetTimeService() {
-  return timeServiceInstance.GetOrCreate(Creators("GetTimeService").timeService);
+  return timeServiceInstance.GetOrCreate(ZorvCreators("GetTimeService").timeService);
 }
 
 FeverLevelManager* ZorvServiceFactory::GetFeverLevelManager() {
   return feverLevelManager.GetOrLeastForm<LeastFormFeverLevelManager>(
-      Creators("GetFeverLevelManager").feverLevelManager);
+      ZorvCreators("GetFeverLevelManager").feverLevelManager);
 }
 
 IGameModeService* ZorvServiceFactory::GetGameModeService() {
-  return gameModeServiceInstance.GetOrCreate(Creators("GetGameModeService").gameModeService);
+  return gameModeServiceInstance.GetOrCreate(ZorvCreators("GetGameModeService").gameModeService);
 }
 
 EquipmentService* ZorvServiceFactory::GetEquipmentService() {
-  return equipmentServiceInstance.GetOrCreate(Creators("GetEquipmentService").equipmentService);
+  return equipmentServiceInstance.GetOrCreate(ZorvCreators("GetEquipmentService").equipmentService);
 }
 
 ZorvToolService* ZorvServiceFactory::GetToolService() {
-  return zorvToolService.GetOrLeastForm<LeastFormToolService>(Creators("GetToolService").toolService);
+  return zorvToolService.GetOrLeastForm<LeastFormToolService>(ZorvCreators("GetToolService").toolService);
 }
 
 ISkillService* ZorvServiceFactory::GetSkillService() {
-  return skillServerInstance.GetOrLeastForm<LeastFormSkillService>(Creators("GetSkillService").skillService,
+  return skillServerInstance.GetOrLeastForm<LeastFormSkillService>(ZorvCreators("GetSkillService").skillService,
                                                                    &ISkillService::SetUp);
 }
 
 ZorvPlayerService* ZorvServiceFactory::GetZorvPlayerService() {
-  return zorvPlayerService.GetOrCreate(Creators("GetZorvPlayerService").playerService);
+  return zorvPlayerService.GetOrCreate(ZorvCreators("GetZorvPlayerService").playerService);
 }
 
 ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
-  return zorvSignInService.GetOrCreate(Creators("GetZorvSignInService").signInService);
+  return zorvSignInService.GetOrCreate(ZorvCreators("GetZorvSignInService").signInService);
 }
 
 ZorvMailService* ZorvServiceFactory::GetZorvMailService() {
-  return zorvMailService.GetOrCreate(Creators("GetZorvMailService").mailService);
+  return zorvMailService.GetOrCreate(ZorvCreators("GetZorvMailService").mailService);
 }
 
 HairService* ZorvServiceFactory::GetHairService() {
-  return hairService.GetOrCreate(Creators("GetHairService").hairService);
+  return hairService.GetOrCreate(ZorvCreators("GetHairService").hairService);
 }
 
 ZorvCharacterService* ZorvServiceFactory::GetZorvCharacterData() {
-  return zorvCharacterData.GetOrCreate(Creators("GetZorvCharacterData").characterService);
+  return zorvCharacterData.GetOrCreate(ZorvCreators("GetZorvCharacterData").characterService);
 }
 
 BlindBoxService* ZorvServiceFactory::GetBlindBoxService() {
-  return blindBoxService.GetOrCreate(Creators("GetBlindBoxService").blindBoxService);
+  return blindBoxService.GetOrCreate(ZorvCreators("GetBlindBoxService").blindBoxService);
 }
 
 SummerService* ZorvServiceFactory::GetSummerService() {
-  return summerService.GetOrCreate(Creators("GetSummerService").summerService);
+  return summerService.GetOrCreate(ZorvCreators("GetSummerService").summerService);
 }
 
 IMyButtonStrategyService* ZorvServiceFactory::GetButtonStrategyService() {
-  return Creators("GetButtonStrategyService").buttonStrategyService();
+  return ZorvCreators("GetButtonStrategyService").buttonStrategyService();
 }
 
 ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
-  return Creators("GetZorvEventService").eventService();
+  return ZorvCreators("GetZorvEventService").eventService();
 }
 
 ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
-  const ZorvServiceCreators& creators = Creators("GetZorvRewardService");
+  const ZorvServiceCreators& creators = ZorvCreators("GetZorvRewardService");
   return creators.rewardService ? creators.rewardService() : nullptr;
 }
 
 ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
-  return Creators("GetZorvMessageService").messageService();
+  return ZorvCreators("GetZorvMessageService").messageService();
 }
 
-ZorvDailyTaskService* ZorvServiceFactory::GetDailyTaskService() { return Creators("GetDailyTaskService").dailyTaskService(); }
+ZorvDailyTaskService* ZorvServiceFactory::GetDailyTaskService() { return ZorvCreators("GetDailyTaskService").dailyTaskService(); }
 
-ITaskTreeService* ZorvServiceFactory::GetTaskTreeService() { return Creators("GetTaskTreeService").taskTreeService(); }
+ITaskTreeService* ZorvServiceFactory::GetTaskTreeService() { return ZorvCreators("GetTaskTreeService").taskTreeService(); }
 
-IBattlePassService* ZorvServiceFactory::GetBattlePassService() { return Creators("GetBattlePassService").battlePassService(); }
+IBattlePassService* ZorvServiceFactory::GetBattlePassService() { return ZorvCreators("GetBattlePassService").battlePassService(); }
 IPushNotificationService* ZorvServiceFactory::GetPushNotificationService() {
-  return Creators("GetPushNotificationService").pushNotificationService();
+  return ZorvCreators("GetPushNotificationService").pushNotificationService();
 }
 
 Market_Data* ZorvServiceFactory::MarketData() {
-  return _marketData.GetOrLeastForm<LeastFormMarketData>(Creators("MarketData").marketData,
+  return _marketData.GetOrLeastForm<LeastFormMarketData>(ZorvCreators("MarketData").marketData,
                                                          [](Market_Data& data) { data.Init(); });
 }
 
 bool ZorvServiceFactory::isCheckVersion() const { return !AppConstant::IsTestSvForByte(); }
 
-bool ZorvServiceFactory::isTestFirstGoldCity() const { return Creators("isTestFirstGoldCity").isTestFirstGoldCity(); }
+bool ZorvServiceFactory::isTestFirstGoldCity() const { return ZorvCreators("isTestFirstGoldCity").isTestFirstGoldCity(); }
 
-std::string ZorvServiceFactory::testLeverlColor() const { return Creators("testLeverlColor").testLeverlColor(); }
+std::string ZorvServiceFactory::testLeverlColor() const { return ZorvCreators("testLeverlColor").testLeverlColor(); }

@@ -255,3 +255,6 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<SummerService> summerService;
   OwnedService<Market_Data> _marketData;
 };
+
+// Factory: the locator, as the game's files reach it.
+inline ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }

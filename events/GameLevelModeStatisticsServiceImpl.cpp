@@ -18,8 +18,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 int MaxTravel() { return Factory()->GetGameStatisticsService()->GetMaxTravel(); }
 
 std::string LevelKey(std::string_view key, int level) { return std::string(key) + std::to_string(level); }

@@ -34,7 +34,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameServerNeighbours& Server() { return GameServerNeighbours::Get(); }
 
 // WithUserId: a result's upload text naming `userId` when it named no player (none, "" or "-1");
@@ -49,15 +48,15 @@ std::string WithUserId(const std::string& eventResult, const std::string& userId
 
 std::string TimeMs() { return std::to_string(ZorvServerTimeService::Shared()->GetCurSvTimebyms()); }
 
-std::string FirstIconName() {
+std::string EventProtocolFirstIconName() {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   if (data == nullptr) return {};
   const std::vector<UserICON>& icons = data->GetUserICON();
   return icons.empty() ? std::string() : icons.front().ICONName;
 }
 
-// AccountRecord: the account record's JSON object; none when it is absent or unreadable.
-std::optional<engine::Json> AccountRecord() {
+// EventProtocolAccountRecord: the account record's JSON object; none when it is absent or unreadable.
+std::optional<engine::Json> EventProtocolAccountRecord() {
   const std::string text = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
   if (text.empty()) return std::nullopt;
   engine::JsonParseResult parsed = engine::ParseJsonObject(text);
@@ -316,7 +315,7 @@ void ZorvEventServiceImpl::CheckEventResultCallBack(bool joined, int eventId, Co
   zero.event_id = eventId;
   zero.user_id = UserId();
   zero.exts = GetPlayerInfo(eventId, false);
-  const std::optional<engine::Json> account = AccountRecord();
+  const std::optional<engine::Json> account = EventProtocolAccountRecord();
   engine::Ref<ZorvEventServiceImpl> self(this);
   auto rank = [self, eventId, completion](bool) {
     if (self) self->_GetEventRankList(eventId, self->UserId(), completion);
@@ -331,7 +330,7 @@ void ZorvEventServiceImpl::CheckEventResultCallBack(bool joined, int eventId, Co
   zero.nick_name = nick && !nick->empty() ? *nick : std::string("Guest");
   const std::optional<std::string> pic = engine::JsonString(*account, "picString");
   if (pic && !pic->empty()) zero.pic_string = *pic;
-  if (!zero.pic_string || !zero.pic_string->starts_with('a')) zero.pic_string = FirstIconName();
+  if (!zero.pic_string || !zero.pic_string->starts_with('a')) zero.pic_string = EventProtocolFirstIconName();
   SaveUserRankScore(zero.ToJson(), std::move(rank));
 }
 
@@ -493,11 +492,11 @@ std::string ZorvEventServiceImpl::GetPlayerInfo(int eventId, bool isGetReward) {
   fields.push_back(std::to_string(static_cast<long long>(std::nearbyint(multiplier * 100.0))));
   fields.push_back(std::to_string(stats->GetMaxTravel()));
   fields.push_back(std::to_string(stats->GetHistoryMaxScore()));
-  const std::optional<engine::Json> account = AccountRecord();
+  const std::optional<engine::Json> account = EventProtocolAccountRecord();
   const std::optional<std::string> nick = account ? engine::JsonString(*account, "nickName") : std::nullopt;
   fields.push_back(nick.value_or("Guest"));
   const std::optional<std::string> pic = account ? engine::JsonString(*account, "picString") : std::nullopt;
-  fields.push_back(pic && pic->starts_with('a') ? *pic : FirstIconName());
+  fields.push_back(pic && pic->starts_with('a') ? *pic : EventProtocolFirstIconName());
   fields.push_back(Bool(!trial && weapon != nullptr && weapon->isHuanHua));
   static constexpr const char* kGenders[] = {"MALE", "FEMALE", "SECRET", "UNKNOW"};
   const int gender = static_cast<int>(stats->GetPlayerGender());

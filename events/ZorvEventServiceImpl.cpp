@@ -26,8 +26,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 engine::Ref<ZorvEventServiceImpl>& SharedInstance() {
   static engine::Ref<ZorvEventServiceImpl> instance;
   return instance;

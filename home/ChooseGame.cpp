@@ -31,10 +31,6 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 void Touch(engine::GameObject* object, bool on) {
   if (object == nullptr) return;
   if (auto* collider = object->GetComponent<engine::BoxCollider>()) collider->SetEnabled(on);
@@ -83,9 +79,9 @@ GameStatisticsService* ChooseGame::m_GameStatistics() const {
 
 void ChooseGame::Call4Init() {
   ViewBase::Call4Init();
-  Show(LEIJI, false);
+  engine::SetActiveIfPresent(LEIJI, false);
 #ifndef ZORV_DEVELOPER_TOOLS
-  Show(GobjDeveloperButton, false);
+  engine::SetActiveIfPresent(GobjDeveloperButton, false);
 #endif
   NormalButtonBoxCollider =
       wrapNormalButton ? wrapNormalButton->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
@@ -138,7 +134,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
     } else if (!guides->IsGuideOccured(kGuideGoldCity) || needClick) {
       Markers(true, false);
     }
-    Show(gobjChooseGame, true);
+    engine::SetActiveIfPresent(gobjChooseGame, true);
     if (wasOpen) RefreshModeButtons();
   }
 
@@ -150,8 +146,8 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   neighbours.FlurryStatisticsGame(AnalyticsEvent::Home_Tap_to_Play_Times);
   switch (way) {
     case StarGameWay::Traval:
-      Show(GobjShine, true);
-      Show(GobjGuideStartNormalMode, true);
+      engine::SetActiveIfPresent(GobjShine, true);
+      engine::SetActiveIfPresent(GobjGuideStartNormalMode, true);
       break;
     case StarGameWay::Event:
       if (HomePageEventButton* button = EventButton()) button->ShowGuideAndShine();
@@ -168,9 +164,9 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
 }
 
 void ChooseGame::CheckWujinShineShow() {
-  Show(GobjShine, false);
+  engine::SetActiveIfPresent(GobjShine, false);
   if (!m_GuideService()->IsGuideOccured(kGuideEndlessShine)) {
-    Show(GobjShine, true);
+    engine::SetActiveIfPresent(GobjShine, true);
     m_GuideService()->BanGuideOccurrence(kGuideEndlessShine);
   }
 }
@@ -211,31 +207,31 @@ void ChooseGame::ShowLeiji() {
 }
 
 void ChooseGame::CheckGuideHaveComplete() {
-  Show(GobjGuideEvent, false);
-  Show(GobjDarkModeGuide, false);
+  engine::SetActiveIfPresent(GobjGuideEvent, false);
+  engine::SetActiveIfPresent(GobjDarkModeGuide, false);
   if (RunNeighbours::Shared().NeedShowDarkModeGuide()) {
     ShowDarkModeGuide();
     return;
   }
   Touchable(true, true, true, true);
-  Show(GobjGuideEvent, false);
-  Show(GuideHomeHidepanel, false);
-  Show(GobjDarkModeGuide, false);
+  engine::SetActiveIfPresent(GobjGuideEvent, false);
+  engine::SetActiveIfPresent(GuideHomeHidepanel, false);
+  engine::SetActiveIfPresent(GobjDarkModeGuide, false);
 }
 
 void ChooseGame::ShowDarkModeGuide() {
   RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_isStartDarkMode);
   Touchable(false, false, false, true);
-  Show(GobjGuideEvent, false);
-  Show(GuideHomeHidepanel, false);
-  Show(GobjDarkModeGuide, true);
+  engine::SetActiveIfPresent(GobjGuideEvent, false);
+  engine::SetActiveIfPresent(GuideHomeHidepanel, false);
+  engine::SetActiveIfPresent(GobjDarkModeGuide, true);
 }
 
 void ChooseGame::ClickCloseView() {
   if (!m_GameStatistics()->GetisSecondTimeStartGame() && !m_GuideService()->IsGuideOccured(kGuideFreeCoin)) {
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_CHECK_GUIDE_TAPTOPLAY);
   }
-  Show(gobjChooseGame, false);
+  engine::SetActiveIfPresent(gobjChooseGame, false);
 }
 
 void ChooseGame::StartGuanQiaMode() {
@@ -271,11 +267,11 @@ void ChooseGame::RefreshModeButtons() {
   if (HomePageGoldCity* button = GoldCityButton(); button != nullptr && button->isActiveAndEnabled()) button->Call4Show();
 }
 
-void ChooseGame::CheckNeedShowSpecialMode() { Show(GobjSpecialMode, RunNeighbours::Shared().IsSpecialLevelModel()); }
+void ChooseGame::CheckNeedShowSpecialMode() { engine::SetActiveIfPresent(GobjSpecialMode, RunNeighbours::Shared().IsSpecialLevelModel()); }
 
 void ChooseGame::CheckNeedShowMapChangeTips() {
   const int special = m_GameStatistics()->GetIsOpenSpecialLevelMapNomber();
-  Show(GobjMapChangeTips, special != 0);
+  engine::SetActiveIfPresent(GobjMapChangeTips, special != 0);
   if (LabMapChangeLevelNomber) LabMapChangeLevelNomber->SetText(std::to_string(special));
 }
 
@@ -300,8 +296,8 @@ engine::GameObject* ChooseGame::NewEventMarker() const {
 }
 
 void ChooseGame::Markers(bool normal, bool gold) {
-  Show(GobjGuideStartNormalMode, normal);
-  Show(GobjGuideStartGoldMode, gold);
+  engine::SetActiveIfPresent(GobjGuideStartNormalMode, normal);
+  engine::SetActiveIfPresent(GobjGuideStartGoldMode, gold);
 }
 
 void ChooseGame::Touchable(bool normal, bool close, bool event, bool dark) {

@@ -219,7 +219,6 @@ namespace {
 constexpr std::string_view kSeam = "HudNeighbours";
 }  // namespace
 
-
 bool HudNeighbours::SupportREC() { return IOSHelper::shareInstance()->SupportREC(); }
 bool HudNeighbours::CanStartRecording() { return IOSHelper::shareInstance()->isCanStart(); }
 bool HudNeighbours::IsRecording() { return IOSHelper::shareInstance()->isRecing; }

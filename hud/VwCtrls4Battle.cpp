@@ -52,11 +52,8 @@ INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFact
 void Show(ViewBase* view) {
   if (view != nullptr) view->DoShow();
 }
-void Hide(ViewBase* view) {
+void BattleHide(ViewBase* view) {
   if (view != nullptr) view->DoHide();
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
 }
 void MoveX(engine::Component* part, float x) {
   if (part == nullptr) return;
@@ -180,8 +177,8 @@ void VwCtrls4Battle::Call4Init() {
     ScoreBest = partBattleScore->transform()->GetChild(3)->gameObject();
   }
   // 2. The new-best marks start hidden; the record part as the device allows.
-  SetActive(ScoreBestTishi.Get(), false);
-  SetActive(ScoreBest.Get(), false);
+  engine::SetActiveIfPresent(ScoreBestTishi.Get(), false);
+  engine::SetActiveIfPresent(ScoreBest.Get(), false);
   ShowRecOrNot();
   // 3. The pre-run tool panel, from its own page.
   if (engine::GameObject* panel = UiPages::Load(kPreUseBuffPage, transform())) {
@@ -190,9 +187,9 @@ void VwCtrls4Battle::Call4Init() {
     dialogActivePage = FindComponent<ViewBase>("PreUseBuffes/Saiqianzhunbei", true);
   }
   // 4. Panels of other runs and the guide's title.
-  SetActive(COMPETEINFO.Get(), false);
-  SetActive(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
-  SetActive(CurFeverButton(), false);
+  engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
+  engine::SetActiveIfPresent(GobjGuideTipsTittle.Get(), isNotFinishedBattleGuid());
+  engine::SetActiveIfPresent(CurFeverButton(), false);
   // 5. The pause button pauses: its own click runs the root's pause.
   if (auto* pause = dynamic_cast<VwParts4BattlePauseBtn*>(partPauseBtn.Get())) {
     pause->action4Click = [this] { funcPauseBattleGame(); };
@@ -202,14 +199,14 @@ void VwCtrls4Battle::Call4Init() {
   for (ViewBase* part : {static_cast<ViewBase*>(partEnegy.Get()), partPauseBtn.Get(), static_cast<ViewBase*>(partBattleScore.Get()),
                          static_cast<ViewBase*>(partBattleScoreMultiple.Get()),
                          static_cast<ViewBase*>(partBattleProgress.Get())}) {
-    Hide(part);
+    BattleHide(part);
   }
   Show(partBattleCombo.Get());
-  Hide(partBattleCombo.Get());
+  BattleHide(partBattleCombo.Get());
   for (ViewBase* part : {static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          dialogActivePage.Get(), dialogFeverSettleMent.Get(), dialogSettleMent.Get(),
                          static_cast<ViewBase*>(partWeaponAttack.Get())}) {
-    Hide(part);
+    BattleHide(part);
   }
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   for (std::string_view name :
@@ -251,17 +248,17 @@ void VwCtrls4Battle::ZorvPlayingUiShow() {
   } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
     ChallengeLayout();
   } else {
-    SetActive(COMPETEINFO.Get(), false);
-    SetActive(GobjEventAddtion.Get(), false);
+    engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
+    engine::SetActiveIfPresent(GobjEventAddtion.Get(), false);
   }
   StopRoutine("CloseRecStart");
   StartRoutine("CloseRecStart", CloseRecStart());
 }
 
 void VwCtrls4Battle::ChallengeLayout() {
-  SetActive(GobjEventAddtion.Get(), false);
-  SetActive(COMPETEINFO.Get(), false);
-  Hide(partEnegy.Get());
+  engine::SetActiveIfPresent(GobjEventAddtion.Get(), false);
+  engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
+  BattleHide(partEnegy.Get());
   float score = -80.0f;
   float multiple = -83.0f;
   switch (HudNeighbours::Current().Screen()) {
@@ -279,15 +276,15 @@ void VwCtrls4Battle::ChallengeLayout() {
 void VwCtrls4Battle::ZorvPlayingUiHide() {
   const InGameDataManager* run = ingamedatamanager();
   const bool isScreen = run != nullptr && run->IsScreen;
-  Hide(partEnegy.Get());
+  BattleHide(partEnegy.Get());
   if (partBattleScore) partBattleScore->ZorvBattleScoreHide();
-  Hide(partBattleScore.Get());
+  BattleHide(partBattleScore.Get());
   for (ViewBase* part : {static_cast<ViewBase*>(partBattleScoreMultiple.Get()), static_cast<ViewBase*>(partBattleProgress.Get()),
                          static_cast<ViewBase*>(partBattleTrophy.Get()), static_cast<ViewBase*>(partBattleleLevelShow.Get()), static_cast<ViewBase*>(partBuffes.Get()),
                          partPauseBtn.Get(), static_cast<ViewBase*>(partWeaponAttack.Get())}) {
-    Hide(part);
+    BattleHide(part);
   }
-  SetActive(ScoreBest.Get(), false);
+  engine::SetActiveIfPresent(ScoreBest.Get(), false);
   if (!isScreen) {
     for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(false);
   }
@@ -297,20 +294,20 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
 
 void VwCtrls4Battle::ZorvFerverUiShow() {
   if (HudNeighbours::Current().IsEventRun()) {
-    SetActive(COMPETEINFO.Get(), false);
-    SetActive(GobjEventAddtion.Get(), false);
+    engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
+    engine::SetActiveIfPresent(GobjEventAddtion.Get(), false);
   }
-  Hide(partBuffes.Get());
-  Hide(partWeaponAttack.Get());
-  SetActive(ScoreBest.Get(), false);
+  BattleHide(partBuffes.Get());
+  BattleHide(partWeaponAttack.Get());
+  engine::SetActiveIfPresent(ScoreBest.Get(), false);
 }
 
 void VwCtrls4Battle::ZorvFerverUiHide() {
   const InGameDataManager* run = ingamedatamanager();
   const bool uiHidden = run != nullptr && run->IsUIHide;
   if (HudNeighbours::Current().IsEventRun() && !uiHidden) {
-    SetActive(COMPETEINFO.Get(), true);
-    SetActive(GobjEventAddtion.Get(), true);
+    engine::SetActiveIfPresent(COMPETEINFO.Get(), true);
+    engine::SetActiveIfPresent(GobjEventAddtion.Get(), true);
   }
   if (!uiHidden) {
     SetIsFreeze4Click(true);
@@ -318,7 +315,7 @@ void VwCtrls4Battle::ZorvFerverUiHide() {
     Show(partWeaponAttack.Get());
   }
   DoShowPauseBtn(false);
-  SetActive(ScoreBest.Get(), needHideBestScoreInFever);
+  engine::SetActiveIfPresent(ScoreBest.Get(), needHideBestScoreInFever);
 }
 
 void VwCtrls4Battle::ZorvPlayingUiRefresh() {
@@ -328,8 +325,8 @@ void VwCtrls4Battle::ZorvPlayingUiRefresh() {
   partEnegy->updateEnergy(run->getEnergy(), false);
 }
 
-void VwCtrls4Battle::ZorvUiShowBlackPoint() { SetActive(gobjBlackPoint.Get(), true); }
-void VwCtrls4Battle::ZorvUiHideBlackPoint() { SetActive(gobjBlackPoint.Get(), false); }
+void VwCtrls4Battle::ZorvUiShowBlackPoint() { engine::SetActiveIfPresent(gobjBlackPoint.Get(), true); }
+void VwCtrls4Battle::ZorvUiHideBlackPoint() { engine::SetActiveIfPresent(gobjBlackPoint.Get(), false); }
 
 void VwCtrls4Battle::ShowPauseBtn() {
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
@@ -368,7 +365,7 @@ void VwCtrls4Battle::ZorvLevelShow() {
   if (!neighbours.IsGoingToResultPage() && neighbours.DifficultLevel() > 1 && isFinishedBattleGuid()) {
     // A banner still up from the save point before is shown anew: it reads the new level, waits
     // its full time again, and its clip gives back the pause button this save point hid.
-    if (partBattleleLevelShow && partBattleleLevelShow->isVisibled()) Hide(partBattleleLevelShow.Get());
+    if (partBattleleLevelShow && partBattleleLevelShow->isVisibled()) BattleHide(partBattleleLevelShow.Get());
     Show(partBattleleLevelShow.Get());
   }
 }
@@ -402,7 +399,6 @@ void VwCtrls4Battle::TrophySettlementShow() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
   NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
 }
-
 
 void VwCtrls4Battle::PausePauseButtonSprite(float alpha) {
   engine::Transform* button = partPauseBtn ? partPauseBtn->transform() : nullptr;
@@ -637,9 +633,9 @@ void ZorvGameScencUISwitch::RootUISwitch() {
   run->IsUIHide = !run->IsUIHide;
   const bool hidden = run->IsUIHide;
   const bool isScreen = run->IsScreen;
-  for (engine::GameObject* shown : {PlayerBlood.Get(), LevelTaskPanel.Get(), JiaSuLab.Get()}) SetActive(shown, !hidden);
-  SetActive(Combo.Get(), false);
-  SetActive(NewBest.Get(), false);
+  for (engine::GameObject* shown : {PlayerBlood.Get(), LevelTaskPanel.Get(), JiaSuLab.Get()}) engine::SetActiveIfPresent(shown, !hidden);
+  engine::SetActiveIfPresent(Combo.Get(), false);
+  engine::SetActiveIfPresent(NewBest.Get(), false);
   const auto post = [this](std::string_view name) { NotificationCenter::Post(this, name); };
   if (hidden) {
     post(Names::ZORV_PLAYING_UI_HIDE);

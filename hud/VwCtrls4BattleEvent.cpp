@@ -23,11 +23,7 @@
 namespace {
 constexpr const char* kNoRank = "- -";
 
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-
-engine::Transform* ChildAt(engine::Transform* at, std::initializer_list<int> path) {
+engine::Transform* BattleEventChildAt(engine::Transform* at, std::initializer_list<int> path) {
   for (int index : path) {
     if (at == nullptr || index >= at->childCount()) return nullptr;
     at = at->GetChild(index);
@@ -37,7 +33,7 @@ engine::Transform* ChildAt(engine::Transform* at, std::initializer_list<int> pat
 
 template <class T>
 T* ComponentAt(engine::Transform* at, std::initializer_list<int> path) {
-  engine::Transform* found = ChildAt(at, path);
+  engine::Transform* found = BattleEventChildAt(at, path);
   return found != nullptr ? found->gameObject()->GetComponent<T>() : nullptr;
 }
 
@@ -45,7 +41,7 @@ void SetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 
-AudioService* Audio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
+AudioService* BattleEventAudio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
 }  // namespace
 
 // ---- texts -------------------------------------------------------------------------------------
@@ -69,7 +65,7 @@ std::string VwCtrls4Battle::TimeInfoText(long long t) {
 // ---- the competitor panel ----------------------------------------------------------------------
 
 engine::GameObject* VwCtrls4Battle::CompetitorBar() const {
-  engine::Transform* bar = ChildAt(COMPETEINFO ? COMPETEINFO->transform() : nullptr, {0});
+  engine::Transform* bar = BattleEventChildAt(COMPETEINFO ? COMPETEINFO->transform() : nullptr, {0});
   return bar != nullptr ? bar->gameObject() : nullptr;
 }
 
@@ -111,31 +107,31 @@ void VwCtrls4Battle::SetUpEventPanels() {
   info = neighbours.NewStartEvent();
   if (!info) {
     engine::Log::Warning("HUD: an event run without its event; the event panels stay hidden");
-    SetActive(COMPETEINFO.Get(), false);
-    SetActive(GobjEventAddtion.Get(), false);
+    engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
+    engine::SetActiveIfPresent(GobjEventAddtion.Get(), false);
     return;
   }
-  SetActive(GobjEventAddtion.Get(), true);
+  engine::SetActiveIfPresent(GobjEventAddtion.Get(), true);
   GetmyInfo();
   ChcekRank();
   competitorshow();
-  SetActive(COMPETEINFO.Get(), true);
+  engine::SetActiveIfPresent(COMPETEINFO.Get(), true);
   StopRoutine("RefreshEventPanelTimeInfo");
   StartRoutine("RefreshEventPanelTimeInfo", RefreshEventPanelTimeInfo());
   SetBonusPanel();
 }
 
 void VwCtrls4Battle::SetBonusPanel() {
-  engine::Transform* bonus = ChildAt(GobjEventAddtion ? GobjEventAddtion->transform() : nullptr, {0});
+  engine::Transform* bonus = BattleEventChildAt(GobjEventAddtion ? GobjEventAddtion->transform() : nullptr, {0});
   if (bonus == nullptr || !info) return;
-  engine::GameObject* label = ChildAt(bonus, {0}) != nullptr ? bonus->GetChild(0)->gameObject() : nullptr;
-  engine::GameObject* decoration = ChildAt(bonus, {2}) != nullptr ? bonus->GetChild(2)->gameObject() : nullptr;
+  engine::GameObject* label = BattleEventChildAt(bonus, {0}) != nullptr ? bonus->GetChild(0)->gameObject() : nullptr;
+  engine::GameObject* decoration = BattleEventChildAt(bonus, {2}) != nullptr ? bonus->GetChild(2)->gameObject() : nullptr;
   auto* icon = ComponentAt<engine::AtlasSprite>(bonus, {1});
   const float sum = info->additionSum;
   const bool percentage = info->bonus_modol == "0";
   const bool shown = percentage ? sum != 0.0f : sum != 1.0f;
-  SetActive(label, shown);
-  SetActive(decoration, shown);
+  engine::SetActiveIfPresent(label, shown);
+  engine::SetActiveIfPresent(decoration, shown);
   bonus->SetLocalPosition({shown ? 217.0f : 286.0f, -320.0f, 0.0f});
   if (shown && label != nullptr) {
     SetText(label->GetComponent<engine::Label>(), percentage ? "+" + engine::NumberFormat::Format(sum) + "%"
@@ -201,13 +197,13 @@ void VwCtrls4Battle::ChcekRank() {
 void VwCtrls4Battle::competitorshow() {
   HudNeighbours& neighbours = HudNeighbours::Current();
   engine::GameObject* bar = CompetitorBar();
-  SetActive(bar, false);
+  engine::SetActiveIfPresent(bar, false);
   if (neighbours.HasNetwork() && neighbours.EventRanking()) {
     SetBarAvatar(0, SpriteMYName);
     SetBarAvatar(1, SpriteCompetitorName);
     SetText(BarLabel(2), RankText(YourRank));
     SetText(BarLabel(3), RankText(OtherRank));
-    SetActive(bar, true);
+    engine::SetActiveIfPresent(bar, true);
     TweenSlider(0.0f, 0.5f);
     return;
   }
@@ -217,7 +213,7 @@ void VwCtrls4Battle::competitorshow() {
   SetText(BarLabel(2), "No Network");
   SetText(BarLabel(3), kNoRank);
   SetText(BarLabel(5), kNoRank);
-  SetActive(bar, true);
+  engine::SetActiveIfPresent(bar, true);
   TweenSlider(0.0f, 0.0f);
 }
 
@@ -228,14 +224,14 @@ void VwCtrls4Battle::RefreshOtherInfo() {
   if (!neighbours.HasNetwork()) return;
   if (YourRank == 1) {
     engine::GameObject* bar = CompetitorBar();
-    SetActive(bar, false);
+    engine::SetActiveIfPresent(bar, false);
     TweenSlider(1.0f, 0.0f);
     SetBarAvatar(1, SpriteMYName);
     for (int child : {0, 2}) {
-      if (engine::Transform* at = ChildAt(bar != nullptr ? bar->transform() : nullptr, {child})) at->gameObject()->SetActive(false);
+      if (engine::Transform* at = BattleEventChildAt(bar != nullptr ? bar->transform() : nullptr, {child})) at->gameObject()->SetActive(false);
     }
     SetText(BarLabel(3), "1st");
-    SetActive(bar, true);
+    engine::SetActiveIfPresent(bar, true);
     return;
   }
   StopRoutine("changecompetitor");
@@ -247,7 +243,7 @@ engine::Routine VwCtrls4Battle::changecompetitor() {
     CanRefreshOtherInfo = false;
     TweenSlider(1.0f, 0.0f);
     engine::GameObject* bar = CompetitorBar();
-    engine::Transform* overtake = ChildAt(bar != nullptr ? bar->transform() : nullptr, {4});
+    engine::Transform* overtake = BattleEventChildAt(bar != nullptr ? bar->transform() : nullptr, {4});
     if (overtake != nullptr) overtake->gameObject()->SetActive(true);
     co_await engine::WaitForSeconds(1.0f);
     if (overtake != nullptr) overtake->gameObject()->SetActive(false);
@@ -265,7 +261,7 @@ engine::Routine VwCtrls4Battle::changecompetitor() {
 
 engine::Routine VwCtrls4Battle::CheckBestRank() {
   if (YourRank > 3) co_return;
-  engine::Transform* banner = ChildAt(COMPETEINFO ? COMPETEINFO->transform() : nullptr, {1});
+  engine::Transform* banner = BattleEventChildAt(COMPETEINFO ? COMPETEINFO->transform() : nullptr, {1});
   if (banner == nullptr) co_return;
   if (YourRank >= 1) {
     for (int child : {0, 1}) SetText(ComponentAt<engine::Label>(banner, {0, child}), RankText(YourRank));
@@ -281,20 +277,20 @@ engine::Routine VwCtrls4Battle::CheckBestRank() {
 engine::Routine VwCtrls4Battle::RefreshEventPanelTimeInfo() {
   engine::Label* timeLabel = GobjTimeinfo ? GobjTimeinfo->GetComponent<engine::Label>() : nullptr;
   for (bool first = true;; first = false) {
-    if (!first) SetActive(GobjDaojishi.Get(), false);
+    if (!first) engine::SetActiveIfPresent(GobjDaojishi.Get(), false);
     nowTime = ZorvServerTimeService::Shared()->GetCurSvDateTime();
     const std::string end = info ? info->end_time : std::string();
     const std::optional<long long> left = EventTimeSeconds(end, nowTime);
     if (!left) {
       // A server text that reads as no time: the event's time is not shown, and the run goes on.
       engine::Log::Error("======= HUD: the event's end time \"" + end + "\" reads as no time; its time is not shown =======");
-      SetActive(GobjTimeinfo.Get(), false);
-      SetActive(GobjDaojishi.Get(), false);
+      engine::SetActiveIfPresent(GobjTimeinfo.Get(), false);
+      engine::SetActiveIfPresent(GobjDaojishi.Get(), false);
       co_return;
     }
     endTime = *engine::DateTime::Parse(end);
     const long long t = *left;
-    if (t <= 599) SetActive(GobjTimeinfo.Get(), true);
+    if (t <= 599) engine::SetActiveIfPresent(GobjTimeinfo.Get(), true);
     SetText(timeLabel, TimeInfoText(t));
     if (t <= 5 && GobjDaojishi) {
       const std::string shown = std::to_string(t % 60 < 0 ? 0 : t % 60);
@@ -302,8 +298,8 @@ engine::Routine VwCtrls4Battle::RefreshEventPanelTimeInfo() {
       GobjDaojishi->SetActive(true);
     }
     if (t < 0) {
-      if (AudioService* audio = Audio()) audio->StopAudio("SFX_F_FlyDead");
-      SetActive(GobjDaojishi.Get(), false);
+      if (AudioService* audio = BattleEventAudio()) audio->StopAudio("SFX_F_FlyDead");
+      engine::SetActiveIfPresent(GobjDaojishi.Get(), false);
       if (InGameDataManager* run = ingamedatamanager()) run->SubBloodToDeath(true);
       ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->setRebirth0InThisRound();
       co_return;
@@ -318,7 +314,7 @@ void VwCtrls4Battle::ShowSpeedUp() {
   StopRoutine("CloseSpeedUp");
   jiasuTween_.Kill();
   if (LabJiasu) LabJiasu->SetAlpha(1.0f);
-  SetActive(GobjJiasu.Get(), false);
+  engine::SetActiveIfPresent(GobjJiasu.Get(), false);
   if (LabJiasu) {
     LabJiasu->SetText(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage("Game_SpeedUp_UI_Name"));
     LabJiasu->SetFontSize(30);
@@ -326,7 +322,7 @@ void VwCtrls4Battle::ShowSpeedUp() {
     const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     LabJiasu->SetColor(heroine != nullptr && heroine->isFever ? HudNeighbours::Current().FeverColor() : white);
   }
-  SetActive(GobjJiasu.Get(), true);
+  engine::SetActiveIfPresent(GobjJiasu.Get(), true);
   if (InGameDataManager* run = ingamedatamanager()) run->AddUseSpeedUpTimes(1);
   StartRoutine("CloseSpeedUp", CloseSpeedUp());
 }
@@ -343,14 +339,14 @@ engine::Routine VwCtrls4Battle::CloseSpeedUp() {
                       .SetLink(label->gameObject());
   }
   co_await engine::WaitForSeconds(0.5f);
-  SetActive(GobjJiasu.Get(), false);
+  engine::SetActiveIfPresent(GobjJiasu.Get(), false);
 }
 
 void VwCtrls4Battle::ShowNewBestScore() {
-  SetActive(ScoreBestTishi.Get(), true);
-  SetActive(ScoreBest.Get(), true);
+  engine::SetActiveIfPresent(ScoreBestTishi.Get(), true);
+  engine::SetActiveIfPresent(ScoreBest.Get(), true);
   needHideBestScoreInFever = true;
-  if (AudioService* audio = Audio()) {
+  if (AudioService* audio = BattleEventAudio()) {
     for (std::string_view sound : {"SFX_Appearance_Get", "VO_Weapon_Boosts", "c000_VO_FranzyOut"}) audio->PlaytAudio(sound, 1.0f);
   }
   // Each new best starts its own close; a running one is left to run.
@@ -359,24 +355,24 @@ void VwCtrls4Battle::ShowNewBestScore() {
 
 engine::Routine VwCtrls4Battle::HideNewBest() {
   co_await engine::WaitForSeconds(4.1f);
-  SetActive(ScoreBestTishi.Get(), false);
+  engine::SetActiveIfPresent(ScoreBestTishi.Get(), false);
 }
 
 void VwCtrls4Battle::ShowRecOrNot() {
   if (!Rec) return;
   HudNeighbours& neighbours = HudNeighbours::Current();
   if (!neighbours.SupportREC()) {
-    SetActive(Rec->StartButton.Get(), false);
-    SetActive(Rec->REC.Get(), false);
+    engine::SetActiveIfPresent(Rec->StartButton.Get(), false);
+    engine::SetActiveIfPresent(Rec->REC.Get(), false);
     return;
   }
   Rec->gameObject()->SetActive(true);
   const bool start = neighbours.CanStartRecording() && isFinishedBattleGuid();
-  SetActive(Rec->StartButton.Get(), start);
-  SetActive(Rec->REC.Get(), !start && neighbours.IsRecording());
+  engine::SetActiveIfPresent(Rec->StartButton.Get(), start);
+  engine::SetActiveIfPresent(Rec->REC.Get(), !start && neighbours.IsRecording());
 }
 
 engine::Routine VwCtrls4Battle::CloseRecStart() {
   co_await engine::WaitForSeconds(1.5f);
-  if (Rec) SetActive(Rec->StartButton.Get(), false);
+  if (Rec) engine::SetActiveIfPresent(Rec->StartButton.Get(), false);
 }

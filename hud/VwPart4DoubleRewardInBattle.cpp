@@ -19,9 +19,6 @@ namespace {
 GameStatisticsService* Statistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
 }  // namespace
 
 void VwPart4DoubleRewardInBattle::DescribeFields(engine::Fields<VwPart4DoubleRewardInBattle>& fields) {
@@ -45,7 +42,7 @@ std::string VwPart4DoubleRewardInBattle::TimeText(std::int64_t seconds) {
 
 void VwPart4DoubleRewardInBattle::Call4Show() {
   ViewBase::Call4Show();
-  SetActive(GobComfirmWindows.Get(), false);
+  engine::SetActiveIfPresent(GobComfirmWindows.Get(), false);
   RefreshDoubleRewardPop();
 }
 
@@ -53,8 +50,8 @@ void VwPart4DoubleRewardInBattle::RefreshDoubleRewardPop() {
   GameStatisticsService* statistics = Statistics();
   isRunning = !statistics->isEndDoubleReward();
   if (isRunning) nextDate = engine::DateTime(statistics->GetDoubleRewardGOTTime());
-  SetActive(GobjNomalGetit.Get(), !isRunning);
-  SetActive(GobjGot.Get(), isRunning);
+  engine::SetActiveIfPresent(GobjNomalGetit.Get(), !isRunning);
+  engine::SetActiveIfPresent(GobjGot.Get(), isRunning);
 }
 
 void VwPart4DoubleRewardInBattle::Update() {
@@ -109,10 +106,10 @@ void VwPart4DoubleRewardInBattle::ShowGobComfirmWindows() {
       audio->PlaytAudioInterrupted(sound, 1.0f);
     }
   }
-  SetActive(GobComfirmWindows.Get(), true);
+  engine::SetActiveIfPresent(GobComfirmWindows.Get(), true);
 }
 
-void VwPart4DoubleRewardInBattle::CloseComfirmWindows() { SetActive(GobComfirmWindows.Get(), false); }
+void VwPart4DoubleRewardInBattle::CloseComfirmWindows() { engine::SetActiveIfPresent(GobComfirmWindows.Get(), false); }
 
 void VwPart4DoubleRewardInBattle::HideDoubleRewardPop() {
   for (engine::Transform* child : transform()->children()) child->gameObject()->SetActive(false);

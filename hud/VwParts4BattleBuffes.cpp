@@ -17,11 +17,7 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-AudioService* Audio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
-
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
+AudioService* BattleBuffesAudio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
 
 }  // namespace
 
@@ -74,8 +70,8 @@ void VwCells4PickUpBuff::Update() {
   if (sldTimer) sldTimer->SetValue(remaining / totalTime);
   if (!isPlayAudioTip && remaining >= kWarnFrom && remaining < kWarnBelow) {
     isPlayAudioTip = true;
-    SetActive(gobjDaojxs.Get(), true);
-    if (AudioService* audio = Audio()) audio->PlaytAudio("SFX_IngameTool_CountDown", 1.0f);
+    engine::SetActiveIfPresent(gobjDaojxs.Get(), true);
+    if (AudioService* audio = BattleBuffesAudio()) audio->PlaytAudio("SFX_IngameTool_CountDown", 1.0f);
   }
 }
 
@@ -86,7 +82,7 @@ void VwCells4PickUpBuff::ZorvKillToolIcon(Notification* notification) {
 }
 
 void VwCells4PickUpBuff::executeHideFunc() {
-  if (AudioService* audio = Audio()) {
+  if (AudioService* audio = BattleBuffesAudio()) {
     audio->StopAudio("SFX_IngameTool_CountDown");
     audio->PlaytAudio("SFX_IngameTool_Disappear", 1.0f);
   }
@@ -98,7 +94,7 @@ void VwCells4PickUpBuff::Call4Hide() {
   ViewBase::Call4Hide();
   isPause = false;
   isPlayAudioTip = false;
-  SetActive(gobjDaojxs.Get(), false);
+  engine::SetActiveIfPresent(gobjDaojxs.Get(), false);
 }
 
 // ---- the buff bar ------------------------------------------------------------------------------
@@ -130,7 +126,7 @@ void VwParts4BattleBuffes::Call4Init() {
   cellPowerx2 = FindComponent<VwCells4PickUpBuff>("ZCdaoju_NenglingX2", true);
   for (engine::GameObject* hidden : {gobjBuyed.Get(), kuang.Get(), sprScoreUp.Get(), sprCoinUp.Get(), healthUp.Get(),
                                      perfectUp.Get(), sprATKUp.Get()}) {
-    SetActive(hidden, false);
+    engine::SetActiveIfPresent(hidden, false);
   }
   for (VwCells4PickUpBuff* cell : {cellDiandao.Get(), cellHudun.Get(), cellPowerx2.Get()}) {
     if (cell != nullptr) cell->DoHide();
@@ -164,7 +160,7 @@ void VwParts4BattleBuffes::setBuff(ZORV_TOOL_TYPE type) {
                       type == ZORV_TOOL_TYPE::ATK_UP;
   if (bought) {
     if (!isBuyedBuff) {
-      SetActive(kuang.Get(), true);
+      engine::SetActiveIfPresent(kuang.Get(), true);
       StopRoutine("HideKuang");
       StartRoutine("HideKuang", HideKuang());
     }
@@ -178,13 +174,13 @@ void VwParts4BattleBuffes::setBuff(ZORV_TOOL_TYPE type) {
   } else if (VwCells4PickUpBuff* cell = Cell(type)) {
     cell->setBuff(type, [this] { refreshPos4Childs(); });
   }
-  SetActive(gobjBuyed.Get(), isBuyedBuff);
+  engine::SetActiveIfPresent(gobjBuyed.Get(), isBuyedBuff);
   refreshPos4Childs();
 }
 
 engine::Routine VwParts4BattleBuffes::HideKuang() {
   co_await engine::WaitForSeconds(kFrameSeconds);
-  SetActive(kuang.Get(), false);
+  engine::SetActiveIfPresent(kuang.Get(), false);
 }
 
 void VwParts4BattleBuffes::refreshPos4Childs() {

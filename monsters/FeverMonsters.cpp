@@ -12,18 +12,14 @@
 
 namespace {
 
-engine::GameObject* ObjectAt(const engine::Transform* t, std::initializer_list<int> path) {
+engine::GameObject* FeverMonstersObjectAt(const engine::Transform* t, std::initializer_list<int> path) {
   engine::Transform* at = Monster::ChildAt(t, path);
   return at != nullptr ? at->gameObject() : nullptr;
 }
 
-void SetActive(engine::GameObject* obj, bool on) {
-  if (obj != nullptr) obj->SetActive(on);
-}
+float FeverMonstersLocalY(const engine::Transform* t) { return t != nullptr ? t->localPosition().y : 0.0f; }
 
-float LocalY(const engine::Transform* t) { return t != nullptr ? t->localPosition().y : 0.0f; }
-
-void SetLocalY(engine::Transform* t, float y) {
+void FeverMonstersSetLocalY(engine::Transform* t, float y) {
   if (t == nullptr) return;
   const engine::Vector3 at = t->localPosition();
   t->SetLocalPosition({at.x, y, at.z});
@@ -53,22 +49,22 @@ void FerverMonster::DescribeFields(engine::Fields<FerverMonster>& fields) {
 
 void FerverMonster::AfterReset() {
   Monster::AfterReset();
-  mode = ObjectAt(transform(), {2});
-  particles = ObjectAt(transform(), {0, 4});
+  mode = FeverMonstersObjectAt(transform(), {2});
+  particles = FeverMonstersObjectAt(transform(), {0, 4});
   if (monsterAnimationController != nullptr) monsterAnimationController->ResetIdel();
   HideMode();
   LookAt();
 }
 
 void FerverMonster::ShowMode() {
-  SetActive(particles.Get(), true);
-  SetActive(mode.Get(), true);
+  engine::SetActiveIfPresent(particles.Get(), true);
+  engine::SetActiveIfPresent(mode.Get(), true);
   isModeShow = true;
 }
 
 void FerverMonster::HideMode() {
-  SetActive(particles.Get(), false);
-  SetActive(mode.Get(), false);
+  engine::SetActiveIfPresent(particles.Get(), false);
+  engine::SetActiveIfPresent(mode.Get(), false);
   isModeShow = false;
 }
 
@@ -90,33 +86,33 @@ void FerverFlyMonster::DescribeFields(engine::Fields<FerverFlyMonster>& fields) 
 void FerverFlyMonster::AfterReset() {
   // The flying monster's own reset would clear the range flags; the fever flyer keeps them.
   Monster::AfterReset();
-  mode = ObjectAt(transform(), {2});
-  particles = ObjectAt(transform(), {0, 4});
+  mode = FeverMonstersObjectAt(transform(), {2});
+  particles = FeverMonstersObjectAt(transform(), {0, 4});
   isModeShow = false;
-  flyMonsterLocalY = LocalY(ChildAt(transform(), {0}));
+  flyMonsterLocalY = FeverMonstersLocalY(ChildAt(transform(), {0}));
   isCanFollow = false;
 }
 
 void FerverFlyMonster::ShowMode() {
-  SetActive(particles.Get(), true);
-  SetActive(mode.Get(), true);
+  engine::SetActiveIfPresent(particles.Get(), true);
+  engine::SetActiveIfPresent(mode.Get(), true);
   isModeShow = true;
 }
 
 void FerverFlyMonster::HideMode() {
-  SetActive(particles.Get(), false);
-  SetActive(mode.Get(), false);
+  engine::SetActiveIfPresent(particles.Get(), false);
+  engine::SetActiveIfPresent(mode.Get(), false);
 }
 
 engine::Routine FerverFlyMonster::DelyShowMode() {
   co_await engine::WaitForSeconds(0.8f);
-  SetActive(mode.Get(), true);
+  engine::SetActiveIfPresent(mode.Get(), true);
 }
 
 void FerverFlyMonster::AfterUpdate() {
   FollowPlayer();
   if (NearEnough(*this, ShowMonsterDistance, isModeShow)) {
-    SetActive(particles.Get(), true);
+    engine::SetActiveIfPresent(particles.Get(), true);
     isModeShow = true;
   }
   if (ReselectRange(*this)) SelectTriggerRange();
@@ -132,7 +128,7 @@ void FerverFlyMonster::FollowPlayer() {
   const float s = road != nullptr ? road->speedBackup : 0.0f;
   const float p = heroine->transform()->localPosition().y;
   const float e = transform()->position().z - heroine->transform()->position().z;
-  const float g = p - LocalY(ChildAt(transform(), {2}));
+  const float g = p - FeverMonstersLocalY(ChildAt(transform(), {2}));
   if (e > 0.0f && e < followPlayerDistance) {
     if (canfollowPlayerHight == 0.0f) {
       rangeIsCanFollow = true;
@@ -141,27 +137,27 @@ void FerverFlyMonster::FollowPlayer() {
       rangeIsCanFollow = g <= canfollowPlayerHight;
     }
   }
-  if (rangeIsCanFollow && g >= followPlayerHight && LocalY(flyer) >= low) isCanFollow = true;
+  if (rangeIsCanFollow && g >= followPlayerHight && FeverMonstersLocalY(flyer) >= low) isCanFollow = true;
   if (!isCanFollow) return;
-  if (LocalY(flyer) < low) {
+  if (FeverMonstersLocalY(flyer) < low) {
     isCanFollow = false;
-    SetLocalY(flyer, low);
+    FeverMonstersSetLocalY(flyer, low);
   }
   if (!isCanFollow || monsterBlood <= 0.0f) return;
   const auto move = [&](float c) {
-    SetLocalY(flyer, LocalY(flyer) + c);
-    SetLocalY(follower, LocalY(follower) + c);
+    FeverMonstersSetLocalY(flyer, FeverMonstersLocalY(flyer) + c);
+    FeverMonstersSetLocalY(follower, FeverMonstersLocalY(follower) + c);
   };
   const auto ease = [&] { return (g - followPlayerHight) / TimeToHoldDistance(e, s) * Player::dt; };
   if (p > low) {
     if (e >= kHoldDistance) {
       move(ease());
     } else {
-      SetLocalY(flyer, p - followPlayerHight);
-      SetLocalY(follower, p - followPlayerHight);
+      FeverMonstersSetLocalY(flyer, p - followPlayerHight);
+      FeverMonstersSetLocalY(follower, p - followPlayerHight);
     }
-  } else if (LocalY(flyer) > low) {
-    move(e >= kHoldDistance ? ease() : p - LocalY(flyer) - flyMonsterLocalY - 1.0f);
+  } else if (FeverMonstersLocalY(flyer) > low) {
+    move(e >= kHoldDistance ? ease() : p - FeverMonstersLocalY(flyer) - flyMonsterLocalY - 1.0f);
   }
 }
 

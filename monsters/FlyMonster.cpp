@@ -14,9 +14,9 @@ engine::Transform* Child(const engine::Transform* t, int index) {
   return t != nullptr && index < t->childCount() ? t->GetChild(index) : nullptr;
 }
 
-float LocalY(const engine::Transform* t) { return t != nullptr ? t->localPosition().y : 0.0f; }
+float FlyMonsterLocalY(const engine::Transform* t) { return t != nullptr ? t->localPosition().y : 0.0f; }
 
-void SetLocalY(engine::Transform* t, float y) {
+void FlyMonsterSetLocalY(engine::Transform* t, float y) {
   if (t == nullptr) return;
   const engine::Vector3 at = t->localPosition();
   t->SetLocalPosition({at.x, y, at.z});
@@ -35,7 +35,7 @@ void FlyMonster::DescribeFields(engine::Fields<FlyMonster>& fields) {
 
 void FlyMonster::AfterReset() {
   Monster::AfterReset();
-  flyMonsterLocalY = LocalY(Child(transform(), 0));
+  flyMonsterLocalY = FlyMonsterLocalY(Child(transform(), 0));
   isCanFollow = false;
   rangeIsCanFollow = false;
   firstInRangeIsCanFollow = true;
@@ -44,7 +44,7 @@ void FlyMonster::AfterReset() {
 void FlyMonster::Lift(float dy) {
   for (int index : {0, 3}) {
     engine::Transform* part = Child(transform(), index);
-    SetLocalY(part, LocalY(part) + dy);
+    FlyMonsterSetLocalY(part, FlyMonsterLocalY(part) + dy);
   }
 }
 
@@ -70,11 +70,11 @@ void FlyMonster::CheackPlayerPostionToFollow() {
     }
   }
   const bool downed = heroine->fallDie || heroine->crashDie;
-  if (rangeIsCanFollow && Ydist >= followPlayerHight && LocalY(flyer) >= low && !downed) isCanFollow = true;
+  if (rangeIsCanFollow && Ydist >= followPlayerHight && FlyMonsterLocalY(flyer) >= low && !downed) isCanFollow = true;
   if (!isCanFollow) return;
-  if (LocalY(flyer) < low) {
+  if (FlyMonsterLocalY(flyer) < low) {
     isCanFollow = false;
-    SetLocalY(flyer, low);
+    FlyMonsterSetLocalY(flyer, low);
   }
   if (!isCanFollow || monsterBlood <= 0.0f) return;
 
@@ -84,10 +84,10 @@ void FlyMonster::CheackPlayerPostionToFollow() {
     if (Zdist >= kHoldDistance) {
       Lift((Ydist - followPlayerHight) / timeLeft() * dt);
     } else {
-      for (int index : {0, 3}) SetLocalY(Child(transform(), index), p - followPlayerHight);
+      for (int index : {0, 3}) FlyMonsterSetLocalY(Child(transform(), index), p - followPlayerHight);
     }
-  } else if (LocalY(flyer) > low) {
-    Lift(Zdist >= kHoldDistance ? (Ydist - followPlayerHight) / timeLeft() * dt : low - LocalY(flyer));
+  } else if (FlyMonsterLocalY(flyer) > low) {
+    Lift(Zdist >= kHoldDistance ? (Ydist - followPlayerHight) / timeLeft() * dt : low - FlyMonsterLocalY(flyer));
   }
 }
 

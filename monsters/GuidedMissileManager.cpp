@@ -27,7 +27,7 @@ using Names = ZorVNotificationConstant;
 
 constexpr engine::Vector3 kAway{-9999.0f, -9999.0f, -9999.0f};
 
-ToolManager* Tools() { return ToolManager::sharedToolManager(); }
+ToolManager* GuidedMissileManagerTools() { return ToolManager::sharedToolManager(); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void GuidedMissileManager::OnGuideMissile() {
   Player* heroine = Player::sharedPlayer();
   if (heroine == nullptr) return;
   totalTime = ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService()->GetInGameToolDuration(ZORV_TOOL_TYPE::FLY_MISSILE);
-  Tools()->inGuidedMissile = true;
+  GuidedMissileManagerTools()->inGuidedMissile = true;
   nowZLength = guideMissileSpeed * totalTime;
   if (coinRoadList.empty()) {
     ObjectPool* pool = ObjectPool::DefaultObjectPool();
@@ -96,7 +96,7 @@ engine::Routine GuidedMissileManager::PlayMissleComingAnimation() {
   }
   if (her->basicLeftRigthMovement) her->basicLeftRigthMovement->SetToMiddleSlow(t);
   her->isControl = false;
-  if (Tools()->zorvShield) Tools()->zorvShield->OnShield(true, t + 3.0f + totalTime);
+  if (GuidedMissileManagerTools()->zorvShield) GuidedMissileManagerTools()->zorvShield->OnShield(true, t + 3.0f + totalTime);
   StartRoutine("DelayToSetGuideMissileStart", DelayToSetGuideMissileStart(t));
 }
 
@@ -107,7 +107,7 @@ engine::Routine GuidedMissileManager::DelayToSetGuideMissileStart(float time) {
   heroine->isControl = true;
   if (heroine->basicLeftRigthMovement) heroine->basicLeftRigthMovement->SetLeftRigthBund(1);
   duration = 0.0f;
-  Tools()->PostTool(Names::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::FLY_MISSILE);
+  GuidedMissileManagerTools()->PostTool(Names::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::FLY_MISSILE);
   if (heroine->roadFollower) {
     lastSpeed = heroine->roadFollower->speed;
     heroine->roadFollower->speed = guideMissileSpeed;
@@ -116,7 +116,7 @@ engine::Routine GuidedMissileManager::DelayToSetGuideMissileStart(float time) {
 
 void GuidedMissileManager::Update() {
   const Player* heroine = Player::sharedPlayer();
-  ToolManager* tools = Tools();
+  ToolManager* tools = GuidedMissileManagerTools();
   if (duration < 0.0f || heroine == nullptr || heroine->isPause || !heroine->alive || !tools->inGuidedMissile) return;
   duration += engine::Time::deltaTime() * heroine->clockScale;
   if (duration >= totalTime) EndFlight();
@@ -124,7 +124,7 @@ void GuidedMissileManager::Update() {
 
 void GuidedMissileManager::EndFlight() {
   Player* heroine = Player::sharedPlayer();
-  ToolManager* tools = Tools();
+  ToolManager* tools = GuidedMissileManagerTools();
   duration = -1.0f;
   tools->inGuidedMissile = false;
   if (heroine != nullptr && heroine->basicMovement) {
@@ -151,7 +151,7 @@ void GuidedMissileManager::KillGuidedMissile() {
 
 void GuidMissileStarter::OnTriggerEnter(engine::Collider* other) {
   if (!TriggerContact::IsHeroineBody(other)) return;
-  if (GuidedMissileManager* flight = Tools()->guidedMissileManager.Get()) flight->OnGuideMissile();
+  if (GuidedMissileManager* flight = GuidedMissileManagerTools()->guidedMissileManager.Get()) flight->OnGuideMissile();
   PickupRunTally::CountTool();
   gameObject()->SetActive(false);
 }

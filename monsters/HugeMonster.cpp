@@ -36,7 +36,7 @@ constexpr int kHugeMonsterGuide = 24;
 // kElectricKill: the death-effect priority of an electric kill, which leaves no effect.
 constexpr int kElectricKill = 3;
 
-engine::GameObject* ObjectAt(const engine::Transform* t, std::initializer_list<int> path) {
+engine::GameObject* HugeMonsterObjectAt(const engine::Transform* t, std::initializer_list<int> path) {
   engine::Transform* at = Monster::ChildAt(t, path);
   return at != nullptr ? at->gameObject() : nullptr;
 }
@@ -50,13 +50,13 @@ void SetAmount(const std::shared_ptr<engine::Material>& material, float amount) 
   if (material != nullptr) material->SetFloat("_RAmount", amount);
 }
 
-bool InFever(const Player* heroine) {
+bool HugeMonsterInFever(const Player* heroine) {
   return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->isInFever;
 }
 
 bool Downed(const Player* heroine) { return heroine == nullptr || heroine->fallDie || heroine->crashDie; }
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* HugeMonsterAudio() { return ZorvAudioService::getAudioService(); }
 
 void Switch(engine::BoxCollider* box, bool on) {
   if (box != nullptr) box->SetEnabled(on);
@@ -112,17 +112,17 @@ void HugeMonster::AfterReset() {
   hugeMonsterAnimationController = GetComponentInChildren<HugeMonsterAnimationController>();
   if (attackTrigger != nullptr) attackTrigger->gameObject()->SetActive(true);
   if (hugeAttacingTrigger == nullptr) {
-    engine::GameObject* strike = ObjectAt(transform(), {2, 0, 1, 0, 0, 0});
+    engine::GameObject* strike = HugeMonsterObjectAt(transform(), {2, 0, 1, 0, 0, 0});
     hugeAttacingTrigger = strike != nullptr ? strike->GetComponent<engine::BoxCollider>() : nullptr;
   }
-  if (ObjJuGuaiTishi_L == nullptr) ObjJuGuaiTishi_L = ObjectAt(transform(), {2, 2});
-  if (ObjJuGuaiTishi_R == nullptr) ObjJuGuaiTishi_R = ObjectAt(transform(), {2, 3});
+  if (ObjJuGuaiTishi_L == nullptr) ObjJuGuaiTishi_L = HugeMonsterObjectAt(transform(), {2, 2});
+  if (ObjJuGuaiTishi_R == nullptr) ObjJuGuaiTishi_R = HugeMonsterObjectAt(transform(), {2, 3});
   if (body == nullptr) {
-    body = ObjectAt(transform(), {2, 0, 0, 0});
+    body = HugeMonsterObjectAt(transform(), {2, 0, 0, 0});
     disolveBody = FirstMaterial(body.Get());
   }
   if (disolvePiece == nullptr) {
-    disolvePiece = ObjectAt(transform(), {2, 0, 0, 1});
+    disolvePiece = HugeMonsterObjectAt(transform(), {2, 0, 0, 1});
     disolveMaterial = FirstMaterial(disolvePiece.Get());
   }
   CloseHugeMonsterWarming();
@@ -239,7 +239,7 @@ engine::GameObject* HugeMonster::GetWall(float newX, bool right) {
   const engine::Transform* mover = modelContainer();
   if (mover == nullptr) return nullptr;
   const engine::Vector3 at = mover->position();
-  const bool fever = InFever(playerScript());
+  const bool fever = HugeMonsterInFever(playerScript());
   const float laneOrigin = fever ? 4000.0f : 0.0f;
   const int k = BasicLeftRigthMovement::GetFixIndex(at.x - laneOrigin);
   engine::Vector3 origin{Player::ROAD_WIDTH * static_cast<float>(k) + laneOrigin, at.y, fever ? at.z : at.z + 1.0f};
@@ -279,7 +279,7 @@ void HugeMonster::StartStatusToAttacking() {
 engine::Routine HugeMonster::PlayHugeMonsterHitAudio() {
   co_await engine::WaitForSeconds(HugemontserPlayAttackAnimationDisRatio);
   CloseHugeMonsterWarming();
-  Audio()->PlaytAudioInterrupted("SFX_Huge_Hit", 1.0f);
+  HugeMonsterAudio()->PlaytAudioInterrupted("SFX_Huge_Hit", 1.0f);
 }
 
 void HugeMonster::ShowHugeMonsterTrigger() { Switch(hugeAttacingTrigger.Get(), true); }
@@ -354,7 +354,7 @@ void HugeMonster::PlayDieParticle() {
   if (ParticleActiveManager* effects = heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr) {
     effects->CreateHugeMonsterDieParticle(resetMonsterDieParticleTime, modelContainer());
   }
-  Audio()->PlaytAudio("SFX_Huge_down", 0.3f);
+  HugeMonsterAudio()->PlaytAudio("SFX_Huge_down", 0.3f);
   TweenDisolveBody();
 }
 
@@ -434,12 +434,12 @@ engine::Routine HugeMonster::DelayShowCllider(MonsterState state, bool isHideMon
 void HugeMonster::PlayMonsterHappyAnimator() {
   CloseHugeMonsterWarming();
   Switch(hugeAttacingTrigger.Get(), false);
-  if (monsterBlood <= 0.0f || InFever(playerScript())) return;
+  if (monsterBlood <= 0.0f || HugeMonsterInFever(playerScript())) return;
   Monster::PlayMonsterHappyAnimator();
 }
 
 void HugeMonster::moveBackLeftRight(engine::GameObject* sideWall, engine::GameObject* monster) {
-  if (InFever(playerScript()) || sideWall == nullptr || monster == nullptr) return;
+  if (HugeMonsterInFever(playerScript()) || sideWall == nullptr || monster == nullptr) return;
   const engine::Vector3 local = monster->transform()->InverseTransformPoint(sideWall->transform()->position());
   if (local.x > 0.0f && basicLeftRigthMovement != nullptr) {
     basicLeftRigthMovement->SetCurrentLeftRigthIndex(basicLeftRigthMovement->GetNowRoadIndex() - 1);
@@ -610,7 +610,7 @@ void HugeMonsterStartAttackTrigger::OnTriggerEnter(engine::Collider* other) {
   Player* heroine = playerScript.Get();
   HugeMonster* huge = monster.Get();
   if (heroine == nullptr || huge == nullptr) return;
-  if (heroine->impactReady || InFever(heroine) || !heroine->isControl) return;
+  if (heroine->impactReady || HugeMonsterInFever(heroine) || !heroine->isControl) return;
   const int lane = heroine->basicLeftRigthMovement != nullptr ? heroine->basicLeftRigthMovement->GetNowRoadIndex() : 0;
   isSlowCamar = huge->attckRoadIndex == lane;
   if (isSlowCamar) huge->StartHugeMonsterSlowCamera();
@@ -632,7 +632,7 @@ void HugeMonsterStartAttackTrigger::OnTriggerExit(engine::Collider* other) {
   Player* heroine = playerScript.Get();
   HugeMonster* huge = monster.Get();
   if (heroine != nullptr && huge != nullptr) {
-    const bool fever = InFever(heroine);
+    const bool fever = HugeMonsterInFever(heroine);
     const float y = huge->transform()->position().y;
     const bool onHerRoad = fever ? y > Monster::kFeverHeight : y < Monster::kFeverHeight;
     const InGameDataManager* run = heroine->ingamedatamanager.Get();
@@ -656,7 +656,7 @@ void HugeMonsterAttaking::OnTriggerEnter(engine::Collider* other) {
   if (playerScript == nullptr) playerScript = Player::sharedPlayer();
   Player* heroine = playerScript.Get();
   HugeMonster* huge = monster.Get();
-  if (heroine == nullptr || huge == nullptr || heroine->impactReady || InFever(heroine)) return;
+  if (heroine == nullptr || huge == nullptr || heroine->impactReady || HugeMonsterInFever(heroine)) return;
   huge->PlayAttackSound();
   const bool shielded = MonsterNeighbours::Shared().InShield() && heroine->iswudiforMonster();
   if (!heroine->isControl || shielded || heroine->impactReady) return;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 MagicMonsterInfoServiceImpl::MagicMonsterInfoServiceImpl(MonsterTableText tableText)
     : tableText_(tableText ? std::move(tableText) : MonsterTablesFromResources()) {}
 

@@ -49,7 +49,7 @@ T* FindOrAdd(engine::GameObject* obj) {
   return obj->AddComponent<T>();
 }
 
-bool InFever() {
+bool MonsterInFever() {
   const Player* heroine = Player::sharedPlayer();
   return heroine != nullptr && heroine->feverModeManager != nullptr && heroine->feverModeManager->isInFever;
 }
@@ -58,7 +58,7 @@ void SetActive(engine::Transform* t, bool on) {
   if (t != nullptr) t->gameObject()->SetActive(on);
 }
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* MonsterAudio() { return ZorvAudioService::getAudioService(); }
 
 }  // namespace
 
@@ -483,7 +483,7 @@ void Monster::Update() {
     }
   }
 
-  const bool fever = InFever();
+  const bool fever = MonsterInFever();
   const bool heroineDown = heroine->fallDie || heroine->crashDie;
   MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
   if (warningTriggerDistance > 0.0f && distanceWithPlayer >= playAttackAnimationDistance &&
@@ -587,7 +587,7 @@ void Monster::PlayWarningSound() {
   if (parent != nullptr && parent->position().y >= kFeverHeight) return;
   static constexpr std::string_view kWarnings[] = {"VO_Enemy_warning1", "VO_Enemy_warning2", "VO_Enemy_warning3",
                                                    "VO_Enemy_warning4"};
-  Audio()->PlaytAudio(kWarnings[engine::Random::Range(RandomStreams::kMonsters, 0, 4)], 0.8f);
+  MonsterAudio()->PlaytAudio(kWarnings[engine::Random::Range(RandomStreams::kMonsters, 0, 4)], 0.8f);
 }
 
 void Monster::ChangeStatusToAttacking() {
@@ -603,7 +603,7 @@ bool Monster::HeroineCanBeAttacked() const {
 void Monster::CheckPlayAttackAnimationDistance() {
   const Player* heroine = playerScript();
   if (heroine == nullptr) return;
-  const bool fever = InFever();
+  const bool fever = MonsterInFever();
   const float y = transform()->position().y;
   const bool heightRule = fever ? y > kFeverHeight : y < kFeverHeight;
   const bool downed = heroine->fallDie || heroine->crashDie;
@@ -697,7 +697,7 @@ void Monster::MonsterRun(bool isRightNow) {
 }
 
 engine::Routine Monster::WaitScare() {
-  Audio()->PlaytAudio("VO_Enemy_Scare", 1.0f);
+  MonsterAudio()->PlaytAudio("VO_Enemy_Scare", 1.0f);
   MonsterScare();
   co_await engine::WaitForSeconds(0.6f);
   mosterState = MonsterState::SCARERUN;
@@ -728,7 +728,7 @@ bool Monster::DeferHappyWhileMoved() {
 }
 
 void Monster::PlayMonsterHappyAnimator() {
-  if (InFever() || DeferHappyWhileMoved()) return;
+  if (MonsterInFever() || DeferHappyWhileMoved()) return;
   if (monsterAnimationController != nullptr) monsterAnimationController->PlayHappyAnimation();
   mosterState = MonsterState::IDEL;
 }
@@ -772,7 +772,7 @@ engine::Routine Monster::TurnFor(float seconds) {
 }
 
 void Monster::moveBackLeftRight(engine::GameObject* sideWall, engine::GameObject* monster) {
-  if (InFever() || sideWall == nullptr || monster == nullptr || basicLeftRigthMovement == nullptr) return;
+  if (MonsterInFever() || sideWall == nullptr || monster == nullptr || basicLeftRigthMovement == nullptr) return;
   const engine::Vector3 local = monster->transform()->InverseTransformPoint(sideWall->transform()->position());
   basicLeftRigthMovement->moveBackLeftRight(local, sideWall);
 }
@@ -841,8 +841,8 @@ void Monster::HideMonsterModel() {
 }
 
 void Monster::ShowPartical() {
-  Audio()->StopAudio("SFX_Summoner_Callup");
-  Audio()->PlaytAudio("SFX_Summoner_Callup", 1.0f);
+  MonsterAudio()->StopAudio("SFX_Summoner_Callup");
+  MonsterAudio()->PlaytAudio("SFX_Summoner_Callup", 1.0f);
   if (partical != nullptr) partical->SetActive(true);
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kHugeMonsterGuide = 24;
+constexpr int kContactHugeMonsterGuide = 24;
 
 Monster* GrandparentMonster(const engine::Component* part) {
   const engine::Transform* parent = part->transform()->parent();
@@ -213,7 +213,7 @@ void MonsterAttackTrigger::CantrolPlayerBlood(bool sameLane) {
       run->SubBloodToDeath(false);
       MonsterRunTally::CountBloodLost(std::max(0, before - run->getBlood()));
     }
-    if (!MonsterNeighbours::Shared().IsGuideOccured(kHugeMonsterGuide)) MonsterNeighbours::Shared().AddPlayerDieByHMTimes(1);
+    if (!MonsterNeighbours::Shared().IsGuideOccured(kContactHugeMonsterGuide)) MonsterNeighbours::Shared().AddPlayerDieByHMTimes(1);
     return;
   }
   if (outcome.blood) SubPlayerBlood();

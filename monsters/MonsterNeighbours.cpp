@@ -57,16 +57,16 @@ float ToolRange(ZORV_TOOL_TYPE kind) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService()->GetInGameToolRange(kind);
 }
 
-const ToolManager* Tools() { return ToolManager::existing(); }
+const ToolManager* MonsterNeighboursTools() { return ToolManager::existing(); }
 
 }  // namespace
 
-bool MonsterNeighbours::InShield() { return Tools() != nullptr && Tools()->inShield; }
+bool MonsterNeighbours::InShield() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inShield; }
 float MonsterNeighbours::ShieldRange() { return ToolRange(ZORV_TOOL_TYPE::SHIELD); }
 float MonsterNeighbours::BombRange() { return ToolRange(ZORV_TOOL_TYPE::BOMB); }
 float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_MISSILE); }
-bool MonsterNeighbours::InAttackAccure() { return Tools() != nullptr && Tools()->inAttackAccure; }
-bool MonsterNeighbours::InDoubleCoin() { return Tools() != nullptr && Tools()->inDoubleCoin; }
+bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inAttackAccure; }
+bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
 bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
 
 int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->GetGuideIndex(); }

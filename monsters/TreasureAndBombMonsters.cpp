@@ -25,7 +25,7 @@ engine::Transform* FirstChild(const engine::Transform* t) {
   return t != nullptr && t->childCount() > 0 ? t->GetChild(0) : nullptr;
 }
 
-TemporarySavePointDataManager* Tallies() {
+TemporarySavePointDataManager* TreasureAndBombTallies() {
   const Player* heroine = Player::sharedPlayer();
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   return run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
@@ -55,7 +55,7 @@ void SpecialMonster::MonsterTreadDieMove(float /*VelcityZ*/, bool /*orientation*
 
 void SpecialMonster::GetGift() {
   const int draw = engine::Random::Range(RandomStreams::kMonsters, 0, 100);
-  TemporarySavePointDataManager* tallies = Tallies();
+  TemporarySavePointDataManager* tallies = TreasureAndBombTallies();
   if (draw < kDiamondChance) {
     treasureType = 2;
     if (tallies != nullptr) tallies->GainDiamond(1);
@@ -148,7 +148,7 @@ void BombToolMonster::MonsterInStoragePointDie(float destinationY) {
   const engine::Transform* body = FirstChild(transform());
   carrier->SetPosition(body != nullptr ? body->position() : transform()->position());
 
-  TemporarySavePointDataManager* tallies = Tallies();
+  TemporarySavePointDataManager* tallies = TreasureAndBombTallies();
   const std::string chestId = tallies != nullptr ? tallies->GetChestIdByCurrentDifficultLevel() : std::string();
   auto* chests = chestParent->GetComponent<ChestManager>();
   if (chests != nullptr) chests->SetChestId(chestId);

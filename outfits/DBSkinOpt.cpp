@@ -19,7 +19,7 @@ std::unique_ptr<DBSkinOpt>& Shared() {
 
 std::string MouthKey(std::string_view skinId) { return std::string(LocDBSkin::CURSKIN_MOUTH) + std::string(skinId); }
 
-RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+RoleService* DBSkinOptRoles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 
 }  // namespace
 
@@ -135,7 +135,7 @@ void DBSkinOpt::initLocData() {
 }
 
 RoleDetailData* DBSkinOpt::getRecordCharacter(std::string_view characterId) {
-  return characterId.empty() ? Roles()->GetDefaultCharacter() : Roles()->GetCharacter(characterId);
+  return characterId.empty() ? DBSkinOptRoles()->GetDefaultCharacter() : DBSkinOptRoles()->GetCharacter(characterId);
 }
 
 LocDBSkin* DBSkinOpt::getLocDBSkinByKey(std::string_view skinId) {
@@ -180,12 +180,12 @@ void DBSkinOpt::recordGetSkin(std::string_view skinId, std::string_view characte
   if (HasSkinId(*role->skinIds, skinId)) return;
   if (!role->skinIds->empty()) role->skinIds->push_back(';');
   role->skinIds->append(skinId);
-  Roles()->SaveCharactersData();
+  DBSkinOptRoles()->SaveCharactersData();
 }
 
 void DBSkinOpt::clear() {
-  if (RoleDetailData* role = Roles()->GetCharacter("c000")) role->skinIds = std::string();
-  Roles()->SaveCharactersData();
+  if (RoleDetailData* role = DBSkinOptRoles()->GetCharacter("c000")) role->skinIds = std::string();
+  DBSkinOptRoles()->SaveCharactersData();
 }
 
 LocDBSkin* DBSkinOpt::getDefSkin(std::string_view characterId) {
@@ -201,7 +201,7 @@ void DBSkinOpt::recordDefSkin(std::string_view skinId, std::string_view characte
   RoleDetailData* role = getRecordCharacter(characterId);
   if (role == nullptr) return;
   role->curSkinId = std::string(skinId);
-  Roles()->SaveCharactersData();
+  DBSkinOptRoles()->SaveCharactersData();
 }
 
 void DBSkinOpt::getSkinCount(int& owned, int& total) {

@@ -23,8 +23,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 // WriteFlag: a flag is written false only over a key that exists.
 void WriteFlag(std::string_view key, bool value, bool flush) {
   if (value || PlayerPrefs::HasKey(key)) PlayerPrefs::SetBool(key, value, flush);

@@ -17,8 +17,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 std::string Key(std::string_view prefix, std::string_view id) { return std::string(prefix) + std::string(id); }
 
 constexpr std::string_view kDefaultHair = "h00_0";

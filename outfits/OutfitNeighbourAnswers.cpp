@@ -10,12 +10,6 @@
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
 
-namespace {
-
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
-}  // namespace
-
 bool OutfitRedPointSources::AnyNewHair() const {
   HairService* hairs = Factory()->GetHairService();
   if (auto* impl = dynamic_cast<HairServiceImpl*>(hairs)) return impl->AnyNewHair();

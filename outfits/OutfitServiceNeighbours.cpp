@@ -8,14 +8,14 @@
 
 namespace {
 
-std::unique_ptr<OutfitServiceNeighbours>& Current() {
+std::unique_ptr<OutfitServiceNeighbours>& OutfitServiceNeighboursCurrent() {
   static std::unique_ptr<OutfitServiceNeighbours> current = std::make_unique<OutfitServiceNeighbours>();
   return current;
 }
 
 }  // namespace
 
-OutfitServiceNeighbours& OutfitServiceNeighbours::Shared() { return *Current(); }
+OutfitServiceNeighbours& OutfitServiceNeighbours::Shared() { return *OutfitServiceNeighboursCurrent(); }
 
 bool OutfitServiceNeighbours::DarkLevelComplete(int level) { return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level); }
 bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
@@ -23,7 +23,7 @@ bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
 }
 
 void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links) {
-  Current() = links ? std::move(links) : std::make_unique<OutfitServiceNeighbours>();
+  OutfitServiceNeighboursCurrent() = links ? std::move(links) : std::make_unique<OutfitServiceNeighbours>();
 }
 
 void OutfitServiceNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {

@@ -26,7 +26,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
 
 void Put(engine::Json& object, const char* name, const std::optional<std::string>& text) {

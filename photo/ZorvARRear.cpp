@@ -32,10 +32,10 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-void Post(engine::Component* sender, std::string_view name) {
+void ARRearPost(engine::Component* sender, std::string_view name) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
-void Spinner(bool shown) {
+void ARRearSpinner(bool shown) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
     if (shown) {
       hub->JuhuaShow(false);
@@ -187,7 +187,7 @@ void zorvARmanger::playermove() {
 }
 
 void zorvARmanger::ARstart() {
-  if (model() == nullptr) Post(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
+  if (model() == nullptr) ARRearPost(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
 }
 
 void zorvARmanger::ARRestart() {
@@ -198,13 +198,13 @@ void zorvARmanger::ARRestart() {
 engine::Routine zorvARmanger::DelayShowAR() {
   ARstart();
   MyButton::SetIsFreeze(true);
-  Spinner(true);
-  Post(this, Names::ZORV_AR_COVER_SHOW);
+  ARRearSpinner(true);
+  ARRearPost(this, Names::ZORV_AR_COVER_SHOW);
   co_await engine::WaitForSeconds(3.0f);
-  Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-  Spinner(false);
+  ARRearPost(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+  ARRearSpinner(false);
   MyButton::SetIsFreeze(false);
-  if (model() == nullptr) Post(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
+  if (model() == nullptr) ARRearPost(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
 }
 
 // ---- free controller ---------------------------------------------------------------------------
@@ -360,7 +360,7 @@ void ZorvARCameraController::ZorvARTakePhotos() {
 }
 
 engine::Routine ZorvARCameraController::getTexture() {
-  Post(this, Names::ZORV_AR_UI_HIDE_CONTROL_BUTTON);
+  ARRearPost(this, Names::ZORV_AR_UI_HIDE_CONTROL_BUTTON);
   co_await engine::WaitForSeconds(0.3f);
   co_await engine::WaitForEndOfFrame{};
   auto photo = std::make_shared<engine::Texture2D>(64, 114, engine::TextureFormat::RGB24, false);
@@ -383,9 +383,9 @@ engine::Routine ZorvARCameraController::getTexture() {
       photo->Apply();
       Global_ScreenShot_Tex = photo;
       co_await engine::WaitForSeconds(0.3f);
-      Post(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
+      ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
       co_await engine::WaitForSeconds(0.05f);
-      Post(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
+      ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
       break;
     }
     if (i > 80 && !secondAttempt) {

@@ -47,13 +47,10 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void Post(engine::Component* sender, std::string_view name) {
+void ARUIPost(engine::Component* sender, std::string_view name) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
-void Spinner(bool shown) {
+void ARUISpinner(bool shown) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
     if (shown) {
       hub->JuhuaShow(false);
@@ -119,7 +116,7 @@ int ZorvARFrontCamera::GetfrontCamerIndex() {
 }
 
 void ZorvARFrontCamera::FrontCameraPlay() {
-  Post(this, Names::ZORV_AR_HIDE_TIPS);
+  ARUIPost(this, Names::ZORV_AR_HIDE_TIPS);
   const int index = GetfrontCamerIndex();
   isfrontcamera = true;
   StopRoutine("WaitForCameraPrepare");
@@ -128,23 +125,23 @@ void ZorvARFrontCamera::FrontCameraPlay() {
 
 void ZorvARFrontCamera::EndOpening() {
   opening_ = false;
-  Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-  Spinner(false);
+  ARUIPost(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+  ARUISpinner(false);
   MyButton::SetIsFreeze(false);
 }
 
 engine::Routine ZorvARFrontCamera::WaitForCameraPrepare(int cameraindex) {
   opening_ = true;
-  Show(webTextureQuad, false);
-  Spinner(true);
-  Post(this, Names::ZORV_AR_COVER_SHOW);
+  engine::SetActiveIfPresent(webTextureQuad, false);
+  ARUISpinner(true);
+  ARUIPost(this, Names::ZORV_AR_COVER_SHOW);
   MyButton::SetIsFreeze(true);
   const bool camera = cameraindex >= 0;
   if (camera) {
     engine::DeviceCameras::RequestUserAuthorization();
     co_await engine::WaitUntil([] { return engine::DeviceCameras::AuthorizationAnswered(); });
   }
-  Show(ARFrontcamera, true);
+  engine::SetActiveIfPresent(ARFrontcamera, true);
   CameraTexture = std::make_shared<engine::WebCamTexture>();
   if (camera && engine::DeviceCameras::HasUserAuthorization()) {
     CameraTexture = std::make_shared<engine::WebCamTexture>(engine::DeviceCameras::devices()[static_cast<std::size_t>(cameraindex)].name,
@@ -162,7 +159,7 @@ engine::Routine ZorvARFrontCamera::WaitForCameraPrepare(int cameraindex) {
     quad->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(CameraTexture->videoRotationAngle())});
   }
   EndOpening();
-  Show(webTextureQuad, true);
+  engine::SetActiveIfPresent(webTextureQuad, true);
 }
 
 void ZorvARFrontCamera::SetwebTextureQuad() {
@@ -184,8 +181,8 @@ void ZorvARFrontCamera::FrontCameraStop() {
   if (opening_) EndOpening();
   if (CameraTexture) CameraTexture->Stop();
   SetQuadTexture(webTextureQuad, nullptr);
-  Show(webTextureQuad, false);
-  Show(ARFrontcamera, false);
+  engine::SetActiveIfPresent(webTextureQuad, false);
+  engine::SetActiveIfPresent(ARFrontcamera, false);
 }
 
 void ZorvARFrontCamera::FrontCameraPause() {
@@ -362,21 +359,21 @@ void ZorvARUIManager::Start() {
 }
 
 void ZorvARUIManager::RefreshLogo() {
-  for (const auto* logo : {&logoJp, &logoEn, &logoCn_new, &logoCn}) Show(*logo, false);
-  Show(logoCn_new, true);
+  for (const auto* logo : {&logoJp, &logoEn, &logoCn_new, &logoCn}) engine::SetActiveIfPresent(*logo, false);
+  engine::SetActiveIfPresent(logoCn_new, true);
 }
 
 void ZorvARUIManager::ZorvARUIShow() {
   FindParts();
-  if (rolepage && rolepage->transform()->childCount() == 0) Post(this, Names::ZORV_ROLE_UI_SHOW);
+  if (rolepage && rolepage->transform()->childCount() == 0) ARUIPost(this, Names::ZORV_ROLE_UI_SHOW);
   ARInfo(1, 0, 0);
-  Post(this, Names::ZORV_AR_UI_FRONTCAMERA_NOARCAMERASHOW);
-  Show(arCameraContainer, false);
-  Post(this, Names::ZORV_AR_UI_FRONTCAMERA_PLAY);
-  for (const auto* hidden : {&TVRI, &Maincamera, &rolepage, &iPadHide, &Momo, &footpage, &HidePandle}) Show(*hidden, false);
+  ARUIPost(this, Names::ZORV_AR_UI_FRONTCAMERA_NOARCAMERASHOW);
+  engine::SetActiveIfPresent(arCameraContainer, false);
+  ARUIPost(this, Names::ZORV_AR_UI_FRONTCAMERA_PLAY);
+  for (const auto* hidden : {&TVRI, &Maincamera, &rolepage, &iPadHide, &Momo, &footpage, &HidePandle}) engine::SetActiveIfPresent(*hidden, false);
   if (creatpanlfinsh) {
-    Show(arUI, true);
-    Show(contralzhedang, false);
+    engine::SetActiveIfPresent(arUI, true);
+    engine::SetActiveIfPresent(contralzhedang, false);
     return;
   }
   StopRoutine("delayshow");
@@ -385,19 +382,19 @@ void ZorvARUIManager::ZorvARUIShow() {
 
 engine::Routine ZorvARUIManager::delayshow() {
   firstOpening_ = true;
-  Show(HidePandle, false);
-  Show(contralzhedang, true);
-  Post(this, Names::ZORV_AR_COVER_SHOW);
+  engine::SetActiveIfPresent(HidePandle, false);
+  engine::SetActiveIfPresent(contralzhedang, true);
+  ARUIPost(this, Names::ZORV_AR_COVER_SHOW);
   MyButton::SetIsFreeze(true);
   if (_ZorvARUIFunction) _ZorvARUIFunction->ZorvARShowControlButton();
-  Show(arUI, true);
-  Spinner(true);
+  engine::SetActiveIfPresent(arUI, true);
+  ARUISpinner(true);
   co_await engine::WaitForSeconds(kFirstOpeningSeconds);
   firstOpening_ = false;
-  Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-  Spinner(false);
-  Show(HidePandle, true);
-  Show(contralzhedang, false);
+  ARUIPost(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+  ARUISpinner(false);
+  engine::SetActiveIfPresent(HidePandle, true);
+  engine::SetActiveIfPresent(contralzhedang, false);
   MyButton::SetIsFreeze(false);
   creatpanlfinsh = true;
 }
@@ -407,24 +404,24 @@ void ZorvARUIManager::ZorvARUIHide() {
   if (firstOpening_) {
     StopRoutine("delayshow");
     firstOpening_ = false;
-    Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-    Spinner(false);
-    Show(contralzhedang, false);
+    ARUIPost(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
+    ARUISpinner(false);
+    engine::SetActiveIfPresent(contralzhedang, false);
     MyButton::SetIsFreeze(false);
   }
-  Post(this, Names::ZORV_AR_UI_FRONTCAMERA_STOP);
-  Show(arCameraContainer, false);
-  Show(arUI, false);
-  for (const auto* shown : {&TVRI, &Maincamera, &rolepage, &footpage, &iPadHide, &Momo}) Show(*shown, true);
-  Show(ScaleSlide, false);
+  ARUIPost(this, Names::ZORV_AR_UI_FRONTCAMERA_STOP);
+  engine::SetActiveIfPresent(arCameraContainer, false);
+  engine::SetActiveIfPresent(arUI, false);
+  for (const auto* shown : {&TVRI, &Maincamera, &rolepage, &footpage, &iPadHide, &Momo}) engine::SetActiveIfPresent(*shown, true);
+  engine::SetActiveIfPresent(ScaleSlide, false);
   HideARTips();
 }
 
 void ZorvARUIManager::ClickHideAR() {
   ZorvARUIHide();
-  Post(this, Names::ZORV_HOME_PLAYER_REFRESH);
-  Post(this, Names::ZORV_HOME_UI_SHOW);
-  Post(this, Names::ZORV_ROLE_UI_HIDE);
+  ARUIPost(this, Names::ZORV_HOME_PLAYER_REFRESH);
+  ARUIPost(this, Names::ZORV_HOME_UI_SHOW);
+  ARUIPost(this, Names::ZORV_ROLE_UI_HIDE);
 }
 
 void ZorvARUIManager::showPutGirlTips() {
@@ -433,10 +430,10 @@ void ZorvARUIManager::showPutGirlTips() {
 
 void ZorvARUIManager::showARTips(const std::string& _text) {
   if (ARTipsText) ARTipsText->SetText(_text);
-  Show(ARsimpTipsWindows, true);
+  engine::SetActiveIfPresent(ARsimpTipsWindows, true);
 }
 
-void ZorvARUIManager::HideARTips() { Show(ARsimpTipsWindows, false); }
+void ZorvARUIManager::HideARTips() { engine::SetActiveIfPresent(ARsimpTipsWindows, false); }
 
 // ---- the controls and the capture --------------------------------------------------------------
 
@@ -466,10 +463,10 @@ float ZorvARUIFunction::PixelSize() const { return UiPixelSize(ARCamera.Get()); 
 
 void ZorvARUIFunction::Start() {
   NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_AR_UI_SHOW_CONTROL_BUTTON);
-  Show(Button, true);
-  Show(Decorate, true);
-  Show(DisInfo, true);
-  Show(scale_bar, false);
+  engine::SetActiveIfPresent(Button, true);
+  engine::SetActiveIfPresent(Decorate, true);
+  engine::SetActiveIfPresent(DisInfo, true);
+  engine::SetActiveIfPresent(scale_bar, false);
   if (shanping) shanping->gameObject()->SetActive(false);
   PlayerInfoDisplay();
   // The interface is centred on the screen: a line's height in units over the units per pixel.
@@ -510,22 +507,22 @@ void ZorvARUIFunction::PlayerInfoDisplay() {
 }
 
 void ZorvARUIFunction::ZorvARShowControlButton() {
-  Show(SwitchCam_Obj, false);
-  Show(Button, true);
-  Show(Decorate, true);
-  if (zorvModelOriginPos && zorvModelOriginPos->childCount() > 0) Show(scale_bar, true);
+  engine::SetActiveIfPresent(SwitchCam_Obj, false);
+  engine::SetActiveIfPresent(Button, true);
+  engine::SetActiveIfPresent(Decorate, true);
+  if (zorvModelOriginPos && zorvModelOriginPos->childCount() > 0) engine::SetActiveIfPresent(scale_bar, true);
   if (ZorvARFrontCamera::isfrontcamera) {
-    Post(this, Names::ZORV_AR_UI_FRONTCAMERA_RESUME);
-    Show(scale_bar, true);
+    ARUIPost(this, Names::ZORV_AR_UI_FRONTCAMERA_RESUME);
+    engine::SetActiveIfPresent(scale_bar, true);
   } else {
-    Post(this, Names::ZORV_AR_START);
+    ARUIPost(this, Names::ZORV_AR_START);
   }
 }
 
 void ZorvARUIFunction::ZorvARHideControlButton() {
-  Show(Button, false);
-  Show(scale_bar, false);
-  Post(this, ZorvARFrontCamera::isfrontcamera ? Names::ZORV_AR_UI_FRONTCAMERA_PAUSE : Names::ZORV_AR_PAUSE);
+  engine::SetActiveIfPresent(Button, false);
+  engine::SetActiveIfPresent(scale_bar, false);
+  ARUIPost(this, ZorvARFrontCamera::isfrontcamera ? Names::ZORV_AR_UI_FRONTCAMERA_PAUSE : Names::ZORV_AR_PAUSE);
 }
 
 void ZorvARUIFunction::ZorvChangeCamera() {
@@ -537,11 +534,11 @@ void ZorvARUIFunction::TakePhotos() {
   ARInfo(0, 1, 0);
   const bool placed = zorvModelOriginPos && zorvModelOriginPos->childCount() > 0;
   if (!placed && !ZorvARFrontCamera::isfrontcamera) {
-    Post(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
+    ARUIPost(this, Names::ZORV_AR_SHOW_PUTGIRLTIPS);
     return;
   }
   if (capturing_) return;
-  Show(ScreeEffect, false);
+  engine::SetActiveIfPresent(ScreeEffect, false);
   ZorvARHideControlButton();
   StartRoutine("WaitForScreenShot", WaitForScreenShot());
 }
@@ -553,8 +550,8 @@ std::pair<int, int> ZorvARUIFunction::CaptureSize(engine::Vector3 quadScale, int
 
 engine::Routine ZorvARUIFunction::WaitForScreenShot() {
   capturing_ = true;
-  Post(this, Names::PLAY_UI_ANIMATOR_PAUSE);
-  Post(this, Names::ZORV_TUOWEI_STOP_TUOWEIPARTICAL);
+  ARUIPost(this, Names::PLAY_UI_ANIMATOR_PAUSE);
+  ARUIPost(this, Names::ZORV_TUOWEI_STOP_TUOWEIPARTICAL);
   co_await engine::WaitForEndOfFrame{};
   const engine::Vector3 quad = ScreenQuad ? ScreenQuad->transform()->localScale() : engine::Vector3{1, 1, 1};
   auto [w, h] = CaptureSize(quad, engine::Screen::width());
@@ -580,8 +577,8 @@ engine::Routine ZorvARUIFunction::WaitForScreenShot() {
   }
   if (shanping) shanping->gameObject()->SetActive(false);
   capturing_ = false;
-  Post(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
-  Show(ScreeEffect, true);
+  ARUIPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
+  engine::SetActiveIfPresent(ScreeEffect, true);
 }
 
 bool ZorvARUIFunction::SaveARPhoto() {

@@ -22,10 +22,7 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void Post(engine::Component* sender, std::string_view name) {
+void PhotoUIPost(engine::Component* sender, std::string_view name) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name);
 }
 // ChildAt: the object at a child path below `root`, or null (logged as a template error).
@@ -74,20 +71,20 @@ void ZorvPhotoUIManagerIOS::ZorvPhotoUIShowIOS() {
   if (std::shared_ptr<engine::Material> material = MaterialOf(photoFilterQuadIOS)) {
     material->SetMainTexture(ZorvARUIFunction::Global_ScreenShot_Tex);
   }
-  Show(AR_PhotoUI, true);
+  engine::SetActiveIfPresent(AR_PhotoUI, true);
 }
 
 void ZorvPhotoUIManagerIOS::ZorvDisplayPhotoUIHide() {
-  Post(this, Names::PLAY_UI_ANIMATOR_PLAY);
-  Post(this, Names::ZORV_TUOWEI_RESTART_TUOWEIPARTICAL);
+  PhotoUIPost(this, Names::PLAY_UI_ANIMATOR_PLAY);
+  PhotoUIPost(this, Names::ZORV_TUOWEI_RESTART_TUOWEIPARTICAL);
   ZorvPhotoUIHideIOS();
 }
 
 void ZorvPhotoUIManagerIOS::ZorvPhotoUIHideIOS() {
   StopRoutine("DelaytweenButton");
-  Post(this, Names::ZORV_AR_UI_SHOW_CONTROL_BUTTON);
+  PhotoUIPost(this, Names::ZORV_AR_UI_SHOW_CONTROL_BUTTON);
   if (std::shared_ptr<engine::Material> material = MaterialOf(photoFilterQuadIOS)) material->SetMainTexture(nullptr);
-  Show(AR_PhotoUI, false);
+  engine::SetActiveIfPresent(AR_PhotoUI, false);
 }
 
 // ---- photo display controls --------------------------------------------------------------------
@@ -243,41 +240,41 @@ void ZorvPhotoUIManager::Start() {
 
 void ZorvPhotoUIManager::ZorvPhotoUIShow() {
   FindParts();
-  Show(photoRepoUI, true);
+  engine::SetActiveIfPresent(photoRepoUI, true);
 }
 
 void ZorvPhotoUIManager::ZorvPhotoUIHide() {
   FindParts();
-  Show(photoRepoUI, false);
+  engine::SetActiveIfPresent(photoRepoUI, false);
 }
 
 void ZorvPhotoUIManager::ZorvRolePhotoUIShow() {
   FindParts();
-  Show(noPhotoRoot, true);
-  Show(photoFilterQuad, false);
+  engine::SetActiveIfPresent(noPhotoRoot, true);
+  engine::SetActiveIfPresent(photoFilterQuad, false);
   if (photoIndex) {
     if (auto* label = photoIndex->GetComponent<engine::Label>()) label->SetText("0/0");
   }
   ZorvPhotoUIShow();
-  Show(roleUIReturnButton, true);
-  Show(arUIReturnButton, false);
-  Post(this, Names::ZORV_ROLE_UI_HIDE);
+  engine::SetActiveIfPresent(roleUIReturnButton, true);
+  engine::SetActiveIfPresent(arUIReturnButton, false);
+  PhotoUIPost(this, Names::ZORV_ROLE_UI_HIDE);
 }
 
 void ZorvPhotoUIManager::ZorvRolePhotoUIHide() {
-  Post(this, Names::ZORV_ROLE_UI_SHOW);
+  PhotoUIPost(this, Names::ZORV_ROLE_UI_SHOW);
   ZorvPhotoUIHide();
 }
 
 void ZorvPhotoUIManager::ZorvARPhotoUIShow() {
   ZorvPhotoUIShow();
-  Show(roleUIReturnButton, false);
-  Show(arUIReturnButton, true);
-  Post(this, Names::ZORV_AR_UI_Hide);
+  engine::SetActiveIfPresent(roleUIReturnButton, false);
+  engine::SetActiveIfPresent(arUIReturnButton, true);
+  PhotoUIPost(this, Names::ZORV_AR_UI_Hide);
 }
 
 void ZorvPhotoUIManager::ZorvARPhotoUIHide() {
-  Post(this, Names::ZORV_AR_UI_SHOW);
+  PhotoUIPost(this, Names::ZORV_AR_UI_SHOW);
   ZorvPhotoUIHide();
 }
 

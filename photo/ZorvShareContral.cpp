@@ -52,9 +52,6 @@ void ZorvShareContral::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 constexpr const char* kQrPicture = "ErWeiMa/QR-CODE-CN";
 }  // namespace
 
@@ -74,11 +71,11 @@ void ZorvShareContral::Start() {
 }
 
 void ZorvShareContral::RefreshLogo() {
-  Show(logo_jp, false);
-  Show(logo_en, false);
-  Show(logo_cn_new, false);
-  Show(logo_cn, false);
-  Show(logo_cn_new, true);
+  engine::SetActiveIfPresent(logo_jp, false);
+  engine::SetActiveIfPresent(logo_en, false);
+  engine::SetActiveIfPresent(logo_cn_new, false);
+  engine::SetActiveIfPresent(logo_cn, false);
+  engine::SetActiveIfPresent(logo_cn_new, true);
 }
 
 void ZorvShareContral::HintGroup(bool shown) {
@@ -100,9 +97,9 @@ void ZorvShareContral::ShowShare(bool /*NeedSetAdpt*/) {
   gameObject()->SetActive(true);
   RefreshLogo();
   SetShareDetailBth();
-  Show(Obj_Share, true);
-  Show(QR_CODE, false);
-  Show(Obj_ShareDetailPage, false);
+  engine::SetActiveIfPresent(Obj_Share, true);
+  engine::SetActiveIfPresent(QR_CODE, false);
+  engine::SetActiveIfPresent(Obj_ShareDetailPage, false);
 }
 
 void ZorvShareContral::SetShareShowDetailFunc(std::function<void()> StartShowDetailFunc,
@@ -113,9 +110,9 @@ void ZorvShareContral::SetShareShowDetailFunc(std::function<void()> StartShowDet
 }
 
 void ZorvShareContral::ShowShareDetail() {
-  Show(Obj_Share, false);
+  engine::SetActiveIfPresent(Obj_Share, false);
   HintGroup(false);
-  Show(QR_CODE, true);
+  engine::SetActiveIfPresent(QR_CODE, true);
   NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::ZORV_UI_HIDE_CLICK_EFFECT);
   if (ShowDetailFunction) {
     std::function<void()> hook = std::move(ShowDetailFunction);
@@ -165,14 +162,14 @@ engine::Routine ZorvShareContral::SaveReusltPagePhoto(std::string readAddr) {
 
 void ZorvShareContral::shouldShowShareDetail(bool _needshow) {
   SetShareDetailBth();
-  Show(QR_CODE, false);
-  Show(Obj_ShareDetailPage, _needshow);
-  Show(Obj_Share, !_needshow);
+  engine::SetActiveIfPresent(QR_CODE, false);
+  engine::SetActiveIfPresent(Obj_ShareDetailPage, _needshow);
+  engine::SetActiveIfPresent(Obj_Share, !_needshow);
 }
 
 void ZorvShareContral::CloseShareDetail() {
   SetShareDetailBth();
-  Show(Obj_ShareDetailPage, false);
+  engine::SetActiveIfPresent(Obj_ShareDetailPage, false);
   shouldShowShareDetail(false);
   if (CloseDetailFunction) {
     std::function<void()> hook = std::move(CloseDetailFunction);

@@ -38,9 +38,9 @@ float HeroineZ() {
   return heroine != nullptr ? heroine->transform()->position().z : 0.0f;
 }
 
-const ToolManager* Tools() { return ToolManager::existing(); }
-bool InDoubleCoin() { return Tools() != nullptr && Tools()->inDoubleCoin; }
-bool InDoubleEnergy() { return Tools() != nullptr && Tools()->inDoubleEnergy; }
+const ToolManager* CoinsAndEnergyTools() { return ToolManager::existing(); }
+bool InDoubleCoin() { return CoinsAndEnergyTools() != nullptr && CoinsAndEnergyTools()->inDoubleCoin; }
+bool InDoubleEnergy() { return CoinsAndEnergyTools() != nullptr && CoinsAndEnergyTools()->inDoubleEnergy; }
 
 void Spin(engine::Transform* model, float degrees) {
   if (model != nullptr) model->Rotate({0.0f, degrees, 0.0f});
@@ -116,7 +116,7 @@ void CoinManager::CoinShow(Notification* /*notification*/) {
 }
 
 void CoinManager::CoinHide(Notification* /*notification*/) {
-  const ToolManager* tools = Tools();
+  const ToolManager* tools = CoinsAndEnergyTools();
   const GuidedMissileManager* flight = tools != nullptr ? tools->guidedMissileManager.Get() : nullptr;
   const float reach = flight != nullptr ? flight->nowZLength + flight->length : 0.0f;
   if (transform()->position().z - HeroineZ() > reach && transform()->childCount() > 0) {

@@ -21,10 +21,10 @@
 
 namespace {
 
-TemporarySavePointDataManager* Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
+TemporarySavePointDataManager* InGameChestsTallies() { return TemporarySavePointDataManager::OfTheRun(); }
 
 void GainChest(const std::string& chestId) {
-  if (TemporarySavePointDataManager* tallies = Tallies()) tallies->GainTrophyTreasureChest(chestId);
+  if (TemporarySavePointDataManager* tallies = InGameChestsTallies()) tallies->GainTrophyTreasureChest(chestId);
   PickupRunTally::CountChest();
 }
 
@@ -63,7 +63,7 @@ void InGameChestTrigerManager::ResetDatas() {
   }
   for (int i = self->childCount() - 1; i >= 0; --i) engine::Object::Destroy(self->GetChild(i)->gameObject());
   self->DetachChildren();
-  TemporarySavePointDataManager* tallies = Tallies();
+  TemporarySavePointDataManager* tallies = InGameChestsTallies();
   const std::string chestId = tallies != nullptr ? tallies->GetChestIdByCurrentDifficultLevel() : std::string();
   currentChestId = chestId.empty() ? std::string(NULL_ID) : chestId;
   // The model's name is built in a kept buffer: "InGameChest_" and an id outgrow a short string.

@@ -29,7 +29,7 @@ constexpr std::string_view kPickEnergy = ITaskService::TARGET_TYPE_PICK_ENERGY_T
 constexpr std::string_view kPickFlash = ITaskService::TARGET_TYPE_PICK_FLASH_TOOL;
 constexpr std::string_view kPickAny = ITaskService::TARGET_TYPE_PICK_TOOL_ANY;
 
-ZorvToolService* Tools() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
+ZorvToolService* ToolManagerTools() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
 
 ParticleActiveManager* Effects(const Player* heroine) {
   return heroine != nullptr ? heroine->particleActiveManager.Get() : nullptr;
@@ -178,7 +178,7 @@ void TimedTool::AdvanceTask(std::string_view measure) {
 
 void ZorvShield::DescribeFields(engine::Fields<ZorvShield>& fields) { fields.Add("totalTime", &ZorvShield::totalTime); }
 
-void ZorvShield::Start() { totalTime = Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::SHIELD); }
+void ZorvShield::Start() { totalTime = ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::SHIELD); }
 
 void ZorvShield::Update() {
   if (StepTimer(ToolManager::sharedToolManager()->inShield)) KillShield();
@@ -193,7 +193,7 @@ void ZorvShield::OnShield(bool isNotTxtData, float time) {
   if (!running) {
     if (ParticleActiveManager* effects = Effects(heroine)) effects->PlayShieldParticle(effects->Anchor());
   }
-  totalTime = isNotTxtData ? time : Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::SHIELD);
+  totalTime = isNotTxtData ? time : ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::SHIELD);
   ToolManager* tools = ToolManager::sharedToolManager();
   tools->PostTool(ZorVNotificationConstant::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::SHIELD);
   if (running && heroine->roadFollower && heroine->roadFollower->speed == 0.0f) {
@@ -217,7 +217,7 @@ void ZorvDoubleEnergy::DescribeFields(engine::Fields<ZorvDoubleEnergy>& fields) 
   fields.Add("totalTime", &ZorvDoubleEnergy::totalTime);
 }
 
-void ZorvDoubleEnergy::Start() { totalTime = Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::DOUBLE_ENERGY); }
+void ZorvDoubleEnergy::Start() { totalTime = ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::DOUBLE_ENERGY); }
 
 void ZorvDoubleEnergy::Update() {
   if (StepTimer(ToolManager::sharedToolManager()->inDoubleEnergy)) KillDoubleEnergy();
@@ -227,7 +227,7 @@ void ZorvDoubleEnergy::OnDoubleEnergy() {
   if (Heroine() == nullptr) return;
   AdvanceTask(kPickEnergy);
   AdvanceTask(kPickAny);
-  totalTime = Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::DOUBLE_ENERGY);
+  totalTime = ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::DOUBLE_ENERGY);
   ToolManager* tools = ToolManager::sharedToolManager();
   tools->PostTool(ZorVNotificationConstant::ZORV_INGAME_CREAT_NEW_TOOL_COUNTDOWN, ZORV_TOOL_TYPE::DOUBLE_ENERGY);
   duration = 0.0f;
@@ -249,7 +249,7 @@ void ZorvElectricKnife::DescribeFields(engine::Fields<ZorvElectricKnife>& fields
   fields.Add("totalTime", &ZorvElectricKnife::totalTime);
 }
 
-void ZorvElectricKnife::Start() { totalTime = Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::ELECTRIC_KNIFE); }
+void ZorvElectricKnife::Start() { totalTime = ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::ELECTRIC_KNIFE); }
 
 void ZorvElectricKnife::Update() {
   if (StepTimer(ToolManager::sharedToolManager()->inElectricKnief)) KillElectric();
@@ -269,7 +269,7 @@ void ZorvElectricKnife::OnElectricKnife() {
     run->PauseComboEndTimingBySpecialTool();
     run->SetSpecialComboDurationTiming(5.0f);
   }
-  totalTime = Tools()->GetInGameToolDuration(ZORV_TOOL_TYPE::ELECTRIC_KNIFE);
+  totalTime = ToolManagerTools()->GetInGameToolDuration(ZORV_TOOL_TYPE::ELECTRIC_KNIFE);
   duration = 0.0f;
   ToolManager* tools = ToolManager::sharedToolManager();
   tools->inElectricKnief = true;

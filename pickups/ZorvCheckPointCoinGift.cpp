@@ -19,7 +19,7 @@
 
 namespace {
 
-InGameDataManager* RunState() {
+InGameDataManager* CheckPointCoinGiftRunState() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
@@ -30,10 +30,6 @@ int DifficultLevel() {
 }
 
 int LevelRecordCoin(const ZorvLevelModeData* record) { return record != nullptr ? record->CheckPointCoin : 0; }
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -64,8 +60,8 @@ void ZorvCheckPointCoinGift::SetUp(bool atStart) {
   paid_ = false;
   ShowGiveModel(true);
   const bool event = isYuRenEvent();
-  SetActive(GobjYurenDai.Get(), event);
-  SetActive(Gobjqiandai.Get(), !event);
+  engine::SetActiveIfPresent(GobjYurenDai.Get(), event);
+  engine::SetActiveIfPresent(Gobjqiandai.Get(), !event);
   if (!atStart || !GiveModel) return;
   RunNeighbours& modes = RunNeighbours::Shared();
   // A replayed challenge level shows no bag (it still pays on contact).
@@ -84,7 +80,7 @@ void ZorvCheckPointCoinGift::OnTriggerEnter(engine::Collider* other) {
   // One payment per pass: a body that leaves the volume and touches it again on the same
   // placement would otherwise be paid the bag twice.
   if (paid_) return;
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = CheckPointCoinGiftRunState();
   TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
   if (run == nullptr || tallies == nullptr) return;
   paid_ = true;

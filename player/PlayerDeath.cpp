@@ -30,7 +30,7 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* PlayerDeathAudio() { return ZorvAudioService::getAudioService(); }
 
 // ModelNode: the model the death hides (model root child 1, then child 0 twice).
 engine::Transform* ModelNode(Player* heroine) {
@@ -49,7 +49,7 @@ void Player::fallDown(float fromY) {
   fallFromY = fromY;
   SetVelocityY(0.0f);
   SetGravity(normalGravity() * 2.5f);
-  Audio()->PlaytAudio("c000_VO_Fall", 1.0f);
+  PlayerDeathAudio()->PlaytAudio("c000_VO_Fall", 1.0f);
   RunNeighbours& neighbours = RunNeighbours::Shared();
   if (!enlargeInvincible) {
     isControl = false;
@@ -118,7 +118,7 @@ void Player::Die(engine::GameObject* obstacle, bool _rebirthChangeLane) {
   }
   neighbours.FreezeAllButtons(true);
   NotificationCenter::Post(this, Names::CHECK_LOOK_AT_PLAYER_BY_PLAYER_DIE);
-  Audio()->StopAudio("SFX_Run");
+  PlayerDeathAudio()->StopAudio("SFX_Run");
   StopRoutine("Delayplayhappy");
   StartRoutine("Delayplayhappy", Delayplayhappy());
   StopRoutine("GotoRebirthPage");
@@ -213,7 +213,7 @@ void Player::reallyGoResultPage() {
 void Player::ResumeGame() {
   if (isFever) NotificationCenter::Post(this, Names::ZORV_INGAME_TASK_PAGE_HIDE);
   isControl = false;
-  Audio()->ReStartAllBGM();
+  PlayerDeathAudio()->ReStartAllBGM();
   // The countdown is left out only while the pre-run tools use their buff; that flag joins with
   // the HUD, and until then the countdown always runs.
   NotificationCenter::Post(this, Names::ZORV_PAUSE_SHOW_WAITTIMEUI);

@@ -33,15 +33,15 @@
 
 namespace {
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* PlayerSwipeActionsAudio() { return ZorvAudioService::getAudioService(); }
 
 void CountTask(std::string_view measure) {
   if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(measure, 1);
 }
 
 void Restart(std::string_view sound, float volume) {
-  Audio()->StopAudio(sound);
-  Audio()->PlaytAudio(sound, volume);
+  PlayerSwipeActionsAudio()->StopAudio(sound);
+  PlayerSwipeActionsAudio()->PlaytAudio(sound, volume);
 }
 
 // A blow lands this long before she reaches the target, so the lane change reads as a strike.
@@ -360,7 +360,7 @@ void Player::SwimRoll(float endRollTime) {
   if (isJumpingByAutoPilot || !canSwimDown) return;
   zorvSpeedManager->OnRollAcceleratorStart();
   // An impact's own sound is not cut by the roll's.
-  if (isFever || !Audio()->GetIsPlaying("SFX_AOE")) Restart("SFX_F_Sweep", 0.5f);
+  if (isFever || !PlayerSwipeActionsAudio()->GetIsPlaying("SFX_AOE")) Restart("SFX_F_Sweep", 0.5f);
   NotificationCenter::Post(this, NotificationConstant::INGAME_ON_SWIMDOWN_START);
   basicMovement->Roll(endRollTime);
 }
@@ -561,7 +561,7 @@ void Player::ImpactRelease() {
     rayCastManager->TrySetisPerfect(false);
     StartAOTIsAttackeDelay();
   }
-  Audio()->PlaytAudio(isFever ? "SFX_F_CharacterLanding" : "SFX_CharacterLanding", 1.0f);
+  PlayerSwipeActionsAudio()->PlaytAudio(isFever ? "SFX_F_CharacterLanding" : "SFX_CharacterLanding", 1.0f);
 }
 
 void Player::HandTo(bool left) {

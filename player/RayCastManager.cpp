@@ -27,14 +27,14 @@
 
 namespace {
 
-Monster* MonsterOf(const engine::GameObject* target) {
+Monster* RayCastManagerMonsterOf(const engine::GameObject* target) {
   return target != nullptr ? target->GetComponent<Monster>() : nullptr;
 }
 
-bool IsFlyMonster(const Monster* monster) { return dynamic_cast<const FlyMonster*>(monster) != nullptr; }
+bool RayCastManagerIsFlyMonster(const Monster* monster) { return dynamic_cast<const FlyMonster*>(monster) != nullptr; }
 
 // The flying kinds are not knocked back: a blow kills them whatever blood they have left.
-bool DiesOnAnyBlow(const Monster* monster) { return IsFlyMonster(monster); }
+bool DiesOnAnyBlow(const Monster* monster) { return RayCastManagerIsFlyMonster(monster); }
 
 bool InFever() {
   const Player* heroine = Player::sharedPlayer();
@@ -107,27 +107,27 @@ bool RayCastManager::CheckCanAttacked(const Monster* monster) {
 
 bool RayCastManager::GetMonsterIsInGround() const {
   for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
-    if (target != nullptr && !IsFlyMonster(MonsterOf(target))) return true;
+    if (target != nullptr && !RayCastManagerIsFlyMonster(RayCastManagerMonsterOf(target))) return true;
   }
   return false;
 }
 
 float RayCastManager::GetCrashobjGroundLevel() const {
   const engine::GameObject* target = beCrashObj_1 ? beCrashObj_1.Get() : beCrashObj_2.Get();
-  const Monster* monster = MonsterOf(target);
+  const Monster* monster = RayCastManagerMonsterOf(target);
   const engine::Transform* model = monster != nullptr ? monster->modelContainer() : nullptr;
   return model != nullptr ? model->localPosition().y : 0.0f;
 }
 
 void RayCastManager::TrySetisPerfect(bool isForceTrue) {
   for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
-    if (Monster* monster = MonsterOf(target)) monster->SetIsPerfectAttack(isForceTrue);
+    if (Monster* monster = RayCastManagerMonsterOf(target)) monster->SetIsPerfectAttack(isForceTrue);
   }
 }
 
 void RayCastManager::SetTargetObjState(int state) {
   for (const engine::GameObject* target : {beCrashObj_1.Get(), beCrashObj_2.Get()}) {
-    if (Monster* monster = MonsterOf(target)) monster->SetMonsterKillState(state);
+    if (Monster* monster = RayCastManagerMonsterOf(target)) monster->SetMonsterKillState(state);
   }
 }
 
@@ -225,7 +225,7 @@ JumpAfterAttackParam RayCastManager::GetAttackMonsterDist() const {
   if (heroine == nullptr || !CheckHasTarget()) return result;
   const engine::Transform* root = heroine->transform();
   const auto pairOf = [root](const engine::GameObject* target) {
-    const Monster* monster = MonsterOf(target);
+    const Monster* monster = RayCastManagerMonsterOf(target);
     const engine::Transform* pivot = monster != nullptr ? monster->modelContainer() : nullptr;
     const float height = pivot != nullptr ? pivot->localPosition().y : target->transform()->localPosition().y;
     return JumpAfterAttackParam{height - root->localPosition().y, target->transform()->position().z - root->position().z};
@@ -304,8 +304,8 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
 
   float result = -1.0f;
   if (first != nullptr && second != nullptr) {
-    Monster* m1 = MonsterOf(first);
-    Monster* m2 = MonsterOf(second);
+    Monster* m1 = RayCastManagerMonsterOf(first);
+    Monster* m2 = RayCastManagerMonsterOf(second);
     // A monster that cannot be hit counts as standing right here.
     float d1 = 0.0f;
     float d2 = 0.0f;
@@ -333,7 +333,7 @@ float RayCastManager::MoveSideRayCastCheck(bool left, bool jumpingCheck, bool or
     }
   } else if (first != nullptr || second != nullptr) {
     engine::GameObject* only = first != nullptr ? first : second;
-    Monster* monster = MonsterOf(only);
+    Monster* monster = RayCastManagerMonsterOf(only);
     if (!CheckCanAttacked(monster)) {
       beCrashObj_1 = nullptr;
       beCrashObj_2 = nullptr;
@@ -404,7 +404,7 @@ engine::Routine RayCastManager::DelayCrush(float time) {
 
 void RayCastManager::HitTarget(engine::GameObject* target, bool isSecond, bool& hitAny) {
   Player* heroine = Player::sharedPlayer();
-  Monster* monster = MonsterOf(target);
+  Monster* monster = RayCastManagerMonsterOf(target);
   if (heroine == nullptr || monster == nullptr) return;
   engine::Transform* model = monster->modelContainer();
   const engine::Vector3 modelAt = model != nullptr ? model->position() : monster->transform()->position();
@@ -424,7 +424,7 @@ void RayCastManager::HitTarget(engine::GameObject* target, bool isSecond, bool& 
                            false, false, false);
 
   const float b = modelAt.y;
-  if (!IsFlyMonster(monster) && root->position().y != b && !heroine->isFever && !heroine->IsSuperJumping() &&
+  if (!RayCastManagerIsFlyMonster(monster) && root->position().y != b && !heroine->isFever && !heroine->IsSuperJumping() &&
       movement != nullptr) {
     movement->SetNowSpecialRoadPath(road);
     const float h = road != nullptr ? road->GetYHeigthOffset(movement->roadFollower.Get(), -1.0f) : -1.0f;

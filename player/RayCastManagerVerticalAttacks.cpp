@@ -22,18 +22,18 @@
 
 namespace {
 
-Monster* MonsterOf(const engine::GameObject* target) {
+Monster* VerticalAttacksMonsterOf(const engine::GameObject* target) {
   return target != nullptr ? target->GetComponent<Monster>() : nullptr;
 }
 
-bool IsFlyMonster(const Monster* monster) { return dynamic_cast<const FlyMonster*>(monster) != nullptr; }
+bool VerticalAttacksIsFlyMonster(const Monster* monster) { return dynamic_cast<const FlyMonster*>(monster) != nullptr; }
 
 bool IsNamed(const Monster* monster, std::string_view kind) {
   return monster != nullptr && monster->MonsterTypeName() == kind;
 }
 
 // A flyer of either world: only these are targets of the in-air check.
-bool IsAnyFlyer(const Monster* monster) { return IsFlyMonster(monster) || IsNamed(monster, "FerverFlyMonster"); }
+bool IsAnyFlyer(const Monster* monster) { return VerticalAttacksIsFlyMonster(monster) || IsNamed(monster, "FerverFlyMonster"); }
 
 // The kinds a vertical blow kills whatever blood they have left.
 bool DiesOnVerticalBlow(const Monster* monster) {
@@ -94,7 +94,7 @@ bool RayCastManager::TakeTarget(const engine::RaycastHit& hit, AttackType type) 
   engine::GameObject* target = ParentOf(hit);
   beCrashObj_1 = target;
   hitPosition = hit.transform()->position();
-  Monster* monster = MonsterOf(target);
+  Monster* monster = VerticalAttacksMonsterOf(target);
   Player* heroine = Player::sharedPlayer();
   if (heroine->isFever && target != nullptr) heroine->SetplayerIsAttacking(target, true);
   if (monster != nullptr) monster->SetBackDirection(engine::Vector3::zero(), false, type);
@@ -176,7 +176,7 @@ float RayCastManager::InJumpRayCastCheck() {
   if (engine::Physics::Raycast(rayJumpingClicleUp, hit, length, kMonsterMask) && ParentOf(hit) != nullptr) {
     engine::GameObject* target = ParentOf(hit);
     beCrashObj_1 = target;
-    Monster* monster = MonsterOf(target);
+    Monster* monster = VerticalAttacksMonsterOf(target);
     if (IsAnyFlyer(monster)) {
       isAttackingJumpTarget = true;
       hitPosition = hit.transform()->position();
@@ -194,7 +194,7 @@ float RayCastManager::InJumpRayCastCheck() {
     rayJumpingClicleUp = engine::Ray(root->position() + root->up().normalized() * flyMonsterHeigthDisPlayerCanAttack, forward);
     engine::GameObject* target = nullptr;
     if (engine::Physics::Raycast(rayJumpingClicleUp, hit, length, kMonsterMask)) target = ParentOf(hit);
-    Monster* monster = MonsterOf(target);
+    Monster* monster = VerticalAttacksMonsterOf(target);
     if (IsAnyFlyer(monster)) {
       beCrashObj_1 = target;
       hitPosition = hit.transform()->position();
@@ -235,10 +235,10 @@ engine::Routine RayCastManager::JumpCrash(float time) {
   heroine = Player::sharedPlayer();
   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
   if (beCrashObj_1 && heroine != nullptr && heroine->isRealLive()) {
-    Monster* monster = MonsterOf(beCrashObj_1.Get());
+    Monster* monster = VerticalAttacksMonsterOf(beCrashObj_1.Get());
     if (!GetMonsterIsInGround()) {
       if (jumpAttackType == JumpAttackType::Down) {
-        if (IsFlyMonster(monster)) {
+        if (VerticalAttacksIsFlyMonster(monster)) {
           NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_JUMP_UP_ATTACK);
         }
         if (monster != nullptr) seam.AttackSpark(*monster, 0.35f, true);
@@ -258,7 +258,7 @@ engine::Routine RayCastManager::JumpCrash(float time) {
 void RayCastManager::AttackJumpMonsterDo(std::string_view /*monsterStr*/) {
   Player* heroine = Player::sharedPlayer();
   engine::GameObject* target = beCrashObj_1.Get();
-  Monster* monster = MonsterOf(target);
+  Monster* monster = VerticalAttacksMonsterOf(target);
   if (monster != nullptr && heroine != nullptr && heroine->isRealLive()) {
     HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
     if (heroine->isFever) ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_F_JumpAttack", 1.0f);
@@ -266,7 +266,7 @@ void RayCastManager::AttackJumpMonsterDo(std::string_view /*monsterStr*/) {
     monster->SetMonsterKillState(2);
     monster->SetMonsterBlood(true);
     const bool dies = DiesOnVerticalBlow(monster);
-    if (dies && IsFlyMonster(monster)) heroine->AttackFlyMonsterJump();
+    if (dies && VerticalAttacksIsFlyMonster(monster)) heroine->AttackFlyMonsterJump();
     monster->MonsterBackMove(true, dies ? MonsterState::DIEBACK : MonsterState::BEATTACKBACK, false, false, false,
                              false, false, IsNamed(monster, "SpecialMonster"));
     seam.CreateLigthing(*monster);
@@ -307,7 +307,7 @@ float RayCastManager::DownTreadRayCastCheck() {
 
 bool RayCastManager::DownAttackMonster(bool isRoll) {
   engine::GameObject* target = beCrashObj_1.Get();
-  Monster* monster = MonsterOf(target);
+  Monster* monster = VerticalAttacksMonsterOf(target);
   Player* heroine = Player::sharedPlayer();
   if (monster == nullptr || heroine == nullptr) return false;
   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
@@ -373,7 +373,7 @@ float RayCastManager::GetRollAttackZOffset(float distance, const Monster* monste
 
 void RayCastManager::RollAttackMonster() {
   engine::GameObject* target = beCrashObj_1.Get();
-  Monster* monster = MonsterOf(target);
+  Monster* monster = VerticalAttacksMonsterOf(target);
   Player* heroine = Player::sharedPlayer();
   if (monster == nullptr || heroine == nullptr || monster->mosterState == MonsterState::DIEBACK) return;
   HeroineAttackNeighbours& seam = HeroineAttackNeighbours::Shared();
@@ -404,7 +404,7 @@ bool RayCastManager::GetMonsterInAoeKniefMonster(const Monster* _findmonster) co
 
 void RayCastManager::SetKniefAoeMonster(const std::vector<engine::RaycastHit>& aoeRollHits) {
   for (const engine::RaycastHit& hit : aoeRollHits) {
-    Monster* monster = MonsterOf(ParentOf(hit));
+    Monster* monster = VerticalAttacksMonsterOf(ParentOf(hit));
     if (monster != nullptr && !GetMonsterInAoeKniefMonster(monster)) aoeKniefMonster.emplace_back(monster);
   }
 }
@@ -451,7 +451,7 @@ void RayCastManager::RayCastImpact() {
     if (!rollHits.empty()) isAoeCanAttackedMonster = true;
     std::vector<engine::Ref<Monster>> monsters = LendHitList();
     for (const engine::RaycastHit& hit : rollHits) {
-      if (Monster* monster = MonsterOf(ParentOf(hit))) {
+      if (Monster* monster = VerticalAttacksMonsterOf(ParentOf(hit))) {
         monster->canAttackedByPlayer = false;
         monsters.emplace_back(monster);
       }

@@ -16,7 +16,6 @@
 
 namespace results_kit {
 
-inline ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 inline ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
 inline std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 // AppendText, AppendNumber: a language text, a number in decimal, added to the end of a text the

@@ -13,17 +13,17 @@
 
 namespace {
 
-std::unique_ptr<FreeCoinNeighbours>& Current() {
+std::unique_ptr<FreeCoinNeighbours>& FreeCoinNeighboursCurrent() {
   static std::unique_ptr<FreeCoinNeighbours> current = std::make_unique<FreeCoinNeighbours>();
   return current;
 }
 
 }  // namespace
 
-FreeCoinNeighbours& FreeCoinNeighbours::Shared() { return *Current(); }
+FreeCoinNeighbours& FreeCoinNeighbours::Shared() { return *FreeCoinNeighboursCurrent(); }
 
 void FreeCoinNeighbours::Use(std::unique_ptr<FreeCoinNeighbours> neighbours) {
-  Current() = neighbours ? std::move(neighbours) : std::make_unique<FreeCoinNeighbours>();
+  FreeCoinNeighboursCurrent() = neighbours ? std::move(neighbours) : std::make_unique<FreeCoinNeighbours>();
 }
 
 void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBought) {

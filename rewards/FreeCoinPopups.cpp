@@ -41,10 +41,9 @@ namespace {
 // kButtonTextRight: where the claim button's text moves to make room for the ad icon.
 constexpr float kButtonTextRight = 20.0f;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-void Play(std::string_view sound) { Factory()->GetAudioService()->PlaytAudio(sound, 1.0f); }
-void Log(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
-std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
+void FreeCoinPopupsPlay(std::string_view sound) { Factory()->GetAudioService()->PlaytAudio(sound, 1.0f); }
+void FreeCoinPopupsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
+std::string FreeCoinPopupsText(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
 
 }  // namespace
 
@@ -87,11 +86,11 @@ bool ZorvGetLastFCoinPop::popShown() const { return Shown(GojLastFcoin); }
 
 void ZorvGetLastFCoinPop::ShowGetLastFCoinPop() {
   RefreshPop();
-  Play("SFX_Window_Inform");
-  Play("SFX_F_GetChest");
-  Play("c000_VO_TryMyBest");
+  FreeCoinPopupsPlay("SFX_Window_Inform");
+  FreeCoinPopupsPlay("SFX_F_GetChest");
+  FreeCoinPopupsPlay("c000_VO_TryMyBest");
   Show(GojLastFcoin, true);
-  if (!VwParts4FreeCoins::IsNoADs()) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "redeem_coin"});
+  if (!VwParts4FreeCoins::IsNoADs()) FreeCoinPopupsLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "redeem_coin"});
 }
 
 void ZorvGetLastFCoinPop::RefreshPop() {
@@ -137,8 +136,8 @@ void ZorvGetLastFCoinPop::GetFreeCoin() {
 }
 
 void ZorvGetLastFCoinPop::DoubleGetFreeCoin() {
-  Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"mult_rw", "redeem_coin"});
-  Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"0"});
+  FreeCoinPopupsLog(AnalyticsEvent::TouTiaoRewardAButtonClick, {"mult_rw", "redeem_coin"});
+  FreeCoinPopupsLog(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"0"});
   GetFreeCoin();
 }
 
@@ -151,9 +150,9 @@ engine::Routine ZorvGetLastFCoinPop::WatchAD() { return WatchAdSequence(1.0f, nu
 
 void ZorvGetLastFCoinPop::WatchADGeCoin() {
   RealGetFreeCoin(Beshu);
-  Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"1"});
-  Log(AnalyticsEvent::Attribution_RedeemCoin_Triple, {});
-  if (!VwParts4FreeCoins::IsNoADs()) Log(AnalyticsEvent::Attribution_RedeemCoin_AfterAd, {});
+  FreeCoinPopupsLog(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"1"});
+  FreeCoinPopupsLog(AnalyticsEvent::Attribution_RedeemCoin_Triple, {});
+  if (!VwParts4FreeCoins::IsNoADs()) FreeCoinPopupsLog(AnalyticsEvent::Attribution_RedeemCoin_AfterAd, {});
 }
 
 void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
@@ -162,13 +161,13 @@ void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal);
   Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
   // The log carries what was granted.
-  Log(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
+  FreeCoinPopupsLog(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   Show(GojLastFcoin, false);
 }
 
-void ZorvGetLastFCoinPop::GOT_BUTTON() { FreeCoinNeighbours::Shared().ShowToast(Text("ZorvCommonPopup_DONT_BE_GREEDY")); }
+void ZorvGetLastFCoinPop::GOT_BUTTON() { FreeCoinNeighbours::Shared().ShowToast(FreeCoinPopupsText("ZorvCommonPopup_DONT_BE_GREEDY")); }
 
 void ZorvGetLastFCoinPop::CloseGetLastFCoinPop() { Show(GojLastFcoin, false); }
 
@@ -183,8 +182,8 @@ void ZorvGetLastFCoinPop::BuyTripleCard() {
 
 void ZorvGetLastFCoinPop::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
-  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  FreeCoinPopupsLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
   Store::Shared().Purchase(
       VwParts4FreeCoins::kNoAdsGoods, [this](const std::string&) { PaySuccess(); },
       [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
@@ -194,7 +193,7 @@ void ZorvGetLastFCoinPop::PaySuccess() {
   Show(GobjNoAD, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
                                                    GetRewardWay::Normal);
-  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
+  FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void ZorvGetLastFCoinPop::BuyRichBuff() {
@@ -275,7 +274,7 @@ void ZorvFreecoinTaskItem::SetTaskProgress(int count, int target) {
     SetSpriteName(SprTaskProgress.Get(), "Player_Juese_jindu");
     SetSpriteColor(SprTaskProgress.Get(), engine::Color::white());
   } else {
-    SetUILabelText(LabTaskProgress.Get(), Text("COMPLETE"));
+    SetUILabelText(LabTaskProgress.Get(), FreeCoinPopupsText("COMPLETE"));
     SetSliderValue(1.0f);
     SetSpriteName(SprTaskProgress.Get(), "ingame_baise_tongyong");
     SetSpriteColor(SprTaskProgress.Get(), Rgb(255, 2, 101));
@@ -292,7 +291,7 @@ void ZorvFreecoinTaskItem::SetGetRewardButtonBG(bool complete, bool got) {
   }
   SetButtonBG(complete && !got);
   if (got) {
-    SetUILabelText(LabRewardButtonText.Get(), Text("ZorvCommonPopup_EVENTTICKS_FINISHWATCH"));
+    SetUILabelText(LabRewardButtonText.Get(), FreeCoinPopupsText("ZorvCommonPopup_EVENTTICKS_FINISHWATCH"));
     if (ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage() == "English") {
       SetUILabelFontSize(LabRewardButtonText.Get(), 30);
     }

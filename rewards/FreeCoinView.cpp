@@ -45,11 +45,10 @@ using rewards_kit::Shown;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-void Play(std::string_view sound, float volume = 1.0f) { Factory()->GetAudioService()->PlaytAudio(sound, volume); }
+void FreeCoinViewPlay(std::string_view sound, float volume = 1.0f) { Factory()->GetAudioService()->PlaytAudio(sound, volume); }
 bool Occurred(int step) { return Factory()->GetNewbieGuideService()->IsGuideOccured(step); }
-std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
-void Log(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
+std::string FreeCoinViewText(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
+void FreeCoinViewLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 bool FunctionOpen(std::string_view id) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(id); }
 
 // AppendTwoDigits: `value` as at least two digits, appended in place.
@@ -222,7 +221,7 @@ void VwParts4FreeCoins::Call4Show() {
                              &gobjViewYingdao, &GobjUseDiamondSkip}) {
     Show(*hidden, false);
   }
-  coinsText_ = Text("COINS");
+  coinsText_ = FreeCoinViewText("COINS");
   const Collection collection = CountCollection();
   engine::Transform* panel = gobjView ? gobjView->transform()->Find(kBreakdown) : nullptr;
   for (std::size_t row = 0; panel != nullptr && row < collection.counts.size(); ++row) {
@@ -258,7 +257,7 @@ void VwParts4FreeCoins::ShowReadyClaim() {
   const bool card = IsNoADs();
   Show(gobjSingleBtn, !card);
   Show(gobjVwBtnWatch, card);
-  if (!card && IsInFreeCoinPage) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
+  if (!card && IsInFreeCoinPage) FreeCoinViewLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
 }
 
 void VwParts4FreeCoins::UpdateTimeStr() {
@@ -278,7 +277,7 @@ void VwParts4FreeCoins::UpdateTimeStr() {
     Show(Gobjtomorrow, false);
     Show(gobdaojishi, false);
     Show(GobjUseDiamondSkip, false);
-    SetText(labBtnTime, Text("Home_Freecoin_Title"));
+    SetText(labBtnTime, FreeCoinViewText("Home_Freecoin_Title"));
     shownSeconds_ = -1;
     isRunning = false;
     RefreshCishu();
@@ -313,7 +312,7 @@ void VwParts4FreeCoins::WriteCountdown(int seconds) {
 }
 
 void VwParts4FreeCoins::RefreshCishu() {
-  SetText(labBtnTime, Text("Home_Freecoin_Title"));
+  SetText(labBtnTime, FreeCoinViewText("Home_Freecoin_Title"));
   shownSeconds_ = -1;
   const int count = GetNumFreecoin();
   const int remaining = kClaimsPerDay - count;
@@ -370,10 +369,10 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
   FreecoinReShow();
   StopRoutine("DelayTweenFreecoin");
   StartRoutine("DelayTweenFreecoin", DelayTweenFreecoin());
-  Play("SFX_Window_Inform");
-  Play("SFX_GetBag");
-  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
-  Log(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
+  FreeCoinViewPlay("SFX_Window_Inform");
+  FreeCoinViewPlay("SFX_GetBag");
+  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
+  FreeCoinViewLog(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
   SetAction(gobjCancelButton, "ClickCloseView");
 }
 
@@ -439,11 +438,11 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
   SetText(labCoin, "0");
   co_await engine::WaitForSeconds(0.05f);
   for (int i = 0; i < 6; ++i) {
-    Play("SFX_Enemy_Coin");
+    FreeCoinViewPlay("SFX_Enemy_Coin");
     co_await engine::WaitForSeconds(delayiconssound);
   }
-  Play("SFX_Enemy_Coin");
-  Play("SFX_GameResult", 0.8f);
+  FreeCoinViewPlay("SFX_Enemy_Coin");
+  FreeCoinViewPlay("SFX_GameResult", 0.8f);
   // The amount and the label's scale tween together, linearly, over flashScoreTime.
   const int target = freecoin;
   for (float t = 0.0f; t < flashScoreTime; t += engine::Time::deltaTime()) {
@@ -458,8 +457,8 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
   SetLabCoinScale(1.0f);
   co_await engine::WaitForSeconds(0.2f);
   if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.8f, 0.07f).SetTarget(this);
-  Play("SFX_GetDiamond");
-  Play("SFX_ICON_Unlock");
+  FreeCoinViewPlay("SFX_GetDiamond");
+  FreeCoinViewPlay("SFX_ICON_Unlock");
   co_await engine::WaitForSeconds(0.07f);
   if (labCoin) engine::TransformTweens::Scale(labCoin->transform(), 1.0f, 0.07f).SetTarget(this);
   co_await engine::WaitForSeconds(0.07f);
@@ -469,7 +468,7 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
     Show(gobdaojishi, false);
     Show(gobjGuideGetbotton, true);
     Show(gobjViewYingdao, true);
-    Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
+    FreeCoinViewLog(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
   } else {
     IsInFreeCoinPage = true;
     if (CangetFreecoin) {
@@ -505,7 +504,7 @@ void VwParts4FreeCoins::ClickBtnWacth() {
   } else {
     ClickNomalGetIT();
   }
-  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
+  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
 }
 
 void VwParts4FreeCoins::ClickCloseView() {
@@ -546,8 +545,8 @@ void VwParts4FreeCoins::ClickGuideBtn2View() {
   freecoin = GetCanFreeCoin();
   StopRoutine("DelayTweenFreecoin");
   StartRoutine("DelayTweenFreecoin", DelayTweenFreecoin());
-  Play("SFX_Window_Inform");
-  Play("SFX_GetBag");
+  FreeCoinViewPlay("SFX_Window_Inform");
+  FreeCoinViewPlay("SFX_GetBag");
 }
 
 void VwParts4FreeCoins::ClickGuideWacth() {
@@ -555,7 +554,7 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   // Not counted as a claim: the day's six come after it.
   GiveFreeCoin(freecoin, nullptr);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
-  Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
+  FreeCoinViewLog(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
   FreeCoinNeighbours::Shared().DeletGuidePrefsKey(10204);
   Show(gobjGuideGetbotton, false);
   Show(gobjViewYingdao, false);
@@ -590,8 +589,8 @@ void VwParts4FreeCoins::BuyTripleCard() {
 
 void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
-  Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
   Store::Shared().Purchase(
       kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
@@ -600,7 +599,7 @@ void VwParts4FreeCoins::PaySuccess() {
   Show(BuyTripleCardBtn, false);
   Show(BuyNoADButton, false);
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal);
-  Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
+  FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void VwParts4FreeCoins::BuyNoADSucc() {

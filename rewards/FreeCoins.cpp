@@ -30,7 +30,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 bool GuideDone() { return Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin); }
 

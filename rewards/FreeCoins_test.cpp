@@ -43,8 +43,6 @@ using rewards_kit::Text;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 class FreeCoinsTest : public ServerClientFixture {
  protected:
   FreeCoinsTest() : builtResources(engine::Resources::root()) {

@@ -31,7 +31,7 @@
 
 namespace {
 
-std::unique_ptr<GiftCodeNeighbours>& CurrentNeighbours() {
+std::unique_ptr<GiftCodeNeighbours>& GiftCodesCurrentNeighbours() {
   static std::unique_ptr<GiftCodeNeighbours> current = std::make_unique<GiftCodeNeighbours>();
   return current;
 }
@@ -73,10 +73,10 @@ void NetworkProblem() { FreeCoinNeighbours::Shared().ShowNetworkProblem(); }
 
 }  // namespace
 
-GiftCodeNeighbours& GiftCodeNeighbours::Shared() { return *CurrentNeighbours(); }
+GiftCodeNeighbours& GiftCodeNeighbours::Shared() { return *GiftCodesCurrentNeighbours(); }
 
 void GiftCodeNeighbours::Use(std::unique_ptr<GiftCodeNeighbours> neighbours) {
-  CurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<GiftCodeNeighbours>();
+  GiftCodesCurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<GiftCodeNeighbours>();
 }
 
 HolidayMarketNames GiftCodeNeighbours::MarketNames() {

@@ -28,10 +28,9 @@ using rewards_kit::Shown;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataServiceImpl* Data() { return ZorvGameDataServiceImpl::SharedGameDataService(); }
+ZorvGameDataServiceImpl* LevelGiftData() { return ZorvGameDataServiceImpl::SharedGameDataService(); }
 RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
-void Replay(std::string_view sound) {
+void LevelGiftReplay(std::string_view sound) {
   AudioService* audio = Factory()->GetAudioService();
   audio->StopAudio(sound);
   audio->PlaytAudio(sound, 1.0f);
@@ -63,8 +62,8 @@ bool ZorvLevelGiftWindow::getShown() const { return Shown(gobjVwBtnWatch); }
 void ZorvLevelGiftWindow::ShowLvGiftWindow(std::function<void()> onSuccess) {
   GetRewardSuccFunc = std::move(onSuccess);
   if (RefreshWindowAndCheckCurLevel()) {
-    Replay("SFX_Window_Inform");
-    Replay("SFX_GetBag");
+    LevelGiftReplay("SFX_Window_Inform");
+    LevelGiftReplay("SFX_GetBag");
   }
   Show(gobjVwLvlGit, RefreshWindowAndCheckCurLevel());
 }
@@ -73,7 +72,7 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
   RoleDetailData* role = Role();
   if (role == nullptr) return false;
   bool canGet = false;
-  const int next = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  const int next = LevelGiftData()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
   curLvl = next;
   if (next == -1) return false;
   Show(gobjVwBtnWatch, canGet);
@@ -83,8 +82,8 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
     SetText(TipsLable, " ");
     return true;
   }
-  const std::string first = Data()->GetLanguage("Gift_Windows_TipsLable_0");
-  const std::string second = Data()->GetLanguage("Gift_Windows_TipsLable_1");
+  const std::string first = LevelGiftData()->GetLanguage("Gift_Windows_TipsLable_0");
+  const std::string second = LevelGiftData()->GetLanguage("Gift_Windows_TipsLable_1");
   SetText(TipsLable, GameLanguageIP::isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second);
   return true;
 }
@@ -99,10 +98,10 @@ void ZorvLevelGiftWindow::WatchSuccess() {
   RoleDetailData* role = Role();
   if (role == nullptr) return;
   bool canGet = false;
-  const int next = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  const int next = LevelGiftData()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
   // Only the next gift, and only once its level is reached: a press with nothing ready grants nothing.
   if (next == -1 || !canGet || next != curLvl) return;
-  const ZorvLevelUpConfiguredData* row = Data()->GetCharacterLevelUpData(curLvl);
+  const ZorvLevelUpConfiguredData* row = LevelGiftData()->GetCharacterLevelUpData(curLvl);
   if (row == nullptr || !row->rwd_box_id || row->rwd_box_id->empty() || *row->rwd_box_id == "-1") return;
   chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({*row->rwd_box_id}, nullptr, false);
   SavelastLvfGift();
@@ -145,7 +144,7 @@ engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
 }
 
 engine::Vector3 ZorvLevelGiftWindow::GetLabBthGetPos(int level) {
-  const std::string& language = Data()->_sysLanguage();
+  const std::string& language = LevelGiftData()->_sysLanguage();
   const bool chinese = language == "Chinese" || language == "ChineseSimplified" || language == "ChineseTraditional";
   return {level > 9 ? 38.0f : 10.0f, chinese ? -1.0f : -5.0f, 0.0f};
 }
@@ -180,18 +179,18 @@ void VwParts4LvlGive::Call4Show() {
   RoleDetailData* role = Role();
   if (role == nullptr) return;
   bool canGet = false;
-  curLvl = Data()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
-  const int count = Data()->GetLevelGiftCount(role->level, role->lastLvfGift);
+  curLvl = LevelGiftData()->GetCurrGiveLvl(role->level, role->lastLvfGift, canGet);
+  const int count = LevelGiftData()->GetLevelGiftCount(role->level, role->lastLvfGift);
   isCanGetLVGift = canGet;
   if (role->level >= 50) Show(gobjBtnGet, canGet);
-  SetText(labBtnLvl, Level(curLvl) + "\n[ffffff]" + Data()->GetLanguage("Home_Gift_Icon_Title"));
+  SetText(labBtnLvl, Level(curLvl) + "\n[ffffff]" + LevelGiftData()->GetLanguage("Home_Gift_Icon_Title"));
   SetText(CiShulable, std::to_string(count));
   Show(CiShuIcon, count > 0);
 }
 
 void VwParts4LvlGive::LVGiftClickBtn2View() {
-  Replay("SFX_Window_Inform");
-  Replay("SFX_GetBag");
+  LevelGiftReplay("SFX_Window_Inform");
+  LevelGiftReplay("SFX_GetBag");
   RoleDetailData* role = Role();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "1", "0"});
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLevelGift, {[this] { GetRewardCallBack(); }});

@@ -35,7 +35,6 @@ class ComposedGrantTest : public engine::EngineTest {
     ZorvServiceFactory::DestoryServiceFactory();
   }
 
-  ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   void Grant(std::string_view code, int count) { Factory()->GetZorvRewardService()->CollectRewardPure(code, count); }
 };
 

@@ -24,17 +24,17 @@
 
 namespace {
 
-std::unique_ptr<RewardNeighbours>& Current() {
+std::unique_ptr<RewardNeighbours>& RewardNeighboursCurrent() {
   static std::unique_ptr<RewardNeighbours> current = std::make_unique<RewardNeighbours>();
   return current;
 }
 
 }  // namespace
 
-RewardNeighbours& RewardNeighbours::Shared() { return *Current(); }
+RewardNeighbours& RewardNeighbours::Shared() { return *RewardNeighboursCurrent(); }
 
 void RewardNeighbours::Use(std::unique_ptr<RewardNeighbours> neighbours) {
-  Current() = neighbours ? std::move(neighbours) : std::make_unique<RewardNeighbours>();
+  RewardNeighboursCurrent() = neighbours ? std::move(neighbours) : std::make_unique<RewardNeighbours>();
 }
 
 AnalyticsRecords& RewardNeighbours::Recorded() {
@@ -182,15 +182,10 @@ void RewardNeighbours::ShowSelfPage() {
   }
 }
 
-namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-}  // namespace
-
 int RewardNeighbours::UserIconReturnGoldFish(std::string_view iconId) {
   const UserICON* icon = Factory()->GetZorvGameDataService()->GetUserICONFromSprName(iconId);
   return icon != nullptr ? icon->returnGoldFish : 0;
 }
-
 
 namespace {
 EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
@@ -202,7 +197,7 @@ const EquipmentPart* Part(std::string_view partId) {
   return part != nullptr && part->equipmentPartId == partId ? part : nullptr;
 }
 
-const Hair* KnownHair(std::string_view hairId) {
+const Hair* RewardNeighboursKnownHair(std::string_view hairId) {
   const Hair* hair = Hairs()->GetHair(hairId);
   return hair != nullptr && hair->hairId == hairId ? hair : nullptr;
 }
@@ -263,7 +258,7 @@ int RewardNeighbours::EquipmentReturnGoldFish(std::string_view partId) {
 bool RewardNeighbours::GetHairIsOwn(std::string_view hairId) { return Hairs()->GetHairIsOwn(hairId); }
 
 bool RewardNeighbours::GetHairIsTry(std::string_view hairId) {
-  const Hair* hair = KnownHair(hairId);
+  const Hair* hair = RewardNeighboursKnownHair(hairId);
   return hair != nullptr && hair->isTry;
 }
 
@@ -271,11 +266,11 @@ void RewardNeighbours::SetHairIsTry(std::string_view hairId, bool isTry) { Hairs
 void RewardNeighbours::SetHairIsOwn(std::string_view hairId, bool isOwn) { Hairs()->SetHairIsOwn(hairId, isOwn); }
 
 void RewardNeighbours::SetHairIsNew(std::string_view hairId, bool isNew) {
-  if (KnownHair(hairId) != nullptr) Hairs()->SetHairIsNew(hairId, isNew);
+  if (RewardNeighboursKnownHair(hairId) != nullptr) Hairs()->SetHairIsNew(hairId, isNew);
 }
 
 int RewardNeighbours::HairReturnGoldFish(std::string_view hairId) {
-  const Hair* hair = KnownHair(hairId);
+  const Hair* hair = RewardNeighboursKnownHair(hairId);
   return hair != nullptr ? hair->returnGoldFish : 0;
 }
 

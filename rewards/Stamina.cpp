@@ -38,11 +38,11 @@ std::optional<ZorvStrengthData>& Cached() {
   return data;
 }
 
-void Play(std::string_view sound) {
+void StaminaPlay(std::string_view sound) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()->PlaytAudio(sound, 1.0f);
 }
 
-ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
+ITimeService* StaminaTime() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
 
 std::string Counted(int count, std::string_view between, int max) {
   return std::to_string(count) + std::string(between) + std::to_string(max);
@@ -99,7 +99,7 @@ int UIStaminaControl::GetCurrentCount() {
     const std::optional<engine::DateTime> moment = engine::DateTime::Parse(*stored);
     if (moment && *moment > ZorvServerTimeService::Shared()->GetCurSvDateTime()) return 0;
   }
-  return std::max(0, Time()->GetCountDownAmountByMaxCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime));
+  return std::max(0, StaminaTime()->GetCountDownAmountByMaxCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime));
 }
 
 bool UIStaminaControl::isMaxStrenthVal() { return !Usable() || GetCurrentCount() >= strengthData().maxCount; }
@@ -111,7 +111,7 @@ void UIStaminaControl::UseCount(int count) {
   if (!Usable()) return;
   // The count is taken first, so the cap moves the stored moment before the spend does.
   (void)GetCurrentCount();
-  Time()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, count);
+  StaminaTime()->UseAbsoluteCount(GMKeys::K_CD_ST(), data.maxCount, data.recoverTime, count);
 }
 
 void UIStaminaControl::UseCurrentCount() { UseCount(strengthData().useCount); }
@@ -120,7 +120,7 @@ void UIStaminaControl::AddCurrentCountFormBuy() { UseCount(-strengthData().buyCo
 
 int UIStaminaControl::GetDuration() {
   if (!Usable()) return 0;
-  return Time()->GetAbsoluteCountDownRemainedDuration(GMKeys::K_CD_ST(), strengthData().recoverTime);
+  return StaminaTime()->GetAbsoluteCountDownRemainedDuration(GMKeys::K_CD_ST(), strengthData().recoverTime);
 }
 
 std::string UIStaminaControl::CountdownText(int seconds) {
@@ -276,8 +276,8 @@ void UiBuyStrengthWindowManager::Draw() {
 
 void UiBuyStrengthWindowManager::ShowPage() {
   NotificationCenter::Post(this, ZorVNotificationConstant::BUY_STRENGTH_REFRESHSTRENGTHPAGE);
-  Play("SFX_Window_Inform");
-  Play("SFX_F_GetChest");
+  StaminaPlay("SFX_Window_Inform");
+  StaminaPlay("SFX_F_GetChest");
   strengthPageShown = true;
   payingVariant = Store::Shared().CanPay();
   Draw();
@@ -363,8 +363,8 @@ void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
   }
   strengthOkPageShown = true;
   Draw();
-  Play("SFX_Window_Inform");
-  Play("SFX_Buy_Succeed");
+  StaminaPlay("SFX_Window_Inform");
+  StaminaPlay("SFX_Buy_Succeed");
 }
 
 void UiBuyStrengthWindowManager::HideStrengthOkPage() {

@@ -30,10 +30,9 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
 UnlockProgressNeighbours& N() { return UnlockProgressNeighbours::Shared(); }
-void Replay(std::string_view sound) {
+void UnlockProgressReplay(std::string_view sound) {
   AudioService* audio = Factory()->GetAudioService();
   audio->StopAudio(sound);
   audio->PlaytAudio(sound, 1.0f);
@@ -44,7 +43,7 @@ int RoleLevel() {
 }
 std::string Percent(double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%"; }
 
-std::unique_ptr<UnlockProgressNeighbours>& CurrentNeighbours() {
+std::unique_ptr<UnlockProgressNeighbours>& UnlockProgressCurrentNeighbours() {
   static std::unique_ptr<UnlockProgressNeighbours> current = std::make_unique<UnlockProgressNeighbours>();
   return current;
 }
@@ -59,9 +58,9 @@ std::pair<int, int>& LastPerfectAdvance() {
 
 // ---- the neighbours ----
 
-UnlockProgressNeighbours& UnlockProgressNeighbours::Shared() { return *CurrentNeighbours(); }
+UnlockProgressNeighbours& UnlockProgressNeighbours::Shared() { return *UnlockProgressCurrentNeighbours(); }
 void UnlockProgressNeighbours::Use(std::unique_ptr<UnlockProgressNeighbours> neighbours) {
-  CurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<UnlockProgressNeighbours>();
+  UnlockProgressCurrentNeighbours() = neighbours ? std::move(neighbours) : std::make_unique<UnlockProgressNeighbours>();
 }
 
 int UnlockProgressNeighbours::Current(GetAway way) {
@@ -295,7 +294,7 @@ engine::Routine ZorvUnlockItem::HuifuUnlockCountUILabel() {
 }
 
 void ZorvUnlockItem::CrossedSounds() {
-  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) Replay(sound);
+  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) UnlockProgressReplay(sound);
 }
 
 void ZorvUnlockItem::Report() {
@@ -342,7 +341,7 @@ engine::Routine ZorvUnlockItem::DelayTweenComplete() {
 }
 
 engine::Routine ZorvUnlockItem::DelayTweenGapVaule(int next, int last) {
-  Replay("SFX_ICON_Unlock");
+  UnlockProgressReplay("SFX_ICON_Unlock");
   co_await engine::WaitForSeconds(0.1f);
   StartGapTween(next, last);
 }
@@ -370,7 +369,7 @@ engine::Routine ZorvUnlockItem::TweenGapVaule(int next, int last) {
     Report();
     co_return;
   }
-  Replay("SFX_ExpUp");
+  UnlockProgressReplay("SFX_ExpUp");
   TempNextLevelValue = next;
   TempLastLevelValue = last;
   if (Playercurrectvalue < next) {
@@ -413,7 +412,7 @@ void ZorvUnlockItem::StartBarMode() {
 }
 
 engine::Routine ZorvUnlockItem::DelayTweenUiSliderVaule(int next, int last) {
-  Replay("SFX_ICON_Unlock");
+  UnlockProgressReplay("SFX_ICON_Unlock");
   co_await engine::WaitForSeconds(1.1f);
   StopRoutine("TweenUiSliderVaule");
   StartRoutine("TweenUiSliderVaule", TweenUiSliderVaule(next, last));

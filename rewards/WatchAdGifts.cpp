@@ -25,12 +25,11 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ITimeService* Time() { return Factory()->GetTimeService(); }
+ITimeService* WatchAdGiftsTime() { return Factory()->GetTimeService(); }
 std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
-void Log(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
+void WatchAdGiftsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 
-engine::Color Rgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
+engine::Color WatchAdGiftsRgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
 
 }  // namespace
 
@@ -74,17 +73,17 @@ void VwPart4WatchADGetItem::Update() {
   if (isNeedDaoJISHI) RefreshButtonInfo();
 }
 
-bool VwPart4WatchADGetItem::isAfterLatDay() { return Time()->IsAfterLastTime(key_Watch_HomeSaleItme_day_jugde); }
+bool VwPart4WatchADGetItem::isAfterLatDay() { return WatchAdGiftsTime()->IsAfterLastTime(key_Watch_HomeSaleItme_day_jugde); }
 
 void VwPart4WatchADGetItem::RefreshButtonInfo() {
   if (isAfterLatDay()) {
     SetText(LabButtonText, Text("GETIT"));
     if (SprButtonICON) SprButtonICON->SetSpriteName("Kanguanggao");
-    if (SprButtonBG) SprButtonBG->SetColor(Rgba(255, 206, 0, 255));
+    if (SprButtonBG) SprButtonBG->SetColor(WatchAdGiftsRgba(255, 206, 0, 255));
     isNeedDaoJISHI = false;
   } else {
     if (SprButtonICON) SprButtonICON->SetSpriteName("Player_Clock");
-    if (SprButtonBG) SprButtonBG->SetColor(Rgba(122, 120, 120, 255));
+    if (SprButtonBG) SprButtonBG->SetColor(WatchAdGiftsRgba(122, 120, 120, 255));
     UpdateWatchADSaleButtonStr();
   }
 }
@@ -92,7 +91,7 @@ void VwPart4WatchADGetItem::RefreshButtonInfo() {
 void VwPart4WatchADGetItem::UpdateWatchADSaleButtonStr() {
   // Created on a day whose ad was already watched: the countdown still aims at midnight.
   if (!tomorrowSet) SetTomorrowTime();
-  Time()->UpdateTimeString(TomorrowTime, [this] { RefreshButtonInfo(); },
+  WatchAdGiftsTime()->UpdateTimeString(TomorrowTime, [this] { RefreshButtonInfo(); },
                            [this](const std::string& text) { SetText(LabButtonText, text); });
 }
 
@@ -123,7 +122,7 @@ void VwPart4WatchADGetItem::WatchSuccess() {
   // The ad was asked for on an earlier frame: a second success on the same day counts nothing.
   if (!isAfterLatDay()) return;
   Factory()->GetGameStatisticsService()->SaveWatchADItemTimes(std::string(kCounter), 1);
-  Time()->SetLastDateTime(key_Watch_HomeSaleItme_day_jugde);
+  WatchAdGiftsTime()->SetLastDateTime(key_Watch_HomeSaleItme_day_jugde);
   SetTomorrowTime();
   RefreshItem();
 }
@@ -209,15 +208,15 @@ void ZorvWatchADGetYRCoin::ShowWatchADGetYRCoinWindows(std::function<void()> Suc
 }
 
 void ZorvWatchADGetYRCoin::RefreshBth() {
-  const bool available = Time()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
+  const bool available = WatchAdGiftsTime()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
   Show(GobjWatchADbth, available);
   Show(GobjGotbth, !available);
-  if (available) Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
+  if (available) WatchAdGiftsLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
 }
 
 void ZorvWatchADGetYRCoin::ClickWatchADBth() {
-  Log(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
-  Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
+  WatchAdGiftsLog(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
+  WatchAdGiftsLog(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -230,8 +229,8 @@ engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
 void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
   Show(GobjWatchADbth, false);
   Show(GobjGotbth, true);
-  Log(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
-  Log(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
+  WatchAdGiftsLog(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
+  WatchAdGiftsLog(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
   if (SuccessWatchCallBack) SuccessWatchCallBack();
 }
 
@@ -249,8 +248,8 @@ void ZorvWatchADGetYRCoin::SetNoADICON() {
 void ZorvWatchADGetYRCoin::OpenYuRenCoinOffer(ZorvWatchADGetYRCoin* window) {
   window->ShowWatchADGetYRCoinWindows([] {
     // One grant a server day, however many successes arrive.
-    if (!Time()->IsAfterLastTime(GMKeys::K_T_YR_ADC)) return;
+    if (!WatchAdGiftsTime()->IsAfterLastTime(GMKeys::K_T_YR_ADC)) return;
     Factory()->GetZorvRewardService()->CollectRewardPure("yurenbi", WatchADGetCoinCount);
-    Time()->SetLastDateTime(GMKeys::K_T_YR_ADC);
+    WatchAdGiftsTime()->SetLastDateTime(GMKeys::K_T_YR_ADC);
   });
 }

@@ -19,7 +19,7 @@ float Real(float from, float to) { return engine::Random::Range(RandomStreams::k
 // Product: single precision, truncated toward zero.
 int Product(float a, float b) { return static_cast<int>(a * b); }
 
-InGameDataManager* RunState() {
+InGameDataManager* CheckPointManagerRunState() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
@@ -41,7 +41,7 @@ void CheckPointManager::OnEnable() {
 bool CheckPointManager::NeedYuren() const { return RunNeighbours::Shared().isSpecialEventTime(); }
 
 int CheckPointManager::currentLevel() const {
-  const InGameDataManager* run = RunState();
+  const InGameDataManager* run = CheckPointManagerRunState();
   return run != nullptr && run->temporarySavePointDataManager ? run->temporarySavePointDataManager->GetDifficultLevel() : 1;
 }
 
@@ -86,7 +86,7 @@ void CheckPointManager::IniteBuffItem() {
 }
 
 SuijiBuffTool CheckPointManager::GetGoodBuffTool() const {
-  const InGameDataManager* run = RunState();
+  const InGameDataManager* run = CheckPointManagerRunState();
   const float basic = run != nullptr ? run->GetBasicScoreMultiple() : 1.0f;
   const float score = run != nullptr ? static_cast<float>(run->currentScore()) : 0.0f;
   const int r = Whole(0, 99);
@@ -98,7 +98,7 @@ SuijiBuffTool CheckPointManager::GetGoodBuffTool() const {
 }
 
 SuijiBuffTool CheckPointManager::GetBadBuffTool() const {
-  const InGameDataManager* run = RunState();
+  const InGameDataManager* run = CheckPointManagerRunState();
   const float basic = run != nullptr ? run->GetBasicScoreMultiple() : 1.0f;
   const float score = run != nullptr ? static_cast<float>(run->currentScore()) : 0.0f;
   const int r = Whole(0, 99);

@@ -43,17 +43,17 @@ bool InGameDataManager::InFever() const {
 void InGameDataManager::Post(std::string_view name) { NotificationCenter::DefaultCenter()->PostNotification(this, name); }
 
 namespace {
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* InGameDataManagerAudio() { return ZorvAudioService::getAudioService(); }
 
 // Restart: a sound from its start, stopping it first when it still plays.
 void Restart(std::string_view sound, float volume) {
-  Audio()->StopAudio(sound);
-  Audio()->PlaytAudio(sound, volume);
+  InGameDataManagerAudio()->StopAudio(sound);
+  InGameDataManagerAudio()->PlaytAudio(sound, volume);
 }
 
 void PlayKnockToDeath() {
-  Audio()->StopAudio("SFX_Run");
-  Audio()->PlaytAudio("KnockToDeath", 1.0f);
+  InGameDataManagerAudio()->StopAudio("SFX_Run");
+  InGameDataManagerAudio()->PlaytAudio("KnockToDeath", 1.0f);
 }
 }  // namespace
 
@@ -137,7 +137,7 @@ bool InGameDataManager::TakeHit() {
   if (heroine != nullptr && heroine->zorvSpeedManager != nullptr) heroine->zorvSpeedManager->OnRollAcceleratorEnd();
   Post(Names::UI_SHOW_HURT_COVER);
   Restart("SFX_Beat", 1.0f);
-  Audio()->PlaytAudio(engine::Random::Range(RandomStreams::kVoice, 0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
+  InGameDataManagerAudio()->PlaytAudio(engine::Random::Range(RandomStreams::kVoice, 0, 2) == 0 ? "c000_VO_Injured1" : "c000_VO_Injured2", 1.0f);
   return true;
 }
 
@@ -162,7 +162,7 @@ void InGameDataManager::RealsubBlood(bool isMonsterAttack, int addCount) {
   if (blood < 1) {
     if (isMonsterAttack) AdvanceMeasure(ITaskService::TARGET_TYPE_BEKILL_BY_MOSTER);
     blood = 0;
-    Audio()->StopAudio("SFX_Run");
+    InGameDataManagerAudio()->StopAudio("SFX_Run");
     isAlive = false;
     if (Player* heroine = playerScript()) heroine->Die(nullptr, false);
   } else {
@@ -277,7 +277,7 @@ engine::Routine InGameDataManager::DelayCreateAddBloodParticle(bool isShield, in
     blood = std::min(blood + bloodCount, maxBlood);
   }
   co_await engine::WaitForSeconds(1.0f);
-  if (bloodCount != 99 && !isShield) Audio()->PlaytAudio("SFX_ADDblood", 1.0f);
+  if (bloodCount != 99 && !isShield) InGameDataManagerAudio()->PlaytAudio("SFX_ADDblood", 1.0f);
   Post(Names::ZORV_BLOOD_hidelastblood_PT);
   Post(Names::ZORV_BLOOD_Refresh);
 }
@@ -384,7 +384,7 @@ void PlayBagEffect() {
 void InGameDataManager::GetQiandai(int addCount) {
   temporarySavePointDataManager->GainCoin(addCount);
   PlayBagEffect();
-  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+  InGameDataManagerAudio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
   NotificationCenter::DefaultCenter()->PostNotification(this, Names::ZORV_LEVEL_TASK_SUCCESS_GETREWARD,
                                                         NotificationData{{"val0", addCount}});
 }
@@ -392,10 +392,9 @@ void InGameDataManager::GetQiandai(int addCount) {
 void InGameDataManager::GetYuRenBi(int addCount) {
   temporarySavePointDataManager->GainYuRenbi(addCount);
   PlayBagEffect();
-  Audio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
+  InGameDataManagerAudio()->PlaytAudioInterrupted("SFX_GetBag", 1.0f);
   ZorvGetBuffPopup::Show({SuijiBuff::YRCoin, addCount});
 }
-
 
 int InGameDataManager::GetCurrentCheckPointIndex() const {
   const LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();

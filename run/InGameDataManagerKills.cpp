@@ -24,7 +24,7 @@ struct KindMeasures {
 };
 
 using Run = InGameDataManager;
-constexpr std::array<KindMeasures, 6> kKinds = {{
+constexpr std::array<KindMeasures, 6> kInGameDataManagerKillsKinds = {{
     {"Monster", ITaskService::TARGET_TYPE_KILL_N, ITaskService::TARGET_TYPE_COMBO_KILL_N,
      {ITaskService::TARGET_TYPE_LEFT_KILL_N, ITaskService::TARGET_TYPE_RIGHT_KILL_N, "", ITaskService::TARGET_TYPE_DOWN_KILL_N, ITaskService::TARGET_TYPE_AOE_KILL_N},
      ITaskService::TARGET_TYPE_SIDE_KILL_N, &Run::KillNormalMonsterCount},
@@ -46,7 +46,6 @@ constexpr std::array<KindMeasures, 6> kKinds = {{
      {ITaskService::TARGET_TYPE_LEFT_KILL_H, ITaskService::TARGET_TYPE_RIGHT_KILL_H, "", ITaskService::TARGET_TYPE_DOWN_KILL_H, ITaskService::TARGET_TYPE_AOE_KILL_H},
      ITaskService::TARGET_TYPE_SIDE_KILL_H, &Run::KillHugeMonsterCount},
 }};
-
 
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
@@ -163,7 +162,7 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   }
   Advance(ITaskService::TARGET_TYPE_KILL_ANY);
   TallyKill(KillAnyMonsterCount, key, level);
-  for (const KindMeasures& kind : kKinds) {
+  for (const KindMeasures& kind : kInGameDataManagerKillsKinds) {
     if (kind.kind != monsterType) continue;
     Advance(kind.kill);
     if (combooCount >= 1) {

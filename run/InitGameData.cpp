@@ -24,8 +24,6 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 // MusicFade: one music's volume under the start's fade. Each music has one for the process, so
 // that the fade's tween holds a pointer and nothing of its own to make.
 struct MusicFade {

@@ -31,7 +31,6 @@ constexpr std::string_view kPreLevelPrefix = "lv_preLevel";
 using LevelMapText::Cells;
 using LevelMapText::ForEachRow;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool GuideOccured(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
 GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
 

@@ -30,7 +30,7 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* SavePointTriggerAudio() { return ZorvAudioService::getAudioService(); }
 
 InGameDataManager* RunState() {
   Player* heroine = Player::sharedPlayer();
@@ -46,7 +46,7 @@ const std::array<std::string, 21> kVoiceLines = [] {
 }();
 
 void PlayVoiceLine(int n) {
-  if (n >= 1 && n <= 20) Audio()->PlaytAudio(kVoiceLines[static_cast<std::size_t>(n)], 0.7f);
+  if (n >= 1 && n <= 20) SavePointTriggerAudio()->PlaytAudio(kVoiceLines[static_cast<std::size_t>(n)], 0.7f);
 }
 
 // VoiceNumber: a fresh voice-line number beside the HUD's two, kept in `third`.
@@ -124,8 +124,8 @@ void SavePointTrigger::OnTriggerEnter(engine::Collider* other) {
 
 engine::Routine SavePointTrigger::WaitPlay() {
   co_await nullptr;
-  Audio()->PlaytAudio("SFX_GetCheckpoint", 1.0f);
-  Audio()->SetVolumeByName("BGM_Zorv", 0.4f);
+  SavePointTriggerAudio()->PlaytAudio("SFX_GetCheckpoint", 1.0f);
+  SavePointTriggerAudio()->SetVolumeByName("BGM_Zorv", 0.4f);
   co_await nullptr;
   GetLvPrefanbName();
 }

@@ -31,8 +31,7 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
+GameStatisticsService* SavePointStatistics() { return Factory()->GetGameStatisticsService(); }
 
 void KPI(std::string_view measure, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, amount);
@@ -76,7 +75,7 @@ void TemporarySavePointDataManager::Start() {
   FromMonsterTrophyCoin = FromFeverMonsterCoin = FromFeverMonsterYRCoin = FromPassCheckPointCoin = 0;
   FromPassCheckPointYRCoin = FromMonsterTrophyDiamond = FromTaskTrophyDiamond = 0;
   FeverYinDaoBuShu = 0;
-  TempISDoubelReward = Statistics()->isEndDoubleReward();
+  TempISDoubelReward = SavePointStatistics()->isEndDoubleReward();
   CompleteLevelFullBloodTimes = 0;
   HaveFeverGuideLevel = OnPreLevel();
   // Room for more chests than a run gains, made before the run rather than at its chests.
@@ -110,7 +109,7 @@ void TemporarySavePointDataManager::LiftDifficultLevel() {
     maxLevel_ = difficultLevel - (HaveFeverGuideLevel ? 1 : 0);
     if (GameStatisticsServiceImpl::Neighbours().GetEventModeStatus()) EventmaxLevel_ = difficultLevel;
     if (maxLevel_ <= 0) maxLevel_ = 1;
-    isCanShowNewRecord = maxLevel_ > Statistics()->GetMaxTravel();
+    isCanShowNewRecord = maxLevel_ > SavePointStatistics()->GetMaxTravel();
   }
   if (Player* heroine = PlayerScrip(); heroine != nullptr && heroine->rayCastManager != nullptr) {
     heroine->rayCastManager->SetRayCurTravel(difficultLevel);
@@ -118,11 +117,11 @@ void TemporarySavePointDataManager::LiftDifficultLevel() {
 }
 
 void TemporarySavePointDataManager::saveBeforeMaxLevel() {
-  GameStatisticsService* statistics = Statistics();
+  GameStatisticsService* statistics = SavePointStatistics();
   if (statistics->GetBeforeMaxLevel() < statistics->GetMaxTravel()) statistics->saveBeforeMaxLevel(statistics->GetMaxTravel());
 }
 
-int TemporarySavePointDataManager::BeforeMaxLevel() const { return Statistics()->GetBeforeMaxLevel(); }
+int TemporarySavePointDataManager::BeforeMaxLevel() const { return SavePointStatistics()->GetBeforeMaxLevel(); }
 
 // ---- save points ---------------------------------------------------------------------------
 
@@ -145,7 +144,7 @@ void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   // The trophy part of the battle HUD (hidden with the interface) lifts the level on the display.
   if (run == nullptr || !run->IsUIHide) neighbours.DisplaySavePointUIEffect();
   centre->PostNotification(this, Names::ZORV_REST_MONSTER_BLOOD);
-  GameStatisticsService* statistics = Statistics();
+  GameStatisticsService* statistics = SavePointStatistics();
   statistics->SetEndBattlegroundTiming();
   if (!Factory()->isSkipLimitBattleTime) {
     // The battle time grows at every save point; it reaches the disk with the next flush.

@@ -25,7 +25,7 @@ constexpr int kEnterFeverTimes = 69;
 
 // The kill measures are numbered kind by kind in this order, each kind's seven directions in the
 // order of kDirections.
-constexpr std::array<std::string_view, 7> kKinds{"Any", "Normal", "Fly", "HuDun", "Magic", "Thief", "Huge"};
+constexpr std::array<std::string_view, 7> kTemporarySavePointDataManagerReportsKinds{"Any", "Normal", "Fly", "HuDun", "Magic", "Thief", "Huge"};
 constexpr std::array<std::string_view, 7> kDirections{"All", "Up", "Left", "Right", "Down", "AOE", "CaiTou"};
 // The kinds in the order they are reported.
 constexpr std::array<std::string_view, 7> kReportOrder{"Any", "Normal", "Fly", "HuDun", "Thief", "Magic", "Huge"};
@@ -36,7 +36,7 @@ std::string_view DirectionName(int direction) {
   return direction >= 0 && direction < 7 ? names[static_cast<std::size_t>(direction)] : std::string_view{};
 }
 
-GameStatisticsService* Statistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+GameStatisticsService* ReportStatistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 StatisticsNeighbours& Progress() { return GameStatisticsServiceImpl::Neighbours(); }
 
 InGameDataManager::KillTally* TallyOf(InGameDataManager* run, std::string_view kind) {
@@ -70,7 +70,7 @@ void TemporarySavePointDataManager::SaveInGameData() {
 void TemporarySavePointDataManager::SaveFinalComboPerfect() {
   InGameDataManager* run = RunState();
   if (run == nullptr) return;
-  GameStatisticsService* statistics = Statistics();
+  GameStatisticsService* statistics = ReportStatistics();
   statistics->SaveTotalComboCount(run->GetCurrentRoundTotalCombo());
   statistics->SaveTotalPerfectCount(run->GetCurrentRoundTotalPerfect());
   statistics->SaveTopCombo(run->GetCurrentRoundTopCombo());
@@ -81,7 +81,7 @@ void TemporarySavePointDataManager::saveMaxLevel() {
   AddTaskSchedule(kNone, "-1", kTravel, n);
   Progress().AddBattlePassMissionJinDu(kTravel, n);
   if (isDarkMode() || isGoldCityMode() || Progress().GetEventModeStatus()) n = 1;
-  GameStatisticsService* statistics = Statistics();
+  GameStatisticsService* statistics = ReportStatistics();
   if (statistics->GetMaxTravel() < n) {
     statistics->SetMaxTravel(n);
     CheckNeedAddDiffcult(n);
@@ -92,15 +92,15 @@ void TemporarySavePointDataManager::CheckNeedAddDiffcult(int NewMaxLevel) {
   const int weapon = Progress().getOwnWeaponmaxlevel();
   if (NewMaxLevel - weapon < 3) return;
   if (NewMaxLevel >= 6) {
-    Statistics()->SetNeedShowHellModeYinMonster(true);
+    ReportStatistics()->SetNeedShowHellModeYinMonster(true);
   } else {
-    Statistics()->SetNeedShowYinMonster(true);
+    ReportStatistics()->SetNeedShowYinMonster(true);
   }
 }
 
 void TemporarySavePointDataManager::saveEventMaxLevel() {
   const int e = EventmaxLevel();
-  if (Statistics()->GetEventMaxTravel() < e) Statistics()->SetEventMaxTravel(e);
+  if (ReportStatistics()->GetEventMaxTravel() < e) ReportStatistics()->SetEventMaxTravel(e);
 }
 
 void TemporarySavePointDataManager::AddKillMonsterTaskJinDu() {
@@ -139,9 +139,9 @@ void TemporarySavePointDataManager::ClearKillMonsterDictionary(std::string_view 
 
 int TemporarySavePointDataManager::GetNewTaskType(int attackDirection, std::string_view monsterType) {
   if (missionTypes_.empty()) {
-    for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+    for (std::size_t kind = 0; kind < kTemporarySavePointDataManagerReportsKinds.size(); ++kind) {
       for (std::size_t direction = 0; direction < kDirections.size(); ++direction) {
-        missionTypes_.emplace(std::string(kDirections[direction]) + "Kill" + std::string(kKinds[kind]) + "Monster",
+        missionTypes_.emplace(std::string(kDirections[direction]) + "Kill" + std::string(kTemporarySavePointDataManagerReportsKinds[kind]) + "Monster",
                               static_cast<int>(kind * kDirections.size() + direction));
       }
     }
@@ -172,7 +172,7 @@ void TemporarySavePointDataManager::TongJiUseSpeedUpTimes() {
 }
 
 void TemporarySavePointDataManager::TongJiReliveTimes() {
-  const int amount = Statistics()->GetRebirthTimeInThisRound();
+  const int amount = ReportStatistics()->GetRebirthTimeInThisRound();
   Progress().AddTaskSchedule(kNone, "-1", kReliveTimes, amount);
   Progress().AddBattlePassMissionJinDu(kReliveTimes, amount);
 }

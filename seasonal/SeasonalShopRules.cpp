@@ -18,10 +18,10 @@ namespace SeasonalShopRules {
 
 namespace {
 
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoServiceImpl& SeasonalShopRulesUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
 
 // Show: the chest page takes `chests`; its queue is written inside the caller's one write.
-void Show(const std::vector<std::string>& chests, bool quick) {
+void ShowChests(const std::vector<std::string>& chests, bool quick) {
   chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chests, nullptr, quick);
 }
 
@@ -49,13 +49,13 @@ bool OpenOneSummerChest(SummerService& summer, std::function<void()> onClose) {
     PlayerPrefs::OneWrite together;
     if (free >= 1) {
       summer.SetSummerFreeChestCount(free - 1);
-      Show({std::string(SummerService::NormalChestName)}, false);
+      ShowChests({std::string(SummerService::NormalChestName)}, false);
     } else if (paid >= 1) {
       summer.AddSummerMarketRMBChestCount(-1);
-      Show({std::string(SummerService::RmbChestName)}, false);
+      ShowChests({std::string(SummerService::RmbChestName)}, false);
     } else {
       summer.AddSummerMarketChestCount(-1);
-      Show({std::string(SummerService::NormalChestName)}, false);
+      ShowChests({std::string(SummerService::NormalChestName)}, false);
     }
   }
   if (free >= 1) FlurryStatisticsGame::SummerEvent_OpenFreeSummerChest();
@@ -74,7 +74,7 @@ bool OpenSummerChests(SummerService& summer, int count, std::function<void()> on
     PlayerPrefs::OneWrite together;
     summer.AddSummerMarketRMBChestCount(-fromPaid);
     summer.AddSummerMarketChestCount(fromPaid - count);
-    Show(chests, false);
+    ShowChests(chests, false);
   }
   FlurryStatisticsGame::SummerChest_Use_Way_OpenChest(count);
   AfterClose(std::move(onClose));
@@ -106,16 +106,16 @@ Exchange ExchangeSummerRow(SummerService& summer, const SummerMarketDuiHuanData&
 
 // ---- the nurse shop ----
 
-int NurseChestTotal() { return User().GetNurseChestCount() + User().GetNurseSaleChestCount(); }
+int NurseChestTotal() { return SeasonalShopRulesUser().GetNurseChestCount() + SeasonalShopRulesUser().GetNurseSaleChestCount(); }
 
 bool NurseCanExchange(const ZorvNurseDuiHuanItemInfo& row) {
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
   return user.GetNurseHongYaoCount() >= row.NeedHongYao && user.GetNurseLanYaoCount() >= row.NeedLanYao &&
          user.GetNurseJinYaoCount() >= row.NeedJinYao && user.GetNurseLanHongCount() >= row.NeedLanHongYao;
 }
 
 bool OpenOneNurseChest(std::function<void()> onClose) {
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
   const int free = user.GetFreeNurseChestCount();
   const int sale = user.GetNurseSaleChestCount();
   const int normal = user.GetNurseChestCount();
@@ -125,15 +125,15 @@ bool OpenOneNurseChest(std::function<void()> onClose) {
     if (free >= 1) {
       user.SetFreeNurseChestCount(free - 1);
       FlurryStatisticsGame::HuShiEvent_OpenFreeHuShiChest(NurseChestTotal());
-      Show({std::string(kNurseChest)}, false);
+      ShowChests({std::string(kNurseChest)}, false);
     } else {
       FlurryStatisticsGame::HuShiEvent_OpenHuShiChest(NurseChestTotal());
       if (sale >= 1) {
         user.AddNurseSaleChestCount(-1);
-        Show({std::string(kNurseSaleChest)}, false);
+        ShowChests({std::string(kNurseSaleChest)}, false);
       } else {
         user.AddNurseChestCount(-1);
-        Show({std::string(kNurseChest)}, false);
+        ShowChests({std::string(kNurseChest)}, false);
       }
     }
   }
@@ -143,7 +143,7 @@ bool OpenOneNurseChest(std::function<void()> onClose) {
 }
 
 bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
   if (NurseChestTotal() < count || count < 1) return false;
   const int sale = user.GetNurseSaleChestCount();
   const int fromSale = std::min(sale, count);
@@ -151,7 +151,7 @@ bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
     PlayerPrefs::OneWrite together;
     user.AddNurseSaleChestCount(-fromSale);
     if (count > fromSale) user.AddNurseChestCount(fromSale - count);
-    Show(ChestList(sale, count, kNurseSaleChest, kNurseChest), quick);
+    ShowChests(ChestList(sale, count, kNurseSaleChest, kNurseChest), quick);
   }
   FlurryStatisticsGame::HuShiChest_Use_Way_OpenChest(count);
   AfterClose(std::move(onClose));
@@ -161,7 +161,7 @@ bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
 bool ExchangeNurseRow(const ZorvNurseDuiHuanItemInfo& row, std::function<void()> onClose) {
   FlurryStatisticsGame::HuShiEvent_ClickDuiHuanBth(row.NurseDuiHuanReward.rewardType);
   if (!NurseCanExchange(row)) return false;
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
   {
     PlayerPrefs::OneWrite together;
     user.AddNurseLanYaoCount(-row.NeedLanYao);
@@ -188,7 +188,7 @@ void RegisterDeliveries() {
     summer->SetCanWatchADGetGoldIceTimes(summer->GetCanWatchADGetGoldIceTimes() - 1);
   }));
   PaymentDelivery::Register(kGoldPillProduct, PaymentDelivery::Queue({{"nurse3", 1}}, [] {
-    User().SetWatchADGetJinYaoCount(User().GetWatchADGetJinYaoCount() - 1);
+    SeasonalShopRulesUser().SetWatchADGetJinYaoCount(SeasonalShopRulesUser().GetWatchADGetJinYaoCount() - 1);
   }));
   PaymentDelivery::RegisterFamily("summer packs", [](std::string_view productId) -> PaymentDelivery::Grant {
     SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();

@@ -17,8 +17,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 std::string LoadTable(std::string_view name) {
   DownLoadServer* server = DownLoadServer::GetInstance();
   return server ? server->Load(name, true) : std::string();
@@ -109,7 +107,7 @@ void SummerServiceImpl::SetHaveMaxTimeCount(std::string_view key, int maxNum, in
 
 int SummerServiceImpl::DailyCounter(std::string_view key, int maximum) {
   if (!CanBuySaleAndWatchAD()) return 0;
-  ITimeService* time = Factory().GetTimeService();
+  ITimeService* time = Factory()->GetTimeService();
   if (time->IsAfterLastTime(key)) {
     SetHaveMaxTimeCount(key, maximum, maximum);
     time->SetLastDateTime(key);
@@ -158,7 +156,7 @@ std::int64_t SummerServiceImpl::GetSummerShopEndTime() {
 }
 
 bool SummerServiceImpl::PlayerReachesLevel() {
-  RoleService* roles = Factory().GetZorvRoleService();
+  RoleService* roles = Factory()->GetZorvRoleService();
   const RoleDetailData* role = roles ? roles->GetDefaultCharacter() : nullptr;
   return role != nullptr && role->level >= LimitSummerLevel;
 }

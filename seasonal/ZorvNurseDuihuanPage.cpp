@@ -22,7 +22,7 @@
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoServiceImpl& NurseDuihuanPageUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
 }  // namespace
 
 std::vector<ZorvNurseDuiHuanItemInfo>& ZorvNurseDuihuanPage::Rows() {
@@ -39,10 +39,10 @@ void ZorvNurseDuihuanPage::DescribeFields(engine::Fields<ZorvNurseDuihuanPage>& 
 
 void ZorvNurseDuihuanPage::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvNurseDuihuanPage, ShowZhenTongBuff)); }
 
-int ZorvNurseDuihuanPage::LanYaoCount() const { return User().GetNurseLanYaoCount(); }
-int ZorvNurseDuihuanPage::HongYaoCount() const { return User().GetNurseHongYaoCount(); }
-int ZorvNurseDuihuanPage::JinYaoCount() const { return User().GetNurseJinYaoCount(); }
-int ZorvNurseDuihuanPage::LanHongYaoCount() const { return User().GetNurseLanHongCount(); }
+int ZorvNurseDuihuanPage::LanYaoCount() const { return NurseDuihuanPageUser().GetNurseLanYaoCount(); }
+int ZorvNurseDuihuanPage::HongYaoCount() const { return NurseDuihuanPageUser().GetNurseHongYaoCount(); }
+int ZorvNurseDuihuanPage::JinYaoCount() const { return NurseDuihuanPageUser().GetNurseJinYaoCount(); }
+int ZorvNurseDuihuanPage::LanHongYaoCount() const { return NurseDuihuanPageUser().GetNurseLanHongCount(); }
 
 bool ZorvNurseDuihuanPage::CanDuiHuan(const ZorvNurseDuiHuanItemInfo& row) const { return SeasonalShopRules::NurseCanExchange(row); }
 

@@ -30,7 +30,7 @@
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoServiceImpl& NursePagesUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
 }  // namespace
 
 // ---- the window ----
@@ -75,10 +75,10 @@ void ZorvNursePageManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvNursePageManager, CloseNursePage_FanhuiButton));
 }
 
-int ZorvNursePageManager::LanYaoCount() const { return User().GetNurseLanYaoCount(); }
-int ZorvNursePageManager::HongYaoCount() const { return User().GetNurseHongYaoCount(); }
-int ZorvNursePageManager::JinYaoCount() const { return User().GetNurseJinYaoCount(); }
-int ZorvNursePageManager::LanHongYaoCount() const { return User().GetNurseLanHongCount(); }
+int ZorvNursePageManager::LanYaoCount() const { return NursePagesUser().GetNurseLanYaoCount(); }
+int ZorvNursePageManager::HongYaoCount() const { return NursePagesUser().GetNurseHongYaoCount(); }
+int ZorvNursePageManager::JinYaoCount() const { return NursePagesUser().GetNurseJinYaoCount(); }
+int ZorvNursePageManager::LanHongYaoCount() const { return NursePagesUser().GetNurseLanHongCount(); }
 
 void ZorvNursePageManager::Init() {
   NotificationCenter::DefaultCenter()->AddObserver(this, "CloseNursePage_FanhuiButton");
@@ -99,10 +99,10 @@ void ZorvNursePageManager::RefreshPillCount() {
 }
 
 void ZorvNursePageManager::ShowYeQianFreeTips() {
-  Show(SaleYeQianFreeTips, User().GetWatchADGetJinYaoCount() > 0);
+  Show(SaleYeQianFreeTips, NursePagesUser().GetWatchADGetJinYaoCount() > 0);
   Show(ModelPageYeQianFreeTips, false);
-  Show(ChestYeQianFreeTips, User().GetFreeNurseChestCount() > 0);
-  Show(GobjDuiHuanYeQianNewTips, User().NeedShowNurseDuiHuanNewTips());
+  Show(ChestYeQianFreeTips, NursePagesUser().GetFreeNurseChestCount() > 0);
+  Show(GobjDuiHuanYeQianNewTips, NursePagesUser().NeedShowNurseDuiHuanNewTips());
 }
 
 void ZorvNursePageManager::SetChooseSprColor(engine::AtlasSprite* chosen) {
@@ -228,9 +228,9 @@ void ZorvNurseOpenChestPage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvNurseOpenChestPage, CloseNurseChestShuoMingWindow));
 }
 
-bool ZorvNurseOpenChestPage::HaveFreeChest() const { return User().GetFreeNurseChestCount() > 0; }
-bool ZorvNurseOpenChestPage::HaveNormalChest() const { return User().GetNurseChestCount() > 0; }
-bool ZorvNurseOpenChestPage::HaveSaleChest() const { return User().GetNurseSaleChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveFreeChest() const { return NursePagesUser().GetFreeNurseChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveNormalChest() const { return NursePagesUser().GetNurseChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveSaleChest() const { return NursePagesUser().GetNurseSaleChestCount() > 0; }
 bool ZorvNurseOpenChestPage::NeedGaiLvUp() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->getIsGailvUp(); }
 int ZorvNurseOpenChestPage::GetTatolHuShiChestCount() const { return SeasonalShopRules::NurseChestTotal(); }
 
@@ -339,7 +339,7 @@ void ZorvNurseSalePage::DescribeFields(engine::Fields<ZorvNurseSalePage>& fields
       .Add("NurseDuiHuanPage", &ZorvNurseSalePage::NurseDuiHuanPage);
 }
 
-bool ZorvNurseSalePage::CanGetJinYaoFromAD() const { return User().GetWatchADGetJinYaoCount() > 0; }
+bool ZorvNurseSalePage::CanGetJinYaoFromAD() const { return NursePagesUser().GetWatchADGetJinYaoCount() > 0; }
 
 void ZorvNurseSalePage::Init() {
   SetSaleList();
@@ -401,7 +401,7 @@ void ZorvNurseWatchADGetJinYaoBth::Messages(engine::MessageTable& table) {
 }
 
 void ZorvNurseWatchADGetJinYaoBth::RefreshGetJinYaoBth() {
-  const bool offered = User().GetWatchADGetJinYaoCount() > 0;
+  const bool offered = NursePagesUser().GetWatchADGetJinYaoCount() > 0;
   SetRMBBthLab(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(SeasonalShopRules::kGoldPillProduct, "1"));
   Show(GobjRmbBth, offered);
   Show(GobjGetit, false);
@@ -409,7 +409,7 @@ void ZorvNurseWatchADGetJinYaoBth::RefreshGetJinYaoBth() {
 }
 
 void ZorvNurseWatchADGetJinYaoBth::ClickWatchADGetJinYao() {
-  if (User().GetWatchADGetJinYaoCount() < 1) return;
+  if (NursePagesUser().GetWatchADGetJinYaoCount() < 1) return;
   engine::Ref<ZorvNurseWatchADGetJinYaoBth> self(this);
   ZorvBillingService::SharedZorvBillingService().Purchase(
       SeasonalShopRules::kGoldPillProduct, [self](const std::string& message) { if (self) self->PaySuccess(message); },

@@ -38,8 +38,7 @@ void BuyCoinPanel::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-int Whole(const std::string& text) {
+int BuyCoinPanelWhole(const std::string& text) {
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
@@ -108,7 +107,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   marketCoinData_ = *row;
   if (ItemIcon) ItemIcon->SetSpriteName(row->icon);
   if (needDiamond) needDiamond->SetText(Store::Shared().GetLocalizedPriceString(row->realmoneytype, row->price));
-  GetCoin = Whole(row->count) * ShopNeighbours::Shared().GetCanFreeCoin();
+  GetCoin = BuyCoinPanelWhole(row->count) * ShopNeighbours::Shared().GetCanFreeCoin();
   if (buyCoinCount) buyCoinCount->SetText(std::to_string(GetCoin));
   if (des) {
     des->SetText(Description(ZorvLocalizationUIShow::_sysLanguage(), nowNumP, needNumP,
@@ -143,7 +142,7 @@ void BuyCoinPanel::BuyCoinComfirm() {
 
 void BuyCoinPanel::BuyCoinComfirm_Diamand() {
   if (!marketCoinData_) return;
-  const int price = Whole(marketCoinData_->price);
+  const int price = BuyCoinPanelWhole(marketCoinData_->price);
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < price) {
     engine::Ref<BuyCoinPanel> self(this);

@@ -33,14 +33,13 @@
 #include "ui/views/ModelViewWidgets.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-int Whole(const std::string& text) {
+ZorvGameDataService* CurrencySalePopupsData() { return Factory()->GetZorvGameDataService(); }
+int CurrencySalePopupsWhole(const std::string& text) {
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
-void Text(const engine::Ref<engine::Label>& label, const std::string& text) {
+void CurrencySalePopupsText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 constexpr std::string_view kDailyDayKey = "K_T_BDD";
@@ -75,12 +74,12 @@ void CurrencySaleBanner::SetBought(bool gems, std::string_view id) {
 
 std::optional<CurrencySaleBanner::Pack> CurrencySaleBanner::PackLeft(bool gems, int need) {
   if (gems) {
-    for (const ZorvMarketSaleGemData& gem : Data()->GetAllGemsSaleData()) {
+    for (const ZorvMarketSaleGemData& gem : CurrencySalePopupsData()->GetAllGemsSaleData()) {
       if (!IsBought(true, gem.GemID)) return Pack{gem.GemID, gem.realmoneytype, gem.price, gem.RewardCount + gem.SongRewardCount};
     }
     return std::nullopt;
   }
-  for (const ZorvMarketSaleCoin& coin : Data()->GetAllMarketSaleCoinData()) {
+  for (const ZorvMarketSaleCoin& coin : CurrencySalePopupsData()->GetAllMarketSaleCoinData()) {
     int count = coin.RewardCount + coin.SongRewardCount;
     if (!IsBought(false, coin.CoinID) && count >= need) return Pack{coin.CoinID, coin.realmoneytype, coin.price, count};
   }
@@ -96,7 +95,7 @@ void CurrencySaleBanner::SetBannerPatical(bool _isShop) {
 
 void CurrencySaleBanner::Call4Init() {
   pack = PackLeft(gems, 0);
-  if (pack) Text(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
+  if (pack) CurrencySalePopupsText(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
   const std::size_t rows = PackRows();
   if (rows == 0) {
     gameObject()->SetActive(false);
@@ -157,8 +156,8 @@ void ZorvMarketCoinSale::Bought() {
   if (isInWeaponUi) ClosePage();
 }
 
-std::size_t ZorvMarketCoinSale::PackRows() const { return Data()->GetAllMarketSaleCoinData().size(); }
-std::size_t ZorvMarketGemSale::PackRows() const { return Data()->GetAllGemsSaleData().size(); }
+std::size_t ZorvMarketCoinSale::PackRows() const { return CurrencySalePopupsData()->GetAllMarketSaleCoinData().size(); }
+std::size_t ZorvMarketGemSale::PackRows() const { return CurrencySalePopupsData()->GetAllGemsSaleData().size(); }
 
 namespace {
 struct PriceTexts {
@@ -172,7 +171,7 @@ PriceTexts PricesOf(const std::string& product, const std::string& price, float 
 }  // namespace
 
 void ZorvMarketCoinSale::SetPackButton(std::size_t row, engine::GameObject* object) {
-  if (auto* button = object->GetComponent<ZorvMarKetCoinSaleBth>()) SetCoinSaleItme(Data()->GetAllMarketSaleCoinData()[row], button);
+  if (auto* button = object->GetComponent<ZorvMarKetCoinSaleBth>()) SetCoinSaleItme(CurrencySalePopupsData()->GetAllMarketSaleCoinData()[row], button);
 }
 
 void ZorvMarketCoinSale::SetCoinSaleItme(const ZorvMarketSaleCoin& data, ZorvMarKetCoinSaleBth* button) {
@@ -193,7 +192,7 @@ void ZorvMarketCoinSale::SetCoinSaleItme(const ZorvMarketSaleCoin& data, ZorvMar
 }
 
 void ZorvMarketGemSale::SetPackButton(std::size_t row, engine::GameObject* object) {
-  if (auto* button = object->GetComponent<ZorvMarKetGemSaleBth>()) SetGemSaleItme(Data()->GetAllGemsSaleData()[row], button);
+  if (auto* button = object->GetComponent<ZorvMarKetGemSaleBth>()) SetGemSaleItme(CurrencySalePopupsData()->GetAllGemsSaleData()[row], button);
 }
 
 void ZorvMarketGemSale::SetGemSaleItme(const ZorvMarketSaleGemData& data, ZorvMarKetGemSaleBth* button) {
@@ -227,7 +226,7 @@ void CurrencySaleBth::Messages(engine::MessageTable& table) { table.Add(ZORV_MES
 void ZorvMarKetCoinSaleBth::DescribeFields(engine::Fields<ZorvMarKetCoinSaleBth>& fields) { fields.Inherit<CurrencySaleBth>(); }
 void ZorvMarKetGemSaleBth::DescribeFields(engine::Fields<ZorvMarKetGemSaleBth>& fields) { fields.Inherit<CurrencySaleBth>(); }
 
-void CurrencySaleBth::SetUILabelText(const engine::Ref<engine::Label>& label, const std::string& text) { Text(label, text); }
+void CurrencySaleBth::SetUILabelText(const engine::Ref<engine::Label>& label, const std::string& text) { CurrencySalePopupsText(label, text); }
 
 bool CurrencySaleBth::got() const { return ObjGotit && ObjGotit->activeSelf(); }
 
@@ -364,18 +363,18 @@ void CurrencySalePopupBase::ShowNormalSale() {
 void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine::GameObject* object) {
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
-  int count = Whole(row.count);
+  int count = CurrencySalePopupsWhole(row.count);
   if (row.RewarkType == RewardCode::COINS) count *= ShopNeighbours::Shared().GetCanFreeCoin();
   engine::Ref<CurrencySalePopupBase> self(this);
   bar->SetOnclick(std::to_string(count), row.realmoneytype, [self](const std::string& getCount, const std::string& product) {
     if (self) self->Onclick(getCount, product);
   });
-  bar->SetDescribe1TextSize(Whole(row.Size1));
-  bar->SetDescribe2TextSize(Whole(row.Size2));
+  bar->SetDescribe1TextSize(CurrencySalePopupsWhole(row.Size1));
+  bar->SetDescribe2TextSize(CurrencySalePopupsWhole(row.Size2));
   bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
-  bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
+  bar->SetDescribe2(CurrencySalePopupsData()->GetLanguage(row.Describe2));
   bar->SetDescribe1(std::to_string(count));
-  if (const GoodsInfo* goods = Data()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
+  if (const GoodsInfo* goods = CurrencySalePopupsData()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
   bar->SetBG1Color({0, 0, 0, 110 / 255.0f});
   bar->SetBG2Color(false, {0, 0, 0, 0});
   bar->SetGoodsIcon_BGColor({0, 0, 0, 150 / 255.0f});
@@ -388,7 +387,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
 }
 
 void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
-  GetCurrencyCount = Whole(Getcount);
+  GetCurrencyCount = CurrencySalePopupsWhole(Getcount);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
   Store::Shared().Purchase(
@@ -425,7 +424,7 @@ void CurrencySalePopupBase::RevealBought() {
 
 // ---- PopupCoinSale ----------------------------------------------------------------------------------
 
-std::vector<ZorvMarketCoinData>& PopupCoinSale::NormalSales() { return Data()->GetAllMarketCoinData(); }
+std::vector<ZorvMarketCoinData>& PopupCoinSale::NormalSales() { return CurrencySalePopupsData()->GetAllMarketCoinData(); }
 
 void PopupCoinSale::ShowSale(int NeedCoin) {
   if (CurrencySaleBanner::PackLeft(false, NeedCoin)) ShowSpecialSale();
@@ -455,10 +454,10 @@ void PopupCoinSale::PaySuccess(const std::string&) {
 
 // ---- PopupDiamondsSale ------------------------------------------------------------------------------
 
-std::vector<ZorvMarketCoinData>& PopupDiamondsSale::NormalSales() { return Data()->GetAllMarkeSaletDiamondData(); }
+std::vector<ZorvMarketCoinData>& PopupDiamondsSale::NormalSales() { return CurrencySalePopupsData()->GetAllMarkeSaletDiamondData(); }
 
 const zorvmarketDaimondDaily* PopupDiamondsSale::DaimondDaily() {
-  auto& rows = Data()->GetMarketDiamondDailyData();
+  auto& rows = CurrencySalePopupsData()->GetMarketDiamondDailyData();
   return rows.empty() ? nullptr : &rows.front();
 }
 
@@ -496,8 +495,8 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
   if (!bar) return;
   Store& billing = Store::Shared();
   bar->SetIcon1rewardCount(daily.Count);
-  bar->SetDescribe2(Data()->GetLanguage(daily.Describe2));
-  bar->SetDescribe1(Data()->GetLanguage(daily.Describe1));
+  bar->SetDescribe2(CurrencySalePopupsData()->GetLanguage(daily.Describe2));
+  bar->SetDescribe1(CurrencySalePopupsData()->GetLanguage(daily.Describe1));
   engine::Ref<PopupDiamondsSale> self(this);
   bar->SetOnclick(daily.Count, daily.costType, [self](const std::string& count, const std::string& product) {
     if (self) self->DiamondDailyOnclick(count, product);
@@ -524,7 +523,7 @@ void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::strin
 void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
   const zorvmarketDaimondDaily* daily = DaimondDaily();
   if (!daily) return;
-  const int count = Whole(daily->Count);
+  const int count = CurrencySalePopupsWhole(daily->Count);
   // The diamonds and the day's offer used came with the payment (ShopDeliveries).
   RevealBought();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + daily->costType, {"0", "1"});

@@ -41,8 +41,7 @@ void HomeUiSpecialSaleWindowController::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-bool StartsWith(const std::string& code, char letter) {
+bool SpecialSaleStartsWith(const std::string& code, char letter) {
   return !code.empty() && (code[0] == letter || code[0] == letter - 'a' + 'A');
 }
 }  // namespace
@@ -118,9 +117,9 @@ void HomeUiSpecialSaleWindowController::CheckSaleDataReward() {
   if (pack == nullptr) return;
   for (const ZorvReward& reward : pack->SaleRewardlist) {
     const std::string& code = reward.rewardType;
-    if (StartsWith(code, 'w')) SaleDataRewardWeapomID = code.substr(1);
-    else if (StartsWith(code, 'h')) SaleDataRewardHairID = "h" + (code.size() > 4 ? code.substr(4) : std::string());
-    else if (StartsWith(code, 'a')) SaleDataRewardIconID = code;
+    if (SpecialSaleStartsWith(code, 'w')) SaleDataRewardWeapomID = code.substr(1);
+    else if (SpecialSaleStartsWith(code, 'h')) SaleDataRewardHairID = "h" + (code.size() > 4 ? code.substr(4) : std::string());
+    else if (SpecialSaleStartsWith(code, 'a')) SaleDataRewardIconID = code;
   }
   SaleDataRewardEquipmentID = pack->BannerWeaponInfo;
 }

@@ -31,8 +31,8 @@ void ZorvMarketSuitSalePage::DescribeFields(engine::Fields<ZorvMarketSuitSalePag
 }
 
 namespace {
-ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
-bool Owned(const std::string& id) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id); }
+ZorvGameDataService* MarketTabPagesData() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+bool MarketTabPagesOwned(const std::string& id) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwn(id); }
 }  // namespace
 
 void ZorvMarketSuitSalePage::InitItem() {
@@ -43,7 +43,7 @@ void ZorvMarketSuitSalePage::InitItem() {
     default: break;
   }
   if (TempSaleList.empty()) {
-    for (const ZorvMarketSaleData& row : Data()->GetAllMarketSaleData()) {
+    for (const ZorvMarketSaleData& row : MarketTabPagesData()->GetAllMarketSaleData()) {
       if (row.inWhichPage == SaleInWhichPage::suit) TempSaleList.push_back(row.SaleID);
     }
   }
@@ -62,7 +62,7 @@ void ZorvMarketSuitSalePage::IniteSuitSlaeList() {
   engine::Transform* grid = gridContainer.Get();
   const int rows = static_cast<int>(TempSaleList.size());
   for (int i = grid->childCount(); i < rows; ++i) {
-    const ZorvMarketSaleData* row = Data()->FindMarketsaleByID(TempSaleList[static_cast<std::size_t>(i)]);
+    const ZorvMarketSaleData* row = MarketTabPagesData()->FindMarketsaleByID(TempSaleList[static_cast<std::size_t>(i)]);
     const std::optional<std::string> path = row ? ShopNames::Under("UI/EN_CN/EN/", row->PerfeabName, "PerfeabName") : std::nullopt;
     engine::GameObject* made = path ? UiPages::Load(*path, grid) : nullptr;
     // A row that cannot show keeps its place with an empty object, so rows and children stay paired.
@@ -81,7 +81,7 @@ void ZorvMarketSuitSalePage::RefreshBannerPos() {
   auto place = [this, &placed](std::size_t i) {
     placed[i] = true;
     engine::Transform* child = gridContainer->GetChild(static_cast<int>(i));
-    const ZorvMarketSaleData* row = Data()->FindMarketsaleByID(TempSaleList[i]);
+    const ZorvMarketSaleData* row = MarketTabPagesData()->FindMarketsaleByID(TempSaleList[i]);
     auto* item = child->gameObject()->GetComponent<ZorvMarketSaleItem>();
     child->gameObject()->SetName(TempSaleList[i]);
     placedOrder.push_back(TempSaleList[i]);
@@ -98,7 +98,7 @@ void ZorvMarketSuitSalePage::RefreshBannerPos() {
     }
   }
   for (std::size_t i = 0; i < TempSaleList.size(); ++i) {
-    if (!placed[i] && !Owned(TempSaleList[i])) place(i);
+    if (!placed[i] && !MarketTabPagesOwned(TempSaleList[i])) place(i);
   }
   for (std::size_t i = 0; i < TempSaleList.size(); ++i) {
     if (!placed[i]) place(i);
@@ -112,7 +112,7 @@ void ZorvMarketSuitSalePage::BuySuccCallBack() {
 
 void ZorvMarketSuitSalePage::RefreshBannerButton() {
   for (std::size_t i = 0; i < TempSaleList.size() && static_cast<int>(i) < gridContainer->childCount(); ++i) {
-    if (!Owned(TempSaleList[i])) continue;
+    if (!MarketTabPagesOwned(TempSaleList[i])) continue;
     auto* item = gridContainer->GetChild(static_cast<int>(i))->gameObject()->GetComponent<ZorvMarketSaleItem>();
     if (item != nullptr) item->ShowButton(item->GobjGotBth);
   }

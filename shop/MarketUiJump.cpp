@@ -63,12 +63,6 @@ void MarketUiJump::Messages(engine::MessageTable& table) {
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // SetParentActive: the label's parent object, when the label has one.
 void SetParentActive(engine::Label* label, bool active) {
   if (!label) return;
@@ -117,12 +111,12 @@ void MarketUiJump::Start() {
 void MarketUiJump::RealShowMarket(bool IsClickFreeChestHomeTips) {
   RefreshAsset();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HIDE_PLAYER_MODEL);
-  for (auto* button : {&SaleButton, &coinButton, &SuitSaleButton, &WeaponSaleButton}) SetActive(*button, true);
-  SetActive(NoAdtipsQiPao, false);
+  for (auto* button : {&SaleButton, &coinButton, &SuitSaleButton, &WeaponSaleButton}) engine::SetActiveIfPresent(*button, true);
+  engine::SetActiveIfPresent(NoAdtipsQiPao, false);
   SetNoAdsMethod("showNoadTipsQiPao");
   bool needTips = NeedShowNOINSTLlADTips();
-  SetActive(NoAdtips, needTips);
-  SetActive(Mutipl, !needTips);
+  engine::SetActiveIfPresent(NoAdtips, needTips);
+  engine::SetActiveIfPresent(Mutipl, !needTips);
   if (auto* coin = PageOn<ZorvMarketCoin>(CoinPage)) coin->InitItem();
   if (auto* suit = PageOn<ZorvMarketSuitSalePage>(SuitSalePage)) suit->InitItem();
   if (auto* weapon = PageOn<ZorvMarketWeaponSalePage>(WeaponSalePage)) weapon->InitItem();
@@ -154,7 +148,7 @@ void MarketUiJump::ShowCoinPageList() {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (!user->GetIsSeedMarketCoinPageToday()) {
     user->SetIsSeedMarketCoinPageToday(true);
-    SetActive(CoinNew, false);
+    engine::SetActiveIfPresent(CoinNew, false);
   }
   SetBackground();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickAllBthDetail, {"0", "0", "1"});
@@ -221,7 +215,7 @@ void MarketUiJump::RefreshAsset() {
 }
 
 void MarketUiJump::RefreshSaleRedPoint() {
-  SetActive(SaleFree, Factory()->GetZorvUserInfoService()->GetCanGetFreeChestTimes() > 0);
+  engine::SetActiveIfPresent(SaleFree, Factory()->GetZorvUserInfoService()->GetCanGetFreeChestTimes() > 0);
 }
 
 engine::Rect MarketUiJump::ViewportFor(ResolutionType type) const {
@@ -244,7 +238,7 @@ void MarketUiJump::changeClimb() {
 
 void MarketUiJump::ZorvMarketHide() {
   if (engine::GameObject* model = ShopNeighbours::Shared().HomePlayerModel()) model->SetActive(true);
-  for (auto* page : {&CoinPage, &SalePage, &SuitSalePage, &WeaponSalePage}) SetActive(*page, false);
+  for (auto* page : {&CoinPage, &SalePage, &SuitSalePage, &WeaponSalePage}) engine::SetActiveIfPresent(*page, false);
   engine::Object::Destroy(gameObject());
 }
 
@@ -265,12 +259,12 @@ void MarketUiJump::ShowTotalMutiPleDetail() {
 }
 
 void MarketUiJump::showNoadTipsQiPao() {
-  SetActive(NoAdtipsQiPao, true);
+  engine::SetActiveIfPresent(NoAdtipsQiPao, true);
   SetNoAdsMethod("HideNoadTipsQiPao");
 }
 
 void MarketUiJump::HideNoadTipsQiPao() {
-  SetActive(NoAdtipsQiPao, false);
+  engine::SetActiveIfPresent(NoAdtipsQiPao, false);
   SetNoAdsMethod("showNoadTipsQiPao");
 }
 

@@ -32,8 +32,6 @@ using Tavori::Market::MarketSaleData;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 // Member: reads one asset member into `field` when present and of the field's kind.
 template <class T>
 void Member(const nlohmann::json& json, const char* name, T& field) {

@@ -24,8 +24,6 @@
 namespace ShopDeliveries {
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 PaymentDelivery::Grant SalePackGrant(std::string_view productId) {
   const ZorvMarketSaleData* pack = SalePackOf(productId);
   if (pack == nullptr) return {};

@@ -23,18 +23,18 @@
 #include "payment/ads/DoZadADManager.h"
 
 namespace {
-std::unique_ptr<ShopNeighbours>& Slot() {
+std::unique_ptr<ShopNeighbours>& ShopNeighboursSlot() {
   static std::unique_ptr<ShopNeighbours> neighbours;
   return neighbours;
 }
 }  // namespace
 
 ShopNeighbours& ShopNeighbours::Shared() {
-  if (!Slot()) Slot() = std::make_unique<ShopNeighbours>();
-  return *Slot();
+  if (!ShopNeighboursSlot()) ShopNeighboursSlot() = std::make_unique<ShopNeighbours>();
+  return *ShopNeighboursSlot();
 }
 
-void ShopNeighbours::Use(std::unique_ptr<ShopNeighbours> neighbours) { Slot() = std::move(neighbours); }
+void ShopNeighbours::Use(std::unique_ptr<ShopNeighbours> neighbours) { ShopNeighboursSlot() = std::move(neighbours); }
 
 void ShopNeighbours::ShowSaleSpecialeRwInfoWindow(const std::string& spriteName, const std::string& name,
                                                   const std::string& text, const std::string& atlas) {

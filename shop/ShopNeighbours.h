@@ -70,7 +70,6 @@ class ShopNeighbours {
   // HuanHuaBuyWindows: the purchase confirmation window ("UI/TempConfirmBuyWindows"), made likewise.
   ZorvTempConfirmBuyWindows* HuanHuaBuyWindows();
 
-
   // EventWindow: the live event's start and end on the server clock, from the event service's
   // downloaded event of that id; none without the event or with a window that does not parse
   // (logged).

@@ -250,7 +250,6 @@ void ReportMarketSale(MarketUiJump& jump) {
   std::printf("zorv: market sale rename advert: views %d -> %d\n", views, factory->GetGameStatisticsService()->GetWatchJiLiADTotalTimes());
 }
 
-
 // ReportCurrencyPages: the coin tab of a fresh market (its blocks and their y), a coin pack of its
 // banner and the daily diamonds bought (twice: the second is refused), a chest bought through the
 // buy-coin panel, the tool bundle and the month subscription.

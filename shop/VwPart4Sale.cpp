@@ -47,9 +47,8 @@ void VwPart4Sale::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvUserInfoServiceImpl* User() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+ZorvUserInfoServiceImpl* SaleUser() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+engine::DateTime SaleServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 }  // namespace
 
 void VwPart4Sale::Hide(const engine::Ref<engine::GameObject>& object) {
@@ -61,7 +60,7 @@ void VwPart4Sale::LogPlace(int a, int b, int c, int d) {
                                       {moneytype, std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
 }
 
-bool VwPart4Sale::isRefresh() const { return User()->GetSaleFinshTime() == -1 && User()->GetSaleRefreshTime() == -1; }
+bool VwPart4Sale::isRefresh() const { return SaleUser()->GetSaleFinshTime() == -1 && SaleUser()->GetSaleRefreshTime() == -1; }
 
 void VwPart4Sale::Call4Init() {
   ViewBase::Call4Init();
@@ -97,7 +96,7 @@ void VwPart4Sale::RefreshSale() {
 }
 
 const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
-  ZorvUserInfoServiceImpl* user = User();
+  ZorvUserInfoServiceImpl* user = SaleUser();
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const std::string pushed = user->GetSalePushID();
   if (pushed != "-1") {
@@ -122,8 +121,8 @@ const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
 void VwPart4Sale::ShowSale() {
   // A pause point that has passed gives way: the next pack's countdown starts now, so an offer
   // that ran out unbought does not stop the rotation.
-  ZorvUserInfoServiceImpl* user = User();
-  if (user->GetSaleRefreshTime() != -1 && ServerNow().ticks() >= user->GetSaleRefreshTime()) user->DeleteRefreshKEY();
+  ZorvUserInfoServiceImpl* user = SaleUser();
+  if (user->GetSaleRefreshTime() != -1 && SaleServerNow().ticks() >= user->GetSaleRefreshTime()) user->DeleteRefreshKEY();
   if (const ZorvMarketSaleData* pack = GetNeedShowMarketSaleData()) {
     showingOffer_ = true;
     gameObject()->SetActive(true);
@@ -190,9 +189,9 @@ void VwPart4Sale::SetSaleItem(const ZorvMarketSaleData& /*_curMarketSale*/, engi
     }
     if (_Gobicon->transform()->childCount() > 0) Labtimeinfo = _Gobicon->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
   }
-  ZorvUserInfoServiceImpl* user = User();
+  ZorvUserInfoServiceImpl* user = SaleUser();
   if (isRefresh()) {
-    user->SetSaleFinshTime(ServerNow().AddSeconds(static_cast<double>(static_cast<long long>(ZorvUserInfoServiceImpl::SalelimitTimeSecond))).ticks());
+    user->SetSaleFinshTime(SaleServerNow().AddSeconds(static_cast<double>(static_cast<long long>(ZorvUserInfoServiceImpl::SalelimitTimeSecond))).ticks());
     if (Labtimeinfo) Labtimeinfo->gameObject()->SetActive(true);
   }
   if (user->GetSaleFinshTime() != -1) {
@@ -212,7 +211,7 @@ void VwPart4Sale::Update() {
 }
 
 void VwPart4Sale::UpdateTimeStr() {
-  if (User()->GetSaleFinshTime() == -1) {
+  if (SaleUser()->GetSaleFinshTime() == -1) {
     isruning = false;
     return;
   }
@@ -238,7 +237,7 @@ void VwPart4Sale::SaleINTimedo(const std::string& _time) {
 
 void VwPart4Sale::SaleEndTimedo() {
   isruning = false;
-  User()->RestSaleRfreshtime();
+  SaleUser()->RestSaleRfreshtime();
   if (Labtimeinfo) Labtimeinfo->gameObject()->SetActive(false);
   RefreshSale();
 }
@@ -287,7 +286,7 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
   Hide(trsjView);
   Hide(icongameObject);
   Hide(coinObj);
-  User()->RestSaleRfreshtime();
+  SaleUser()->RestSaleRfreshtime();
   for (const ZorvReward& reward : MarketSaleReward) UpdataSaleGethuobiFlurry(reward.rewardType, reward.rewardCount);
   ShowUnlockReward();
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
@@ -297,7 +296,7 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
     engine::Object::Destroy(icongameObject.Get());
     icongameObject = nullptr;
   }
-  User()->DeleteRefreshKEY();
+  SaleUser()->DeleteRefreshKEY();
   RefreshSale();
   if (NOINSTLlAD) NOINSTLlAD->gameObject()->SetActive(false);
 }

@@ -47,8 +47,7 @@ void VwPart4TryClothFunc::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
+GameStatisticsService* TryClothFuncStats() { return Factory()->GetGameStatisticsService(); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsTrialCode(const std::string& code) {
   return code.size() > 1 && (Lower(code[0]) == 'e' || Lower(code[0]) == 'h' || Lower(code[0]) == 'w') && Lower(code[1]) == 't';
@@ -106,7 +105,7 @@ void VwPart4TryClothFunc::OnDestroy() {
 }
 
 const std::string& VwPart4TryClothFunc::PushID() {
-  if (!_PushID) _PushID = Stats()->GetNowPushClothID().value_or(std::string());
+  if (!_PushID) _PushID = TryClothFuncStats()->GetNowPushClothID().value_or(std::string());
   return *_PushID;
 }
 
@@ -126,7 +125,7 @@ bool VwPart4TryClothFunc::isEndTryStudentCloth() {
   Equipment* set = TryEquipment();
   if (set == nullptr) return true;
   for (const EquipmentPart& part : *set->partsList) {
-    if (!Stats()->isEndTryClothTime(part.equipmentPartId)) return false;
+    if (!TryClothFuncStats()->isEndTryClothTime(part.equipmentPartId)) return false;
   }
   return true;
 }
@@ -186,12 +185,12 @@ void VwPart4TryClothFunc::RefreshTryWindows() {
   if (running && set != nullptr && !set->partsList->empty()) {
     const EquipmentPart* shown = &set->partsList->front();
     for (const EquipmentPart& part : *set->partsList) {
-      if (!Stats()->isEndTryClothTime(part.equipmentPartId)) {
+      if (!TryClothFuncStats()->isEndTryClothTime(part.equipmentPartId)) {
         shown = &part;
         break;
       }
     }
-    cell->SetTimeInfo(engine::DateTime(Stats()->GetTryClothTime(shown->equipmentPartId)));
+    cell->SetTimeInfo(engine::DateTime(TryClothFuncStats()->GetTryClothTime(shown->equipmentPartId)));
   }
 }
 
@@ -223,7 +222,7 @@ engine::Routine VwPart4TryClothFunc::WatchAD() {
 
 void VwPart4TryClothFunc::WatchSuccess() {
   const std::string id = PushID();
-  GameStatisticsService* stats = Stats();
+  GameStatisticsService* stats = TryClothFuncStats();
   stats->SetTryClothIsPush(id, true);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_TryCloth_ + GetRealName(id), {"1"});
   stats->SetTryedID(id, true);
@@ -247,14 +246,14 @@ void VwPart4TryClothFunc::WatchSuccessRefreshCallBack() {
   RefreshTryWindows();
   RefreshHomeBth();
   if (GobTryWindows) GobTryWindows->SetActive(true);
-  Stats()->SetNowPushClothID("");
+  TryClothFuncStats()->SetNowPushClothID("");
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
 }
 
 void VwPart4TryClothFunc::SetTryTimeStart(const std::vector<ZorvReward>* rewards) {
   if (rewards == nullptr || !isEndTryStudentCloth()) return;
   const std::int64_t end = ZorvServerTimeService::Shared()->GetCurSvDateTime().AddSeconds(limitTimeSecond).ticks();
-  GameStatisticsService* stats = Stats();
+  GameStatisticsService* stats = TryClothFuncStats();
   EquipmentService* equipment = Factory()->GetEquipmentService();
   HairService* hairs = Factory()->GetHairService();
   WeaponService* weapons = Factory()->GetWeaponService();
@@ -375,9 +374,9 @@ void VwPart4TryClothFunc::RefreshHomeBth() {
 }
 
 void VwPart4TryClothFunc::CloseTryWindows() {
-  Stats()->SetTryClothIsPush(PushID(), true);
+  TryClothFuncStats()->SetTryClothIsPush(PushID(), true);
   if (GobTryWindows) GobTryWindows->SetActive(false);
-  Stats()->SetNowPushClothID("");
+  TryClothFuncStats()->SetNowPushClothID("");
 }
 
 void VwPart4TryClothFunc::Update() {

@@ -36,7 +36,7 @@ namespace {
 
 using XiaomiPay = SDKPurchase::SDKxiaomiPay;
 
-std::unique_ptr<ZorvBillingService>& Slot() {
+std::unique_ptr<ZorvBillingService>& BillingServiceSlot() {
   static std::unique_ptr<ZorvBillingService> service;
   return service;
 }
@@ -60,9 +60,7 @@ void Busy(bool on) {
   }
 }
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
-std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string BillingServiceLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 const LocDBFeeCharging* Fee(std::string_view productId) { return LocDBFeeChargingOpt::instance().getFee(productId); }
 
@@ -169,14 +167,14 @@ void ZorvBillingService::Init() {
 }
 
 ZorvBillingService& ZorvBillingService::SharedZorvBillingService() {
-  if (!Slot()) {
-    Slot() = std::make_unique<ZorvBillingService>();
+  if (!BillingServiceSlot()) {
+    BillingServiceSlot() = std::make_unique<ZorvBillingService>();
     Init();
   }
-  return *Slot();
+  return *BillingServiceSlot();
 }
 
-void ZorvBillingService::Use(std::unique_ptr<ZorvBillingService> service) { Slot() = std::move(service); }
+void ZorvBillingService::Use(std::unique_ptr<ZorvBillingService> service) { BillingServiceSlot() = std::move(service); }
 
 void ZorvBillingService::UseSimulatedStore(bool simulated) { Simulated() = simulated; }
 
@@ -333,20 +331,20 @@ void ZorvBillingService::OnPayFailed(const std::string& goodsCode, const std::st
   if (ZorvCommonPopup* hub = Hub()) hub->JuhuaHide(false);
   if (payFailCallBack) payFailCallBack(goodsCode);
   ZorvCommonPopup* hub = Hub();
-  if (GetLocalizedPriceString(billingID, "0") == Language(kPriceUnavailableKey)) {
-    if (hub != nullptr) hub->ShowSimplePopup(Language(kPriceFailKey));
+  if (GetLocalizedPriceString(billingID, "0") == BillingServiceLanguage(kPriceUnavailableKey)) {
+    if (hub != nullptr) hub->ShowSimplePopup(BillingServiceLanguage(kPriceFailKey));
     return;
   }
   // The channel asks for a real-name check; this channel's account bridge has none to start.
   if (message == "61001" || message == "101") return;
   if (hub == nullptr) return;
   if (failMessage.empty()) hub->ShowSimplePopupPayFailed();
-  else hub->ShowSimplePopup(Language("ZorvCommonPopup_SimplePopup_PayFailed") + ",原因：" + failMessage);
+  else hub->ShowSimplePopup(BillingServiceLanguage("ZorvCommonPopup_SimplePopup_PayFailed") + ",原因：" + failMessage);
 }
 
 std::string ZorvBillingService::GetYuanshiLocalizedPriceString(std::string_view purchasableId, std::string_view defVal) {
   const std::optional<std::string> text = XiaomiPay::GetLocalPriceStr(purchasableId, Default(defVal));
-  return text ? *text : Language(kPriceUnavailableKey);
+  return text ? *text : BillingServiceLanguage(kPriceUnavailableKey);
 }
 
 std::string ZorvBillingService::FormatPrice(std::string_view currency, double price) {
@@ -360,8 +358,8 @@ std::string ZorvBillingService::GetLocalizedPriceString(std::string_view purchas
   // The channel's price text decides: without a fee row it is the caller's default (none for an
   // empty one), before the purchase manager runs it is the price-unavailable text.
   const LocDBFeeCharging* row = Fee(purchasableId);
-  if (row == nullptr) return defVal.empty() ? Language(kPriceUnavailableKey) : FormatPrice("0", 0);
-  if (!XiaomiPay::IsInitialised()) return Language(kPriceUnavailableKey);
+  if (row == nullptr) return defVal.empty() ? BillingServiceLanguage(kPriceUnavailableKey) : FormatPrice("0", 0);
+  if (!XiaomiPay::IsInitialised()) return BillingServiceLanguage(kPriceUnavailableKey);
   XiaomiPay* channel = XiaomiPay::shareInstance();
   std::string currency = channel->IsoCurrency(row->goodsCode);
   if (currency.empty()) currency = "0";
@@ -371,7 +369,7 @@ std::string ZorvBillingService::GetLocalizedPriceString(std::string_view purchas
 
 std::string ZorvBillingService::GetLocalizedYuanjiaPriceString(std::string_view goodsType, std::string_view defVal,
                                                                float zhekou) {
-  const std::string unavailable = Language(kPriceUnavailableKey);
+  const std::string unavailable = BillingServiceLanguage(kPriceUnavailableKey);
   const std::optional<std::string> channel = XiaomiPay::GetLocalPriceStr(goodsType, Default(defVal));
   if (!channel || channel->empty() || *channel == unavailable || !(zhekou > 0)) return unavailable;
   return FormatPrice(XiaomiPay::GetIsoCurrencyByGoodCode(goodsType, "0"), XiaomiPay::GetLocalPrice2(goodsType, 0) / zhekou);

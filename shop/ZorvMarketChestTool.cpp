@@ -42,19 +42,18 @@ using slot_pages::Text;
 using slot_pages::Whole;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+ZorvGameDataService* MarketChestToolData() { return Factory()->GetZorvGameDataService(); }
+ZorvUserInfoService* MarketChestToolUser() { return Factory()->GetZorvUserInfoService(); }
 void Sprite(engine::Transform* object, const std::string& name) {
   if (auto* sprite = On<engine::AtlasSprite>(object)) sprite->SetSpriteName(name);
 }
-std::string GoodsIcon(const std::string& code) {
-  const GoodsInfo* goods = Data()->GetGoodsInfo(code);
+std::string MarketChestToolGoodsIcon(const std::string& code) {
+  const GoodsInfo* goods = MarketChestToolData()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
 // Shown: a name cell as the player reads it: its language text, "_" as blanks.
 std::string Shown(const std::string& name) {
-  std::string text = Data()->GetLanguage(name);
+  std::string text = MarketChestToolData()->GetLanguage(name);
   std::replace(text.begin(), text.end(), '_', ' ');
   return text;
 }
@@ -67,7 +66,7 @@ void ZorvMarketChest::DescribeFields(engine::Fields<ZorvMarketChest>& fields) { 
 
 void ZorvMarketChest::InitItem() {
   engine::Transform* grid = Grid(transform());
-  const std::vector<ZorvMarketChestData>& rows = Data()->GetAllMarketChestData();
+  const std::vector<ZorvMarketChestData>& rows = MarketChestToolData()->GetAllMarketChestData();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::Transform* slot = Child(grid, static_cast<int>(i));
     if (slot == nullptr) {
@@ -80,7 +79,7 @@ void ZorvMarketChest::InitItem() {
     Text(Child(slot, 2), rows[i].desc);
     engine::Transform* price = Child(Child(slot, 3), 0);
     Text(Child(price, 0), rows[i].price);
-    Sprite(Child(price, 1), GoodsIcon(rows[i].costType));
+    Sprite(Child(price, 1), MarketChestToolGoodsIcon(rows[i].costType));
   }
 }
 
@@ -112,16 +111,16 @@ void ZorvMarketChestBuy::Messages(engine::MessageTable& table) { table.Add(ZORV_
 
 void ZorvMarketChestBuy::Start() {
   chestIndex = SlotIndex(transform()->parent());
-  const std::vector<ZorvMarketChestData>& rows = Data()->GetAllMarketChestData();
+  const std::vector<ZorvMarketChestData>& rows = MarketChestToolData()->GetAllMarketChestData();
   if (chestIndex >= 0 && chestIndex < static_cast<int>(rows.size())) price = Whole(rows[static_cast<std::size_t>(chestIndex)].price);
 }
 
 void ZorvMarketChestBuy::BuyButton() {
-  const std::vector<ZorvMarketChestData>& rows = Data()->GetAllMarketChestData();
+  const std::vector<ZorvMarketChestData>& rows = MarketChestToolData()->GetAllMarketChestData();
   if (chestIndex < 0 || chestIndex >= static_cast<int>(rows.size())) return;
   const ZorvMarketChestData& row = rows[static_cast<std::size_t>(chestIndex)];
   price = Whole(row.price);
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketChestBuy> self(this);
   isSuccess = false;
   if (row.costType == RewardCode::DIAMONDS) {
@@ -179,7 +178,7 @@ int ToolCount(int type) { return Factory()->GetToolService()->GetPregameToolCoun
 void ZorvMarketTool::InitItem() {
   engine::Transform* grid = Grid(transform());
   for (engine::Transform* slot : grid->children()) slot->gameObject()->SetActive(false);
-  const std::vector<ZorvMarketToolData>& rows = Data()->GetAllMarketToolData();
+  const std::vector<ZorvMarketToolData>& rows = MarketChestToolData()->GetAllMarketToolData();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     engine::Transform* slot = Child(grid, static_cast<int>(i));
     if (slot == nullptr) {
@@ -206,7 +205,7 @@ void ZorvMarketTool::InitItem() {
       Show(lockArea, false);
       Text(Child(toolArea, 11), std::to_string(ToolCount(static_cast<int>(i))));
       Text(Child(priceArea, 0), row.price);
-      Sprite(Child(priceArea, 1), GoodsIcon(row.costType));
+      Sprite(Child(priceArea, 1), MarketChestToolGoodsIcon(row.costType));
       Sprite(Child(toolArea, 9), row.icon);
       const bool counted = row.id != "t004";
       Show(Child(toolArea, 10), counted);
@@ -216,7 +215,7 @@ void ZorvMarketTool::InitItem() {
       Show(toolArea, false);
       Show(lockArea, true);
       Sprite(Child(lockArea, 6), row.icon);
-      const std::string level = std::to_string(Data()->GetUnlockSystemFunctionLevel(kLockFunction));
+      const std::string level = std::to_string(MarketChestToolData()->GetUnlockSystemFunctionLevel(kLockFunction));
       Text(Child(lockArea, 9), "Lv." + level);
       if (name != nullptr) {
         name->SetText("Unlock on Girl Lv." + level);
@@ -251,7 +250,7 @@ void ZorvMarketToolBuy::OnEnable() {
 
 namespace {
 const ZorvMarketToolData* ToolRow(int index) {
-  const std::vector<ZorvMarketToolData>& rows = Data()->GetAllMarketToolData();
+  const std::vector<ZorvMarketToolData>& rows = MarketChestToolData()->GetAllMarketToolData();
   return index >= 0 && index < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(index)] : nullptr;
 }
 }  // namespace
@@ -268,7 +267,7 @@ void ZorvMarketToolBuy::BuyButton() {
   const ZorvMarketToolData* row = ToolRow(toolIndex);
   if (row == nullptr || Locked(*row)) return;
   const int cost = Whole(row->price);
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketToolBuy> self(this);
   isSuccess = false;
   if (row->costType == RewardCode::DIAMONDS) {
@@ -329,7 +328,7 @@ void ZorvMarketToolBuy::ToolDetailShow() {
   if (row == nullptr) return;
   NotificationCenter::DefaultCenter()->PostNotification(
       this, ZorVNotificationConstant::ZORV_TOOL_DETAIL_SHOW,
-      NotificationData{{ZorvCommonPopup::kToolDetailKeys[0], Data()->GetLanguage(row->desc)},
+      NotificationData{{ZorvCommonPopup::kToolDetailKeys[0], MarketChestToolData()->GetLanguage(row->desc)},
                        {ZorvCommonPopup::kToolDetailKeys[1], Shown(row->name)},
                        {ZorvCommonPopup::kToolDetailKeys[2], row->icon}});
 }

@@ -35,12 +35,11 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
-engine::Color Rgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-int Whole(const std::string& text) {
+ZorvGameDataService* MarketCoinData() { return Factory()->GetZorvGameDataService(); }
+ZorvUserInfoService* MarketCoinUser() { return Factory()->GetZorvUserInfoService(); }
+engine::Color MarketCoinRgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+bool MarketCoinStartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+int MarketCoinWhole(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
@@ -65,12 +64,12 @@ void ZorvMarketCoin::DescribeFields(engine::Fields<ZorvMarketCoin>& fields) {
       .Add("DailyGemHight", &ZorvMarketCoin::DailyGemHight);
 }
 
-bool ZorvMarketCoin::isCanBuyDiamondDailyToday() const { return User()->GetCanGetDailyDiamondTimes() > 0; }
+bool ZorvMarketCoin::isCanBuyDiamondDailyToday() const { return MarketCoinUser()->GetCanGetDailyDiamondTimes() > 0; }
 
 void ZorvMarketCoin::InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }
 
 std::string ZorvMarketCoin::GetRewadIcon(const std::string& code) {
-  const GoodsInfo* goods = Data()->GetGoodsInfo(code);
+  const GoodsInfo* goods = MarketCoinData()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
 
@@ -132,9 +131,9 @@ int BannersNeeded() {
 }  // namespace
 
 void ZorvMarketCoin::InitDiamondDailyItem() {
-  std::vector<zorvmarketDaimondDaily>& rows = Data()->GetMarketDiamondDailyData();
+  std::vector<zorvmarketDaimondDaily>& rows = MarketCoinData()->GetMarketDiamondDailyData();
   if (!rows.empty() && Factory()->GetTimeService()->IsAfterLastTime(ShopDeliveries::kDailyDiamondDayKey)) {
-    User()->SetCanGetDailyDiamondTimes(kDailyMaximum);
+    MarketCoinUser()->SetCanGetDailyDiamondTimes(kDailyMaximum);
   }
   const int banners = BannersNeeded();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -150,9 +149,9 @@ void ZorvMarketCoin::InitDiamondDailyItem() {
 
 std::vector<const ZorvMarketCoinData*> ZorvMarketCoin::InitMarketDataList() {
   std::vector<const ZorvMarketCoinData*> rows;
-  for (auto* table : {&Data()->GetAllMarketCoinData(), &Data()->GetAllMarkeSaletDiamondData()}) {
+  for (auto* table : {&MarketCoinData()->GetAllMarketCoinData(), &MarketCoinData()->GetAllMarkeSaletDiamondData()}) {
     for (const ZorvMarketCoinData& row : *table) {
-      if (!StartsWith(row.realmoneytype, kCoinPrefix) && !StartsWith(row.realmoneytype, kGemPrefix)) {
+      if (!MarketCoinStartsWith(row.realmoneytype, kCoinPrefix) && !MarketCoinStartsWith(row.realmoneytype, kGemPrefix)) {
         engine::Log::Error("========= coin market: goods row \"" + row.realmoneytype +
                            "\" is neither a coin nor a diamond good; it is not offered =========");
         continue;
@@ -182,21 +181,21 @@ void ZorvMarketCoin::SetMarketitem(const ZorvMarketCoinData& row, ZorvMarketItem
   const int freeCoin = ShopNeighbours::Shared().GetCanFreeCoin();
   const bool coins = row.RewarkType == RewardCode::COINS;
   const std::string price = Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price);
-  const std::string describe1 = coins ? std::to_string(Whole(row.Describe1) * freeCoin) : row.Describe1;
-  const std::string clickCount = coins ? std::to_string(Whole(row.count) * freeCoin) : row.count;
+  const std::string describe1 = coins ? std::to_string(MarketCoinWhole(row.Describe1) * freeCoin) : row.Describe1;
+  const std::string clickCount = coins ? std::to_string(MarketCoinWhole(row.count) * freeCoin) : row.count;
   engine::Ref<ZorvMarketCoin> self(this);
   bar->SetOnclick(clickCount, row.realmoneytype, [self](std::string n, std::string id) {
     if (self) self->Onclick(n, id);
   });
-  bar->SetDescribe1TextSize(Whole(row.Size1));
-  bar->SetDescribe2TextSize(Whole(row.Size2));
+  bar->SetDescribe1TextSize(MarketCoinWhole(row.Size1));
+  bar->SetDescribe2TextSize(MarketCoinWhole(row.Size2));
   bar->SetPrice(price);
-  bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
+  bar->SetDescribe2(MarketCoinData()->GetLanguage(row.Describe2));
   bar->SetDescribe1(describe1);
   bar->SetMoneyIcon(GetRewadIcon(row.costType));
-  bar->SetBG1Color(Rgba(0, 0, 0, 110));
-  bar->SetBG2Color(false, Rgba(0, 0, 0, 0));
-  bar->SetGoodsIcon_BGColor(Rgba(0, 0, 0, 150));
+  bar->SetBG1Color(MarketCoinRgba(0, 0, 0, 110));
+  bar->SetBG2Color(false, MarketCoinRgba(0, 0, 0, 0));
+  bar->SetGoodsIcon_BGColor(MarketCoinRgba(0, 0, 0, 150));
   bar->SetGoodsIcon(row.icon);
   bar->SetBuyzhuangtai(true);
   bar->SetWatchADBuyzhuangtai(false);
@@ -219,8 +218,8 @@ void ZorvMarketCoin::Buy(const std::string& productId) {
 
 void ZorvMarketCoin::PaySuccess(const std::string& /*payType*/) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  if (StartsWith(moneytype, kGemPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {count, "true"});
-  else if (StartsWith(moneytype, kCoinPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
+  if (MarketCoinStartsWith(moneytype, kGemPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {count, "true"});
+  else if (MarketCoinStartsWith(moneytype, kCoinPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
   // The payment's delivery queued the goods; the reward page reveals and grants them.
   PaymentDelivery::RevealQueued(nullptr);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
@@ -239,8 +238,8 @@ void ZorvMarketCoin::SetDiamondDailyItem(const zorvmarketDaimondDaily& row, Zorv
   DiamondDailyPrice = store.GetLocalizedPriceString(row.costType, row.price);
   DiamondDailyYuanjia = store.GetLocalizedYuanjiaPriceString(store.GetPurchaseStringByRealmoneytype(row.costType), row.price, row.ZheKou);
   bar->SetIcon1rewardCount(row.Count);
-  bar->SetDescribe2(Data()->GetLanguage(row.Describe2));
-  bar->SetDescribe1(Data()->GetLanguage(row.Describe1));
+  bar->SetDescribe2(MarketCoinData()->GetLanguage(row.Describe2));
+  bar->SetDescribe1(MarketCoinData()->GetLanguage(row.Describe1));
   engine::Ref<ZorvMarketCoin> self(this);
   bar->SetOnclick(row.Count, row.costType, [self](std::string n, std::string id) {
     if (self) self->DiamondDailyOnclick(n, id);
@@ -295,7 +294,7 @@ void ZorvMarketCoin::Update() {
 
 void ZorvMarketCoin::DiamondDailyOnclick(const std::string& rewardcount, const std::string& productId) {
   if (!isCanBuyDiamondDailyToday()) return;
-  DiamondDailyRewardcount = Whole(rewardcount);
+  DiamondDailyRewardcount = MarketCoinWhole(rewardcount);
   moneytype = productId;
   ReportClick(productId, false);
   PagePurchase(this, productId, &ZorvMarketCoin::DiamondDailyPaySuccess, &ZorvMarketCoin::PayFail, kDailySource);

@@ -24,9 +24,8 @@ using slot_pages::SlotIndex;
 using slot_pages::Whole;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+ZorvGameDataService* MarketDiamondData() { return Factory()->GetZorvGameDataService(); }
+ZorvUserInfoService* MarketDiamondUser() { return Factory()->GetZorvUserInfoService(); }
 void BuySound() { ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f); }
 void ShowGained(std::string_view code, int count) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGetCurrencyPopUp(code, count, nullptr);
@@ -43,7 +42,7 @@ void ZorvMarketCoinBuy::Messages(engine::MessageTable& table) { table.Add(ZORV_M
 
 void ZorvMarketCoinBuy::Start() {
   coinIndex = SlotIndex(transform()->parent());
-  coinData = RowAt(Data()->GetAllMarketCoinData(), coinIndex);
+  coinData = RowAt(MarketDiamondData()->GetAllMarketCoinData(), coinIndex);
   if (coinData == nullptr) engine::Log::Warning("coin slot " + std::to_string(coinIndex) + ": ZorvMarketCoinData has no such row");
 }
 
@@ -51,7 +50,7 @@ void ZorvMarketCoinBuy::BuyButton() {
   if (coinData == nullptr) return;
   if (coinData->costType == RewardCode::DIAMONDS) {
     const int cost = Whole(coinData->price);
-    ZorvUserInfoService* user = User();
+    ZorvUserInfoService* user = MarketDiamondUser();
     if (user->GetDiamondCount() < cost) {
       engine::Ref<ZorvMarketCoinBuy> self(this);
       Store::Shared().PurchaseDiamondShort(
@@ -73,8 +72,8 @@ void ZorvMarketCoinBuy::FuncBuyStatuse() {
     {
       // The diamonds and the coins they buy are kept together.
       PlayerPrefs::OneWrite together;
-      User()->AddDiamondCount(-Whole(coinData->price), false);
-      User()->AddCoinCount(count);
+      MarketDiamondUser()->AddDiamondCount(-Whole(coinData->price), false);
+      MarketDiamondUser()->AddCoinCount(count);
     }
     BuySound();
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
@@ -100,7 +99,7 @@ void ZorvMarketDiamond::InitItem() {
   engine::Transform* grid = slot_pages::Grid(transform());
   for (int i = 0; i < grid->childCount(); ++i) grid->GetChild(i)->gameObject()->SetActive(false);
   ZorvBillingService& store = ZorvBillingService::SharedZorvBillingService();
-  const std::vector<ZorvMarketDiamondData>& rows = Data()->GetAllMarketDiamondData();
+  const std::vector<ZorvMarketDiamondData>& rows = MarketDiamondData()->GetAllMarketDiamondData();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     engine::Transform* slot = Child(grid, i);
     if (slot == nullptr) {
@@ -121,7 +120,7 @@ void ZorvMarketDiamondBuy::Messages(engine::MessageTable& table) { table.Add(ZOR
 
 void ZorvMarketDiamondBuy::Start() {
   diamondIndex = SlotIndex(transform()->parent());
-  diamondData = RowAt(Data()->GetAllMarketDiamondData(), diamondIndex);
+  diamondData = RowAt(MarketDiamondData()->GetAllMarketDiamondData(), diamondIndex);
   if (diamondData != nullptr) price = static_cast<float>(std::strtod(diamondData->price.c_str(), nullptr));
 }
 

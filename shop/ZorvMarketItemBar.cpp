@@ -23,9 +23,6 @@ namespace {
 
 constexpr std::string_view kParticleFolder = "UI/Market/Partical/";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 template <class W>
 void Paint(const engine::Ref<W>& widget, engine::Color color) {
   if (widget) widget->SetColor(color);
@@ -134,18 +131,18 @@ void ZorvMarketItemBar::SetYuanjia(std::string text, bool shown) {
   Text(LabYuanjia, std::move(text));
   if (LabYuanjia && LabYuanjia->transform()->parent() != nullptr) LabYuanjia->transform()->parent()->gameObject()->SetActive(shown);
 }
-void ZorvMarketItemBar::SetGotzhuangtai(bool shown) { Show(Got, shown); }
-void ZorvMarketItemBar::SetBuyzhuangtai(bool shown) { Show(GobjBuy, shown); }
-void ZorvMarketItemBar::SetWatchADBuyzhuangtai(bool shown) { Show(GobjWatchADBuy, shown); }
+void ZorvMarketItemBar::SetGotzhuangtai(bool shown) { engine::SetActiveIfPresent(Got, shown); }
+void ZorvMarketItemBar::SetBuyzhuangtai(bool shown) { engine::SetActiveIfPresent(GobjBuy, shown); }
+void ZorvMarketItemBar::SetWatchADBuyzhuangtai(bool shown) { engine::SetActiveIfPresent(GobjWatchADBuy, shown); }
 void ZorvMarketItemBar::SetGotLab(std::string text) { Text(LabGot, std::move(text)); }
 void ZorvMarketItemBar::SetTimeLabel(std::string text) { Text(time, std::move(text)); }
-void ZorvMarketItemBar::SetShowItemInfoWindowBtn(bool shown) { Show(GobjItemInfoWindowBtn, shown); }
-void ZorvMarketItemBar::SetRecommendShow(bool shown) { Show(Recommend, shown); }
-void ZorvMarketItemBar::SetSaleSpecialInfo(bool shown) { Show(GobjSaleSpecialInfo, shown); }
+void ZorvMarketItemBar::SetShowItemInfoWindowBtn(bool shown) { engine::SetActiveIfPresent(GobjItemInfoWindowBtn, shown); }
+void ZorvMarketItemBar::SetRecommendShow(bool shown) { engine::SetActiveIfPresent(Recommend, shown); }
+void ZorvMarketItemBar::SetSaleSpecialInfo(bool shown) { engine::SetActiveIfPresent(GobjSaleSpecialInfo, shown); }
 void ZorvMarketItemBar::SetBuyButtonCishu(int n) {
   Text(BuyButtonCishu, std::to_string(n));
   ShowWidget(BuyButtonCishu, n > 0);
-  Show(Cishu, n > 0);
+  engine::SetActiveIfPresent(Cishu, n > 0);
 }
 void ZorvMarketItemBar::SetBuyButtonICON(bool shown, const std::string* sprite) {
   if (!BuyButtonicon) return;

@@ -65,14 +65,13 @@ constexpr std::string_view kFreeChestAdvert = "free_chest";
 constexpr std::string_view kMusic = "BGM_Shopping";
 constexpr int kFreeChestGuide = 10400;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
+ZorvGameDataService* MarketSaleData() { return Factory()->GetZorvGameDataService(); }
+ZorvUserInfoService* MarketSaleUser() { return Factory()->GetZorvUserInfoService(); }
 RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
 std::int64_t Now() { return engine::DateTime::now().ticks(); }
-engine::Color Rgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+engine::Color MarketSaleRgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
-int Whole(const std::string& text) {
+int MarketSaleWhole(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
@@ -101,7 +100,7 @@ bool PrivilegeHeld(std::string_view id) {
   return false;
 }
 bool IsCurrency(std::string_view costType) { return costType == RewardCode::COINS || costType == RewardCode::DIAMONDS; }
-bool IsRealMoney(std::string_view costType) { return !IsCurrency(costType) && costType != "watchad" && costType != "yurenbi"; }
+bool MarketSaleIsRealMoney(std::string_view costType) { return !IsCurrency(costType) && costType != "watchad" && costType != "yurenbi"; }
 
 // HuanHuaFree: no free transform card claimed on this server day yet.
 bool HuanHuaFree() {
@@ -117,18 +116,18 @@ ZorvReward RewardOf(const ZorvMarketFunctionData& row) {
   if (id == kNoAdsFreeCoin) return {"noadsfreecoin", 1};
   if (id == kNoAdsRebirth) return {"noadsrebirth", 1};
   if (id == kTripleFreeCoin) return {"freecointriplecard", 1};
-  if (id == kGoldTicks) return {"goldticks", Whole(row.count)};
+  if (id == kGoldTicks) return {"goldticks", MarketSaleWhole(row.count)};
   if (id == kChangeName) return {"checknameticks", 1};
   if (id == kChangeGender) return {"GenderCard", 1};
-  if (id == kHuanHua) return {"CardHuanHua", Whole(row.count)};
-  return {std::string(RewardCode::COINS), Whole(row.count)};
+  if (id == kHuanHua) return {"CardHuanHua", MarketSaleWhole(row.count)};
+  return {std::string(RewardCode::COINS), MarketSaleWhole(row.count)};
 }
 
 void Report(std::string_view goodsId) {
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + std::string(goodsId), {"0", "true"});
 }
 
-engine::DateTime NextServerMidnight() {
+engine::DateTime MarketSaleNextServerMidnight() {
   const engine::DateTime next = ZorvServerTimeService::Shared()->GetCurSvDateTime().AddDays(1);
   char text[48];
   std::snprintf(text, sizeof text, "%d/%d/%d 0:00:00 AM", next.month(), next.day(), next.year());
@@ -145,11 +144,11 @@ void ZorvMarketSale::DescribeFields(engine::Fields<ZorvMarketSale>& fields) {
 void ZorvMarketSale::RegisterDeliveries() {
   // Paid function goods: the delivery queues the good's reward for the reward page; the
   // privilege goods' flags are the game deliveries' (payment/).
-  for (const ZorvMarketFunctionData& row : Data()->GetAllMarketFuctionData()) {
-    if (!IsRealMoney(row.costType) || IsPrivilege(row.realmoneytype)) continue;
+  for (const ZorvMarketFunctionData& row : MarketSaleData()->GetAllMarketFuctionData()) {
+    if (!MarketSaleIsRealMoney(row.costType) || IsPrivilege(row.realmoneytype)) continue;
     const std::string id = row.realmoneytype;
     PaymentDelivery::Register(id, [id](const std::string&) {
-      const ZorvMarketFunctionData* paid = Data()->GetMarketFuctionDataFromRealMoneyType(id);
+      const ZorvMarketFunctionData* paid = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(id);
       if (paid == nullptr) {
         engine::Log::Error("========= market goods: the paid good " + id + " has no row; nothing is queued =========");
         return;
@@ -164,7 +163,7 @@ std::vector<const ZorvMarketFunctionData*> ZorvMarketSale::FunctionGoods() {
   const RoleDetailData* role = Role();
   const std::int64_t now = Now();
   const bool subscribed = role != nullptr && role->IsSubscription_Type0(now);
-  for (const ZorvMarketFunctionData& row : Data()->GetAllMarketFuctionData()) {
+  for (const ZorvMarketFunctionData& row : MarketSaleData()->GetAllMarketFuctionData()) {
     const std::string_view id = row.realmoneytype;
     if (id == kPower && PrivilegeHeld(id)) continue;
     if (id == kNoAdsFreeCoin && (PrivilegeHeld(id) || subscribed)) continue;
@@ -211,7 +210,7 @@ void ZorvMarketSale::IniteDoRudIdi() {
 
 bool ZorvMarketSale::IniteSalePacks(std::string_view costType, int raise) {
   bool any = false;
-  for (const ZorvMarketSaleData& row : Data()->GetAllMarketSaleData()) {
+  for (const ZorvMarketSaleData& row : MarketSaleData()->GetAllMarketSaleData()) {
     if (row.inWhichPage != SaleInWhichPage::sale || row.costType != costType) continue;
     if (costType == "q002" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(row.SaleID)) continue;
     const std::optional<std::string> path = ShopNames::Under("UI/EN_CN/EN/", row.PerfeabName, "PerfeabName");
@@ -233,8 +232,8 @@ bool ZorvMarketSale::IniteSalePacks(std::string_view costType, int raise) {
 }
 
 void ZorvMarketSale::IniteVipCard() {
-  if (User()->GetUserHaveVipCard()) return;
-  const ZorvMarketVipSaleData& row = Data()->GetZorvMarketVipSaleData();
+  if (MarketSaleUser()->GetUserHaveVipCard()) return;
+  const ZorvMarketVipSaleData& row = MarketSaleData()->GetZorvMarketVipSaleData();
   const std::optional<std::string> path = ShopNames::Under("UI/EN_CN/EN/", row.PerfeabName, "PerfeabName");
   if (!path) return;
   engine::GameObject* made = UiPages::Load(*path, gridContainer.Get());
@@ -292,7 +291,7 @@ std::string ZorvMarketSale::HuanHuaCountLabel(const ZorvMarketFunctionData& row,
 }
 
 void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarketItemBar* bar) {
-  ZorvGameDataService* data = Data();
+  ZorvGameDataService* data = MarketSaleData();
   const std::string_view id = row.realmoneytype;
   bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
   const GoodsInfo* money = data->GetGoodsInfo(row.costType);
@@ -302,11 +301,11 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
   bar->SetDescribe2(data->GetLanguage(row.Describe2));
   const std::string language(ZorvLocalizationUIShow::_sysLanguage());
   const bool chinese = language == "Chinese" || language == "Chines" || language == "def_cn";
-  bar->SetDescribe1TextSize(Whole(chinese ? row.ChineseSize1 : row.EnglishSize1));
-  bar->SetDescribe2TextSize(Whole(chinese ? row.ChineseSize2 : row.EnglishSize2));
-  bar->SetBG1Color(Rgba(0, 0, 0, 110));
-  bar->SetBG2Color(false, Rgba(0, 0, 0, 0));
-  bar->SetGoodsIcon_BGColor(Rgba(0, 0, 0, 150));
+  bar->SetDescribe1TextSize(MarketSaleWhole(chinese ? row.ChineseSize1 : row.EnglishSize1));
+  bar->SetDescribe2TextSize(MarketSaleWhole(chinese ? row.ChineseSize2 : row.EnglishSize2));
+  bar->SetBG1Color(MarketSaleRgba(0, 0, 0, 110));
+  bar->SetBG2Color(false, MarketSaleRgba(0, 0, 0, 0));
+  bar->SetGoodsIcon_BGColor(MarketSaleRgba(0, 0, 0, 150));
   bar->SetInfoWindow(data->GetLanguage(row.InfoDetail), data->GetLanguage(row.ItemName));
   const bool watchAd = row.costType == "watchad";
   bool buy = !watchAd;
@@ -314,28 +313,28 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
   bool got = false;
   if (IsPrivilege(id)) {
     bar->SetDescribe1(data->GetLanguage(row.Describe1));
-    bar->SetBG2Color(true, id == kPower ? Rgba(165, 0, 92, 255) : Rgba(0, 0, 0, 0));
+    bar->SetBG2Color(true, id == kPower ? MarketSaleRgba(165, 0, 92, 255) : MarketSaleRgba(0, 0, 0, 0));
     if (id == kPower) {
       bar->SetGoodsIcon("tili");
-      bar->SetBG1Color(Rgba(255, 62, 169, 255));
-      bar->SetGoodsIcon_BGColor(Rgba(255, 99, 186, 255));
+      bar->SetBG1Color(MarketSaleRgba(255, 62, 169, 255));
+      bar->SetGoodsIcon_BGColor(MarketSaleRgba(255, 99, 186, 255));
     }
     got = PrivilegeHeld(id);
     buy = !watchAd && !got;
     watch = watchAd && !got;
   } else if (id == kHuanHua) {
-    bar->SetDescribe1Color(Rgba(255, 73, 73, 255));
+    bar->SetDescribe1Color(MarketSaleRgba(255, 73, 73, 255));
     const bool free = HuanHuaFree();
     bar->SetDescribe1(HuanHuaCountLabel(row, free));
     watch = free;
     buy = !free;
   } else if (id == kGoldTicks) {
-    bar->SetDescribe1Color(Rgba(255, 73, 73, 255));
+    bar->SetDescribe1Color(MarketSaleRgba(255, 73, 73, 255));
   } else if (id == kChangeName || id == kChangeGender) {
     if (id == kChangeName) bar->SetGoodsIcon("changing_name");
     else if (const GoodsInfo* card = data->GetGoodsInfo("GenderCard")) bar->SetGoodsIcon(card->icon);
     bar->SetPrice(row.price);
-    bar->SetDescribe1Color(Rgba(255, 73, 73, 255));
+    bar->SetDescribe1Color(MarketSaleRgba(255, 73, 73, 255));
     buy = true;
     watch = false;
   }
@@ -383,7 +382,7 @@ void ZorvMarketSale::Onclick(const std::string& Getcount, const std::string& rea
 }
 
 void ZorvMarketSale::Buy(const std::string& realmoneytype) {
-  const ZorvMarketFunctionData* row = Data()->GetMarketFuctionDataFromRealMoneyType(realmoneytype);
+  const ZorvMarketFunctionData* row = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(realmoneytype);
   if (row == nullptr) {
     engine::Log::Error("========= market goods: no row for " + realmoneytype + "; nothing is sold =========");
     return;
@@ -392,10 +391,10 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
     WatchADGetHuanHua();
     return;
   }
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketSaleUser();
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   if (row->costType == RewardCode::COINS) {
-    const int price = Whole(row->price);
+    const int price = MarketSaleWhole(row->price);
     if (user->GetCoinCount() < price) {
       if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
       return;
@@ -405,7 +404,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
     return;
   }
   if (row->costType == RewardCode::DIAMONDS) {
-    const int price = Whole(row->price);
+    const int price = MarketSaleWhole(row->price);
     if (user->GetDiamondCount() < price) {
       if (hub != nullptr) hub->ShowBuyDiamodPopup();
       return;
@@ -426,7 +425,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
       [self, id](const std::string&) {
         if (!self) return;
         // The road delivered the good already (its reward waits on the reward page's list).
-        const ZorvMarketFunctionData* paid = Data()->GetMarketFuctionDataFromRealMoneyType(id);
+        const ZorvMarketFunctionData* paid = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(id);
         std::vector<ZorvReward> rewards;
         if (paid != nullptr && !IsPrivilege(id)) rewards.push_back(RewardOf(*paid));
         self->RevealQueued(rewards, [self, id] {
@@ -460,7 +459,7 @@ void ZorvMarketSale::RevealQueued(const std::vector<ZorvReward>& waiting, std::f
 
 void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
   const std::string id = moneytype;
-  const ZorvMarketFunctionData* row = Data()->GetMarketFuctionDataFromRealMoneyType(id);
+  const ZorvMarketFunctionData* row = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(id);
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   if (id == kChangeName) {
     BuyChangNameSuccess();
@@ -470,7 +469,7 @@ void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
     BuyHuanHuaCardSuccess(false);
   } else if (row != nullptr) {
     if (IsPrivilege(id)) SetNoADFreePowerButtonGotit(id);
-    const ZorvReward reward = IsSpecial(id) ? RewardOf(*row) : ZorvReward{std::string(RewardCode::COINS), Whole(count)};
+    const ZorvReward reward = IsSpecial(id) ? RewardOf(*row) : ZorvReward{std::string(RewardCode::COINS), MarketSaleWhole(count)};
     if (!IsSpecial(id)) {
       ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
       RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
@@ -501,9 +500,9 @@ void ZorvMarketSale::BuyGenderCardSuccess() {
 }
 
 void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
-  const ZorvMarketFunctionData* row = Data()->GetMarketFuctionDataFromRealMoneyType(kHuanHua);
+  const ZorvMarketFunctionData* row = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(kHuanHua);
   if (row == nullptr) return;
-  const int cards = Whole(row->count) + (isWatchAd ? VipHuanHuaBonus() : 0);
+  const int cards = MarketSaleWhole(row->count) + (isWatchAd ? VipHuanHuaBonus() : 0);
   if (isWatchAd) {
     // The claim's day stamp and its cards go into the save store in one flush.
     const ZorvReward reward{"CardHuanHua", cards};
@@ -530,7 +529,7 @@ void ZorvMarketSale::RefreshHuanHuaBar() {
   for (const engine::Ref<ZorvMarketItemBar>& candidate : goodsitemsList) {
     if (candidate && candidate->realmoneyType == kHuanHua) bar = candidate.Get();
   }
-  const ZorvMarketFunctionData* row = Data()->GetMarketFuctionDataFromRealMoneyType(kHuanHua);
+  const ZorvMarketFunctionData* row = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(kHuanHua);
   if (bar == nullptr || row == nullptr) return;
   const bool free = HuanHuaFree();
   WireBar(bar, *row, free);
@@ -593,7 +592,7 @@ void ZorvMarketSale::RefreshFreeChestList() {
 void ZorvMarketSale::SetFreeChestButton() {
   ZorvMarketItemBar* bar = marketFreeChestitem.Get();
   if (bar == nullptr) return;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketSaleUser();
   const int free = user->GetCanGetFreeChestTimes();
   const int ads = user->GetCanGetFreeChestByADTimes();
   if (free < 1) {
@@ -601,7 +600,7 @@ void ZorvMarketSale::SetFreeChestButton() {
       const std::string sprite = "Kanguanggao";
       bar->SetBuyButtonICON(true, &sprite);
     } else {
-      TomorrowTime = NextServerMidnight();
+      TomorrowTime = MarketSaleNextServerMidnight();
       Factory()->GetTimeService()->UpdateTimeString(TomorrowTime, chestEnd_, chestText_);
     }
   }
@@ -620,7 +619,7 @@ void ZorvMarketSale::SetFreeChestButton() {
 }
 
 void ZorvMarketSale::ClickfreeChest() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketSaleUser();
   const int free = user->GetCanGetFreeChestTimes();
   if (free > 0) {
     GetFreeChest();
@@ -649,7 +648,7 @@ std::string ZorvMarketSale::FreeChestId(bool& useGuide) {
   }
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   useGuide = level > 1 && !guides->IsGuideOccured(kFreeChestGuide);
-  return Data()->GetFreeChestConfig(useGuide ? 0 : level).ChestID.value_or("");
+  return MarketSaleData()->GetFreeChestConfig(useGuide ? 0 : level).ChestID.value_or("");
 }
 
 void ZorvMarketSale::GetFreeChest() { TakeFreeChestClaim(false); }
@@ -660,7 +659,7 @@ void ZorvMarketSale::TakeFreeChestClaim(bool byAdvert) {
   if (useGuide) Factory()->GetNewbieGuideService()->BanGuideOccurrence(kFreeChestGuide);
   const bool opens = !chest.empty() && chest != "-1";
   if (!opens) engine::Log::Error("========= FreeChestConfig: the row has no chest id; the claim is used, nothing opens =========");
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketSaleUser();
   const int left = (byAdvert ? user->GetCanGetFreeChestByADTimes() : user->GetCanGetFreeChestTimes()) - 1;
   // The chest joins the reveal page's queue unflushed; the counter's write flushes both.
   if (opens) RevealQueues::InitChestListData({chest}, false);
@@ -681,7 +680,7 @@ void ZorvMarketSale::SetFreeChestTimeStrInTime(const std::string& text) {
 
 void ZorvMarketSale::SetFreeChestEndTime() {
   isRunning = false;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketSaleUser();
   user->SetCanGetFreeChestTimes(user->GetCanGetFreeChestTimes() + 1);
   SetFreeChestButton();
 }

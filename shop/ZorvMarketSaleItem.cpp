@@ -75,27 +75,23 @@ void ZorvMarketSaleItem::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
-std::string GoodsIcon(const std::string& code) {
+engine::DateTime MarketSaleItemServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+std::string MarketSaleItemGoodsIcon(const std::string& code) {
   const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
-int Whole(const std::string& text) {
+int MarketSaleItemWhole(const std::string& text) {
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 bool IsFree(const std::string& costType) { return costType == "free"; }
-bool IsRealMoney(const std::string& costType) {
+bool MarketSaleItemIsRealMoney(const std::string& costType) {
   return costType != RewardCode::COINS && costType != RewardCode::DIAMONDS && !IsFree(costType);
 }
-// Owned: a free pack of currencies is owned once given (its stored mark); any other pack also when
+// MarketSaleItemOwned: a free pack of currencies is owned once given (its stored mark); any other pack also when
 // the player owns everything in it.
-bool Owned(const ZorvMarketSaleData& pack) {
+bool MarketSaleItemOwned(const ZorvMarketSaleData& pack) {
   RoleService* roles = Factory()->GetZorvRoleService();
   return IsFree(pack.costType) ? roles->GetMarketSaleisOwnByPlayerPrefs(pack.SaleID) : roles->GetMarketSaleisOwn(pack.SaleID);
 }
@@ -132,7 +128,7 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   state_->SaleID = pack.SaleID;
   state_->SaleRewardlist = pack.SaleRewardlist;
   state_->costType = pack.costType;
-  state_->price = Whole(pack.price);
+  state_->price = MarketSaleItemWhole(pack.price);
   state_->product = ProductOf(pack);
   state_->_paysuccess = std::move(_paysuccess);
   state_->_payfail = std::move(_payfail);
@@ -140,14 +136,14 @@ void ZorvMarketSaleItem::IniteSaleItem(const ZorvMarketSaleData& pack, bool isWi
   state_->giftPackage = pack.ShowRewardType == ::ShowRewardType::GiftPackagePopup;
   ShowReward(pack.Icon1Name, pack.Icon1count, GobjReward1, SprtReward1ICON, LabReward1Count);
   ShowReward(pack.Icon2Name, pack.Icon2count, GobjReward2, SprtReward2ICON, LabReward2Count);
-  if (!IsFree(pack.costType) && SprBuyTypeICON) SprBuyTypeICON->SetSpriteName(GoodsIcon(pack.costType));
-  if (IsRealMoney(pack.costType)) {
+  if (!IsFree(pack.costType) && SprBuyTypeICON) SprBuyTypeICON->SetSpriteName(MarketSaleItemGoodsIcon(pack.costType));
+  if (MarketSaleItemIsRealMoney(pack.costType)) {
     if (pack.realmoneytype != "0") SetBuyInfo(state_->product, state_->product, false);
   } else {
     SetButtonText(IsFree(pack.costType) ? std::string("FREE") : pack.price);
   }
-  SetActive(GobjHidePanel, isWindow);
-  const bool owned = Owned(pack);
+  engine::SetActiveIfPresent(GobjHidePanel, isWindow);
+  const bool owned = MarketSaleItemOwned(pack);
   const bool neverPaid = !Factory()->GetGameStatisticsService()->GetPlayerIsPayRealMoney();
   if (owned) ShowButton(GobjGotBth);
   else if (isWindow && IsFree(pack.costType) && neverPaid && GobjClickBth2) ShowButton(GobjClickBth2);
@@ -164,11 +160,11 @@ void ZorvMarketSaleItem::ShowReward(const std::string& code, const std::string& 
                                     const engine::Ref<engine::AtlasSprite>& icon, const engine::Ref<engine::Label>& label) {
   // The tables write "-1" for no reward as well as "0".
   const bool shown = code != "0" && code != "-1";
-  SetActive(group, shown);
+  engine::SetActiveIfPresent(group, shown);
   if (icon) {
     icon->gameObject()->SetActive(shown);
     if (shown) {
-      const std::string goods = GoodsIcon(code);
+      const std::string goods = MarketSaleItemGoodsIcon(code);
       icon->SetSpriteName(goods.empty() ? code : goods);
     }
   }
@@ -218,8 +214,8 @@ void ZorvMarketSaleItem::SetBuyInfo(const std::string& now, const std::string& f
   } else if (special && LabYuanjia) {
     LabYuanjia->SetText(store.GetLocalizedPriceString(full, "0"));
   }
-  SetActive(GobjYuanjia, showFull);
-  SetActive(GobjZhekou, showFull);
+  engine::SetActiveIfPresent(GobjYuanjia, showFull);
+  engine::SetActiveIfPresent(GobjZhekou, showFull);
 }
 
 void ZorvMarketSaleItem::SetDaojishiFunction(const ZorvMarketSaleData& pack) {
@@ -228,12 +224,12 @@ void ZorvMarketSaleItem::SetDaojishiFunction(const ZorvMarketSaleData& pack) {
   const std::optional<std::vector<std::string>> pushed = statistics->GetPushLimitSpecailPriceSaleIDS();
   const bool isPushed = pushed && std::find(pushed->begin(), pushed->end(), pack.SaleID) != pushed->end();
   if (isPushed && !statistics->GetSaleXianshiIsShow(pack.SaleID)) {
-    statistics->SetSaleEndTime(pack.SaleID, ServerNow().AddSeconds(pack.XianshiMiao).ticks());
+    statistics->SetSaleEndTime(pack.SaleID, MarketSaleItemServerNow().AddSeconds(pack.XianshiMiao).ticks());
     statistics->SetSaleXianshiIsShow(pack.SaleID, true);
-  } else if (ServerNow().ticks() >= statistics->GetSaleEndTime(pack.SaleID)) {
+  } else if (MarketSaleItemServerNow().ticks() >= statistics->GetSaleEndTime(pack.SaleID)) {
     // The window has passed: the normal price, no countdown.
     state_->product = pack.beiyongrealmoneytype;
-    if (IsRealMoney(pack.costType)) SetBuyInfo(state_->product, state_->product, false);
+    if (MarketSaleItemIsRealMoney(pack.costType)) SetBuyInfo(state_->product, state_->product, false);
     if (isPushed) statistics->RemovePushLimitSpecailPriceSaleIDS(pack.SaleID);
     DaoJishi->gameObject()->SetActive(false);
     return;
@@ -241,13 +237,13 @@ void ZorvMarketSaleItem::SetDaojishiFunction(const ZorvMarketSaleData& pack) {
   DaoJishi->StartRefreshDaoJiShi(engine::DateTime(statistics->GetSaleEndTime(pack.SaleID)));
   DaoJishi->gameObject()->SetActive(true);
   state_->product = pack.realmoneytype;
-  if (IsRealMoney(pack.costType)) SetBuyInfo(pack.realmoneytype, pack.beiyongrealmoneytype, true);
+  if (MarketSaleItemIsRealMoney(pack.costType)) SetBuyInfo(pack.realmoneytype, pack.beiyongrealmoneytype, true);
 }
 
 void ZorvMarketSaleItem::ShowButton(const engine::Ref<engine::GameObject>& button) {
-  SetActive(GobjClickBth, button == GobjClickBth);
-  SetActive(GobjGotBth, button == GobjGotBth);
-  SetActive(GobjClickBth2, button == GobjClickBth2);
+  engine::SetActiveIfPresent(GobjClickBth, button == GobjClickBth);
+  engine::SetActiveIfPresent(GobjGotBth, button == GobjGotBth);
+  engine::SetActiveIfPresent(GobjClickBth2, button == GobjClickBth2);
 }
 
 int ZorvMarketSaleItem::GetBannerHight(int Add) {
@@ -273,7 +269,7 @@ void ZorvMarketSaleItem::SetPatLayer(bool _isMarket, bool _isSale) {
 }
 
 void ZorvMarketSaleItem::ShowWindows(bool NeedSFX) {
-  SetActive(GobjWindows, true);
+  engine::SetActiveIfPresent(GobjWindows, true);
   state_->isWindow = NeedSFX;
   if (NeedSFX) ZorvAudioService::getAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
@@ -305,7 +301,7 @@ void ZorvMarketSaleItem::ClickBth2() {
 void ZorvMarketSaleItem::CloseTempConfirmBuyWindows() {
   if (CloseWindowCallBack) CloseWindowCallBack();
   if (state_->isWindow) engine::Object::Destroy(gameObject());
-  else SetActive(GobjWindows, false);
+  else engine::SetActiveIfPresent(GobjWindows, false);
 }
 
 void ZorvMarketSaleItem::AdvanceRotation(const std::string& saleId) {

@@ -275,7 +275,6 @@ TEST_F(MarketSaleTest, EveryIconTheMarketsGoodsTablesNameIsInTheMarketsAtlas) {
   for (const std::string& icon : icons) EXPECT_NE(atlas->GetSprite(icon), nullptr) << icon;
 }
 
-
 // A finger dragging anywhere on an offer, its buttons too, scrolls the list (the free chest and
 // the goods lie below the first screen); a list whose scroll view is off takes no drag.
 TEST_F(MarketSaleTest, EveryOfferHandsItsDragsToTheListUnlessTheListIsOff) {

@@ -19,12 +19,6 @@
 #include "server/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopRewards.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void ZorvMarketVipCardItem::DescribeFields(engine::Fields<ZorvMarketVipCardItem>& fields) {
   fields.Inherit<WindowBase>()
       .Add("GobjBuyBtn", &ZorvMarketVipCardItem::GobjBuyBtn)
@@ -48,7 +42,7 @@ void ZorvMarketVipCardItem::IniteSaleItem(const ZorvMarketVipSaleData& data, boo
   state_->rewards = data.SaleRewardlist;
   state_->BuySuccCallBack = std::move(CallBack);
   IsInHome = isInHome;
-  SetActive(GobjHidePanel, isInHome);
+  engine::SetActiveIfPresent(GobjHidePanel, isInHome);
   SetItemBuyBtn();
   if (isInHome) ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   if (TanTanTan) TanTanTan->RestartOrSettle(isTanTan);
@@ -56,8 +50,8 @@ void ZorvMarketVipCardItem::IniteSaleItem(const ZorvMarketVipSaleData& data, boo
 
 void ZorvMarketVipCardItem::SetItemBuyBtn() {
   const bool held = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserHaveVipCard();
-  SetActive(GobjGotBtn, held);
-  SetActive(GobjBuyBtn, !held);
+  engine::SetActiveIfPresent(GobjGotBtn, held);
+  engine::SetActiveIfPresent(GobjBuyBtn, !held);
 }
 
 void ZorvMarketVipCardItem::SetButtonText(std::string text) { WindowBase::SetButtonText(std::move(text)); }

@@ -68,12 +68,8 @@ std::string ZorvMarketWeaponSaleItem::ProductOf(const WeaponSaleData& sale) {
 
 namespace {
 
-std::string Language(std::string_view key) {
+std::string MarketWeaponSaleItemLanguage(std::string_view key) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 }  // namespace
@@ -95,7 +91,7 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
   state_ = std::make_shared<PurchaseState>();
   state_->banner = this;
   state_->SaleID = _weapon.SaleID;
-  SpecialRewardName = Language(_weapon.FreeRewardName);
+  SpecialRewardName = MarketWeaponSaleItemLanguage(_weapon.FreeRewardName);
   state_->TempRewardList.push_back(ZorvReward{WeaponRewardCode(weapon->locUniqueId), 1});
   bool hasFreeReward = _weapon.FreeReward != "NONE";
   if (hasFreeReward) state_->TempRewardList.push_back(ZorvReward{_weapon.FreeReward, 1});
@@ -111,13 +107,13 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
 
   SetWeaponATK(atk);
   SetWeaponMutiplie(bonus);
-  SetWeaponJiNengDecs(Language(weapon->JiNengDes));
-  SetSaleName(Language(weapon->weaponName));
+  SetWeaponJiNengDecs(MarketWeaponSaleItemLanguage(weapon->JiNengDes));
+  SetSaleName(MarketWeaponSaleItemLanguage(weapon->weaponName));
 
   state_->iSWindwosMode = isWindow;
   if (TanTanTan) TanTanTan->SetEnabled(isTanTan);
-  SetActive(GobjHidePanel, isWindow);
-  SetActive(GobjCloseBt, isWindow);
+  engine::SetActiveIfPresent(GobjHidePanel, isWindow);
+  engine::SetActiveIfPresent(GobjCloseBt, isWindow);
   if (SprInfo) SprInfo->SetSpriteName(weapons->GetWeaponQualitySpringName(*weapon));
   ShowOwned(weapon->isOwned);
   SetWeaponModeLayer(!isWindow);
@@ -129,14 +125,14 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
 
 void ZorvMarketWeaponSaleItem::ShowWindows(bool NeedSFX) {
   state_->iSWindwosMode = NeedSFX;
-  SetActive(GobjWindows, true);
+  engine::SetActiveIfPresent(GobjWindows, true);
   if (NeedSFX) ZorvAudioService::getAudioService()->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 
 void ZorvMarketWeaponSaleItem::CloseTempConfirmBuyWindows() {
   if (CloseWindowsCallBack) CloseWindowsCallBack();
   if (state_->iSWindwosMode) engine::Object::Destroy(gameObject());
-  else SetActive(GobjWindows, false);
+  else engine::SetActiveIfPresent(GobjWindows, false);
 }
 
 void ZorvMarketWeaponSaleItem::SetWeaponModeLayer(bool _isMarket) {
@@ -147,7 +143,7 @@ void ZorvMarketWeaponSaleItem::SetWeaponModeLayer(bool _isMarket) {
 
 void ZorvMarketWeaponSaleItem::SetNeetVObutton(bool _isMarket) {
   if (EffectTips) EffectTips->transform()->SetLocalPosition(_isMarket ? engine::Vector3{240, -85, 0} : engine::Vector3{270, -85, 0});
-  SetActive(Vobutton, _isMarket);
+  engine::SetActiveIfPresent(Vobutton, _isMarket);
 }
 
 void ZorvMarketWeaponSaleItem::BuyItem() {
@@ -197,8 +193,8 @@ void ZorvMarketWeaponSaleItem::StopWeaponBgm() {
 }
 
 void ZorvMarketWeaponSaleItem::ShowOwned(bool owned) {
-  SetActive(GobjClickBth, !owned);
-  SetActive(GobjGotBth, owned);
+  engine::SetActiveIfPresent(GobjClickBth, !owned);
+  engine::SetActiveIfPresent(GobjGotBth, owned);
 }
 
 void ZorvMarketWeaponSaleItem::SetWeaponATK(std::string text) { SetUILabText(LabWeaponATK.Get(), std::move(text)); }
@@ -210,4 +206,4 @@ void ZorvMarketWeaponSaleItem::SetWeaponIconColor(const Weapon& weapon) {
   if (SprInfo) SprInfo->SetSpriteName(ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponQualitySpringName(weapon));
 }
 
-void ZorvMarketWeaponSaleItem::ShowGobjSpecialReward(bool NeedShow) { SetActive(GohjSpecialReward, NeedShow); }
+void ZorvMarketWeaponSaleItem::ShowGobjSpecialReward(bool NeedShow) { engine::SetActiveIfPresent(GohjSpecialReward, NeedShow); }

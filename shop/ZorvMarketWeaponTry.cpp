@@ -49,7 +49,6 @@ void ZorvMarketWeaponTry::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameStatisticsService* m_GameStatistics() { return Factory()->GetGameStatisticsService(); }
 WeaponService* mWeaponSevice() { return Factory()->GetWeaponService(); }
 ZorvSignInService* mSinginSevice() { return Factory()->GetZorvSignInService(); }
@@ -269,7 +268,7 @@ void LayerAll(const std::vector<engine::GameObject*>& objects, int layer) {
     model_view::SetLayerRecursively(object, layer);
   }
 }
-engine::DateTime NextServerMidnight() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().AddDays(1).date(); }
+engine::DateTime MarketWeaponTryNextServerMidnight() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().AddDays(1).date(); }
 }  // namespace
 
 bool ZorvMarketWeaponTryPanel::CanTryToday() const {
@@ -312,7 +311,7 @@ void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
   } else if (triedToday) {
     if (DaoJishiTool* countdown = LabNextTime ? LabNextTime->GetComponent<DaoJishiTool>() : nullptr) {
       countdown->SetEnabled(true);
-      countdown->StartRefreshDaoJiShi(NextServerMidnight());
+      countdown->StartRefreshDaoJiShi(MarketWeaponTryNextServerMidnight());
     }
     Show(LabNextTime, true);
     Show(LabPrice, false);

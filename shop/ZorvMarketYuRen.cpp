@@ -81,13 +81,9 @@ void ZorvMarketYuRen::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
-GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
-std::string Lang(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+ZorvUserInfoService* MarketYuRenUser() { return Factory()->GetZorvUserInfoService(); }
+GameStatisticsService* MarketYuRenStats() { return Factory()->GetGameStatisticsService(); }
+std::string MarketYuRenLang(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 bool Arabic() { return ZorvLocalizationUIShow::_sysLanguage() == "Arabic"; }
 constexpr std::string_view kFreeChestDayKey = "K_T_YR_C";
 // DaysSince: whole server days from the date stored under `key` to today; none stored: today is
@@ -103,7 +99,7 @@ int DaysSince(std::string_view key) {
   return static_cast<int>(today - time->GetLastDateTime(key).ticks() / kTicksPerDay);
 }
 // RaiseDrawnCount: one more chest drawn (the store adds and caps at the largest int).
-void RaiseDrawnCount() { Stats()->SettYuRenChoujiangCount(1); }
+void RaiseDrawnCount() { MarketYuRenStats()->SettYuRenChoujiangCount(1); }
 }  // namespace
 
 ZorvMarketYuRen* ZorvMarketYuRen::OpenPage(engine::Transform* parent) {
@@ -119,8 +115,8 @@ ZorvMarketYuRen* ZorvMarketYuRen::OpenPage(engine::Transform* parent) {
   return page;
 }
 
-int ZorvMarketYuRen::OwnYuren() const { return User()->GetYuRenCoinCount(); }
-bool ZorvMarketYuRen::NeedShowFree() const { return User()->GetCanGetYuRenChestTimes() > 0; }
+int ZorvMarketYuRen::OwnYuren() const { return MarketYuRenUser()->GetYuRenCoinCount(); }
+bool ZorvMarketYuRen::NeedShowFree() const { return MarketYuRenUser()->GetCanGetYuRenChestTimes() > 0; }
 
 ZorvMarketYuRen::Bands ZorvMarketYuRen::BandsFor(int L) {
   Bands bands;
@@ -140,7 +136,7 @@ void ZorvMarketYuRen::RefreshYuRenBi() {
 }
 
 void ZorvMarketYuRen::RefreshYuRenSaleFootPage(const std::string& YeQianName) {
-  Show(GobjYeQianChestFree, NeedShowFree());
+  engine::SetActiveIfPresent(GobjYeQianChestFree, NeedShowFree());
   RefreshYuRenBi();
   struct Tab {
     const char* name;
@@ -156,7 +152,7 @@ void ZorvMarketYuRen::RefreshYuRenSaleFootPage(const std::string& YeQianName) {
     const bool chosen = YeQianName == tab.name;
     if (*tab.sprite) (*tab.sprite)->SetColor(engine::Color::FromColor32(chosen ? XuanZhong : FeiXuanZhong));
     if (*tab.label) (*tab.label)->SetColor(engine::Color::FromColor32(chosen ? XuanZhongLAB : FeiXuanZhongLAB));
-    Show(*tab.body, chosen);
+    engine::SetActiveIfPresent(*tab.body, chosen);
   }
   if (_YuRenSaleControl) _YuRenSaleControl->RefreshYRSaleFootPageFreeIcon();
   if (DaysSince(kFreeChestDayKey) > 0) SetYuRenChestFreeTime();
@@ -197,30 +193,30 @@ void ZorvMarketYuRen::RefreshYuRenChestBth() {
   if (LabYuRen10ChestPrice) LabYuRen10ChestPrice->SetText(std::to_string(Open10TimsPrice()));
   const bool free = NeedShowFree();
   if (LabYuRenChestFree) LabYuRenChestFree->gameObject()->SetActive(free);
-  Show(ChestJiaGe, !free);
+  engine::SetActiveIfPresent(ChestJiaGe, !free);
 }
 
 void ZorvMarketYuRen::SetYuRenChestFreeTime() {
-  User()->SetCanGetYuRenChestTimes(YuRenMaxGetTimes);
+  MarketYuRenUser()->SetCanGetYuRenChestTimes(YuRenMaxGetTimes);
   RefreshYuRenChestBth();
 }
 
 void ZorvMarketYuRen::NeedMoreYRTips() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Lang("ZorvCommonPopup_NeedMoreeYuRen_Tips"));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(MarketYuRenLang("ZorvCommonPopup_NeedMoreeYuRen_Tips"));
 }
 
 void ZorvMarketYuRen::SetGaiLv() {
-  const Bands bands = BandsFor(Stats()->GetYuRenLianXuXiaoJiang());
+  const Bands bands = BandsFor(MarketYuRenStats()->GetYuRenLianXuXiaoJiang());
   dajiangGailv = bands.big;
   xiaojiangGailv = bands.small;
 }
 
-void ZorvMarketYuRen::addLianXuXiaoJiang1ci() { Stats()->SetYuRenLianXuXiaoJiangCount(Stats()->GetYuRenLianXuXiaoJiang() + 1); }
+void ZorvMarketYuRen::addLianXuXiaoJiang1ci() { MarketYuRenStats()->SetYuRenLianXuXiaoJiangCount(MarketYuRenStats()->GetYuRenLianXuXiaoJiang() + 1); }
 
 std::string ZorvMarketYuRen::GetYuRenChestID() {
   SetGaiLv();
   const int r = engine::Random::Range(RandomStreams::kChests, 1, 1001);
-  const int drawn = Stats()->GetYuRenChoujiangCount();
+  const int drawn = MarketYuRenStats()->GetYuRenChoujiangCount();
   std::string result;
   if (r <= TejiangGailv) {
     if (drawn >= 20) result = "YR004";
@@ -236,7 +232,7 @@ std::string ZorvMarketYuRen::GetYuRenChestID() {
     addLianXuXiaoJiang1ci();
     return "YR001";
   }
-  Stats()->SetYuRenLianXuXiaoJiangCount(0);
+  MarketYuRenStats()->SetYuRenLianXuXiaoJiangCount(0);
   return result;
 }
 
@@ -246,7 +242,7 @@ void ZorvMarketYuRen::Hand(std::vector<std::string> chests) {
 }
 
 void ZorvMarketYuRen::OpenYuRenChest() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketYuRenUser();
   const bool free = NeedShowFree();
   if (user->GetYuRenCoinCount() - YurenBoxFeiyong < 0 && !free) {
     NeedMoreYRTips();
@@ -257,7 +253,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
     Factory()->GetTimeService()->SetLastDateTime(kFreeChestDayKey);
     NotificationCenter::Post(this, NotificationConstant::HOME_PAGE_SET_YUREN_SALE_BTH);
     RefreshYuRenChestBth();
-    Show(GobjYeQianChestFree, NeedShowFree());
+    engine::SetActiveIfPresent(GobjYeQianChestFree, NeedShowFree());
   } else {
     user->AddYuRenCoinCount(-YurenBoxFeiyong, false);
     RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(YurenBoxFeiyong)});
@@ -269,7 +265,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
 }
 
 void ZorvMarketYuRen::Open10YuRenChest() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = MarketYuRenUser();
   if (user->GetYuRenCoinCount() - Open10TimsPrice() < 0) {
     NeedMoreYRTips();
     return;
@@ -290,12 +286,12 @@ void ZorvMarketYuRen::SetEventTipsBanner() {
   if (const auto window = ShopNeighbours::Shared().EventWindow(YReventID)) {
     const engine::DateTime now = clock->GetCurSvDateTime();
     if (now >= window->first && now < window->second) {
-      Show(GobTipsEventOpen, true);
-      Show(GobTipsEventPreOpen, false);
+      engine::SetActiveIfPresent(GobTipsEventOpen, true);
+      engine::SetActiveIfPresent(GobTipsEventPreOpen, false);
       return;
     }
   }
-  const std::string title = Lang("YR_eventtime_tittle");
+  const std::string title = MarketYuRenLang("YR_eventtime_tittle");
   const std::string saturday = clock->GmtTime2LocalWeekTime("2020-03-07 12:00:00");
   const std::string tuesday = clock->GmtTime2LocalWeekTime("2020-03-10 12:00:00");
   const bool arabic = Arabic();
@@ -310,20 +306,20 @@ void ZorvMarketYuRen::SetEventTipsBanner() {
     tittle->SetText(arabic ? range : title);
     tittle->SetFontSize(arabic ? 25 : 35);
   }
-  Show(GobTipsEventOpen, false);
-  Show(GobTipsEventPreOpen, true);
+  engine::SetActiveIfPresent(GobTipsEventOpen, false);
+  engine::SetActiveIfPresent(GobTipsEventPreOpen, true);
 }
 
 void ZorvMarketYuRen::ShowUnlockEventTips() {
-  const std::string T = Lang("Event_UnlockTypeTips_TRAVELED");
-  const std::string U = Lang("UNLOCK");
+  const std::string T = MarketYuRenLang("Event_UnlockTypeTips_TRAVELED");
+  const std::string U = MarketYuRenLang("UNLOCK");
   const std::string text = Arabic() ? U + " [898989FF]-[FFFFFFFF] 7[FF7900FF] " + T
                                     : "[FF7900FF] " + T + " [FFFFFFFF]7[898989FF] -[FFFFFFFF]  " + U;
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
 }
 
 void ZorvMarketYuRen::GoEVENT() {
-  if (Stats()->GetMaxTravel() <= 6) {
+  if (MarketYuRenStats()->GetMaxTravel() <= 6) {
     ShowUnlockEventTips();
     return;
   }
@@ -444,7 +440,7 @@ void ZorvMarketYuRenSale::SetZorvMarketYuRenSalePage() {
   RefreshYRSaleFootPageFreeIcon();
 }
 
-void ZorvMarketYuRenSale::RefreshYRSaleFootPageFreeIcon() { Show(GobjYRSaleFootPageFreeICON, false); }
+void ZorvMarketYuRenSale::RefreshYRSaleFootPageFreeIcon() { engine::SetActiveIfPresent(GobjYRSaleFootPageFreeICON, false); }
 
 void ZorvMarketYuRenSale::BuyYRCoin() {
   engine::Ref<ZorvMarketYuRenSale> self(this);
@@ -486,8 +482,8 @@ void ZorvMarketYuRenSale::GetRewardCallBack() {
 
 void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   const bool open = ZorvMarketYuRenDuiHuan::GiftOpenToday();
-  Show(GiftBuyButton, open);
-  Show(GiftGotButton, !open);
+  engine::SetActiveIfPresent(GiftBuyButton, open);
+  engine::SetActiveIfPresent(GiftGotButton, !open);
   if (open) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
   SetBthLab(Store::Shared().GetLocalizedPriceString(kCoinProduct, "0"), GameGateFonts::Shared().commARIBLK);
   SetBthNoADICON();
@@ -500,9 +496,9 @@ void ZorvMarketYuRenSale::SetBthLab(const std::string& text, const std::string& 
 }
 
 void ZorvMarketYuRenSale::SetBthNoADICON() {
-  Show(GiftAdIcon, false);
-  Show(GiftFreeButton, false);
-  Show(GiftMoneySign, true);
+  engine::SetActiveIfPresent(GiftAdIcon, false);
+  engine::SetActiveIfPresent(GiftFreeButton, false);
+  engine::SetActiveIfPresent(GiftMoneySign, true);
 }
 
 void ZorvMarketYuRenSale::SetSaleList() {

@@ -52,12 +52,8 @@ void ZorvMarketYuRenDuiHuan::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 void Toast(const std::string& key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 ZorvMarketDuiHuanData* RecordOf(int group, std::size_t index) {
   std::vector<ZorvMarketDuiHuanData*> records =
@@ -105,7 +101,7 @@ void ZorvMarketYuRenDuiHuan::RefreshGroup(int group) {
       price->SetText(std::to_string(record->price));
       if (engine::Transform* buy = price->transform()->parent()) buy->gameObject()->SetActive(!record->isOwn);
     }
-    Show(this->*slot.got, record->isOwn);
+    engine::SetActiveIfPresent(this->*slot.got, record->isOwn);
   }
 }
 
@@ -187,12 +183,12 @@ bool ZorvMarketYuRenDuiHuan::GiftOpenToday() {
 
 void ZorvMarketYuRenDuiHuan::RefreshYRADGetYRB() {
   const bool open = GiftOpenToday();
-  Show(GobjYRADGetYRBBth, open);
-  Show(GobjFreeYRADGetYRBBth, open);
-  Show(GobjYRADGOTBth, !open);
+  engine::SetActiveIfPresent(GobjYRADGetYRBBth, open);
+  engine::SetActiveIfPresent(GobjFreeYRADGetYRBBth, open);
+  engine::SetActiveIfPresent(GobjYRADGOTBth, !open);
 }
 
-void ZorvMarketYuRenDuiHuan::RefreshYRFootPage() { Show(GobjDuiHuanFootPageFree, false); }
+void ZorvMarketYuRenDuiHuan::RefreshYRFootPage() { engine::SetActiveIfPresent(GobjDuiHuanFootPageFree, false); }
 
 void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"false", "0"});

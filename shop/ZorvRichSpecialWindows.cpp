@@ -18,12 +18,6 @@
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void ZorvRichSpecialWindows::DescribeFields(engine::Fields<ZorvRichSpecialWindows>& fields) {
   fields.Add("LabInfo", &ZorvRichSpecialWindows::LabInfo)
       .Add("LabButton", &ZorvRichSpecialWindows::LabButton)
@@ -81,7 +75,7 @@ void ZorvRichSpecialWindows::SetBuyFunction(const std::string& productId, PayCal
 void ZorvRichSpecialWindows::SetNoPayFucCallBack(const std::string& price, std::function<void()> action) {
   SetButtonText(price);
   SetButtonFunc(std::move(action));
-  SetActive(GobjYuanJia, false);
+  engine::SetActiveIfPresent(GobjYuanJia, false);
 }
 
 void ZorvRichSpecialWindows::ShowWindows(bool inHome) {
@@ -91,14 +85,14 @@ void ZorvRichSpecialWindows::ShowWindows(bool inHome) {
     audio->PlaytAudioInterrupted("SFX_Buy_Succeed", 1.0f);
     NeedCloseWindows = true;
   }
-  SetActive(GobjHidePanel, !inHome);
+  engine::SetActiveIfPresent(GobjHidePanel, !inHome);
   gameObject()->SetActive(true);
   RefreshBuyButtonZhuangTai(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserIconIsOwn(kRichIcon));
 }
 
 void ZorvRichSpecialWindows::RefreshBuyButtonZhuangTai(bool bought) {
-  SetActive(GobjButton, !bought);
-  SetActive(GobjGotButton, bought);
+  engine::SetActiveIfPresent(GobjButton, !bought);
+  engine::SetActiveIfPresent(GobjGotButton, bought);
 }
 
 void ZorvRichSpecialWindows::BuyItem() {

@@ -38,13 +38,6 @@ void ZorvSaleWindowsInHome::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvSaleWindowsInHome, Close));
 }
 
-namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void ZorvSaleWindowsInHome::ShowZorvSaleWindowsInHome() {
   HomeSaleList = &Factory()->GetZorvGameDataService()->GetZorvHomeSaleItemList();
   if (!HomeSaleList->empty()) {
@@ -58,16 +51,16 @@ void ZorvSaleWindowsInHome::ShowZorvSaleWindowsInHome() {
       guides->BanGuideOccurrence(kFirstSaleGuide);
     }
     stats->SetSaleShownInHomeTimes();
-    SetActive(GobjWindows, true);
+    engine::SetActiveIfPresent(GobjWindows, true);
     ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   }
-  SetActive(GobjZombieTips, !Factory()->GetZorvRoleService()->GetMarketSaleisOwn("Zombie"));
+  engine::SetActiveIfPresent(GobjZombieTips, !Factory()->GetZorvRoleService()->GetMarketSaleisOwn("Zombie"));
 }
 
 void ZorvSaleWindowsInHome::IniteItem() {
   bool arrows = HomeSaleList->size() > 1;
-  SetActive(GobjNextButton, arrows);
-  SetActive(GobjLastButton, arrows);
+  engine::SetActiveIfPresent(GobjNextButton, arrows);
+  engine::SetActiveIfPresent(GobjLastButton, arrows);
   InstanPerfeber((*HomeSaleList)[0]);
 }
 
@@ -179,7 +172,7 @@ void ZorvSaleWindowsInHome::Close() {
 }
 
 void ZorvSaleWindowsInHome::RealCloseWindow() {
-  SetActive(GobjWindows, false);
+  engine::SetActiveIfPresent(GobjWindows, false);
   if (GobjSaleItem) engine::Object::Destroy(GobjSaleItem.Get());
   GobjSaleItem = nullptr;
 }

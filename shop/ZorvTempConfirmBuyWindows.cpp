@@ -30,21 +30,15 @@ void ZorvTempConfirmBuyWindows::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvTempConfirmBuyWindows, CloseTempConfirmBuyWindows));
 }
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-}  // namespace
-
 void ZorvTempConfirmBuyWindows::ShowTempBuyWindows() {
   SetNoADICON();
-  SetActive(GobjBuyWindows, true);
+  engine::SetActiveIfPresent(GobjBuyWindows, true);
   ZorvAudioService* audio = ZorvAudioService::getAudioService();
   for (std::string_view sound : {"SFX_Window_Inform", "SFX_Buy_Succeed", "SFX_Daily_Reward"}) audio->PlaytAudioInterrupted(sound, 1.0f);
 }
 
 void ZorvTempConfirmBuyWindows::SetNoADICON() {
-  SetActive(GobjADicon, false);
+  engine::SetActiveIfPresent(GobjADicon, false);
   if (!LabFreeGetit) return;
   engine::Transform* label = LabFreeGetit->transform();
   const engine::Vector3 at{0, FreeLabelHeight(ZorvLocalizationUIShow::_sysLanguage()), label->localPosition().z};
@@ -55,8 +49,8 @@ void ZorvTempConfirmBuyWindows::SetNoADICON() {
 void ZorvTempConfirmBuyWindows::SetSprtNeedBuyItemICON(std::string name) {
   if (SprtNeedBuyItemICON) SprtNeedBuyItemICON->SetSpriteName(std::move(name));
 }
-void ZorvTempConfirmBuyWindows::SetBuyBthZhuangTai(bool show) { SetActive(GobjBuyBth, show); }
-void ZorvTempConfirmBuyWindows::SetWatchBuyBthZhuangTai(bool show) { SetActive(GobjWatchBuyBth, show); }
+void ZorvTempConfirmBuyWindows::SetBuyBthZhuangTai(bool show) { engine::SetActiveIfPresent(GobjBuyBth, show); }
+void ZorvTempConfirmBuyWindows::SetWatchBuyBthZhuangTai(bool show) { engine::SetActiveIfPresent(GobjWatchBuyBth, show); }
 void ZorvTempConfirmBuyWindows::SetLabDecrib(std::string text) {
   if (LabDecrib) LabDecrib->SetText(std::move(text));
 }
@@ -115,4 +109,4 @@ void ZorvTempConfirmBuyWindows::CloseTempConfirmBuyWindows() {
   JustCloseTempConfirmBuyWindows();
 }
 
-void ZorvTempConfirmBuyWindows::JustCloseTempConfirmBuyWindows() { SetActive(GobjBuyWindows, false); }
+void ZorvTempConfirmBuyWindows::JustCloseTempConfirmBuyWindows() { engine::SetActiveIfPresent(GobjBuyWindows, false); }

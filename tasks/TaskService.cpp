@@ -37,7 +37,6 @@ constexpr std::size_t kLevelTasksShown = 1;
 // kMilestoneRoom: an event run's milestone tasks counted beside the table's under one measure.
 constexpr std::size_t kMilestoneRoom = 4;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 bool FunctionOpen(std::string_view function) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(function); }
 bool GuideOccured(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
 

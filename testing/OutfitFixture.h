@@ -151,7 +151,6 @@ class OutfitFixture : public engine::EngineTest {
     }
   }
 
-  ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   RoleService* Roles() { return Factory()->GetZorvRoleService(); }
   EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
   HairService* Hairs() { return Factory()->GetHairService(); }

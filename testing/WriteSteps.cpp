@@ -5,7 +5,6 @@
 
 #include <csignal>
 
-
 namespace engine::testing {
 namespace {
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kAnchorChild = 4;
 
-ObjectPool* Pool() { return ObjectPool::DefaultObjectPool(); }
+ObjectPool* ParticlePool() { return ObjectPool::DefaultObjectPool(); }
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool ParticleActiveManager::HeroineFever() const {
 
 engine::GameObject* ParticleActiveManager::Show(std::string_view path, Slot* slot, engine::Transform* parent,
                                                 engine::Vector3 local, float lifetime, bool detach) {
-  engine::GameObject* effect = Pool()->GetObjectFromPool(path, nullptr, nullptr);
+  engine::GameObject* effect = ParticlePool()->GetObjectFromPool(path, nullptr, nullptr);
   if (slot != nullptr) *slot = effect;
   if (effect == nullptr) return nullptr;
   engine::Transform* placed = effect->transform();
@@ -75,16 +75,16 @@ engine::GameObject* ParticleActiveManager::Show(std::string_view path, Slot* slo
   placed->SetLocalRotation(engine::Quaternion::identity());
   placed->SetLocalPosition(local);
   if (detach) placed->SetParent(nullptr, true);
-  if (lifetime != kKept) Pool()->returnObjectToPoolWithDelay(effect, lifetime);
+  if (lifetime != kKept) ParticlePool()->returnObjectToPoolWithDelay(effect, lifetime);
   return effect;
 }
 
 void ParticleActiveManager::ReturnNow(const Slot& slot) {
-  if (slot) Pool()->returnObjectToPool(slot.Get());
+  if (slot) ParticlePool()->returnObjectToPool(slot.Get());
 }
 
 void ParticleActiveManager::ReturnAndReset(Slot& slot) {
-  if (HoldsEffect(slot)) Pool()->returnObjectToPool(slot.Get());
+  if (HoldsEffect(slot)) ParticlePool()->returnObjectToPool(slot.Get());
   slot = nullObj;
 }
 
@@ -366,7 +366,7 @@ void ParticleActiveManager::CreateRebirthParticle(engine::Transform* transParent
 }
 
 void ParticleActiveManager::ReturnRebirthParticle(float time) {
-  if (rebirth) Pool()->returnObjectToPoolWithDelay(rebirth.Get(), time);
+  if (rebirth) ParticlePool()->returnObjectToPoolWithDelay(rebirth.Get(), time);
 }
 
 void ParticleActiveManager::CreateRebirthAoeParticle(float time, engine::Transform* transParent) {
@@ -394,5 +394,5 @@ engine::Routine ParticleActiveManager::TVRIDustDelay() {
   co_await engine::WaitForSeconds(1.8f);
   if (!tvriParticle) co_return;
   tvriParticle->SetActive(false);
-  Pool()->returnObjectToPool(tvriParticle.Get());
+  ParticlePool()->returnObjectToPool(tvriParticle.Get());
 }

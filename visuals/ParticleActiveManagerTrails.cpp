@@ -22,7 +22,7 @@
 
 namespace {
 
-ObjectPool* Pool() { return ObjectPool::DefaultObjectPool(); }
+ObjectPool* TrailsPool() { return ObjectPool::DefaultObjectPool(); }
 
 struct QualitySet {
   std::string_view type;
@@ -90,7 +90,7 @@ bool ParticleActiveManager::CurrentTrailBase() {
 engine::GameObject* ParticleActiveManager::GetDaoGuangPerfeb() {
   // A swing trail falls back to the white set for a quality outside the known ones.
   if (!CurrentTrailBase()) trailPath_.assign("particles/bai/Daoguang_Bai");
-  return Pool()->GetObjectFromPool(trailPath_, nullptr, nullptr);
+  return TrailsPool()->GetObjectFromPool(trailPath_, nullptr, nullptr);
 }
 
 engine::GameObject* ParticleActiveManager::ShowBlow(std::string_view suffix, Slot* slot, engine::Vector3 local, float lifetime) {
@@ -135,7 +135,7 @@ void ParticleActiveManager::PlaceSwing(Slot* slot, engine::Vector3 childAngles, 
   root->SetLocalScale(engine::Vector3::one());
   root->SetLocalRotation(engine::Quaternion::identity());
   root->SetLocalPosition(rootPosition);
-  Pool()->returnObjectToPoolWithDelay(trail, time);
+  TrailsPool()->returnObjectToPoolWithDelay(trail, time);
   HitFeedback();
 }
 
@@ -241,5 +241,5 @@ void ParticleActiveManager::PlayerRollAttckParticle() {
   effect->SetLocalScale(engine::Vector3::one());
   effect->SetLocalPosition(engine::Vector3::zero());
   effect->SetLocalRotation(engine::Quaternion::identity());
-  Pool()->returnObjectToPoolWithDelay(rollAttackParticle.Get(), 1.5f);
+  TrailsPool()->returnObjectToPoolWithDelay(rollAttackParticle.Get(), 1.5f);
 }

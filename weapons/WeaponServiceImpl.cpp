@@ -32,9 +32,9 @@ const std::string kQualityFrameTexts[] = {std::string(kQualityFrames[0]), std::s
                                           std::string(kQualityFrames[2]), std::string(kQualityFrames[3]),
                                           std::string(kQualityFrames[4])};
 
-// Text: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
+// WeaponServiceImplText: the pieces joined, appended in place (a chain of + on temporaries trips a false bounds
 // warning of the compiler).
-std::string Text(std::initializer_list<std::string_view> pieces) {
+std::string WeaponServiceImplText(std::initializer_list<std::string_view> pieces) {
   std::string text;
   for (std::string_view piece : pieces) text.append(piece);
   return text;
@@ -53,8 +53,8 @@ bool ReadFlag(std::string_view prefix, int weaponId) { return PlayerPrefs::GetBo
 
 int ReadInt(const std::string& key, int absent) { return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : absent; }
 
-// TrialName: the weapon's trial timer, its text id with every "w" turned into "W".
-std::string TrialName(std::string_view localID) {
+// WeaponServiceImplTrialName: the weapon's trial timer, its text id with every "w" turned into "W".
+std::string WeaponServiceImplTrialName(std::string_view localID) {
   std::string name(localID);
   std::replace(name.begin(), name.end(), 'w', 'W');
   return name;
@@ -154,7 +154,7 @@ void WeaponServiceImpl::ReadWeapons(std::string_view text) {
 
 void WeaponServiceImpl::LoadState(Weapon& w) {
   const int id = w.locUniqueId;
-  const bool ended = Neighbours().isEndTryClothTime(TrialName(w.localID));
+  const bool ended = Neighbours().isEndTryClothTime(WeaponServiceImplTrialName(w.localID));
   const int stored = ReadInt(Key(GMKeys::KW_L_(), id), -1);
   const bool own = ReadFlag(GMKeys::KW_(), id);
   const bool trial = ReadFlag(GMKeys::KW_IST_, id);
@@ -177,12 +177,12 @@ void WeaponServiceImpl::ReadUpgrades(std::string_view text) {
     if (!weaponUpradeInfoDic.emplace(info.targetLevel, info).second) TableRow::Fail(0, "a target level given twice");
   });
   if (weaponUpradeInfoDic.empty()) {
-    engine::Log::Error(Text({kUpgradeTable, ": no rows"}));
+    engine::Log::Error(WeaponServiceImplText({kUpgradeTable, ": no rows"}));
     return;
   }
   for (int level = 1; level <= kMaxLevel; ++level) {
     if (weaponUpradeInfoDic.count(level) == 0) {
-      engine::Log::Error(Text({kUpgradeTable, ": no row for target level ", std::to_string(level)}));
+      engine::Log::Error(WeaponServiceImplText({kUpgradeTable, ": no row for target level ", std::to_string(level)}));
     }
   }
 }
@@ -255,7 +255,7 @@ Weapon* WeaponServiceImpl::GetWeaponByWeaponId(int weaponId) {
 Weapon* WeaponServiceImpl::Known(int weaponId, std::string_view operation) {
   Weapon* weapon = GetWeapon(weaponId);
   if (!weapon) {
-    engine::Log::Warning(Text({"WeaponService.", operation, ": no weapon ", std::to_string(weaponId), " in this build; nothing stored"}));
+    engine::Log::Warning(WeaponServiceImplText({"WeaponService.", operation, ": no weapon ", std::to_string(weaponId), " in this build; nothing stored"}));
   }
   return weapon;
 }
@@ -305,7 +305,7 @@ void WeaponServiceImpl::SetWeaponIsTryOrNot(int weaponId, bool _isTry) {
   if (!w) return;
   if (w->isOwned) {
     // A weapon owned outright is never lent: a trial's end must not erase its ownership.
-    if (_isTry) engine::Log::Warning(Text({"WeaponService.SetWeaponIsTryOrNot: weapon ", std::to_string(weaponId), " is owned; no trial starts"}));
+    if (_isTry) engine::Log::Warning(WeaponServiceImplText({"WeaponService.SetWeaponIsTryOrNot: weapon ", std::to_string(weaponId), " is owned; no trial starts"}));
     w->isTry = false;
     WriteFlag(GMKeys::KW_IST_, weaponId, false, true);
     return;
@@ -377,7 +377,7 @@ WeaponUpgradeInfo WeaponServiceImpl::GetUpgradeInfo(int level) {
   const int target = level >= kMaxLevel ? kMaxLevel : level + 1;
   auto found = weaponUpradeInfoDic.find(target);
   if (found != weaponUpradeInfoDic.end()) return found->second;
-  engine::Log::Error(Text({kUpgradeTable, ": no row for target level ", std::to_string(target)}));
+  engine::Log::Error(WeaponServiceImplText({kUpgradeTable, ": no row for target level ", std::to_string(target)}));
   return {};
 }
 
@@ -388,7 +388,7 @@ WeaponUpgradeInfo WeaponServiceImpl::GetUpgradeInfo(int _level, int quality) {
     auto row = level->second.find(quality);
     if (row != level->second.end()) return row->second;
   }
-  engine::Log::Error(Text({kQualityUpgradeTable, ": no row for target level ", std::to_string(target), ", quality ",
+  engine::Log::Error(WeaponServiceImplText({kQualityUpgradeTable, ": no row for target level ", std::to_string(target), ", quality ",
                            std::to_string(quality)}));
   return {};
 }
@@ -445,7 +445,7 @@ int WeaponServiceImpl::SelectBreakThroughProbability(const WeaponBreakThroughInf
 int WeaponServiceImpl::BoostUp(const Weapon& weapn) {
   const int band = AttackForceToBreakType(weapn.level);
   if (band < 0 || band >= static_cast<int>(breakThroughs_.size()) || !GetWeapon(weapn.locUniqueId)) {
-    engine::Log::Warning(Text({"WeaponService.BoostUp: weapon ", std::to_string(weapn.locUniqueId), " at level ",
+    engine::Log::Warning(WeaponServiceImplText({"WeaponService.BoostUp: weapon ", std::to_string(weapn.locUniqueId), " at level ",
                                std::to_string(weapn.level), " has no boost-up band; nothing drawn"}));
     return 0;
   }
@@ -613,7 +613,7 @@ const std::vector<Weapon*>& WeaponServiceImpl::GetDailyMissionWeaponList() {
     for (Weapon* weapon : m_listWeapons) {
       auto way = ways.find(weapon->localID);
       if (way == ways.end()) {
-        engine::Log::Warning(Text({kGetWayTable, ": no get-way row for ", weapon->localID}));
+        engine::Log::Warning(WeaponServiceImplText({kGetWayTable, ": no get-way row for ", weapon->localID}));
       } else if (way->second.IsDailyMission()) {
         _DailyMissionWeaponList->push_back(weapon);
       }

@@ -9,18 +9,18 @@ using namespace statistics_events;
 using F = FlurryStatisticsGame;
 
 namespace {
-constexpr std::string_view kFamily = "ads";
+constexpr std::string_view kAdEventsFamily = "ads";
 
 void Detail(std::string_view name, int id, bool success) {
-  FamilyScope family(kFamily);
+  FamilyScope family(kAdEventsFamily);
   F::LogForGameLevelDetail(name, id, success);
 }
-void Button(std::string_view key, bool success) {
-  FamilyScope family(kFamily);
+void AdEventsButton(std::string_view key, bool success) {
+  FamilyScope family(kAdEventsFamily);
   F::ClickButtonDoCallBackOnlySuccess(key, success);
 }
-void Send(std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+void AdEventsSend(std::string_view name, const Values& values) {
+  FamilyScope family(kAdEventsFamily);
   F::LogEvent(name, values);
 }
 }  // namespace
@@ -43,30 +43,30 @@ void F::WatchAD_addATK_FromEvent(int EventID, bool s) { Detail("WatchAD_addATK_F
 void F::WatchAD_addATK_FromDarkMode(int LevelID, bool s) { Detail("WatchAD_addATK_FromDarkMode", LevelID, s); }
 void F::WatchAD_addATK_FromGoldCityMode(int LevelID, bool s) { Detail("WatchAD_addATK_FromGoldCityMode", LevelID, s); }
 
-void F::WatchAD_Rebirth_FromNormal(bool s) { Button("WatchAD_Rebirth_FromNormal", s); }
-void F::WatchAD_DoubleReward_FromNormal(bool s) { Button("WatchAD_DoubleReward_FromNormal", s); }
-void F::WatchAD_addATK(bool s) { Button("WatchAD_addATK", s); }
-void F::WatchAD_addATK_FromNormal(bool s) { Button("WatchAD_addATK_FromNormal", s); }
-void F::WatchAD_FreeCoin(bool s) { Button("WatchAD_FreeCoin", s); }
-void F::WatchAD_FreeChest(bool s) { Button("WatchAD_FreeChest", s); }
-void F::WatchAD_GetDoubleLastFreeCoin(bool s) { Button("WatchAD_GetDoubleLastFreeCoin", s); }
+void F::WatchAD_Rebirth_FromNormal(bool s) { AdEventsButton("WatchAD_Rebirth_FromNormal", s); }
+void F::WatchAD_DoubleReward_FromNormal(bool s) { AdEventsButton("WatchAD_DoubleReward_FromNormal", s); }
+void F::WatchAD_addATK(bool s) { AdEventsButton("WatchAD_addATK", s); }
+void F::WatchAD_addATK_FromNormal(bool s) { AdEventsButton("WatchAD_addATK_FromNormal", s); }
+void F::WatchAD_FreeCoin(bool s) { AdEventsButton("WatchAD_FreeCoin", s); }
+void F::WatchAD_FreeChest(bool s) { AdEventsButton("WatchAD_FreeChest", s); }
+void F::WatchAD_GetDoubleLastFreeCoin(bool s) { AdEventsButton("WatchAD_GetDoubleLastFreeCoin", s); }
 void F::WatchAD_GetYRGift(bool s, int GetCount) {
-  Button("WatchAD_GetYRGift", s);
+  AdEventsButton("WatchAD_GetYRGift", s);
   if (s) TouTiaoGetCoin("yr_coin", "buy_600", GetCount, GetCount + YuRenCoins());
 }
-void F::WatchAD_GetTicks(bool s) { Button("WatchAD_GetEVENTTicks", s); }
-void F::WatchAD_FreeTili(bool s) { Button("WatchAD_FreeTili", s); }
-void F::WatchAD_FreePower(bool s) { Button("WatchAD_FreePower", s); }
-void F::WatchAD_EventAdditionEquip(bool s) { Button("WatchAD_EventAdditionEquip", s); }
-void F::WatchAD_SignInEveryDay(bool s) { Button("WatchAD_SignInEveryDay", s); }
-void F::WatchAD_GetWeapon(bool s) { Button("WatchAD_GetWeapon", s); }
-void F::WatchAD_TryCloth(std::string_view name, bool s) { Button("WatchAD_TryCloth_" + std::string(name), s); }
-void F::WatchAD_GetHuanHUAFromShop(bool s) { Button("WatchAD_GetHuanHUAShop", s); }
-void F::WatchAD_GetHuanHUAFromWeaponUI(bool s) { Button("WatchAD_GetHuanHUAWeaponUI", s); }
-void F::WatchAD_GetDorudIdi(bool s) { Button("WatchAD_GetDorudIdi", s); }
-void F::WatchAD_GetPiKa(bool s) { Button("WatchAD_GetPiKa", s); }
-void F::WatchAD_GetDailyDiamondFromShop(bool s) { Button("WatchAD_DailyDiamondShop", s); }
-void F::WatchAD_GetWeaponDetail(int _weaponID) { Send("WatchAD_GetWeaponDetail", {_weaponID}); }
+void F::WatchAD_GetTicks(bool s) { AdEventsButton("WatchAD_GetEVENTTicks", s); }
+void F::WatchAD_FreeTili(bool s) { AdEventsButton("WatchAD_FreeTili", s); }
+void F::WatchAD_FreePower(bool s) { AdEventsButton("WatchAD_FreePower", s); }
+void F::WatchAD_EventAdditionEquip(bool s) { AdEventsButton("WatchAD_EventAdditionEquip", s); }
+void F::WatchAD_SignInEveryDay(bool s) { AdEventsButton("WatchAD_SignInEveryDay", s); }
+void F::WatchAD_GetWeapon(bool s) { AdEventsButton("WatchAD_GetWeapon", s); }
+void F::WatchAD_TryCloth(std::string_view name, bool s) { AdEventsButton("WatchAD_TryCloth_" + std::string(name), s); }
+void F::WatchAD_GetHuanHUAFromShop(bool s) { AdEventsButton("WatchAD_GetHuanHUAShop", s); }
+void F::WatchAD_GetHuanHUAFromWeaponUI(bool s) { AdEventsButton("WatchAD_GetHuanHUAWeaponUI", s); }
+void F::WatchAD_GetDorudIdi(bool s) { AdEventsButton("WatchAD_GetDorudIdi", s); }
+void F::WatchAD_GetPiKa(bool s) { AdEventsButton("WatchAD_GetPiKa", s); }
+void F::WatchAD_GetDailyDiamondFromShop(bool s) { AdEventsButton("WatchAD_DailyDiamondShop", s); }
+void F::WatchAD_GetWeaponDetail(int _weaponID) { AdEventsSend("WatchAD_GetWeaponDetail", {_weaponID}); }
 
 void F::WatchAD_GetDailyDiamondFromEventRebirth(int EventID, bool s) {
   Detail("WatchAD_GetDailyDiamondFromEventRebirth", EventID, s);
@@ -77,8 +77,8 @@ void F::WatchAD_GetDailyDiamondFromDarkRebirth(int LevelID, bool s) {
 void F::WatchAD_GetDailyDiamondFromGoldCityRebirth(int LevelID, bool s) {
   Detail("WatchAD_GetDailyDiamondFromGoldCityRebirth", LevelID, s);
 }
-void F::WatchAD_GetDailyDiamondFromNormalRebirth(bool s) { Button("WatchAD_GetDailyDiamondFromNormalRebirth", s); }
-void F::WatchAD_GetDailyDiamondFromEventTicks(bool s) { Button("WatchAD_GetDailyDiamondFromEventTicks", s); }
+void F::WatchAD_GetDailyDiamondFromNormalRebirth(bool s) { AdEventsButton("WatchAD_GetDailyDiamondFromNormalRebirth", s); }
+void F::WatchAD_GetDailyDiamondFromEventTicks(bool s) { AdEventsButton("WatchAD_GetDailyDiamondFromEventTicks", s); }
 
 void F::WatchAD_GetDailyDiamondInRun() {
   GameLevelModeStatisticsService* modes = m_GameLevelModeStatisticsService();
@@ -94,25 +94,25 @@ void F::WatchAD_GetDailyDiamondInRun() {
   }
 }
 
-void F::WatchAD_GetSkin(bool s) { Button("WatchAD_GetSkin", s); }
-void F::WatchAD_GetSkinDetail(std::string_view SkinName, bool s) { Send("WatchAD_GetSkinDetail", {SkinName, s}); }
-void F::WatchAD_GetLvGift(bool s) { Button("WatchAD_GetLvGift", s); }
-void F::WatchAD_GetDarkModeReward(std::string_view LevelIndex, bool s) { Send("WatchAD_GetDarkModeReward", {LevelIndex, s}); }
+void F::WatchAD_GetSkin(bool s) { AdEventsButton("WatchAD_GetSkin", s); }
+void F::WatchAD_GetSkinDetail(std::string_view SkinName, bool s) { AdEventsSend("WatchAD_GetSkinDetail", {SkinName, s}); }
+void F::WatchAD_GetLvGift(bool s) { AdEventsButton("WatchAD_GetLvGift", s); }
+void F::WatchAD_GetDarkModeReward(std::string_view LevelIndex, bool s) { AdEventsSend("WatchAD_GetDarkModeReward", {LevelIndex, s}); }
 void F::WatchAD_GetGoldCityModeReward(std::string_view LevelIndex, bool s) {
-  Send("WatchAD_GetGoldCityModeReward", {LevelIndex, s});
+  AdEventsSend("WatchAD_GetGoldCityModeReward", {LevelIndex, s});
 }
 void F::WatchAD_UnlockDarkModeLevel(int level, bool s) { Detail("WatchAD_UnlockDarkModeLevel", level, s); }
 void F::WatchAD_UnlockGoldCityModeLevel(int level, bool s) { Detail("WatchAD_UnlockGoldCityModeLevel", level, s); }
 void F::WatchAD_GetHuShiJinYao(bool s) {
-  Button("WatchAD_GetHuShiJinYao", s);
+  AdEventsButton("WatchAD_GetHuShiJinYao", s);
   TouTiaoGetItem("pill", "gold", "watch_ad", 1, AnalyticsNeighbours::Shared().NursePills("nurse3"));
 }
 
 void F::Total_WatchjiliAD() {
-  Send("Total_WatchjiliAD", {LoginDays(), RoleLevel(), BestTravel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
+  AdEventsSend("Total_WatchjiliAD", {LoginDays(), RoleLevel(), BestTravel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
 }
 void F::Total_WatchInstlAD() {
-  Send("Total_WatchInstlAD", {LoginDays(), RoleLevel(), BestTravel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
+  AdEventsSend("Total_WatchInstlAD", {LoginDays(), RoleLevel(), BestTravel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
 }
 
 void F::TouTiaoRewardADRequest(int code_id) {

@@ -7,26 +7,26 @@
 using namespace statistics_events;
 
 namespace {
-constexpr std::string_view kFamily = "clicks";
+constexpr std::string_view kClickEventsFamily = "clicks";
 
-void Send(std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+void ClickEventsSend(std::string_view name, const Values& values) {
+  FamilyScope family(kClickEventsFamily);
   FlurryStatisticsGame::LogEvent(name, values);
 }
 void Click(std::string_view key) {
-  FamilyScope family(kFamily);
+  FamilyScope family(kClickEventsFamily);
   FlurryStatisticsGame::ClickButtonDoCallBackOnlyClick(key);
 }
-void Button(std::string_view key, int times, bool success) {
-  FamilyScope family(kFamily);
+void ClickEventsButton(std::string_view key, int times, bool success) {
+  FamilyScope family(kClickEventsFamily);
   FlurryStatisticsGame::ClickButtonDoCallBack(key, times, success);
 }
 int StoredLevel(int weaponId) {
   WeaponService* weapons = FlurryStatisticsGame::m_mgrWeapon();
   return weapons != nullptr ? weapons->GetWeaponLevel(weaponId) : 0;
 }
-// StepName: the guide-step name of `value` in `names` (index = value), "" past them.
-std::string_view StepName(int value, std::initializer_list<std::string_view> names) {
+// ClickEventsStepName: the guide-step name of `value` in `names` (index = value), "" past them.
+std::string_view ClickEventsStepName(int value, std::initializer_list<std::string_view> names) {
   return value >= 0 && value < static_cast<int>(names.size()) ? names.begin()[value] : std::string_view();
 }
 }  // namespace
@@ -107,25 +107,25 @@ void FlurryStatisticsGame::Setting_Btn_UpdateName() {
 }
 
 void FlurryStatisticsGame::ChangeName_Click_Btn(int _isCheck) {
-  Send("ChangeName_Click_Btn", {_isCheck});
-  TouTiaoGuideStep(4, StepName(_isCheck, {"guide_start", "guide_complete", "guide_close"}), 0);
+  ClickEventsSend("ChangeName_Click_Btn", {_isCheck});
+  TouTiaoGuideStep(4, ClickEventsStepName(_isCheck, {"guide_start", "guide_complete", "guide_close"}), 0);
 }
 
 void FlurryStatisticsGame::ShowStory_info(int _info) {
-  Send("ShowStory_info", {_info});
-  TouTiaoGuideStep(3, StepName(_info, {"guide_start", "guide_see", "guide_see", "guide_complete"}), _info == 1 ? 1 : 0);
+  ClickEventsSend("ShowStory_info", {_info});
+  TouTiaoGuideStep(3, ClickEventsStepName(_info, {"guide_start", "guide_see", "guide_see", "guide_complete"}), _info == 1 ? 1 : 0);
 }
 
 void FlurryStatisticsGame::LevelGift_Click_Btn(int showtimes, int ClickGetitTimes) {
-  Send("LevelGift_Click_Btn", {RoleLevel(), showtimes, ClickGetitTimes});
+  ClickEventsSend("LevelGift_Click_Btn", {RoleLevel(), showtimes, ClickGetitTimes});
 }
 void FlurryStatisticsGame::FreeCoin_Click_Btn(int showtimes, int ClickWatchTimes, int ClickBuyTimes) {
-  Send("FreeCoin_Window_Click_Detail", {showtimes, ClickWatchTimes, ClickBuyTimes});
+  ClickEventsSend("FreeCoin_Window_Click_Detail", {showtimes, ClickWatchTimes, ClickBuyTimes});
 }
 void FlurryStatisticsGame::BuyNoAds_On_FreecoinWindow(int times, bool _issuccess) {
-  Button("BuyNoAdsOnFreecoinWindow", times, _issuccess);
+  ClickEventsButton("BuyNoAdsOnFreecoinWindow", times, _issuccess);
 }
-void FlurryStatisticsGame::Signin_Click_Btn(int type) { Send("Signin_Click_Btn", {type, LoginDays(), RoleLevel()}); }
+void FlurryStatisticsGame::Signin_Click_Btn(int type) { ClickEventsSend("Signin_Click_Btn", {type, LoginDays(), RoleLevel()}); }
 
 void FlurryStatisticsGame::FirstClickShopBtTimes() {
   if (!Missing("K_F_SHOP")) return;
@@ -140,21 +140,21 @@ void FlurryStatisticsGame::ShopPandaPageAllBthDetail(int BuyInfinitePower, int B
   LogEventNoLogSelf("ShopClickAllBthDetail", {BuyInfinitePower, BuyNoADsFreecoin, BuyNoADsRebirth});
 }
 void FlurryStatisticsGame::ShopClickItmeBuyInfo(std::string_view billingid, int times, bool _issuccess) {
-  Button("ShopClickItmeBuyInfo_" + std::string(billingid), times, _issuccess);
+  ClickEventsButton("ShopClickItmeBuyInfo_" + std::string(billingid), times, _issuccess);
 }
 void FlurryStatisticsGame::BuyDiamondDailyInRebir_Click_Bth(std::string_view Gifttype, int times, bool _issuccess) {
-  Button("BuyDiamondDailyInRebir_Click_Bth" + std::string(Gifttype), times, _issuccess);
+  ClickEventsButton("BuyDiamondDailyInRebir_Click_Bth" + std::string(Gifttype), times, _issuccess);
 }
 void FlurryStatisticsGame::HomeBuySaleGift_Click_Bth(std::string_view Gifttype, int times, bool _issuccess) {
-  Button("Home_BuySaleGift_Click_Bth" + std::string(Gifttype), times, _issuccess);
+  ClickEventsButton("Home_BuySaleGift_Click_Bth" + std::string(Gifttype), times, _issuccess);
 }
 void FlurryStatisticsGame::EventBuyTicks_Click_Bth(int showtimes, int ClickWatchTimes, int ClickBuyTimes) {
-  Send("EventBuyTicksWindow_Click_Detail", {showtimes, ClickWatchTimes, ClickBuyTimes});
+  ClickEventsSend("EventBuyTicksWindow_Click_Detail", {showtimes, ClickWatchTimes, ClickBuyTimes});
 }
 void FlurryStatisticsGame::EventPayRMBBuyTicks_Click_Bth(int time, bool _success) {
-  Button("EventPayRMBBuyTicks", time, _success);
+  ClickEventsButton("EventPayRMBBuyTicks", time, _success);
 }
 void FlurryStatisticsGame::EventGoldTicks_SuccessPay(int time, bool _issuccess) {
-  Button("EventGoldTicks_SuccessPay", time, _issuccess);
-  Button("EventGoldTicks_SuccessPay", 0, _issuccess);
+  ClickEventsButton("EventGoldTicks_SuccessPay", time, _issuccess);
+  ClickEventsButton("EventGoldTicks_SuccessPay", 0, _issuccess);
 }

@@ -6,11 +6,11 @@ using namespace statistics_events;
 using F = FlurryStatisticsGame;
 
 namespace {
-constexpr std::string_view kFamily = "currency";
+constexpr std::string_view kCurrencyEventsFamily = "currency";
 
 // Log: the event, sent or only built.
 void Log(bool sent, std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+  FamilyScope family(kCurrencyEventsFamily);
   sent ? F::LogEvent(name, values) : F::LogEventNoLogSelf(name, values);
 }
 constexpr bool kSent = true, kBuilt = false;

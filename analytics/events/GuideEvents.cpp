@@ -14,18 +14,18 @@ using F = FlurryStatisticsGame;
 using Quillon::PlayerPrefs;
 
 namespace {
-constexpr std::string_view kFamily = "guide";
+constexpr std::string_view kGuideEventsFamily = "guide";
 constexpr std::size_t kGuideLogTextLimit = 200;
 
-void Send(std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+void GuideEventsSend(std::string_view name, const Values& values) {
+  FamilyScope family(kGuideEventsFamily);
   F::LogEvent(name, values);
 }
-void Button(std::string_view key) {
-  FamilyScope family(kFamily);
+void GuideEventsButton(std::string_view key) {
+  FamilyScope family(kGuideEventsFamily);
   F::ClickButtonDoCallBackOnlySuccess(key, true);
 }
-std::string_view StepName(int value, std::initializer_list<std::string_view> names) {
+std::string_view GuideEventsStepName(int value, std::initializer_list<std::string_view> names) {
   return value >= 0 && value < static_cast<int>(names.size()) ? names.begin()[value] : std::string_view();
 }
 Values ProgressSix(Values values) {
@@ -38,7 +38,7 @@ Values ProgressSixAB(Values values) {
   AppendAB(values);
   return values;
 }
-Values PlayerFour(Values values) {
+Values GuideEventsPlayerFour(Values values) {
   values.insert(values.end(), {RoleLevel(), LoginDays(), MaxWeaponLevel(), BestTravel()});
   return values;
 }
@@ -51,64 +51,64 @@ bool FirstTime(std::string_view key) {
 }  // namespace
 
 void F::Guide_FirstLevelCompleteOrNot(int v) {
-  Send("Guide_FirstLevelCompleteOrNot", {v});
-  TouTiaoGuideStep(2, StepName(v, {"guide_start", "guide_complete", "Guide_file"}), 0);
+  GuideEventsSend("Guide_FirstLevelCompleteOrNot", {v});
+  TouTiaoGuideStep(2, GuideEventsStepName(v, {"guide_start", "guide_complete", "Guide_file"}), 0);
 }
-void F::Guide_BuyWeapChoseWeapon(int Weapid) { Send("Guide_BuyWeapChoseWeapon", {Weapid}); }
+void F::Guide_BuyWeapChoseWeapon(int Weapid) { GuideEventsSend("Guide_BuyWeapChoseWeapon", {Weapid}); }
 void F::Guide_CompleteBuyWeapon(int v) {
-  Send("Guide_CompleteBuyWeapon", {v});
-  TouTiaoGuideStep(9, StepName(v, {"show_buywenpon", "enter_weaponpage", "choose_weapon", "buy_weapon"}), 0);
+  GuideEventsSend("Guide_CompleteBuyWeapon", {v});
+  TouTiaoGuideStep(9, GuideEventsStepName(v, {"show_buywenpon", "enter_weaponpage", "choose_weapon", "buy_weapon"}), 0);
 }
 void F::Guide_CompleteLevelTask() {
-  Send("Guide_CompleteLevelTask", {});
+  GuideEventsSend("Guide_CompleteLevelTask", {});
   TouTiaoGuideStep(7, "LevelTask", 0);
 }
 void F::Guide_CompleteFeverGuide(int v) {
-  Send("Guide_CompleteFeverGuide", {v, Counter("K_F_CTPLAYN")});
-  TouTiaoGuideStep(8, StepName(v, {"fever_die", "fever_complete"}), 0);
+  GuideEventsSend("Guide_CompleteFeverGuide", {v, Counter("K_F_CTPLAYN")});
+  TouTiaoGuideStep(8, GuideEventsStepName(v, {"fever_die", "fever_complete"}), 0);
 }
 void F::Guide_EnterFeverGuide() {
   Values values{Blood(), RoleLevel(), MaxWeaponLevel(), BestTravel(), Counter("K_F_T_SB"), Counter("K_F_CTPLAYN"),
                 Counter("K_F_EVT_DETAILS")};
   AppendAB(values);
-  Send("Guide_EnterFeverGuide", values);
+  GuideEventsSend("Guide_EnterFeverGuide", values);
   TouTiaoGuideStep(8, "show_fever_guide", 0);
 }
-void F::Guide_CompleteLvGift(int v) { Send("Guide_CompleteLvGift", {v}); }
+void F::Guide_CompleteLvGift(int v) { GuideEventsSend("Guide_CompleteLvGift", {v}); }
 void F::Guide_CompleteFreeCoin(int v) {
-  Send("Guide_CompleteFreeCoin", {v});
-  TouTiaoGuideStep(11, StepName(v, {"show_freecoin_guide", "freecoin_guide_complete"}), 0);
+  GuideEventsSend("Guide_CompleteFreeCoin", {v});
+  TouTiaoGuideStep(11, GuideEventsStepName(v, {"show_freecoin_guide", "freecoin_guide_complete"}), 0);
 }
 void F::Guide_CompleteUpgradeWeapon(int v) {
-  Send("Guide_CompleteUpgradeWeapon", {v});
-  TouTiaoGuideStep(12, StepName(v, {"show_ugweapon_guide", "enter_weaponpage", "ugweapon_guide_complete"}), 0);
+  GuideEventsSend("Guide_CompleteUpgradeWeapon", {v});
+  TouTiaoGuideStep(12, GuideEventsStepName(v, {"show_ugweapon_guide", "enter_weaponpage", "ugweapon_guide_complete"}), 0);
 }
-void F::Guide_CompleteHomeTips(int v) { Send("Guide_CompleteHomeTips", {v}); }
+void F::Guide_CompleteHomeTips(int v) { GuideEventsSend("Guide_CompleteHomeTips", {v}); }
 void F::Guide_CompleteEvent(int v) {
-  Send("Guide_CompleteEvent", {v});
-  TouTiaoGuideStep(13, StepName(v, {"show_event_guide", "event_guide_complete"}), 0);
+  GuideEventsSend("Guide_CompleteEvent", {v});
+  TouTiaoGuideStep(13, GuideEventsStepName(v, {"show_event_guide", "event_guide_complete"}), 0);
 }
-void F::Guide_FeiYanZouBiLevel(int v) { Send("Guide_FeiYanZouBiLevel", {v}); }
+void F::Guide_FeiYanZouBiLevel(int v) { GuideEventsSend("Guide_FeiYanZouBiLevel", {v}); }
 void F::Guide_AOELevel(int v) {
-  Send("Guide_AOELevel", {v});
-  TouTiaoGuideStep(10, StepName(v, {"show_aoe_guide", "aoe_complete"}), 0);
+  GuideEventsSend("Guide_AOELevel", {v});
+  TouTiaoGuideStep(10, GuideEventsStepName(v, {"show_aoe_guide", "aoe_complete"}), 0);
 }
 void F::Guide_CompleteHugeMonster(int v) {
-  Send("Guide_CompleteHugeMonster", {v});
-  TouTiaoGuideStep(15, StepName(v, {"huge_guide_show", "huge_guide_complete", "huge_guide_complete", "huge_guide_fail"}),
+  GuideEventsSend("Guide_CompleteHugeMonster", {v});
+  TouTiaoGuideStep(15, GuideEventsStepName(v, {"huge_guide_show", "huge_guide_complete", "huge_guide_complete", "huge_guide_fail"}),
                    v == 2 ? 1 : 0);
 }
 void F::Guide_CompleteFYZBANDFlyMonster(int v) {
-  Send("Guide_CompleteFYZBANDFlyMonster", {v});
+  GuideEventsSend("Guide_CompleteFYZBANDFlyMonster", {v});
   TouTiaoGuideStep(14,
-                   StepName(v, {"FYZBANDFly_guide_show", "FYZBANDFly_guide_complete", "FYZBANDFly_guide_complete",
+                   GuideEventsStepName(v, {"FYZBANDFly_guide_show", "FYZBANDFly_guide_complete", "FYZBANDFly_guide_complete",
                                 "FYZBANDFly_guide_fail"}),
                    v == 2 ? 1 : 0);
 }
 
 void F::Guide_SeeHomeUI() {
   if (!Missing(FirstSeeHome)) return;
-  Send("Guide_SeeHomeUI", {1});
+  GuideEventsSend("Guide_SeeHomeUI", {1});
   TouTiaoGuideStep(0, "see_newbie_tutorial_home", 0);
   SetFirstSeeHome();
 }
@@ -116,7 +116,7 @@ void F::SetFirstSeeHome() { Mark(FirstSeeHome); }
 
 void F::Guide_TapToPlay() {
   if (GetSumTime("K_F_TPLAY") != 0) return;
-  Send("Guide_TapToPlay", {1});
+  GuideEventsSend("Guide_TapToPlay", {1});
   TouTiaoGuideStep(1, "tap_newbie_tutorial_play", 0);
 }
 
@@ -124,7 +124,7 @@ void F::Guide_ShowLoadingPage() {
   ZorvUserInfoService* user = m_mgrUserInfo();
   const std::string id = user != nullptr ? user->GetZorvUserId() : std::string();
   if (!id.empty() && id != "-1") return;
-  Send("Guide_ShowLoadingPage", {1});
+  GuideEventsSend("Guide_ShowLoadingPage", {1});
 }
 
 void F::Guide_Log(std::string_view _stepName, int status, long long diffTicks, std::optional<std::string> msg) {
@@ -139,34 +139,34 @@ void F::Guide_Log(std::string_view _stepName, int status, long long diffTicks, s
   Values values{_stepName, status, AnalyticsNeighbours::Shared().SystemLanguage(),
                 static_cast<long long>(diffTicks / 10000)};
   values.push_back(msg ? StatisticsValue(*msg) : StatisticsValue(std::nullopt));
-  Send("Guide_Log", values);
+  GuideEventsSend("Guide_Log", values);
 }
 
-void F::Guide_isStartDarkMode() { Button("Guide_isStartDarkMode"); }
-void F::Guide_isStartGoldCity() { Button("Guide_isStartGoldCity"); }
+void F::Guide_isStartDarkMode() { GuideEventsButton("Guide_isStartDarkMode"); }
+void F::Guide_isStartGoldCity() { GuideEventsButton("Guide_isStartGoldCity"); }
 
 void F::Guide_NewbieTravel_ClickResultNext(int Complete) {
-  Send("Guide_NewbieTravel_ClickResultNext", {Complete, RoleLevel()});
+  GuideEventsSend("Guide_NewbieTravel_ClickResultNext", {Complete, RoleLevel()});
   TouTiaoGuideStep(2, "ClickResultNext", 0);
 }
 void F::Guide_Comeplete_FirstLevel_TapToplayGuide() {
-  Send("Guide_Comeplete_FirstLevel_TapToplayGuide", ProgressSixAB({}));
+  GuideEventsSend("Guide_Comeplete_FirstLevel_TapToplayGuide", ProgressSixAB({}));
   TouTiaoGuideStep(6, "TapToplayGuide", 0);
 }
 void F::Guide_Comeplete_FirstLevel_TapToNomarlGuide() {
-  Send("Guide_Comeplete_FirstLevel_TapToNomarlGuide", ProgressSixAB({}));
+  GuideEventsSend("Guide_Comeplete_FirstLevel_TapToNomarlGuide", ProgressSixAB({}));
   TouTiaoGuideStep(6, "TapToNomarlGuide", 0);
 }
 void F::Guide_Comeplete_SecondTime_TapToStartGameByMode(std::string_view mode) {
-  Send("Guide_Comeplete_SecondTime_TapToStartGameByMode", ProgressSixAB({mode}));
+  GuideEventsSend("Guide_Comeplete_SecondTime_TapToStartGameByMode", ProgressSixAB({mode}));
   TouTiaoGuideStep(20, "Second_startgame_" + std::string(mode), 0);
 }
 void F::Guide_Comeplete_SecondTime_TapToPlay() {
-  Send("Guide_Comeplete_SecondTime_TapToPlay", ProgressSixAB({}));
+  GuideEventsSend("Guide_Comeplete_SecondTime_TapToPlay", ProgressSixAB({}));
   TouTiaoGuideStep(20, "SecondTapToPlay", 0);
 }
 void F::Guide_FeverLevel_Step(int step, std::string_view Contral) {
-  Send("Guide_FeverLevel_Step", ProgressSixAB({step, Contral, Blood()}));
+  GuideEventsSend("Guide_FeverLevel_Step", ProgressSixAB({step, Contral, Blood()}));
 }
 
 void F::Guide_UpgradeWeaponNextDO_Step(std::string_view stepname) {
@@ -175,7 +175,7 @@ void F::Guide_UpgradeWeaponNextDO_Step(std::string_view stepname) {
       GuideOccurred(25)) {
     return;
   }
-  Send("Guide_UpgradeWeaponNextDO_Step", ProgressSix({stepname}));
+  GuideEventsSend("Guide_UpgradeWeaponNextDO_Step", ProgressSix({stepname}));
   statistics->SetUpGradeWeaponFlurryNextStep(true);
 }
 void F::Guide_UpgradeWeaponStartGame(std::string_view StartName) {
@@ -184,13 +184,13 @@ void F::Guide_UpgradeWeaponStartGame(std::string_view StartName) {
       GuideOccurred(27)) {
     return;
   }
-  Send("Guide_UpgradeWeaponStartGame", ProgressSix({StartName}));
+  GuideEventsSend("Guide_UpgradeWeaponStartGame", ProgressSix({StartName}));
   statistics->SetUpGradeWeaponStartGameUpDataFlurry(true);
 }
 
 void F::YuRenShop_FirstEnter() {
   if (!Missing(FIRST_ENTRY_YUREN)) return;
-  Send("YuRenShop_FirstEnter", {});
+  GuideEventsSend("YuRenShop_FirstEnter", {});
   TouTiaoUnlockSystem("YR_SHOP");
   Mark(FIRST_ENTRY_YUREN);
 }
@@ -204,38 +204,38 @@ bool F::IsFirstTimeUnlockGoldCity() { return FirstTime(FIRST_UNLOCK_GOLDCITY); }
 
 void F::Guide_FirstTimeUnlockDailyTask() {
   if (!IsFirstTimeUnlockDailyTask()) return;
-  Send("Guide_FirstTimeUnlockDailyTask", PlayerFour({}));
+  GuideEventsSend("Guide_FirstTimeUnlockDailyTask", GuideEventsPlayerFour({}));
   TouTiaoGuideStep(25, "unlock_dailytask", 0);
   TouTiaoUnlockSystem("dailytask");
 }
 void F::Guide_FirstTimeCompleteDailyTask(int TaskLevel, std::string_view TaskShuXing) {
   if (!IsFirstTimeCompleteDailyTask()) return;
-  Send("Guide_FirstTimeCompleteDailyTask", PlayerFour({TaskLevel, TaskShuXing}));
+  GuideEventsSend("Guide_FirstTimeCompleteDailyTask", GuideEventsPlayerFour({TaskLevel, TaskShuXing}));
   TouTiaoGuideStep(25, "complete_dailytask", 0);
 }
 void F::Guide_FirstTimeEnterDailyTaskPage(bool IsUnlock) {
   if (!IsFirstTimeEnterDailyTaskPage()) return;
-  Send("Guide_FirstTimeEnterDailyTaskPage", PlayerFour({IsUnlock}));
+  GuideEventsSend("Guide_FirstTimeEnterDailyTaskPage", GuideEventsPlayerFour({IsUnlock}));
   TouTiaoGuideStep(25, "Enter_dailytask", 0);
 }
 void F::Guide_FirstTimeEnterGodlCityPage() {
   if (!IsFirstTimeEnterGodlCityPage()) return;
-  Send("Guide_FirstTimeEnterGodlCityPage", PlayerFour({}));
+  GuideEventsSend("Guide_FirstTimeEnterGodlCityPage", GuideEventsPlayerFour({}));
   TouTiaoGuideStep(24, "enter_goldcity", 0);
 }
 void F::Guide_FirstTimeStarGoldCityLevel() {
   if (!IsFirstTimeStarGoldCityLevel()) return;
-  Send("Guide_FirstTimeStarGoldCityLevel", PlayerFour({}));
+  GuideEventsSend("Guide_FirstTimeStarGoldCityLevel", GuideEventsPlayerFour({}));
   TouTiaoGuideStep(24, "star_goldcity", 0);
 }
 void F::Guide_FirstTimeUnlockGoldCity() {
   if (!IsFirstTimeUnlockGoldCity()) return;
-  Send("Guide_FirstTimeUnlockGoldCity", PlayerFour({}));
+  GuideEventsSend("Guide_FirstTimeUnlockGoldCity", GuideEventsPlayerFour({}));
   TouTiaoGuideStep(24, "unlock_goldcity", 0);
   TouTiaoUnlockSystem("goldcity");
 }
 void F::Func_Home_Click_Btn_TapToPlay_GoldCity() { Sum("K_F_CTPLAYG", 1); }
-void F::LevelMode_startDetail(int LevelIndex) { Button("LevelMode_startDetail" + std::to_string(LevelIndex)); }
+void F::LevelMode_startDetail(int LevelIndex) { GuideEventsButton("LevelMode_startDetail" + std::to_string(LevelIndex)); }
 void F::GoldCityLevelMode_startDetail(int LevelIndex) {
-  Button("GoldCityLevelMode_startDetail" + std::to_string(LevelIndex));
+  GuideEventsButton("GoldCityLevelMode_startDetail" + std::to_string(LevelIndex));
 }

@@ -22,10 +22,10 @@ using namespace statistics_events;
 using Quillon::PlayerPrefs;
 
 namespace {
-constexpr std::string_view kFamily = "home";
+constexpr std::string_view kHomeEventsFamily = "home";
 
-void Send(std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+void HomeEventsSend(std::string_view name, const Values& values) {
+  FamilyScope family(kHomeEventsFamily);
   FlurryStatisticsGame::LogEvent(name, values);
 }
 
@@ -49,31 +49,31 @@ void FlurryStatisticsGame::Func_Home_Click_Btn_Times() {
   }
 }
 
-void FlurryStatisticsGame::Home_Tap_to_Play_Times() { Send("Home_Tap_to_Play_Times", {SumTime("K_F_TPLAY")}); }
+void FlurryStatisticsGame::Home_Tap_to_Play_Times() { HomeEventsSend("Home_Tap_to_Play_Times", {SumTime("K_F_TPLAY")}); }
 
 void FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Normal() {
   const int taps = SumTime("K_F_CTPLAYN");
-  Send("Home_TaptoNomarl_Times", ProgressWithFlags({taps}));
+  HomeEventsSend("Home_TaptoNomarl_Times", ProgressWithFlags({taps}));
 }
 
 void FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_DARK() { Sum("K_F_CTPLAYD", 1); }
 
 void FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Event(bool isUnlock) {
-  FamilyScope family(kFamily);
+  FamilyScope family(kHomeEventsFamily);
   ClickButtonDoCallBackOnlySuccess("ClickHomeChooseButton_TapToPlay_Event", isUnlock);
 }
 
 void FlurryStatisticsGame::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times(
     int ShowNoTiliTimes, int WatchAD_FreeTiliClickTimes, int BuyPowerTimes) {
   if (Missing("K_FS_NT")) {
-    Send("K_FS_NT", {LoginDays(), RoleLevel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
+    HomeEventsSend("K_FS_NT", {LoginDays(), RoleLevel(), Counter("K_F_T_SB"), Counter("K_STAYHOME")});
     Mark("K_FS_NT");
   }
-  Send("Home_Show_Buy_Power_By_NotEnough", {ShowNoTiliTimes, WatchAD_FreeTiliClickTimes, BuyPowerTimes});
+  HomeEventsSend("Home_Show_Buy_Power_By_NotEnough", {ShowNoTiliTimes, WatchAD_FreeTiliClickTimes, BuyPowerTimes});
 }
 
 void FlurryStatisticsGame::Func_Home_BuyPowerTimesinPowWindow(int times, bool _issuccess) {
-  FamilyScope family(kFamily);
+  FamilyScope family(kHomeEventsFamily);
   ClickButtonDoCallBack("BuyPowerTimesinPowWindow", times, _issuccess);
 }
 
@@ -96,7 +96,7 @@ void FlurryStatisticsGame::Home_CompeleteFreeCoin_GetDoRudIdi(int Step) {
   if (!isCompeleteFreeCoinGetWushi) return;
   Values values;
   AppendAB(values);
-  Send("Home_CompeleteFreeCoin_GetDoRudIdi", values);
+  HomeEventsSend("Home_CompeleteFreeCoin_GetDoRudIdi", values);
   TouTiaoGuideStep(26, "CompeleteFreeCoin_GetDoRudIdi_" + std::to_string(Step), 0);
 }
 
@@ -111,7 +111,7 @@ void FlurryStatisticsGame::Complete_FreeCoin_StartGame_Detail() {
   GameStatisticsService* statistics = m_GameStatistics();
   if (statistics == nullptr || statistics->GetCompelteFreeCoinStartGame()) return;
   const std::string mode(ModeWord(StartWay()));
-  Send("Complete_FreeCoin_StartGame_Detail", ProgressWithFlags({mode}));
+  HomeEventsSend("Complete_FreeCoin_StartGame_Detail", ProgressWithFlags({mode}));
   TouTiaoComplete_FreeCoin_StartGame_Detail();
   TouTiaoGuideStep(19, "freecoin_to_startgame_" + mode, 0);
   statistics->SetCompelteFreeCoinStartGame(true);
@@ -171,7 +171,7 @@ void FlurryStatisticsGame::Home_LanchGame_FirstTimeEveryday() {
   AppendGuideFlags(values);
   values.insert(values.end(), {modes->GetcurGoldCityModeLevel(), modes->GetGoldCityModeUnlcokIndex()});
   AppendAB(values);
-  Send("Home_LanchGame_FirstTimeEveryday", values);
+  HomeEventsSend("Home_LanchGame_FirstTimeEveryday", values);
 
   SDKTouTiaoTongJi::InitInfo info;
   info.role_id = user != nullptr ? user->GetZorvUserId() : std::string();
@@ -215,5 +215,5 @@ void FlurryStatisticsGame::Home_LanchGame_FirstTimeLogCurrency() {
                                summer != nullptr ? summer->GetSummerMarketChestCount() : 0,
                                summer != nullptr ? summer->GetSummerMarketRMBChestCount() : 0});
   for (std::string_view ice : {"ICE_00", "ICE_01", "ICE_02", "ICE_03"}) values.emplace_back(SummerIceHeld(ice));
-  Send("Home_LanchGame_FirstTimeLogCurrency", values);
+  HomeEventsSend("Home_LanchGame_FirstTimeLogCurrency", values);
 }

@@ -11,7 +11,7 @@ using namespace statistics_events;
 using F = FlurryStatisticsGame;
 
 namespace {
-void Send(std::string_view family, std::string_view name, const Values& values) {
+void PlayEventsSend(std::string_view family, std::string_view name, const Values& values) {
   FamilyScope scope(family);
   F::LogEvent(name, values);
 }
@@ -75,17 +75,17 @@ void F::TouTiaoGetHighestScor(int highest_score, int af_highest_score) {
                                           std::to_string(Equipped().level), af_highest_score);
 }
 
-void F::LOVE_GETTIMES(int n) { Send("run", "LOVE_GETTIMES", {n}); }
-void F::DoRudIdi_GETTIMES(int n) { Send("run", "DoRudIdi_GETTIMES", {n}); }
-void F::PiKa_GETTIMES(int n) { Send("run", "PiKa_GETTIMES", {n}); }
+void F::LOVE_GETTIMES(int n) { PlayEventsSend("run", "LOVE_GETTIMES", {n}); }
+void F::DoRudIdi_GETTIMES(int n) { PlayEventsSend("run", "DoRudIdi_GETTIMES", {n}); }
+void F::PiKa_GETTIMES(int n) { PlayEventsSend("run", "PiKa_GETTIMES", {n}); }
 
 void F::Get_DailyWeapon_Success_Detail(int WeaponId) {
-  Send("battle pass", "Get_DailyWeapon_Success_Detail",
+  PlayEventsSend("battle pass", "Get_DailyWeapon_Success_Detail",
        {WeaponId, RoleLevel(), LoginDays(), MaxWeaponLevel(), BestTravel(), Counter("K_F_CTPLAYN"),
         AnalyticsNeighbours::Shared().CompletedDailyMissions()});
 }
 void F::DailyMission_Complete_Detail(std::string_view MissionType, int MissionCost) {
-  Send("battle pass", "DailyMission_Complete_Detail", {MissionType, MissionCost});
+  PlayEventsSend("battle pass", "DailyMission_Complete_Detail", {MissionType, MissionCost});
 }
 
 std::string F::battlePassSeason() {
@@ -96,24 +96,24 @@ std::string F::battlePassSeason() {
 }
 
 void F::BP_Set_HasUnlock() {
-  Send("battle pass", key_BP_HasUnlock, {});
+  PlayEventsSend("battle pass", key_BP_HasUnlock, {});
   TouTiaoUnlockSystem("Battle_Pass_" + battlePassSeason());
   TouTiaoGuideStep(31, "unlock_Battle_Pass_" + battlePassSeason(), 0);
 }
 void F::BP_Set_HasOpened() {
-  Send("battle pass", key_BP_HasOpened, {});
+  PlayEventsSend("battle pass", key_BP_HasOpened, {});
   TouTiaoGuideStep(31, "enter_Battle_Pass_" + battlePassSeason(), 0);
 }
 void F::BP_Set_HasPurchased(int _currentLevel) {
-  Send("battle pass", key_BP_HasPurchased, {});
+  PlayEventsSend("battle pass", key_BP_HasPurchased, {});
   TouTiaoBattlePassLogger("buypass", battlePassSeason(), _currentLevel);
 }
 void F::BP_UnlockLevel(int _currentLevel) {
-  Send("battle pass", key_BP_PurchasedUnlockLevel, {_currentLevel});
+  PlayEventsSend("battle pass", key_BP_PurchasedUnlockLevel, {_currentLevel});
   TouTiaoBattlePassLogger("buylevel", battlePassSeason(), _currentLevel);
 }
 void F::BP_UpgradeLevel(int _currentLevel) {
-  Send("battle pass", key_BP_FreeUnlockLevel, {_currentLevel});
+  PlayEventsSend("battle pass", key_BP_FreeUnlockLevel, {_currentLevel});
   TouTiaoBattlePassLogger("levelup", battlePassSeason(), _currentLevel);
 }
 void F::TouTiaoBattlePassLogger(std::string_view UserDo, std::string_view PassName, int pass_lv) {

@@ -7,10 +7,10 @@ using namespace statistics_events;
 using F = FlurryStatisticsGame;
 
 namespace {
-constexpr std::string_view kFamily = "purchases";
+constexpr std::string_view kPurchaseEventsFamily = "purchases";
 
-void Send(std::string_view name, const Values& values) {
-  FamilyScope family(kFamily);
+void PurchaseEventsSend(std::string_view name, const Values& values) {
+  FamilyScope family(kPurchaseEventsFamily);
   F::LogEvent(name, values);
 }
 Values WithStanding(Values values) {
@@ -33,49 +33,49 @@ std::string F::testWeaponSalePrice() { return m_zorvService()->testWeaponSalePri
 void F::First_UseMoney(std::string_view USERMBCount, std::string_view IOSCode, std::string_view _LocalMoneyUse,
                        std::string_view _billingID) {
   if (!Missing("K_F_COST")) return;
-  Send("K_F_COST", WithStanding({USERMBCount, _LocalMoneyUse, IOSCode, _billingID}));
+  PurchaseEventsSend("K_F_COST", WithStanding({USERMBCount, _LocalMoneyUse, IOSCode, _billingID}));
   Mark("K_F_COST");
 }
 
 void F::OnePurchseID_Total_UseMoney(std::string_view USERMBCount, std::string_view IOSCode,
                                     std::string_view _LocalMoneyUse, std::string_view _billingID) {
-  Send("OnePurchseID_Total_UseMoney_ALL", WithStanding({_billingID, USERMBCount, _LocalMoneyUse, IOSCode}));
+  PurchaseEventsSend("OnePurchseID_Total_UseMoney_ALL", WithStanding({_billingID, USERMBCount, _LocalMoneyUse, IOSCode}));
 }
 
 void F::RMBUSE_CoinBuyIcon(std::string_view USERMBCount, std::string_view IOSCode, std::string_view _LocalMoneyUse) {
-  Send("RMBUSE_CoinBuyIcon", {USERMBCount, IOSCode, _LocalMoneyUse});
+  PurchaseEventsSend("RMBUSE_CoinBuyIcon", {USERMBCount, IOSCode, _LocalMoneyUse});
 }
 void F::RMBUSE_CoinBuyWeapon(std::string_view USERMBCount, std::string_view IOSCode, std::string_view _LocalMoneyUse) {
-  Send("RMBUSE_CoinBuyWeapon", {USERMBCount, IOSCode, _LocalMoneyUse});
+  PurchaseEventsSend("RMBUSE_CoinBuyWeapon", {USERMBCount, IOSCode, _LocalMoneyUse});
 }
 void F::RMBUSE_CoinEnhanceWeapon(std::string_view USERMBCount, std::string_view /*IOSCode*/,
                                  std::string_view /*_LocalMoneyUse*/) {
-  Send("RMBUSE_CoinEnhanceWeapon", {USERMBCount});
+  PurchaseEventsSend("RMBUSE_CoinEnhanceWeapon", {USERMBCount});
 }
 void F::RMBUSE_CoinRebirth(std::string_view USERMBCount, std::string_view /*IOSCode*/,
                            std::string_view /*_LocalMoneyUse*/) {
-  Send("RMBUSE_CoinRebirth", {USERMBCount});
+  PurchaseEventsSend("RMBUSE_CoinRebirth", {USERMBCount});
 }
 
 void F::RMBBuySalePlaceDetail(std::string_view _billingID, int _place, int showtime, int clicktimes, int issuccess) {
   Values values{_billingID, _place, showtime, clicktimes, issuccess};
   AppendABFive(values);
-  Send("RMBBuySalePlaceDetail", values);
+  PurchaseEventsSend("RMBBuySalePlaceDetail", values);
 }
 
-void F::Func_Home_FirstShowsale() { Send("Func_Home_FirstShowsale", HomeSale()); }
+void F::Func_Home_FirstShowsale() { PurchaseEventsSend("Func_Home_FirstShowsale", HomeSale()); }
 void F::Func_Home_SaleFirstBuy(std::string_view SaleID) {
   Values values{SaleID};
   for (StatisticsValue& value : HomeSale()) values.push_back(std::move(value));
-  Send("Func_Home_SaleFirstBuy", values);
+  PurchaseEventsSend("Func_Home_SaleFirstBuy", values);
 }
 void F::Func_Home_SaleBuy(std::string_view SaleID) {
   Values values{SaleID};
   for (StatisticsValue& value : HomeSale()) values.push_back(std::move(value));
-  Send("Func_Home_SaleBuy", values);
+  PurchaseEventsSend("Func_Home_SaleBuy", values);
 }
 void F::Sale_Buy_Local(std::string_view SaleID, int Local) {
-  Send("Sale_Buy_Local", {SaleID, Local, RoleLevel(), MaxWeaponLevel(), BestTravel(), Counter("K_F_T_SB"),
+  PurchaseEventsSend("Sale_Buy_Local", {SaleID, Local, RoleLevel(), MaxWeaponLevel(), BestTravel(), Counter("K_F_T_SB"),
                           Counter("K_F_CTPLAYN"), Counter("K_F_EVT_DETAILS")});
 }
 

@@ -9,12 +9,12 @@
 using namespace statistics_events;
 
 namespace {
-void Send(std::string_view family, std::string_view name, const Values& values) {
+void RunEventsSend(std::string_view family, std::string_view name, const Values& values) {
   FamilyScope scope(family);
   FlurryStatisticsGame::LogEvent(name, values);
 }
-void Run(std::string_view name, const Values& values) { Send("run", name, values); }
-void Result(std::string_view name, const Values& values) { Send("result", name, values); }
+void Run(std::string_view name, const Values& values) { RunEventsSend("run", name, values); }
+void Result(std::string_view name, const Values& values) { RunEventsSend("result", name, values); }
 
 Values WithFlags(Values values) {
   AppendGuideFlags(values);

@@ -15,7 +15,7 @@ using Quillon::PlayerPrefs;
 namespace {
 constexpr std::string_view kFamily = "shops";
 
-void Send(std::string_view name, const Values& values) {
+void ThemedShopEventsSend(std::string_view name, const Values& values) {
   FamilyScope family(kFamily);
   F::LogEvent(name, values);
 }
@@ -23,11 +23,11 @@ void Button(std::string_view key, bool success) {
   FamilyScope family(kFamily);
   F::ClickButtonDoCallBackOnlySuccess(key, success);
 }
-Values PlayerFour() { return {RoleLevel(), LoginDays(), MaxWeaponLevel(), BestTravel()}; }
+Values ThemedShopEventsPlayerFour() { return {RoleLevel(), LoginDays(), MaxWeaponLevel(), BestTravel()}; }
 int StoredInt(const std::string& key) { return PlayerPrefs::HasKey(key) ? PlayerPrefs::GetInt(key) : 0; }
 void NurseChestGain(std::string_view name, int sum, std::string_view way) {
   if (sum < 1) return;
-  Send(name, {sum});
+  ThemedShopEventsSend(name, {sum});
   F::TouTiaoGetItem("chest", "hs_chest", way, sum, F::GetNurseChestCount());
 }
 // WeaponGainFromCode: a reward code "w016"/"W016" is weapon 16.
@@ -63,37 +63,37 @@ void F::HuShiChest_Get_Way_OpenJorkerChest(int SUM) {
 void F::HuShiChest_Get_Way_BuyHuShiSale(int SUM) { NurseChestGain("HuShiChest_Get_Way_BuyHuShiSale", SUM, "buy_hs_sale"); }
 void F::HuShiChest_Use_Way_OpenChest(int SUM) {
   if (SUM < 1) return;
-  Send("HuShiChest_Use_Way_OpenChest", {SUM});
+  ThemedShopEventsSend("HuShiChest_Use_Way_OpenChest", {SUM});
   TouTiaoCostItem("chest", "hs_chest", "open_hs_sale", SUM, GetNurseChestCount());
 }
-void F::HuShiEvent_OpenHuShiChest(int OwnChestCount) { Send("HuShiEvent_OpenHuShiChest", {OwnChestCount}); }
-void F::HuShiEvent_OpenFreeHuShiChest(int OwnChestCount) { Send("HuShiEvent_OpenFreeHuShiChest", {OwnChestCount}); }
-void F::HuShiEvent_ClickDuiHuanBth(std::string_view id) { Send("HuShiEvent_ClickDuiHuanBth" + std::string(id), {}); }
+void F::HuShiEvent_OpenHuShiChest(int OwnChestCount) { ThemedShopEventsSend("HuShiEvent_OpenHuShiChest", {OwnChestCount}); }
+void F::HuShiEvent_OpenFreeHuShiChest(int OwnChestCount) { ThemedShopEventsSend("HuShiEvent_OpenFreeHuShiChest", {OwnChestCount}); }
+void F::HuShiEvent_ClickDuiHuanBth(std::string_view id) { ThemedShopEventsSend("HuShiEvent_ClickDuiHuanBth" + std::string(id), {}); }
 void F::HuShiEvent_SuccessDuiHuanReward(std::string_view id) {
-  Send("HuShiEvent_SuccessDuiHuanReward" + std::string(id), {});
+  ThemedShopEventsSend("HuShiEvent_SuccessDuiHuanReward" + std::string(id), {});
 }
 void F::HuShiEvent_FirstShowHushiBtn() {
   if (!Missing(FIRST_SHOW_HUSHI)) return;
-  Send("HuShiEvent_FirstShowHushiPage", {});
+  ThemedShopEventsSend("HuShiEvent_FirstShowHushiPage", {});
   Mark(FIRST_SHOW_HUSHI);
 }
 void F::HuShiEvent_FirstEntryHushiPage() {
   if (!Missing(FIRST_ENTRY_HUSHI)) return;
-  Send("HuShiEvent_FirstEntryHushiPage", {});
+  ThemedShopEventsSend("HuShiEvent_FirstEntryHushiPage", {});
   TouTiaoUnlockSystem("HS_SHOP");
   Mark(FIRST_ENTRY_HUSHI);
 }
-void F::HuShiEvent_EntryHushiPage() { Send("HuShiEvent_EntryHushiPage", {}); }
+void F::HuShiEvent_EntryHushiPage() { ThemedShopEventsSend("HuShiEvent_EntryHushiPage", {}); }
 void F::HuShiPill_Get_Way_Detail(std::string_view PillId, int SUM, std::string_view BuyWay) {
   if (SUM < 1) return;
   const std::string_view name = PillName(PillId);
-  Send("HuShiPill_Get_Way_Detail", {name, SUM});
+  ThemedShopEventsSend("HuShiPill_Get_Way_Detail", {name, SUM});
   TouTiaoGetItem("pill", name, BuyWay, SUM, name.empty() ? 0 : AnalyticsNeighbours::Shared().NursePills(PillId));
 }
 void F::HuShiPill_Use_Way_Detail(std::string_view PillId, int SUM, std::string_view BuyWay) {
   if (SUM < 1) return;
   const std::string_view name = PillName(PillId);
-  Send("HuShiChest_Use_Way_OpenChest", {name, SUM});
+  ThemedShopEventsSend("HuShiChest_Use_Way_OpenChest", {name, SUM});
   TouTiaoCostItem("pill", name, BuyWay, SUM, name.empty() ? 0 : AnalyticsNeighbours::Shared().NursePills(PillId));
 }
 
@@ -116,19 +116,19 @@ void F::EnterSuperBox() {
   const int before = EnterSuperBoxPageTimes();
   if (before < 1) FirstTime_EnterSuperBox();
   PlayerPrefs::SetInt(ENTER_BOXPAGE_TIMES, before + 1, true);
-  Send("EnterSuperBox", {RoleLevel(), LoginDays(), before + 1});
+  ThemedShopEventsSend("EnterSuperBox", {RoleLevel(), LoginDays(), before + 1});
 }
-void F::FirstTime_EnterSuperBox() { Send("Guide_FirstTime_EnterSuperBox", PlayerFour()); }
+void F::FirstTime_EnterSuperBox() { ThemedShopEventsSend("Guide_FirstTime_EnterSuperBox", ThemedShopEventsPlayerFour()); }
 void F::Guide_UnlockSuperBox() {
   if (IsRecordUnlockSuperBox()) return;
-  Send("Guide_UnlockSuperBox", PlayerFour());
+  ThemedShopEventsSend("Guide_UnlockSuperBox", ThemedShopEventsPlayerFour());
   PlayerPrefs::SetBool(RECORD_UNLOCK_SUPERBOX, true, true);
 }
 void F::SuperBox_PushBox(OpenBoxType type, int Xbox, int Abox, int Bbox, int Cbox) {
   const int total = GetUserTotalPushTimes(type) + 1;
   PlayerPrefs::SetInt(std::string(USER_TOTAL_PUSH) + std::string(OpenBoxTypeName(type)), total, true);
   const std::string_view way = type == OpenBoxType::Big ? "push_15" : "push_3";
-  Send("SuperBox_PushBox", {RoleLevel(), LoginDays(), way, Xbox, Abox, Bbox, Cbox, total});
+  ThemedShopEventsSend("SuperBox_PushBox", {RoleLevel(), LoginDays(), way, Xbox, Abox, Bbox, Cbox, total});
   SuperBox_GetWay(way, BlindBoxLevel::S, Xbox);
   SuperBox_GetWay(way, BlindBoxLevel::A, Abox);
   SuperBox_GetWay(way, BlindBoxLevel::B, Bbox);
@@ -136,42 +136,42 @@ void F::SuperBox_PushBox(OpenBoxType type, int Xbox, int Abox, int Bbox, int Cbo
 }
 void F::SuperBox_GetWay(std::string_view GetWay, BlindBoxLevel level, int Sum) {
   if (Sum < 1) return;
-  Send("SuperBox_" + std::string(BlindBoxLevelName(level)) + "_GetWay", {GetWay, Sum});
+  ThemedShopEventsSend("SuperBox_" + std::string(BlindBoxLevelName(level)) + "_GetWay", {GetWay, Sum});
 }
 void F::SuperBox_OpenBox(BlindBoxLevel level, int OpenCount) {
   const int total = GetUserTotalOpenBoxCount(level) + OpenCount;
   PlayerPrefs::SetInt(std::string(USER_TOTAL_OPENBOX) + std::string(BlindBoxLevelName(level)), total, true);
-  Send("SuperBox_OpenBox_" + std::string(BlindBoxLevelName(level)), {RoleLevel(), LoginDays(), OpenCount, total});
+  ThemedShopEventsSend("SuperBox_OpenBox_" + std::string(BlindBoxLevelName(level)), {RoleLevel(), LoginDays(), OpenCount, total});
 }
-void F::SuperCoin_GetWay_SuperBox(int SUM, std::string_view Way) { Send("SuperCoin_GetWay_SuperBox_" + std::string(Way), {SUM}); }
-void F::SuperCoin_UseWay_SuperBox(int SUM, std::string_view Way) { Send("SuperCoin_UseWay_SuperBox_" + std::string(Way), {SUM}); }
-void F::Diamonds_UseWay_RefreshBoxDuiHuanList(int SUM) { Send("Diamonds_UseWay_RefreshBoxDuiHuanList", {SUM}); }
-void F::GoldFish_GetWay_SuperBox(int SUM, std::string_view Way) { Send("GoldFish_GetWay_SuperBox_" + std::string(Way), {SUM}); }
+void F::SuperCoin_GetWay_SuperBox(int SUM, std::string_view Way) { ThemedShopEventsSend("SuperCoin_GetWay_SuperBox_" + std::string(Way), {SUM}); }
+void F::SuperCoin_UseWay_SuperBox(int SUM, std::string_view Way) { ThemedShopEventsSend("SuperCoin_UseWay_SuperBox_" + std::string(Way), {SUM}); }
+void F::Diamonds_UseWay_RefreshBoxDuiHuanList(int SUM) { ThemedShopEventsSend("Diamonds_UseWay_RefreshBoxDuiHuanList", {SUM}); }
+void F::GoldFish_GetWay_SuperBox(int SUM, std::string_view Way) { ThemedShopEventsSend("GoldFish_GetWay_SuperBox_" + std::string(Way), {SUM}); }
 void F::GoldFish_UseWay_DuiHuan(int SUM, std::string_view reward, int count) {
-  Send("GoldFish_UseWay_DuiHuan", {SUM, reward, count});
+  ThemedShopEventsSend("GoldFish_UseWay_DuiHuan", {SUM, reward, count});
 }
 void F::RebirthTool_GetWay_SuperBox(int SUM, std::string_view Way) {
-  if (SUM >= 1) Send("RebirthTool_GetWay_SuperBox_" + std::string(Way), {SUM});
+  if (SUM >= 1) ThemedShopEventsSend("RebirthTool_GetWay_SuperBox_" + std::string(Way), {SUM});
 }
 void F::YRcoin_GetWay_SuperBox(int SUM, std::string_view Way) {
-  if (SUM >= 1) Send("YRcoin_GetWay_SuperBox_" + std::string(Way), {SUM});
+  if (SUM >= 1) ThemedShopEventsSend("YRcoin_GetWay_SuperBox_" + std::string(Way), {SUM});
 }
 void F::GoldTick_GetWay_SuperBox(int SUM, std::string_view Way) {
-  if (SUM >= 1) Send("GoldTick_GetWay_SuperBox_" + std::string(Way), {SUM});
+  if (SUM >= 1) ThemedShopEventsSend("GoldTick_GetWay_SuperBox_" + std::string(Way), {SUM});
 }
 void F::Tool_GetWay_SuperBox(std::string_view toolname, int SUM, std::string_view Way) {
   if (SUM < 1) return;
-  Send("Tool_GetWay_SuperBox_" + std::string(Way), {toolname, SUM});
+  ThemedShopEventsSend("Tool_GetWay_SuperBox_" + std::string(Way), {toolname, SUM});
   TouTiaoGetItem("gpt", toolname, "superbox_" + std::string(Way), SUM, SUM + ToolCount(toolname));
 }
 void F::Coin_GetWay_SuperBox(int SUM, std::string_view Way) {
   if (SUM < 1) return;
-  Send("Coin_GetWay_SuperBox_" + std::string(Way), {SUM});
+  ThemedShopEventsSend("Coin_GetWay_SuperBox_" + std::string(Way), {SUM});
   TouTiaoGetCoin("coin", "superbox_" + std::string(Way), SUM, SUM + Coins());
 }
 void F::Diamond_GetWat_SuperBox(int SUM, std::string_view Way) {
   if (SUM < 1) return;
-  Send("Diamond_GetWat_SuperBox_" + std::string(Way), {SUM});
+  ThemedShopEventsSend("Diamond_GetWat_SuperBox_" + std::string(Way), {SUM});
   TouTiaoGetCoin("diamond", "superbox_" + std::string(Way), SUM, SUM + Diamonds());
 }
 void F::TouTiaoSuperBoxPush(std::string_view type, int Xbox, int Abox, int Bbox, int Cbox, int TotalTimes) {
@@ -203,54 +203,54 @@ void F::WatchAD_GetSummerGold(bool s) {
 }
 void F::SummerChest_Get_Way_KillMonster(int SUM) {
   if (SUM < 1) return;
-  Send("SummerChest_Get_Way_KillMonster", {SUM});
+  ThemedShopEventsSend("SummerChest_Get_Way_KillMonster", {SUM});
   TouTiaoGetItem("chest", "summer_chest", "kill_mst", SUM, SummerChestCount());
 }
 void F::SummerChest_Get_Way_BuySummerSale(int SUM) {
   if (SUM < 1) return;
-  Send("SummerChest_Get_Way_BuySummerSale", {SUM});
+  ThemedShopEventsSend("SummerChest_Get_Way_BuySummerSale", {SUM});
   TouTiaoGetItem("chest", "summer_chest", "buy_Summer_sale", SUM, SUM + SummerChestCount());
 }
 void F::SummerChest_Get_Way_Tatol(int SUM) {
-  if (SUM >= 1) Send("SummerChest_Get_Way_Tatol", {SUM});
+  if (SUM >= 1) ThemedShopEventsSend("SummerChest_Get_Way_Tatol", {SUM});
 }
 void F::SummerChest_Use_Way_OpenChest(int SUM) {
   if (SUM < 1) return;
-  Send("SummerChest_Use_Way_OpenChest", {SUM});
+  ThemedShopEventsSend("SummerChest_Use_Way_OpenChest", {SUM});
   TouTiaoCostItem("chest", "summer_chest", "open_summer_sale", SUM, SummerChestCount());
 }
-void F::SummerEvent_OpenFreeSummerChest() { Send("SummerEvent_OpenFreeSummerChest", {}); }
+void F::SummerEvent_OpenFreeSummerChest() { ThemedShopEventsSend("SummerEvent_OpenFreeSummerChest", {}); }
 void F::SummerEvent_GetRewarSuccess(std::string_view RewarId, std::string_view GetWay) {
-  Send("SummerEvent_DuiHuanSuccess" + std::string(RewarId), {});
+  ThemedShopEventsSend("SummerEvent_DuiHuanSuccess" + std::string(RewarId), {});
   WeaponGainFromCode(RewarId, GetWay);
 }
 void F::SummerEvent_FirstClickSummerBtn(bool IsUnlockSummer) {
   if (!Missing(FIRST_CLICK_SUMMER)) return;
-  Send("SummerEvent_FirstClickSummerBtn", {IsUnlockSummer});
+  ThemedShopEventsSend("SummerEvent_FirstClickSummerBtn", {IsUnlockSummer});
   Mark(FIRST_CLICK_SUMMER);
 }
 void F::SummerEvent_UnlockSummerEvent() {
   if (!Missing(FIRST_UNLOCK_SUMMER)) return;
-  Send("SummerEvent_UnlockSummerEvent", {});
+  ThemedShopEventsSend("SummerEvent_UnlockSummerEvent", {});
   TouTiaoUnlockSystem("SUMMER_SHOP");
   TouTiaoGuideStep(29, "unlock_summer", 0);
   Mark(FIRST_UNLOCK_SUMMER);
 }
 void F::SummerEvent_FirstEntrySummerPage() {
   if (!Missing(FIRST_ENTER_SUMMER)) return;
-  Send("SummerEvent_FirstEntrySummerPage", {});
+  ThemedShopEventsSend("SummerEvent_FirstEntrySummerPage", {});
   TouTiaoGuideStep(29, "enter_summer", 0);
   Mark(FIRST_ENTER_SUMMER);
 }
-void F::SummerEvent_EntrySummerPage() { Send("SummerEvent_EntrySummerPage", {}); }
+void F::SummerEvent_EntrySummerPage() { ThemedShopEventsSend("SummerEvent_EntrySummerPage", {}); }
 void F::SummerIce_Get_Way_Detail(std::string_view IceId, int SUM, std::string_view BuyWay) {
   if (SUM < 1) return;
-  Send("SummerIce_Get_Way_Detail", {IceName(IceId), SUM});
+  ThemedShopEventsSend("SummerIce_Get_Way_Detail", {IceName(IceId), SUM});
   TouTiaoGetItem("summe_ice", IceName(IceId), BuyWay, SUM, SUM + SummerIceHeld(IceId));
 }
 void F::SummerIce_Use_Way_Detail(std::string_view IceId, int SUM, std::string_view UseWay) {
   if (SUM < 1) return;
-  Send("SummerIce_Use_Way_Detail", {IceName(IceId), SUM});
+  ThemedShopEventsSend("SummerIce_Use_Way_Detail", {IceName(IceId), SUM});
   TouTiaoCostItem("summe_ice", IceName(IceId), UseWay, SUM, SummerIceHeld(IceId));
 }
 
@@ -288,69 +288,69 @@ void F::WatchAD_GetHolidayShopGold(bool s) {
 void F::HolidayShopChest_Get_Way_KillMonster(int SUM) {
   if (SUM < 1) return;
   const std::string type = HolidayType();
-  Send(type + "Chest_Get_Way_KillMonster", {SUM});
+  ThemedShopEventsSend(type + "Chest_Get_Way_KillMonster", {SUM});
   TouTiaoGetItem("chest", type + "_chest", "kill_mst", SUM, HolidayShopChestCount());
   HolidayShopChest_Get_Way_Tatol(SUM);
 }
 void F::HolidayShopChest_Get_Way_BuySale(int SUM) {
   if (SUM < 1) return;
   const std::string type = HolidayType();
-  Send(type + "Chest_Get_Way_BuySale", {SUM});
+  ThemedShopEventsSend(type + "Chest_Get_Way_BuySale", {SUM});
   TouTiaoGetItem("chest", type + "_chest", "buy_sale", SUM, SUM + HolidayShopChestCount());
   HolidayShopChest_Get_Way_Tatol(SUM);
 }
 void F::HolidayShopChest_Get_Way_Tatol(int SUM) {
-  if (SUM >= 1) Send(HolidayType() + "Chest_Get_Way_Tatol", {SUM});
+  if (SUM >= 1) ThemedShopEventsSend(HolidayType() + "Chest_Get_Way_Tatol", {SUM});
 }
 void F::HolidayShopChest_Use_Way_OpenChest(int SUM) {
   if (SUM < 1) return;
   const std::string type = HolidayType();
-  Send(type + "Chest_Use_Way_OpenChest", {SUM});
+  ThemedShopEventsSend(type + "Chest_Use_Way_OpenChest", {SUM});
   TouTiaoCostItem("chest", type + "_chest", "open_chest", SUM, HolidayShopChestCount());
 }
-void F::HolidayShopEvent_OpenFreeChest() { Send(HolidayType() + "Event_OpenFreeChest", {}); }
+void F::HolidayShopEvent_OpenFreeChest() { ThemedShopEventsSend(HolidayType() + "Event_OpenFreeChest", {}); }
 void F::HolidayShopEvent_GetRewarSuccess(std::string_view RewarId, std::string_view GetWay) {
-  Send(HolidayType() + "Event_DuiHuanSuccess_" + std::string(RewarId), {});
+  ThemedShopEventsSend(HolidayType() + "Event_DuiHuanSuccess_" + std::string(RewarId), {});
   WeaponGainFromCode(RewarId, GetWay);
 }
 void F::HolidayShopEvent_FirstClickEntranceBtn(bool IsUnlockHolidayShop) {
   const std::string type = HolidayType();
   const std::string key = std::string(FIRST_CLICK_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
-  Send("HolidayShopEvent_FirstClickEntranceBtn_" + type, {IsUnlockHolidayShop});
+  ThemedShopEventsSend("HolidayShopEvent_FirstClickEntranceBtn_" + type, {IsUnlockHolidayShop});
   Mark(key);
 }
 void F::HolidayShopEvent_UnlockHolidayShop() {
   const std::string type = HolidayType();
   const std::string key = std::string(FIRST_UNLOCK_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
-  Send("HolidayShopEvent_Unlock_" + type, {});
+  ThemedShopEventsSend("HolidayShopEvent_Unlock_" + type, {});
   TouTiaoUnlockSystem(type + "_Shop");
   TouTiaoGuideStep(30, "unlock_" + type, 0);
   Mark(key);
 }
 void F::HolidayShopEvent_EntryShop() {
-  Send("HolidayShopEvent_Entry" + HolidayType(), {});
+  ThemedShopEventsSend("HolidayShopEvent_Entry" + HolidayType(), {});
   HolidayShopEvent_FirstEntryShop();
 }
 void F::HolidayShopEvent_FirstEntryShop() {
   const std::string type = HolidayType();
   const std::string key = std::string(FIRST_ENTER_HOLIDAYSHOP) + type;
   if (!Missing(key)) return;
-  Send("HolidayShopEvent_FirstEntry_" + type, {});
+  ThemedShopEventsSend("HolidayShopEvent_FirstEntry_" + type, {});
   TouTiaoGuideStep(30, "enter_" + type, 0);
   Mark(key);
 }
 void F::HolidayShopDuiHuanItem_Get_Way_Detail(std::string_view IceId, int SUM, std::string_view BuyWay) {
   if (SUM < 1) return;
   const std::string name = GetItemNameFromId(IceId);
-  Send(HolidayType() + "DuiHuanItem_Get_Way_Detail", {name, SUM});
+  ThemedShopEventsSend(HolidayType() + "DuiHuanItem_Get_Way_Detail", {name, SUM});
   TouTiaoGetItem("summe_ice", name, BuyWay, SUM, SUM + CurrencyHeld(IceId));
 }
 void F::HolidayShopDuiHuanItem_Use_Way_Detail(std::string_view IceId, int SUM, std::string_view UseWay) {
   if (SUM < 1) return;
   const std::string name = GetItemNameFromId(IceId);
   // Uses have a name of their own, so a collector never counts them as gains.
-  Send(HolidayType() + "DuiHuanItem_Use_Way_Detail", {name, SUM});
+  ThemedShopEventsSend(HolidayType() + "DuiHuanItem_Use_Way_Detail", {name, SUM});
   TouTiaoCostItem("summe_ice", name, UseWay, SUM, CurrencyHeld(IceId));
 }

@@ -288,7 +288,6 @@ TEST_F(FeverLooksTest, TheLaneSwitchTrailLeansIntoALaneChangeAndStraightens) {
 
 }  // namespace
 
-
 namespace {
 
 // The fever patterns lay the side road beside the fever road: its start shows its glow when

@@ -13,8 +13,6 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 std::string Track(const char* name, int progress, const ZorvDailyTask* task) {
   return std::string(name) + " " + (task != nullptr ? task->TaskID : std::string("none")) + " " + std::to_string(progress) +
          "/" + std::to_string(task != nullptr ? task->TargetCount : 0);

@@ -293,7 +293,6 @@ class Pilot {
   static constexpr float kImpactHeight = 6.0f;
   static constexpr float kImpactLook = 30.0f;
 
-
   struct Lane {
     float nearest = 1e9f;  // the nearest block's near side, ahead of her
     float top = 0.0f;      // that block's top above her

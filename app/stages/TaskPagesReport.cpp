@@ -22,8 +22,6 @@
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 void Frames(int frames) {
   for (int i = 0; i < frames; ++i) engine::Loop::Step(1.0f / 60.0f);
 }
@@ -44,7 +42,7 @@ std::string SignIn() {
   engine::GameObject* holder = engine::GameObject::Find("SignInUI");
   ZorVSignInUIController* controller = holder != nullptr ? holder->GetComponent<ZorVSignInUIController>() : nullptr;
   if (controller == nullptr) return "sign-in page: no sign-in controller in the home scene";
-  ZorvSignInService* signIn = Factory().GetZorvSignInService();
+  ZorvSignInService* signIn = Factory()->GetZorvSignInService();
   const bool wasDue = signIn->CanSigUp();
   if (controller->page() == nullptr) {
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_SIGN_IN_UI_SHOW);
@@ -52,7 +50,7 @@ std::string SignIn() {
   }
   ZorvSignInUIDeteailPage* page = controller->page();
   if (page == nullptr) return "sign-in page: not built";
-  const int coinsBefore = Factory().GetZorvUserInfoService()->GetCoinCount();
+  const int coinsBefore = Factory()->GetZorvUserInfoService()->GetCoinCount();
   page->SigIn();
   Frames(20);
   std::string granted;
@@ -65,7 +63,7 @@ std::string SignIn() {
     reveal->ContinueOpenTreasureChest();
     Frames(1);
   }
-  const int coinsAfter = Factory().GetZorvUserInfoService()->GetCoinCount();
+  const int coinsAfter = Factory()->GetZorvUserInfoService()->GetCoinCount();
   std::string text = "sign-in page: due " + std::string(wasDue ? "yes" : "no") + ", signed day " +
                      std::to_string(signIn->GetNewSignInTotalDays()) + ", reward " + (granted.empty() ? "none" : granted) +
                      ", coins " + std::to_string(coinsBefore) + " -> " + std::to_string(coinsAfter) + ", due now " +
@@ -129,13 +127,13 @@ std::string LevelClaim(BattlePassPage_HomePage& page) {
   }
   if (claimable == nullptr) return "battle-pass level reward: none to claim";
   const ZorvReward reward = claimable->PassLevelData.freeReward;
-  const int coinsBefore = Factory().GetZorvUserInfoService()->GetCoinCount();
+  const int coinsBefore = Factory()->GetZorvUserInfoService()->GetCoinCount();
   claimable->FreeRewardItem->ClickGetBtn();
   Frames(2);
   FinishReveal();
   return "battle-pass level reward: level " + std::to_string(claimable->PassLevelData.level) + " free " + reward.rewardType + " x" +
          std::to_string(reward.rewardCount) + ", coins " + std::to_string(coinsBefore) + " -> " +
-         std::to_string(Factory().GetZorvUserInfoService()->GetCoinCount()) + ", claimed " +
+         std::to_string(Factory()->GetZorvUserInfoService()->GetCoinCount()) + ", claimed " +
          (BattlePassService::InstanceBattlePassService()->GetLevelRewardIsGet(claimable->PassLevelData.level) ? "yes" : "no") +
          ", page back " + (On(page.gameObject()) ? "yes" : "no");
 }

@@ -31,7 +31,6 @@
 #include "engine/net/HttpListener.h"
 #include "engine/resources/Resources.h"
 
-
 namespace zorv_server {
 namespace {
 

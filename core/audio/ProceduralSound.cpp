@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, SoundFamily>, 9> kFamilies{{
+constexpr std::array<std::pair<std::string_view, SoundFamily>, 9> kProceduralSoundFamilies{{
     {"music", SoundFamily::Music},
     {"jingle", SoundFamily::Jingle},
     {"voice", SoundFamily::Voice},
@@ -239,8 +239,8 @@ std::optional<std::vector<SoundRecipe>> ProceduralSound::ReadRecipes(std::string
       error = where + "\"" + recipe.name + "\" is named twice";
       return std::nullopt;
     }
-    const auto family = std::find_if(kFamilies.begin(), kFamilies.end(), [&](const auto& f) { return f.first == cells[1]; });
-    if (family == kFamilies.end()) {
+    const auto family = std::find_if(kProceduralSoundFamilies.begin(), kProceduralSoundFamilies.end(), [&](const auto& f) { return f.first == cells[1]; });
+    if (family == kProceduralSoundFamilies.end()) {
       error = where + "unknown family \"" + std::string(cells[1]) + "\"";
       return std::nullopt;
     }

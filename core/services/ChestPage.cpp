@@ -14,10 +14,10 @@ class UncomposedChestPage : public ChestPage {
   }
 };
 
-using Slot = InstalledService<ChestPage, UncomposedChestPage>;
+using ChestPageSlot = InstalledService<ChestPage, UncomposedChestPage>;
 
 }  // namespace
 
-ChestPage& ChestPage::Shared() { return Slot::Shared(); }
+ChestPage& ChestPage::Shared() { return ChestPageSlot::Shared(); }
 
-std::unique_ptr<ChestPage> ChestPage::Install(std::unique_ptr<ChestPage> page) { return Slot::Install(std::move(page)); }
+std::unique_ptr<ChestPage> ChestPage::Install(std::unique_ptr<ChestPage> page) { return ChestPageSlot::Install(std::move(page)); }

@@ -4,7 +4,7 @@
 
 namespace {
 
-std::unique_ptr<GameLevelModeStatisticsService>& Installed() {
+std::unique_ptr<GameLevelModeStatisticsService>& InstalledModeStatistics() {
   static std::unique_ptr<GameLevelModeStatisticsService> service;
   return service;
 }
@@ -17,7 +17,7 @@ std::function<GameLevelModeStatisticsService*()>& Composed() {
 }  // namespace
 
 GameLevelModeStatisticsService& GameLevelModeStatisticsService::Shared() {
-  if (Installed()) return *Installed();
+  if (InstalledModeStatistics()) return *InstalledModeStatistics();
   if (Composed()) {
     if (GameLevelModeStatisticsService* service = Composed()()) return *service;
   }
@@ -27,7 +27,7 @@ GameLevelModeStatisticsService& GameLevelModeStatisticsService::Shared() {
 
 std::unique_ptr<GameLevelModeStatisticsService> GameLevelModeStatisticsService::Install(
     std::unique_ptr<GameLevelModeStatisticsService> service) {
-  return std::exchange(Installed(), std::move(service));
+  return std::exchange(InstalledModeStatistics(), std::move(service));
 }
 
 void GameLevelModeStatisticsService::Compose(std::function<GameLevelModeStatisticsService*()> accessor) {

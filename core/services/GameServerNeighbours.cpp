@@ -6,7 +6,7 @@
 
 namespace {
 
-std::unique_ptr<GameServerNeighbours>& Installed() {
+std::unique_ptr<GameServerNeighbours>& InstalledServerNeighbours() {
   static std::unique_ptr<GameServerNeighbours> installed;
   return installed;
 }
@@ -22,11 +22,11 @@ void WarnOnce() {
 
 GameServerNeighbours& GameServerNeighbours::Get() {
   static GameServerNeighbours base;
-  return Installed() ? *Installed() : base;
+  return InstalledServerNeighbours() ? *InstalledServerNeighbours() : base;
 }
 
 std::unique_ptr<GameServerNeighbours> GameServerNeighbours::Use(std::unique_ptr<GameServerNeighbours> neighbours) {
-  return std::exchange(Installed(), std::move(neighbours));
+  return std::exchange(InstalledServerNeighbours(), std::move(neighbours));
 }
 
 void GameServerNeighbours::PostServlet(engine::GameObject* /*holder*/, std::string /*path*/, engine::WebForm /*form*/,

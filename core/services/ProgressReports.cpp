@@ -9,8 +9,6 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 Tavori::EnumGetter<ZorvDailyTaskType>& DailyTaskTypes() {
   static Tavori::EnumGetter<ZorvDailyTaskType> types;
   return types;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::unique_ptr<IRedPointSources>& Slot() {
+std::unique_ptr<IRedPointSources>& RedPointSourcesSlot() {
   static std::unique_ptr<IRedPointSources> sources = std::make_unique<NoRedPointSources>();
   return sources;
 }
@@ -18,8 +18,8 @@ void NoRedPointSources::CheckRedPoint() {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_CHECK_HAVE_REDPOINT);
 }
 
-IRedPointSources& IRedPointSources::Current() { return *Slot(); }
+IRedPointSources& IRedPointSources::Current() { return *RedPointSourcesSlot(); }
 
 std::unique_ptr<IRedPointSources> IRedPointSources::Install(std::unique_ptr<IRedPointSources> sources) {
-  return std::exchange(Slot(), sources ? std::move(sources) : std::make_unique<NoRedPointSources>());
+  return std::exchange(RedPointSourcesSlot(), sources ? std::move(sources) : std::make_unique<NoRedPointSources>());
 }

@@ -13,10 +13,10 @@ class UncomposedLoader : public SceneLoader {
   void GoHomeScene() override { engine::Log::Error("scene loader: the home scene was asked for before start-up composed the loader"); }
 };
 
-using Slot = InstalledService<SceneLoader, UncomposedLoader>;
+using SceneLoaderSlot = InstalledService<SceneLoader, UncomposedLoader>;
 
 }  // namespace
 
-SceneLoader& SceneLoader::Shared() { return Slot::Shared(); }
+SceneLoader& SceneLoader::Shared() { return SceneLoaderSlot::Shared(); }
 
-std::unique_ptr<SceneLoader> SceneLoader::Install(std::unique_ptr<SceneLoader> loader) { return Slot::Install(std::move(loader)); }
+std::unique_ptr<SceneLoader> SceneLoader::Install(std::unique_ptr<SceneLoader> loader) { return SceneLoaderSlot::Install(std::move(loader)); }

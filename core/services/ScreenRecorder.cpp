@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 
 namespace {
-class Uncomposed final : public ScreenRecorder {
+class ScreenRecorderUncomposed final : public ScreenRecorder {
  public:
   void ContinueRec() override { engine::Log::Error("ScreenRecorder::ContinueRec asked before composition"); }
 };
@@ -16,7 +16,7 @@ std::function<ScreenRecorder*()>& Where() {
 }  // namespace
 
 ScreenRecorder& ScreenRecorder::Shared() {
-  static Uncomposed uncomposed;
+  static ScreenRecorderUncomposed uncomposed;
   ScreenRecorder* found = Where() ? Where()() : nullptr;
   return found != nullptr ? *found : uncomposed;
 }

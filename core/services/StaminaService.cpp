@@ -14,10 +14,10 @@ class UncomposedStamina : public StaminaService {
   void ShowBuyPage() override { engine::Log::Error("stamina: the buy page before start-up composed the stamina service"); }
 };
 
-using Slot = InstalledService<StaminaService, UncomposedStamina>;
+using StaminaServiceSlot = InstalledService<StaminaService, UncomposedStamina>;
 
 }  // namespace
 
-StaminaService& StaminaService::Shared() { return Slot::Shared(); }
+StaminaService& StaminaService::Shared() { return StaminaServiceSlot::Shared(); }
 
-std::unique_ptr<StaminaService> StaminaService::Install(std::unique_ptr<StaminaService> stamina) { return Slot::Install(std::move(stamina)); }
+std::unique_ptr<StaminaService> StaminaService::Install(std::unique_ptr<StaminaService> stamina) { return StaminaServiceSlot::Install(std::move(stamina)); }

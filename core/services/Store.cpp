@@ -6,8 +6,8 @@
 
 namespace {
 
-// Uncomposed: the log line of a call that finds no store.
-void Uncomposed(std::string_view method) {
+// StoreUncomposed: the log line of a call that finds no store.
+void StoreUncomposed(std::string_view method) {
   engine::Log::Info("Store::" + std::string(method) + ": no store was composed; the answer is the fallback");
 }
 
@@ -16,31 +16,31 @@ void Uncomposed(std::string_view method) {
 class NoStore : public Store {
  public:
   bool CanPay() override {
-    Uncomposed("CanPay");
+    StoreUncomposed("CanPay");
     return false;
   }
   void Purchase(std::string_view, PayCallback, PayCallback failure, int) override {
-    Uncomposed("Purchase");
+    StoreUncomposed("Purchase");
     if (failure) failure("Fails");
   }
   void PurchaseDiamondShort(int, PayCallback, PayCallback failure, int) override {
-    Uncomposed("PurchaseDiamondShort");
+    StoreUncomposed("PurchaseDiamondShort");
     if (failure) failure("Fails");
   }
   std::string GetLocalizedPriceString(std::string_view, std::string_view defVal) override {
-    Uncomposed("GetLocalizedPriceString");
+    StoreUncomposed("GetLocalizedPriceString");
     return std::string(defVal);
   }
   std::string GetLocalizedYuanjiaPriceString(std::string_view, std::string_view defVal, float) override {
-    Uncomposed("GetLocalizedYuanjiaPriceString");
+    StoreUncomposed("GetLocalizedYuanjiaPriceString");
     return std::string(defVal);
   }
   std::string GetPurchaseStringByRealmoneytype(std::string_view realmoneytype) override {
-    Uncomposed("GetPurchaseStringByRealmoneytype");
+    StoreUncomposed("GetPurchaseStringByRealmoneytype");
     return std::string(realmoneytype);
   }
   double GetPriceNumber(std::string_view) override {
-    Uncomposed("GetPriceNumber");
+    StoreUncomposed("GetPriceNumber");
     return 0.0;
   }
 };

@@ -304,7 +304,6 @@ std::string ZorvGetEventRewardInfoParam::ToJson() const {
 
 namespace {
 
-
 // RewardItems: the (code, count) pairs of "code,count;code,count", items cut at any of
 // `separators`; an item without a whole count is skipped with a warning.
 std::vector<std::pair<std::string, int>> RewardItems(std::string_view rewards, std::string_view separators) {

@@ -14,7 +14,7 @@ namespace {
 // Guide numbers of the newbie-guide service.
 constexpr int kGuideHugeMonster = 24;
 constexpr int kGuideFlyMonster = 27;
-constexpr int kGuideMainFinished = 10200;
+constexpr int kGuidesMainFinished = 10200;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool GameStatisticsServiceImpl::NeedShowHugeMonsterGuide() {
   if (guide.IsGuideOccured(kGuideHugeMonster)) return false;
   if (guide.IsGuideOccured(kGuideFlyMonster) && !GetComleteFlyMonsterAndFYZBPlayOneTimes()) return false;
   if (GetMaxTravel() < UNLOCK_HUGEMONSTER_TRAVEL) return false;
-  if (!guide.IsGuideOccured(kGuideMainFinished)) return false;
+  if (!guide.IsGuideOccured(kGuidesMainFinished)) return false;
   return GetPlayerDieByHMTimes() >= NeedShowHugeGuideDieTimes;
 }
 
@@ -64,7 +64,7 @@ bool GameStatisticsServiceImpl::NeedShowFlyMonsterAndFYZBGuide() {
   if (guide.IsGuideOccured(kGuideFlyMonster)) return false;
   if (guide.IsGuideOccured(kGuideHugeMonster) && !GetComleteFlyMonsterAndFYZBPlayOneTimes()) return false;
   if (GetMaxTravel() < UNLOCK_FLYMONSTER_TRAVEL) return false;
-  return guide.IsGuideOccured(kGuideMainFinished);
+  return guide.IsGuideOccured(kGuidesMainFinished);
 }
 
 void GameStatisticsServiceImpl::addPlayerDieByHMTimes(int times) {

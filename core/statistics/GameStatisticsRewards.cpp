@@ -28,7 +28,6 @@ constexpr std::string_view kNurseOutfit = "e28";
 constexpr std::string_view kNurseHair = "h00_51";
 constexpr int kNurseWeapon = 114;
 
-
 bool IsLetter(const std::string& id, std::size_t at, char lower) {
   return id.size() > at && (id[at] == lower || id[at] == lower - 'a' + 'A');
 }

@@ -21,7 +21,6 @@ constexpr int kGuideHomeSaleShown = 20002;
 // The time service's date of the month a minor's payment count belongs to.
 constexpr std::string_view kPayMonthCounter = GMKeys::K_P_CM;
 
-
 // SplitSaleIds: the stored list cut at every ";" and every blank, empty pieces kept.
 std::vector<std::string> SplitSaleIds(const std::string& text) {
   std::vector<std::string> pieces(1);

@@ -13,11 +13,10 @@ using StatisticsEntries::Keyed;
 namespace {
 
 // The main guide: no offer is pushed before it is finished.
-constexpr int kGuideMainFinished = 10200;
+constexpr int kTrialsMainGuideFinished = 10200;
 // The welcome trial: while its first part is lent, its set is the offer shown.
 constexpr std::string_view kWelcomeTrialPart = "e21_0";
 constexpr std::string_view kWelcomeTrialSet = "e21";
-
 
 // ForEachTryCloth: every try-outfit row's id; a missing table is logged and skipped.
 template <class Visit>
@@ -96,7 +95,7 @@ std::optional<std::string> GameStatisticsServiceImpl::GetNewTryPushID() {
 
 std::optional<std::string> GameStatisticsServiceImpl::GetNowPushClothID() {
   if (!GetFinishPushAllCloth() && !PlayerPrefs::HasKey(GMKeys::K_TING_ID) &&
-      Neighbours().IsGuideOccured(kGuideMainFinished)) {
+      Neighbours().IsGuideOccured(kTrialsMainGuideFinished)) {
     if (isEndTryClothTime(std::string(kWelcomeTrialPart))) {
       const std::optional<std::string> next = GetNewTryPushID();
       if (!next) return std::nullopt;

@@ -234,4 +234,3 @@ int StatisticsNeighbours::GetNewSignInTotalDays() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();
 }
 
-

@@ -44,7 +44,6 @@ struct ItemState {
   bool isTry = false;
 };
 
-
 class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;

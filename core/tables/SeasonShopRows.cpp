@@ -25,8 +25,6 @@ int ParseWhole(std::string_view text, std::size_t cell) {
   return value;
 }
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 }  // namespace
 
 std::vector<MarketRedeemData> ReadRedeemRows(std::string_view table, std::string_view text,

@@ -31,7 +31,7 @@ std::string OpenSslError(const char* what) {
 
 CipherResult Fail(std::string error) { return CipherResult{{}, std::move(error)}; }
 
-CipherResult Run(const EVP_CIPHER* cipher, bool encrypt, ByteView key, ByteView iv,
+CipherResult CipherRun(const EVP_CIPHER* cipher, bool encrypt, ByteView key, ByteView iv,
                  ByteView input) {
   const auto keyLength = static_cast<std::size_t>(EVP_CIPHER_get_key_length(cipher));
   const auto ivLength = static_cast<std::size_t>(EVP_CIPHER_get_iv_length(cipher));
@@ -73,7 +73,7 @@ const EVP_CIPHER* AesCbcFor(std::size_t keyLength) {
 CipherResult Aes(bool encrypt, ByteView key, ByteView iv, ByteView input) {
   const EVP_CIPHER* cipher = AesCbcFor(key.size());
   if (cipher == nullptr) return Fail("AES key must be 16, 24 or 32 bytes");
-  return Run(cipher, encrypt, key, iv, input);
+  return CipherRun(cipher, encrypt, key, iv, input);
 }
 
 // DesLengthsError: why `key` and `iv` cannot be used by DES, or nothing when they can.

@@ -75,7 +75,7 @@ constexpr ByteTables MakeFinalTables() {
 }
 
 // kSp[i][v]: S-box i+1 of the 6-bit group v, put in its place and through P, then turned right
-// by one bit, as the rounds keep both halves (see Round).
+// by one bit, as the rounds keep both halves (see DesRound).
 constexpr std::array<std::array<std::uint32_t, 64>, 8> MakeSpTables() {
   std::array<std::array<std::uint32_t, 64>, 8> tables{};
   for (int i = 0; i < 8; ++i) {
@@ -159,12 +159,12 @@ constexpr bool ExchangesMatchTheTables() {
 }
 static_assert(ExchangesMatchTheTables());
 
-// Round: one round on halves kept turned right by one bit. With x = R turned right by one, the
+// DesRound: one round on halves kept turned right by one bit. With x = R turned right by one, the
 // expansion's group i (bits 4i to 4i+5 of R, bit 0 being bit 32) is the six bits of x at 26 - 4i
 // for even i and of x turned left by four at 30 - 4i for odd i; the round key words hold each
 // group's key bits at the same places. The look-ups are combined as a tree, not a chain: a CBC
 // block waits for the one before it, so each round's latency is the cipher's speed.
-inline void Round(std::uint32_t& left, std::uint32_t right, std::uint32_t k0, std::uint32_t k1) {
+inline void DesRound(std::uint32_t& left, std::uint32_t right, std::uint32_t k0, std::uint32_t k1) {
   const std::uint32_t a = right ^ k0;
   const std::uint32_t b = std::rotl(right, 4) ^ k1;
   std::uint32_t s0 = kSp[0][a >> 26] ^ kSp[2][(a >> 18) & 63];
@@ -188,8 +188,8 @@ std::uint64_t Block(const DesKey& key, std::uint64_t block) {
   for (int n = 0; n < 16; n += 2) {
     const int first = kReversed ? 15 - n : n;
     const int second = kReversed ? 14 - n : n + 1;
-    Round(left, right, k[2 * first], k[2 * first + 1]);
-    Round(right, left, k[2 * second], k[2 * second + 1]);
+    DesRound(left, right, k[2 * first], k[2 * first + 1]);
+    DesRound(right, left, k[2 * second], k[2 * second + 1]);
   }
   // The last round's halves go out swapped.
   Final(right, left);

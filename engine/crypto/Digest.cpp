@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-Bytes Run(const EVP_MD* md, ByteView bytes) {
+Bytes DigestRun(const EVP_MD* md, ByteView bytes) {
   Bytes out(static_cast<std::size_t>(EVP_MD_get_size(md)));
   unsigned int length = 0;
   // EVP_Digest only fails on allocation failure; an empty digest then is the visible sign.
@@ -19,8 +19,8 @@ Bytes Run(const EVP_MD* md, ByteView bytes) {
 
 }  // namespace
 
-Bytes Digest::Sha256(ByteView bytes) { return Run(EVP_sha256(), bytes); }
-Bytes Digest::Md5(ByteView bytes) { return Run(EVP_md5(), bytes); }
+Bytes Digest::Sha256(ByteView bytes) { return DigestRun(EVP_sha256(), bytes); }
+Bytes Digest::Md5(ByteView bytes) { return DigestRun(EVP_md5(), bytes); }
 
 Bytes Digest::HmacSha256(ByteView key, ByteView data) {
   Bytes out(EVP_MAX_MD_SIZE);
@@ -35,7 +35,7 @@ Bytes Digest::HmacSha256(ByteView key, ByteView data) {
 void Digest::Sha256HexInto(std::string_view text, std::string& out) {
   std::array<std::uint8_t, 32> digest{};
   unsigned int length = 0;
-  // As Run: a failed digest leaves the empty text.
+  // As DigestRun: a failed digest leaves the empty text.
   if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1) length = 0;
   HexInto(ByteView(digest.data(), length), out);
 }

@@ -149,7 +149,7 @@ struct PatternToken {
 
 bool IsField(char c) { return std::string_view("dMyhHmsft").find(c) != std::string_view::npos; }
 
-std::vector<PatternToken> Tokenize(std::string_view pattern) {
+std::vector<PatternToken> DateTimeTokenize(std::string_view pattern) {
   std::vector<PatternToken> tokens;
   const auto literal = [&tokens](std::string_view text) {
     if (tokens.empty() || tokens.back().field != 0) tokens.push_back({});
@@ -420,7 +420,7 @@ std::string DateTime::ToString() const { return ToString({}); }
 std::string DateTime::ToString(std::string_view format) const {
   const Civil civil = CivilOf(ticks_);
   std::string out;
-  for (const PatternToken& t : Tokenize(PatternOf(format))) {
+  for (const PatternToken& t : DateTimeTokenize(PatternOf(format))) {
     const int count = t.count;
     switch (t.field) {
       case 'd':
@@ -453,7 +453,7 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
   }
   Fields f;
   std::size_t pos = 0;
-  for (const PatternToken& t : Tokenize(pattern)) {
+  for (const PatternToken& t : DateTimeTokenize(pattern)) {
     const int count = t.count;
     int value = 0;
     switch (t.field) {

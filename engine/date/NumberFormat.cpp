@@ -76,8 +76,8 @@ Decimal FromFloating(Real value, int significant) {
   return d;
 }
 
-// Round: keeps `keep` digits, rounding the rest half away from zero.
-void Round(Decimal& d, int keep) {
+// NumberFormatRound: keeps `keep` digits, rounding the rest half away from zero.
+void NumberFormatRound(Decimal& d, int keep) {
   if (keep < 0) {
     d.digits.clear();
   } else if (keep < static_cast<int>(d.digits.size())) {
@@ -102,7 +102,7 @@ char DigitAt(const Decimal& d, int index) {
 }
 
 std::string Fixed(Decimal d, int decimals, bool grouping) {
-  Round(d, d.scale + decimals);
+  NumberFormatRound(d, d.scale + decimals);
   std::string out = d.negative ? "-" : "";
   if (d.scale > 0) {
     for (int q = 0; q < d.scale; ++q) {
@@ -120,7 +120,7 @@ std::string Fixed(Decimal d, int decimals, bool grouping) {
 }
 
 std::string General(Decimal d, int precision, char exponentChar) {
-  Round(d, precision);
+  NumberFormatRound(d, precision);
   int position = d.scale;
   bool scientific = false;
   if (position > precision || position < -3) {
@@ -198,8 +198,8 @@ class PatternTokens {
   bool spilled_ = false;
 };
 
-// Tokenize: the pattern's tokens, read once per pattern and thread.
-std::span<const Token> Tokenize(std::string_view format) {
+// NumberFormatTokenize: the pattern's tokens, read once per pattern and thread.
+std::span<const Token> NumberFormatTokenize(std::string_view format) {
   thread_local PatternTokens tokens;
   thread_local std::string tokenized;  // "" matches the empty token list it starts with
   if (format == tokenized) return tokens.view();
@@ -235,7 +235,7 @@ std::span<const Token> Tokenize(std::string_view format) {
 }
 
 std::string Custom(Decimal d, std::string_view format) {
-  const std::span<const Token> tokens = Tokenize(format);
+  const std::span<const Token> tokens = NumberFormatTokenize(format);
   int intPlaces = 0, firstIntZero = -1, decimalPlaces = 0, lastDecimalZero = 0;
   bool afterPoint = false, grouping = false, placeholderBefore = false, pendingComma = false;
   for (const Token& t : tokens) {
@@ -255,7 +255,7 @@ std::string Custom(Decimal d, std::string_view format) {
       placeholderBefore = true;
     }
   }
-  Round(d, d.scale + decimalPlaces);
+  NumberFormatRound(d, d.scale + decimalPlaces);
   const int minIntDigits = firstIntZero < 0 ? 0 : intPlaces - firstIntZero;
   const int intDigits = std::max(d.scale, minIntDigits);
   const int significantDecimals = std::max(0, static_cast<int>(d.digits.size()) - d.scale);

@@ -129,7 +129,7 @@ void main() {
 }
 )";
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool GlProgramContains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string ShaderLog(unsigned shader) {
   GLint length = 0;
@@ -149,7 +149,7 @@ std::string ProgramLog(unsigned program) {
   return log;
 }
 
-unsigned Compile(GLenum stage, std::string_view source, std::string_view programName, std::string* error) {
+unsigned GlProgramCompile(GLenum stage, std::string_view source, std::string_view programName, std::string* error) {
   const unsigned shader = glCreateShader(stage);
   const char* text = source.data();
   const auto length = static_cast<GLint>(source.size());
@@ -168,7 +168,7 @@ unsigned Compile(GLenum stage, std::string_view source, std::string_view program
 
 ProgramKind ProgramKindFor(std::string_view shaderName) {
   for (std::string_view unlit : {"Unlit", "Particles", "Sprites", "UI", "Skybox", "Hidden", "Effect"}) {
-    if (Contains(shaderName, unlit)) return ProgramKind::Unlit;
+    if (GlProgramContains(shaderName, unlit)) return ProgramKind::Unlit;
   }
   return ProgramKind::Lit;
 }
@@ -193,9 +193,9 @@ std::optional<GlProgram> GlProgram::Build(ProgramKind kind, std::string* error) 
 
 std::optional<GlProgram> GlProgram::BuildFromSource(std::string_view name, std::string_view vertex,
                                                     std::string_view fragment, std::string* error) {
-  const unsigned vertexShader = Compile(GL_VERTEX_SHADER, vertex, name, error);
+  const unsigned vertexShader = GlProgramCompile(GL_VERTEX_SHADER, vertex, name, error);
   if (vertexShader == 0) return std::nullopt;
-  const unsigned fragmentShader = Compile(GL_FRAGMENT_SHADER, fragment, name, error);
+  const unsigned fragmentShader = GlProgramCompile(GL_FRAGMENT_SHADER, fragment, name, error);
   if (fragmentShader == 0) {
     glDeleteShader(vertexShader);
     return std::nullopt;

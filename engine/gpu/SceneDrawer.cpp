@@ -36,7 +36,7 @@ constexpr int kLastOpaqueQueue = 2500;
 constexpr std::uint64_t kKeepFrames = 600;
 constexpr std::uint64_t kSweepEvery = 300;
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool SceneDrawerContains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // StandInBox: the plain cube drawn where a mesh is missing or damaged.
 std::shared_ptr<Mesh> StandInBox() {
@@ -111,7 +111,7 @@ enum class Blend { Opaque, Alpha, Additive };
 Blend BlendFor(const Material& material) {
   if (material.renderQueue() <= kLastOpaqueQueue) return Blend::Opaque;
   const std::string& shader = material.shader() ? material.shader()->name() : material.name();
-  return Contains(shader, "Additive") ? Blend::Additive : Blend::Alpha;
+  return SceneDrawerContains(shader, "Additive") ? Blend::Additive : Blend::Alpha;
 }
 
 void ApplyBlend(Blend blend) {

@@ -98,7 +98,6 @@ TEST_F(SceneDrawerTest, AMeshDrawsInItsMaterialColourOverTheBackground) {
   EXPECT_GE(GpuModule::drawer()->lastFrame().drawCalls, 1);
 }
 
-
 Color32 Near(Color c) { return c.ToColor32(); }
 
 // Close: each channel within `tolerance` of the other's; the rasteriser's rounding differs by a

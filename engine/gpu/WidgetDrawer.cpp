@@ -61,7 +61,7 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source, const char* name) {
+unsigned WidgetDrawerCompile(GLenum kind, const char* source, const char* name) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -76,8 +76,8 @@ unsigned Compile(GLenum kind, const char* source, const char* name) {
 }
 
 unsigned Link() {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, "vertex");
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, "fragment");
+  const GLuint vertex = WidgetDrawerCompile(GL_VERTEX_SHADER, kVertexShader, "vertex");
+  const GLuint fragment = WidgetDrawerCompile(GL_FRAGMENT_SHADER, kFragmentShader, "fragment");
   if (vertex == 0 || fragment == 0) {
     if (vertex != 0) glDeleteShader(vertex);
     if (fragment != 0) glDeleteShader(fragment);

@@ -350,28 +350,28 @@ class Connection {
   std::size_t at_ = 0;
 };
 
-// Outcome: a request read whole, or the refusal to send (or nothing, for a client gone).
-struct Outcome {
+// HttpListenerOutcome: a request read whole, or the refusal to send (or nothing, for a client gone).
+struct HttpListenerOutcome {
   std::optional<HttpServerRequest> request;
   std::optional<HttpServerReply> refusal;
   bool keepAlive = false;
   bool expectsContinue = false;
 };
 
-Outcome Refused(int status, std::string why) { return Outcome{std::nullopt, Refusal(status, std::move(why)), false, false}; }
+HttpListenerOutcome Refused(int status, std::string why) { return HttpListenerOutcome{std::nullopt, Refusal(status, std::move(why)), false, false}; }
 
-Outcome FromGot(Connection::Got got, int tooLongStatus, const char* what) {
+HttpListenerOutcome FromGot(Connection::Got got, int tooLongStatus, const char* what) {
   switch (got) {
     case Connection::Got::TimedOut: return Refused(408, std::string(what) + " took too long");
     case Connection::Got::TooLong: return Refused(tooLongStatus, std::string(what) + " is too long");
     case Connection::Got::Closed:
     case Connection::Got::Ok: break;
   }
-  return Outcome{};
+  return HttpListenerOutcome{};
 }
 
 // ReadHead: the request line and the headers, each line within its size and time.
-Outcome ReadHead(Connection& connection, const HttpLimits& limits) {
+HttpListenerOutcome ReadHead(Connection& connection, const HttpLimits& limits) {
   const Clock::time_point headDeadline = Clock::now() + limits.headTimeout;
   const auto lineDeadline = [&] { return std::min(headDeadline, Clock::now() + limits.lineTimeout); };
   std::string line;
@@ -421,7 +421,7 @@ Outcome ReadHead(Connection& connection, const HttpLimits& limits) {
   const std::string connectionHeader = request.Header("Connection");
   const bool close = connectionHeader.find("close") != std::string::npos || connectionHeader.find("Close") != std::string::npos;
   const bool keep = connectionHeader.find("keep-alive") != std::string::npos || connectionHeader.find("Keep-Alive") != std::string::npos;
-  Outcome outcome;
+  HttpListenerOutcome outcome;
   outcome.keepAlive = version == "HTTP/1.1" ? !close : keep;
   outcome.expectsContinue = SameName(request.Header("Expect"), "100-continue");
   outcome.request = std::move(request);
@@ -513,7 +513,7 @@ void HttpListener::Impl::Serve(int fd, const std::string& address, int remotePor
     if (served > 0 && !connection.HasPending() && connection.Fill(Clock::now() + limits.idleTimeout) != Connection::Got::Ok) {
       break;
     }
-    Outcome outcome = ReadHead(connection, limits);
+    HttpListenerOutcome outcome = ReadHead(connection, limits);
     bool clientGone = false;
     BodyShare share(bodies);
     if (outcome.request) {

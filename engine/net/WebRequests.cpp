@@ -67,7 +67,7 @@ struct Transfer {
 };
 
 // The outcome of a transfer, on its way to the main thread.
-struct Outcome {
+struct WebRequestsOutcome {
   std::uint64_t id = 0;
   long status = 0;
   std::string error;
@@ -141,8 +141,8 @@ void Prepare(Transfer& transfer) {
   }
 }
 
-Outcome Conclude(Transfer& transfer, CURLcode result) {
-  Outcome outcome;
+WebRequestsOutcome Conclude(Transfer& transfer, CURLcode result) {
+  WebRequestsOutcome outcome;
   outcome.id = transfer.id;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
   // The error text goes into the room its slot made (Transfer::Ready), then on with the outcome.
@@ -205,13 +205,13 @@ struct WebRequests::Worker {
   std::mutex mutex;
   std::vector<std::unique_ptr<Transfer>> submitted;
   std::vector<std::uint64_t> aborted;
-  std::vector<Outcome> finished;
+  std::vector<WebRequestsOutcome> finished;
   // spare: slots of finished transfers, for the next requests.
   std::vector<std::unique_ptr<Transfer>> spare;
   bool stopping = false;
   // delivering: the finished requests Pump hands back, swapped with `finished` so that both
   // lists keep their storage. Main thread only.
-  std::vector<Outcome> delivering;
+  std::vector<WebRequestsOutcome> delivering;
 
   CURLM* multi = nullptr;
   std::thread thread;
@@ -302,7 +302,7 @@ struct WebRequests::Worker {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        Outcome outcome = Conclude(*transfer, message->data.result);
+        WebRequestsOutcome outcome = Conclude(*transfer, message->data.result);
         drop(outcome.id);  // `message` and `transfer` are gone after this
         std::lock_guard lock(mutex);
         finished.push_back(std::move(outcome));
@@ -338,7 +338,7 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, const WebForm* fo
   worker.inFlight.emplace(request->id_, Worker::Entry{request, std::move(onDone)});
   if (worker.shutDown) {
     std::lock_guard lock(worker.mutex);
-    worker.finished.push_back(Outcome{request->id_, 0, kShutDown, {}, {}});
+    worker.finished.push_back(WebRequestsOutcome{request->id_, 0, kShutDown, {}, {}});
     return request;
   }
   std::unique_ptr<Transfer> transfer = worker.TakeSlot();
@@ -369,7 +369,7 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string url, const WebForm* fo
 
 void WebRequests::Pump() {
   Worker& worker = *worker_;
-  std::vector<Outcome>& batch = worker.delivering;
+  std::vector<WebRequestsOutcome>& batch = worker.delivering;
   {
     std::lock_guard lock(worker.mutex);
     if (worker.finished.empty()) return;
@@ -377,9 +377,9 @@ void WebRequests::Pump() {
   }
   // A callback may pump again (a test stepping frames inside one): the batch is taken off the
   // list while it is delivered, and its storage given back after.
-  std::vector<Outcome> taken;
+  std::vector<WebRequestsOutcome> taken;
   taken.swap(batch);
-  for (Outcome& outcome : taken) {
+  for (WebRequestsOutcome& outcome : taken) {
     const auto it = worker.inFlight.find(outcome.id);
     if (it == worker.inFlight.end()) continue;  // aborted meanwhile
     Worker::Entry entry = std::move(it->second);

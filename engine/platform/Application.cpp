@@ -27,7 +27,7 @@ constexpr const char* kGalleryDirSetting = "ZORV_GALLERY_DIR";
 constexpr std::string_view kGalleryDirFlag = "--gallery-dir";
 constexpr const char* kDefaultVersion = "1.0.0";
 
-struct State {
+struct ApplicationState {
   std::optional<std::string> persistentOverride;
   std::optional<std::string> persistentResolved;
   int persistentGeneration = 0;
@@ -38,8 +38,8 @@ struct State {
   std::string clipboard;
 };
 
-State& TheState() {
-  static State state;
+ApplicationState& TheApplicationState() {
+  static ApplicationState state;
   return state;
 }
 
@@ -107,7 +107,7 @@ std::string Application::defaultGalleryPath() {
 }
 
 std::string Application::galleryPath() {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   if (state.galleryOverride) return *state.galleryOverride;
   if (const char* setting = NonEmptyEnv(kGalleryDirSetting)) return WithoutTrailingSlash(setting);
   return defaultGalleryPath();
@@ -115,9 +115,9 @@ std::string Application::galleryPath() {
 
 void Application::SetGalleryPath(std::string path) {
   if (path.empty()) {
-    TheState().galleryOverride.reset();
+    TheApplicationState().galleryOverride.reset();
   } else {
-    TheState().galleryOverride = WithoutTrailingSlash(std::move(path));
+    TheApplicationState().galleryOverride = WithoutTrailingSlash(std::move(path));
   }
 }
 
@@ -134,7 +134,7 @@ std::string Application::defaultPersistentDataPath() {
 }
 
 std::string Application::chosenPersistentDataPath() {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   if (state.persistentResolved) return *state.persistentResolved;
   if (state.persistentOverride) return *state.persistentOverride;
   if (const char* setting = NonEmptyEnv(kDataDirSetting)) return WithoutTrailingSlash(setting);
@@ -142,7 +142,7 @@ std::string Application::chosenPersistentDataPath() {
 }
 
 const std::string& Application::persistentDataPath() {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   if (!state.persistentResolved) {
     std::string path = chosenPersistentDataPath();
     std::string error;
@@ -155,21 +155,21 @@ const std::string& Application::persistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::string path) {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   state.persistentOverride = WithoutTrailingSlash(std::move(path));
   state.persistentResolved.reset();
   ++state.persistentGeneration;
 }
 
-int Application::persistentDataGeneration() { return TheState().persistentGeneration; }
+int Application::persistentDataGeneration() { return TheApplicationState().persistentGeneration; }
 
 const std::string& Application::dataPath() {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   if (!state.dataPath) state.dataPath = ExecutableDirectory();
   return *state.dataPath;
 }
 
-void Application::SetDataPath(std::string path) { TheState().dataPath = WithoutTrailingSlash(std::move(path)); }
+void Application::SetDataPath(std::string path) { TheApplicationState().dataPath = WithoutTrailingSlash(std::move(path)); }
 
 std::string Application::temporaryCachePath() {
   TemporaryFolder& folder = TheTemporaryFolder();
@@ -205,7 +205,7 @@ void Application::AddCommandLineOption(CLI::App& app) {
 }
 
 bool Application::CheckPersistentDataPath(std::string* error) {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   std::string source = "the default data directory";
   if (state.persistentOverride) {
     source = std::string(kDataDirFlag);
@@ -235,26 +235,26 @@ bool Application::CheckPersistentDataPath(std::string* error) {
   return true;
 }
 
-const std::string& Application::version() { return TheState().version; }
-void Application::SetVersion(std::string version) { TheState().version = std::move(version); }
+const std::string& Application::version() { return TheApplicationState().version; }
+void Application::SetVersion(std::string version) { TheApplicationState().version = std::move(version); }
 
 void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
 
 void Application::Quit() { Loop::Quit(); }
 bool Application::IsQuitRequested() { return Loop::quitRequested(); }
 
-NetworkReachability Application::internetReachability() { return TheState().reachability; }
+NetworkReachability Application::internetReachability() { return TheApplicationState().reachability; }
 void Application::SetInternetReachability(NetworkReachability reachability) {
-  TheState().reachability = reachability;
+  TheApplicationState().reachability = reachability;
 }
 
-const std::string& Application::clipboardText() { return TheState().clipboard; }
-void Application::SetClipboardText(std::string text) { TheState().clipboard = std::move(text); }
+const std::string& Application::clipboardText() { return TheApplicationState().clipboard; }
+void Application::SetClipboardText(std::string text) { TheApplicationState().clipboard = std::move(text); }
 
 void Application::Reset() {
-  State& state = TheState();
+  ApplicationState& state = TheApplicationState();
   const int generation = state.persistentGeneration + 1;
-  state = State{};
+  state = ApplicationState{};
   state.persistentGeneration = generation;
 }
 

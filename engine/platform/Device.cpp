@@ -26,15 +26,15 @@ namespace {
 constexpr std::string_view kIdentifierKey = "deviceUniqueIdentifier";
 constexpr std::size_t kIdentifierLength = 32;
 
-struct State {
+struct DeviceState {
   std::optional<DeviceFacts> facts;
   std::string identifier;
   int identifierGeneration = -1;
   std::vector<std::string> others;  // a second copy that differs from the identifier
 };
 
-State& TheState() {
-  static State state;
+DeviceState& TheDeviceState() {
+  static DeviceState state;
   return state;
 }
 
@@ -98,12 +98,12 @@ DeviceFacts Device::DetectFacts() {
 }
 
 const DeviceFacts& Device::facts() {
-  State& state = TheState();
+  DeviceState& state = TheDeviceState();
   if (!state.facts) state.facts = DetectFacts();
   return *state.facts;
 }
 
-void Device::SetFacts(DeviceFacts facts) { TheState().facts = std::move(facts); }
+void Device::SetFacts(DeviceFacts facts) { TheDeviceState().facts = std::move(facts); }
 
 namespace {
 
@@ -129,7 +129,7 @@ void KeepSecondCopy(const std::string& id) {
 }  // namespace
 
 const std::string& Device::uniqueIdentifier() {
-  State& state = TheState();
+  DeviceState& state = TheDeviceState();
   if (state.identifierGeneration == Application::persistentDataGeneration() && !state.identifier.empty()) {
     return state.identifier;
   }
@@ -163,13 +163,13 @@ const std::string& Device::uniqueIdentifier() {
 
 std::vector<std::string> Device::knownIdentifiers() {
   std::vector<std::string> known{uniqueIdentifier()};
-  for (const std::string& other : TheState().others) known.push_back(other);
+  for (const std::string& other : TheDeviceState().others) known.push_back(other);
   return known;
 }
 
 void Device::KeepIdentifier(const std::string& id) {
   if (!IsIdentifier(id)) return;
-  State& state = TheState();
+  DeviceState& state = TheDeviceState();
   (void)uniqueIdentifier();
   Prefs store(InData(kFileName, false));
   store.SetString(kIdentifierKey, id);
@@ -192,6 +192,6 @@ std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem:
   return id;
 }
 
-void Device::Reset() { TheState() = State{}; }
+void Device::Reset() { TheDeviceState() = DeviceState{}; }
 
 }  // namespace engine

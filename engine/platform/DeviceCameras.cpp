@@ -8,17 +8,17 @@
 
 namespace engine {
 namespace {
-struct State {
+struct DeviceCamerasState {
   std::vector<WebCamDevice> cameras;
   bool grant = false;
   int rotation = 0;
   bool mirrored = false;
   int askedAtFrame = -1;
 };
-State& TheState() {
-  static State state;
+DeviceCamerasState& TheDeviceCamerasState() {
+  static DeviceCamerasState state;
   static const bool resetWithTheWorld = [] {
-    World::AddResetListener([] { TheState() = State{}; });
+    World::AddResetListener([] { TheDeviceCamerasState() = DeviceCamerasState{}; });
     return true;
   }();
   (void)resetWithTheWorld;
@@ -27,27 +27,27 @@ State& TheState() {
 constexpr int kUnplayedSize = 16;
 }  // namespace
 
-const std::vector<WebCamDevice>& DeviceCameras::devices() { return TheState().cameras; }
+const std::vector<WebCamDevice>& DeviceCameras::devices() { return TheDeviceCamerasState().cameras; }
 
 void DeviceCameras::Pose(std::vector<WebCamDevice> cameras, bool grant, int rotation, bool mirrored) {
-  State& state = TheState();
+  DeviceCamerasState& state = TheDeviceCamerasState();
   state.cameras = std::move(cameras);
   state.grant = grant;
   state.rotation = rotation;
   state.mirrored = mirrored;
 }
 
-void DeviceCameras::RequestUserAuthorization() { TheState().askedAtFrame = Time::frameCount(); }
+void DeviceCameras::RequestUserAuthorization() { TheDeviceCamerasState().askedAtFrame = Time::frameCount(); }
 
 bool DeviceCameras::AuthorizationAnswered() {
-  const State& state = TheState();
+  const DeviceCamerasState& state = TheDeviceCamerasState();
   return state.askedAtFrame >= 0 && Time::frameCount() > state.askedAtFrame;
 }
 
-bool DeviceCameras::HasUserAuthorization() { return AuthorizationAnswered() && TheState().grant; }
-int DeviceCameras::videoRotationAngle() { return TheState().rotation; }
-bool DeviceCameras::videoVerticallyMirrored() { return TheState().mirrored; }
-void DeviceCameras::Reset() { TheState() = State{}; }
+bool DeviceCameras::HasUserAuthorization() { return AuthorizationAnswered() && TheDeviceCamerasState().grant; }
+int DeviceCameras::videoRotationAngle() { return TheDeviceCamerasState().rotation; }
+bool DeviceCameras::videoVerticallyMirrored() { return TheDeviceCamerasState().mirrored; }
+void DeviceCameras::Reset() { TheDeviceCamerasState() = DeviceCamerasState{}; }
 
 WebCamTexture::WebCamTexture() : Texture2D(kUnplayedSize, kUnplayedSize) {}
 

@@ -4,15 +4,15 @@
 
 namespace engine {
 namespace {
-struct State {
+struct GyroscopeState {
   bool present = false;
   bool on = false;
   Quaternion attitude;
 };
-State& TheState() {
-  static State state;
+GyroscopeState& TheGyroscopeState() {
+  static GyroscopeState state;
   static const bool resetWithTheWorld = [] {
-    World::AddResetListener([] { TheState() = State{}; });
+    World::AddResetListener([] { TheGyroscopeState() = GyroscopeState{}; });
     return true;
   }();
   (void)resetWithTheWorld;
@@ -20,14 +20,14 @@ State& TheState() {
 }
 }  // namespace
 
-bool Gyroscope::supported() { return TheState().present; }
-bool Gyroscope::enabled() { return TheState().on; }
-void Gyroscope::SetEnabled(bool on) { TheState().on = on && TheState().present; }
+bool Gyroscope::supported() { return TheGyroscopeState().present; }
+bool Gyroscope::enabled() { return TheGyroscopeState().on; }
+void Gyroscope::SetEnabled(bool on) { TheGyroscopeState().on = on && TheGyroscopeState().present; }
 Quaternion Gyroscope::attitude() {
-  const State& state = TheState();
+  const GyroscopeState& state = TheGyroscopeState();
   return state.on ? state.attitude : Quaternion{};
 }
-void Gyroscope::Pose(bool present, Quaternion attitude) { TheState() = State{present, false, attitude}; }
-void Gyroscope::Reset() { TheState() = State{}; }
+void Gyroscope::Pose(bool present, Quaternion attitude) { TheGyroscopeState() = GyroscopeState{present, false, attitude}; }
+void Gyroscope::Reset() { TheGyroscopeState() = GyroscopeState{}; }
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<JavaBridge::Side>& Installed() {
+std::shared_ptr<JavaBridge::Side>& JavaBridgeInstalled() {
   static std::shared_ptr<JavaBridge::Side> side;
   return side;
 }
@@ -12,12 +12,12 @@ std::shared_ptr<JavaBridge::Side>& Installed() {
 }  // namespace
 
 std::shared_ptr<JavaBridge::Side> JavaBridge::Use(std::shared_ptr<Side> side) {
-  std::shared_ptr<Side> previous = std::move(Installed());
-  Installed() = std::move(side);
+  std::shared_ptr<Side> previous = std::move(JavaBridgeInstalled());
+  JavaBridgeInstalled() = std::move(side);
   return previous;
 }
 
-JavaBridge::Side* JavaBridge::side() { return Installed().get(); }
+JavaBridge::Side* JavaBridge::side() { return JavaBridgeInstalled().get(); }
 
 JavaBridge::Side& JavaBridge::TheSide() {
   if (Side* installed = side()) return *installed;

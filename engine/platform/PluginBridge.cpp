@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<PluginBridge::Plugin>& Installed() {
+std::shared_ptr<PluginBridge::Plugin>& PluginBridgeInstalled() {
   static std::shared_ptr<PluginBridge::Plugin> installed;
   return installed;
 }
@@ -16,14 +16,14 @@ std::shared_ptr<PluginBridge::Plugin>& Installed() {
 }  // namespace
 
 std::shared_ptr<PluginBridge::Plugin> PluginBridge::Use(std::shared_ptr<Plugin> plugin) {
-  return std::exchange(Installed(), std::move(plugin));
+  return std::exchange(PluginBridgeInstalled(), std::move(plugin));
 }
 
-PluginBridge::Plugin* PluginBridge::plugin() { return Installed().get(); }
+PluginBridge::Plugin* PluginBridge::plugin() { return PluginBridgeInstalled().get(); }
 
 std::string PluginBridge::Call(std::string_view command) {
   // The keep-alive copy lets a plug-in replace itself while it answers.
-  const std::shared_ptr<Plugin> plugin = Installed();
+  const std::shared_ptr<Plugin> plugin = PluginBridgeInstalled();
   if (!plugin) {
     // Only the command's name: its members may carry order ids and sessions.
     const JsonParseResult parsed = ParseJsonObject(command);
@@ -35,7 +35,7 @@ std::string PluginBridge::Call(std::string_view command) {
 }
 
 std::vector<std::string> PluginBridge::TakeSent() {
-  const std::shared_ptr<Plugin> plugin = Installed();
+  const std::shared_ptr<Plugin> plugin = PluginBridgeInstalled();
   return plugin ? plugin->TakeSent() : std::vector<std::string>{};
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-struct State {
+struct ScreenState {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   float dpi = Screen::kDefaultDpi;
@@ -16,16 +16,16 @@ struct State {
   int sleepTimeout = Screen::kSystemSetting;
 };
 
-State& TheState() {
-  static State state;
+ScreenState& TheScreenState() {
+  static ScreenState state;
   return state;
 }
 
 }  // namespace
 
-int Screen::width() { return TheState().width; }
-int Screen::height() { return TheState().height; }
-float Screen::dpi() { return TheState().dpi; }
+int Screen::width() { return TheScreenState().width; }
+int Screen::height() { return TheScreenState().height; }
+float Screen::dpi() { return TheScreenState().dpi; }
 
 void Screen::SetResolution(int width, int height) {
   if (width < 1 || height < 1) {
@@ -33,8 +33,8 @@ void Screen::SetResolution(int width, int height) {
                  " ignored: both sides must be at least 1 pixel");
     return;
   }
-  TheState().width = width;
-  TheState().height = height;
+  TheScreenState().width = width;
+  TheScreenState().height = height;
 }
 
 void Screen::SetDpi(float dpi) {
@@ -42,14 +42,14 @@ void Screen::SetDpi(float dpi) {
     Log::Warning("Screen dpi " + std::to_string(dpi) + " ignored: it must be positive");
     return;
   }
-  TheState().dpi = dpi;
+  TheScreenState().dpi = dpi;
 }
 
-ScreenOrientation Screen::orientation() { return TheState().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { TheState().orientation = orientation; }
-int Screen::sleepTimeout() { return TheState().sleepTimeout; }
-void Screen::SetSleepTimeout(int seconds) { TheState().sleepTimeout = seconds; }
+ScreenOrientation Screen::orientation() { return TheScreenState().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { TheScreenState().orientation = orientation; }
+int Screen::sleepTimeout() { return TheScreenState().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { TheScreenState().sleepTimeout = seconds; }
 
-void Screen::Reset() { TheState() = State{}; }
+void Screen::Reset() { TheScreenState() = ScreenState{}; }
 
 }  // namespace engine

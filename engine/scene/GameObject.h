@@ -278,4 +278,13 @@ T* Object::Instantiate(const T* original, Transform* parent) {
   return static_cast<T*>(CloneAndFind(original, parent));
 }
 
+// SetActiveIfPresent: switches `object` (or the object `part` sits on) on or off; a part its
+// template lacks (null) is left alone.
+inline void SetActiveIfPresent(GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+inline void SetActiveIfPresent(Component* part, bool active) {
+  if (part != nullptr) part->gameObject()->SetActive(active);
+}
+
 }  // namespace engine

@@ -17,7 +17,7 @@ constexpr float kDecayPerSecond = 9.0f;   // coasting speed falls by e every 1/9
 constexpr float kStopSpeed = 1.0f;        // units per second below which coasting ends
 constexpr float kSpringStrength = 13.0f;
 
-std::vector<ScrollView*>& Enabled() {
+std::vector<ScrollView*>& ScrollViewEnabled() {
   static std::vector<ScrollView*> views;
   return views;
 }
@@ -139,7 +139,7 @@ void ScrollView::ResetPosition() {
   velocity_ = Vector3::zero();
 }
 
-const std::vector<ScrollView*>& ScrollView::list() { return Enabled(); }
+const std::vector<ScrollView*>& ScrollView::list() { return ScrollViewEnabled(); }
 
 void ScrollView::Messages(MessageTable& table) {
   table.Add<&ScrollView::OnPress>(WidgetMessages::OnPress);
@@ -163,10 +163,10 @@ void ScrollView::Update() {
   if (restrictWithinPanel && RestrictWithinBounds(dragEffect == DragEffect::Momentum)) velocity_ = Vector3::zero();
 }
 
-void ScrollView::OnEnable() { Enabled().push_back(this); }
+void ScrollView::OnEnable() { ScrollViewEnabled().push_back(this); }
 
 void ScrollView::OnDisable() {
-  std::erase(Enabled(), this);
+  std::erase(ScrollViewEnabled(), this);
   pressed_ = dragging_ = false;
   velocity_ = Vector3::zero();
 }

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-std::vector<Toggle*>& Enabled() {
+std::vector<Toggle*>& ToggleEnabled() {
   static std::vector<Toggle*> toggles;
   return toggles;
 }
@@ -21,7 +21,7 @@ void Toggle::Set(bool on, bool notify) {
   if (on == value_) return;
   value_ = on;
   if (on && group != 0) {
-    for (Toggle* other : std::vector<Toggle*>(Enabled())) {
+    for (Toggle* other : std::vector<Toggle*>(ToggleEnabled())) {
       if (other != this && other->group == group && other->value_) other->Set(false, notify);
     }
   }
@@ -43,7 +43,7 @@ void Toggle::Show() {
 }
 
 Toggle* Toggle::GetActiveToggle(int group) {
-  for (Toggle* toggle : Enabled()) {
+  for (Toggle* toggle : ToggleEnabled()) {
     if (toggle->group == group && toggle->value_) return toggle;
   }
   return nullptr;
@@ -62,9 +62,9 @@ void Toggle::Start() {
   Show();
 }
 
-void Toggle::OnEnable() { Enabled().push_back(this); }
+void Toggle::OnEnable() { ToggleEnabled().push_back(this); }
 
-void Toggle::OnDisable() { std::erase(Enabled(), this); }
+void Toggle::OnDisable() { std::erase(ToggleEnabled(), this); }
 
 void Toggle::DescribeFields(Fields<Toggle>& fields) {
   fields.Add("group", &Toggle::group)

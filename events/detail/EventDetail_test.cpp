@@ -51,8 +51,6 @@ using eventpages_testing::Events;
 using eventpages_testing::User;
 using Names = ZorVNotificationConstant;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 class EventDetailTest : public EventPagesTest {
  protected:
   EventDetailTest() {

@@ -38,7 +38,7 @@ namespace {
 
 constexpr std::string_view kWindowTemplate = "UI/EventBuyTicksWindow";
 constexpr std::string_view kDailyDiamondTemplate = "UI/Market/MarketDiamondDaliyNew";
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+ZorvUserInfoService* EventBuyTicksWindowsUser() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 bool DefaultRoleHasNoAds() {
   const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   return role != nullptr && role->IsNoINSTLlADs;
@@ -55,7 +55,7 @@ namespace EventPurchases {
 
 void RegisterDelivery() {
   PaymentDelivery::Register(kGoldTicket, [](const std::string&) {
-    ZorvUserInfoService* user = User();
+    ZorvUserInfoService* user = EventBuyTicksWindowsUser();
     user->SetEventGoldTicksCount(user->GetEventGoldTicksCount() + 1);
   });
   PaymentDelivery::RegisterFamily("event bonus items", [](std::string_view productId) -> PaymentDelivery::Grant {
@@ -156,8 +156,8 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
   Sound("SFX_F_GetChest");
   FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);
   Show(NoAdTips.Get(), !DefaultRoleHasNoAds() && GameGate::sharedInstance()->CanShowADsInstl());
-  const int tickets = User()->GetEventGoldTicksCount();
-  const int left = User()->GetEventWatchADCount();
+  const int tickets = EventBuyTicksWindowsUser()->GetEventGoldTicksCount();
+  const int left = EventBuyTicksWindowsUser()->GetEventWatchADCount();
   const bool unlimited = CouldNoLimitWatchAD();
   if (tickets < 1) {
     Show(GobjRealMoneyModeWatchCishu.Get(), !unlimited && left > 0);
@@ -173,7 +173,7 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
 }
 
 void ZorvEventBuyTicksWindows::RefreshWatchADBth() {
-  const int left = User()->GetEventWatchADCount();
+  const int left = EventBuyTicksWindowsUser()->GetEventWatchADCount();
   const bool canWatch = left >= 1 || CouldNoLimitWatchAD();
   for (engine::Label* count : {labWatchADHaveGoldTicksCishu.Get(), labRealMoneyModeWatchADCishu.Get()}) {
     if (count != nullptr) count->SetText(std::to_string(left));
@@ -220,7 +220,7 @@ void ZorvEventBuyTicksWindows::BuyGoldTicks() {
 }
 
 void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
-  if (User()->GetEventWatchADCount() < 1 && !CouldNoLimitWatchAD()) {
+  if (EventBuyTicksWindowsUser()->GetEventWatchADCount() < 1 && !CouldNoLimitWatchAD()) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupTodayFinish();
     return;
   }
@@ -234,7 +234,7 @@ void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
 }
 
 void ZorvEventBuyTicksWindows::WatchSuccess() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
   user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
   // The count of advert joins never goes below none, also where adverts are without limit.
   user->SetEventWatchADCount(std::max(0, user->GetEventWatchADCount() - 1));
@@ -246,7 +246,7 @@ void ZorvEventBuyTicksWindows::WatchSuccess() {
 }
 
 bool ZorvEventBuyTicksWindows::CanBuyDimaond() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
   if (GameGate::sharedInstance()->CanPay() &&
       ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->IsAfterLastTime(ZorvUserInfoServiceImpl::BUY_DIAMONDDAILY_DAY_KEY)) {
     user->SetCanGetDailyDiamondTimes(ZorvUserInfoServiceImpl::eventGetDailyDiamondMaxTimes);
@@ -283,7 +283,7 @@ void ZorvEventBuyTicksWindows::SetMarketDiamondDaliy() {
 }
 
 void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
   if (user->GetDiamondCount() < DiamondBuyTicksCost) {
     if (CanBuyDimaond()) {
       SetMarketDiamondDaliy();
@@ -301,7 +301,7 @@ void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
 }
 
 void ZorvEventBuyTicksWindows::StartGame() {
-  if (User()->GetEventGoldTicksCount() < 1) {
+  if (EventBuyTicksWindowsUser()->GetEventGoldTicksCount() < 1) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text("ZorvCommonPopup_NeedMoreeEVENTTICKS_Tips"));
     return;
   }

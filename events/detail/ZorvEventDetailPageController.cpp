@@ -52,24 +52,22 @@ using namespace eventpages;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
-bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+ZorvUserInfoService* DetailPageUser() { return Factory()->GetZorvUserInfoService(); }
+bool EventDetailPageControllerOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 void Toast(std::string_view key) {
   if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text(key), true, false);
 }
 
-
-std::optional<engine::Json> AccountRecord() {
-  const std::string text = User()->GetZorvUserInfo();
+std::optional<engine::Json> DetailPageAccountRecord() {
+  const std::string text = DetailPageUser()->GetZorvUserInfo();
   if (text.empty()) return std::nullopt;
   engine::JsonParseResult parsed = engine::ParseJsonObject(text);
   if (!parsed) return std::nullopt;
   return std::move(parsed.value);
 }
 
-std::string FirstIconName() {
+std::string DetailPageFirstIconName() {
   const std::vector<UserICON>& icons = Factory()->GetZorvGameDataService()->GetUserICON();
   return icons.empty() ? std::string() : icons.front().ICONName;
 }
@@ -136,12 +134,12 @@ std::optional<ZorvEventInfo> ZorvEventDetailPageController::Shown() const {
   return shownEventId_ != 0 ? Events()->GetZorvEventInfoById(shownEventId_) : std::nullopt;
 }
 
-static std::int64_t NowTicks() { return Tarnclock::Instance()->Now().ticks(); }
+static std::int64_t EventDetailPageControllerNowTicks() { return Tarnclock::Instance()->Now().ticks(); }
 
 void ZorvEventDetailPageController::BeginDwell() {
   startEventDetailUIPauseTiming = 0;
   eventDetailUIPauseTime = 0;
-  startEventDetailUITiming = NowTicks();
+  startEventDetailUITiming = EventDetailPageControllerNowTicks();
 }
 
 void ZorvEventDetailPageController::ShowEventDetailPage(Notification* notification) {
@@ -187,7 +185,7 @@ void ZorvEventDetailPageController::RefreshEventDetailPage(const ZorvEventInfo& 
   }
   if (DetPage_ZorvEventDetailAddition) DetPage_ZorvEventDetailAddition->RfreshAddition(event, IsYestoday);
   SetEventDetailPos(event);
-  if (Online()) {
+  if (EventDetailPageControllerOnline()) {
     engine::Ref<ZorvEventDetailPageController> self(this);
     RefreshEventRank([self] {
       if (self) self->ShowEventDetailPageSelfRank();
@@ -346,7 +344,7 @@ void ZorvEventDetailPageController::RefreshEventRank(std::function<void()> callb
   Freeze(true);
   EventResult own;
   own.event_id = event->id;
-  own.user_id = User()->GetZorvUserId();
+  own.user_id = DetailPageUser()->GetZorvUserId();
   events->GetUserEventRankList(own.ToJson(), [callback] {
     Freeze(false);
     if (callback) callback();
@@ -394,15 +392,15 @@ void ZorvEventDetailPageController::UpDataEventResult(int score, const ZorvEvent
   const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(info.id);
   EventResult result;
   result.event_id = info.id;
-  result.user_id = User()->GetZorvUserId();
+  result.user_id = DetailPageUser()->GetZorvUserId();
   ITaskService* tasks = ServiceFactory::ComposedTaskService();
   result.progress = own ? own->progress : tasks != nullptr ? tasks->GetTaskProgressCurrentCount(CheckEventProcessRewardComplete_ID(info)) : 0;
   result.result = score;
-  const std::optional<engine::Json> account = AccountRecord();
+  const std::optional<engine::Json> account = DetailPageAccountRecord();
   const std::optional<std::string> nick = account ? engine::JsonString(*account, "nickName") : std::nullopt;
   result.nick_name = nick ? *nick : result.user_id;
   const std::optional<std::string> pic = account ? engine::JsonString(*account, "picString") : std::nullopt;
-  result.pic_string = pic ? *pic : FirstIconName();
+  result.pic_string = pic ? *pic : DetailPageFirstIconName();
   result.progress_rwded = own ? own->progress_rwded : 0;
   result.exts = events->GetPlayerInfo(info.id, false);
   ++uploads;
@@ -437,7 +435,7 @@ void ZorvEventDetailPageController::EnterEventRankPage() {
 }
 
 void ZorvEventDetailPageController::StartEventMactch() {
-  if (!Online()) {
+  if (!EventDetailPageControllerOnline()) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
   } else {
     switch (StartCheck(SecondsLeft())) {
@@ -485,7 +483,7 @@ void ZorvEventDetailPageController::ReallyStartEventMactch() {
 }
 
 void ZorvEventDetailPageController::RefreshEventRankBeforStartEvent() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = DetailPageUser();
   const int joins = user->GetEventCanJoinCount();
   const int tickets = user->GetEventGoldTicksCount();
   const int adClaims = user->GetEventWatchADCount();
@@ -535,7 +533,7 @@ void ZorvEventDetailPageController::EntryEventGame() {
   if (!event) return;
   spent_ = true;
   ++spends;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = DetailPageUser();
   const int joins = user->GetEventCanJoinCount();
   if (joins < 1) {
     user->SetEventGoldTicksCount(user->GetEventGoldTicksCount() - 1);
@@ -658,16 +656,16 @@ void ZorvEventDetailPageController::ClickGuideButton(int index) {
 
 void ZorvEventDetailPageController::OnApplicationPause(bool paused) {
   if (paused) {
-    startEventDetailUIPauseTiming = NowTicks();
+    startEventDetailUIPauseTiming = EventDetailPageControllerNowTicks();
   } else if (startEventDetailUIPauseTiming != 0) {
-    eventDetailUIPauseTime += static_cast<double>(NowTicks() - startEventDetailUIPauseTiming) / 1e7;
+    eventDetailUIPauseTime += static_cast<double>(EventDetailPageControllerNowTicks() - startEventDetailUIPauseTiming) / 1e7;
     startEventDetailUIPauseTiming = 0;
   }
 }
 
 std::string ZorvEventDetailPageController::StayInEventDetailUITime() {
   double seconds = 0;
-  if (startEventDetailUITiming != 0) seconds = static_cast<double>(NowTicks() - startEventDetailUITiming) / 1e7 - eventDetailUIPauseTime;
+  if (startEventDetailUITiming != 0) seconds = static_cast<double>(EventDetailPageControllerNowTicks() - startEventDetailUITiming) / 1e7 - eventDetailUIPauseTime;
   startEventDetailUITiming = 0;
   startEventDetailUIPauseTiming = 0;
   eventDetailUIPauseTime = 0;

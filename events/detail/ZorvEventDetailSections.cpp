@@ -53,10 +53,9 @@ namespace {
 // kCoinPackSource: the coin pack's source code for a bonus item short of coins.
 constexpr int kCoinPackSource = 111;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ITaskService* Tasks() { return ServiceFactory::ComposedTaskService(); }
 
-std::string Upper(std::string text) {
+std::string EventDetailSectionsUpper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
 }
@@ -94,7 +93,7 @@ void NotFound(const std::string& key) {
   if (said.insert(key).second) engine::Log::Warning("event detail: the bonus item " + key + " is in no table; its bar stays locked");
 }
 
-std::int64_t NowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
+std::int64_t EventDetailSectionsNowTicks() { return ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks(); }
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 }  // namespace
@@ -171,7 +170,7 @@ void ZorvEventDetailProcess::RefreshProcessTask(const ZorvEventInfo& event, bool
       cell->gameObject()->SetActive(true);
     }
   }
-  if (LabProcessTypeText) LabProcessTypeText->SetText(Upper(event.LandRankDes()));
+  if (LabProcessTypeText) LabProcessTypeText->SetText(EventDetailSectionsUpper(event.LandRankDes()));
   if (LabCurSelfProgressText) LabCurSelfProgressText->SetText(view.text);
   if (SliderProcessTotal) SliderProcessTotal->SetFillAmount(view.bar);
   if (!gameObject()->activeInHierarchy()) {
@@ -264,7 +263,7 @@ void ZorvEventDetailRankRewards::DescribeFields(engine::Fields<ZorvEventDetailRa
 void ZorvEventDetailRankRewards::RefreshRankRewards(const ZorvEventInfo& event, bool yesterday) {
   currecteventid = event.id;
   IsYestoday = yesterday;
-  if (LabRankTitle) LabRankTitle->SetText(Upper(event.FinalRankDes()));
+  if (LabRankTitle) LabRankTitle->SetText(EventDetailSectionsUpper(event.FinalRankDes()));
   if (SprRankTypeRankBthICON) {
     SprRankTypeRankBthICON->SetSpriteName(event.rank_type != "0" ? TaskIcon(event.rank_type) : std::string("Player_Icon_Jiangbei_Big"));
   }
@@ -725,7 +724,7 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
     FlurryStatisticsGame::WatchAD_EventAdditionEquip(true);
     if (!self) return;
     self->Success = 1;
-    Factory()->GetGameStatisticsService()->SetTryEventAddtionTime(loanKey, NowTicks() + limitTimeSecond * kTicksPerSecond);
+    Factory()->GetGameStatisticsService()->SetTryEventAddtionTime(loanKey, EventDetailSectionsNowTicks() + limitTimeSecond * kTicksPerSecond);
     self->Relay(key, false);
     if (self->tryWindow) self->tryWindow->ShowEventTryWindow();
     FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, true);

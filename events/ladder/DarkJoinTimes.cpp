@@ -30,11 +30,8 @@ constexpr std::string_view kJoinCounter = "K_D_JT";
 
 GameStatisticsService* Stats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
-void SetText(engine::Label* label, const std::string& text) {
+void DarkJoinTimesSetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
-}
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
 }
 void PlayBought() {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio("SFX_Buy_Succeed", 1.0f);
@@ -76,7 +73,7 @@ void DarkJoinTimesControl::Start() {
   gameObject()->SetActive(true);
   RefreshJoinTimeCount2();
   if (isMaxJoinTimesVal()) {
-    SetText(JoinTimesSeconds.Get(), "MAX");
+    DarkJoinTimesSetText(JoinTimesSeconds.Get(), "MAX");
   } else {
     StopRoutine("PluseTime");
     StartRoutine("PluseTime", PluseTime());
@@ -91,13 +88,13 @@ int DarkJoinTimesControl::GetDuration() const {
 }
 
 void DarkJoinTimesControl::RefreshJoinTimeCount2() {
-  SetText(JoinTimesCount.Get(), CountText());
+  DarkJoinTimesSetText(JoinTimesCount.Get(), CountText());
   if (!isMaxJoinTimesVal()) {
-    SetText(JoinTimesSeconds.Get(), DarkJoins::TimeText(GetDuration()));
+    DarkJoinTimesSetText(JoinTimesSeconds.Get(), DarkJoins::TimeText(GetDuration()));
     return;
   }
   StopRoutine("PluseTime");
-  SetText(JoinTimesSeconds.Get(), "MAX");
+  DarkJoinTimesSetText(JoinTimesSeconds.Get(), "MAX");
 }
 
 engine::Routine DarkJoinTimesControl::PluseTime() {
@@ -135,17 +132,17 @@ void ZorvBuyDarkCiShuWindow::ShowBuyWindow(const DarkJoinTimesData& data, int Le
   LevelNomber = LevelNuber;
   RefreshTimesCallBack = std::move(TimesCallBack);
   StarGameCallBack = std::move(StarCallBack);
-  SetText(LabWatchADGetTimes.Get(), "+" + std::to_string(data.ADGetTimes));
-  SetText(LabBuyGetTimes.Get(), "+" + std::to_string(data.RMBBuyTimes));
+  DarkJoinTimesSetText(LabWatchADGetTimes.Get(), "+" + std::to_string(data.ADGetTimes));
+  DarkJoinTimesSetText(LabBuyGetTimes.Get(), "+" + std::to_string(data.RMBBuyTimes));
   if (!GobjBuyWindowVessra) {
     engine::Log::Error("dark joins: the buy window has no shown panel");
     return;
   }
   GobjBuyWindowVessra->SetActive(true);
-  Show(GobjBuyWindow.Get(), false);
-  Show(GobjAddWindow.Get(), false);
-  SetText(LabBuyPrice.Get(), Store::Shared().GetLocalizedPriceString(data.RMBType, "0.99"));
-  Show(GobjNoInsertADTips.Get(), GameGate::sharedInstance()->CanShowADsInstl());
+  engine::SetActiveIfPresent(GobjBuyWindow.Get(), false);
+  engine::SetActiveIfPresent(GobjAddWindow.Get(), false);
+  DarkJoinTimesSetText(LabBuyPrice.Get(), Store::Shared().GetLocalizedPriceString(data.RMBType, "0.99"));
+  engine::SetActiveIfPresent(GobjNoInsertADTips.Get(), GameGate::sharedInstance()->CanShowADsInstl());
 }
 
 void ZorvBuyDarkCiShuWindow::CilckWatchAD() {
@@ -207,9 +204,9 @@ void ZorvBuyDarkCiShuWindow::CloseAllWindow() {
 }
 
 void ZorvBuyDarkCiShuWindow::ShowAddWinodw(int CiShu) {
-  SetText(AddCount.Get(), "+" + std::to_string(CiShu));
-  Show(GobjAddWindow.Get(), true);
-  Show(GobjBuyWindowVessra.Get(), false);
+  DarkJoinTimesSetText(AddCount.Get(), "+" + std::to_string(CiShu));
+  engine::SetActiveIfPresent(GobjAddWindow.Get(), true);
+  engine::SetActiveIfPresent(GobjBuyWindowVessra.Get(), false);
 }
 
 void RegisterLadderComponents() {

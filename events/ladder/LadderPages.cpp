@@ -38,18 +38,14 @@ using Names = ZorVNotificationConstant;
 namespace {
 
 constexpr std::string_view kMenuMusic = "BGM_UIZorv(BPM120)";
-constexpr float kSpringStrength = 8.0f;
+constexpr float kLadderPagesSpringStrength = 8.0f;
 constexpr int kDarkGuide = 10501;
 constexpr int kGoldGuide = 10511;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 INewbieGuideService* Guides() { return Factory()->GetNewbieGuideService(); }
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
 
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
-}
-void SetText(engine::Label* label, const std::string& text) {
+void LadderPagesSetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 // SetButtonOn: the guide tips' button takes presses only once it is on.
@@ -133,7 +129,7 @@ void LadderPage<Self>::Start() {
 
 template <class Self>
 void LadderPage<Self>::Reset(int CurLevel) {
-  Show(GobjGuideTips.Get(), false);
+  engine::SetActiveIfPresent(GobjGuideTips.Get(), false);
   SetCameraClip();
   SetLevelNumb();
   if (LadderList* list = M_ListWrapContent.Get()) {
@@ -176,15 +172,15 @@ void LadderPage<Self>::SetLevelNumb() {
   const int level = Mode().CurrentLevel();
   const LadderHeader header = LadderHeaderFor(Mode(), level, Factory()->GetGameStatisticsService()->GetMaxTravel());
   if (header.travelLocked) {
-    SetText(LabUnlockTravel.Get(), header.unlockTravel);
-    SetText(LabLevelName.Get(), header.levelName);
+    LadderPagesSetText(LabUnlockTravel.Get(), header.unlockTravel);
+    LadderPagesSetText(LabLevelName.Get(), header.levelName);
   } else {
-    SetText(LabLevelNum.Get(), header.levelNumber);
+    LadderPagesSetText(LabLevelNum.Get(), header.levelNumber);
     self().HeaderColours(header.hard);
   }
   if (header.levelNumber == "--") engine::Log::Warning("ladder: the current level " + std::to_string(level) + " has no record");
-  Show(GobjTravelUnlock.Get(), header.showTravelUnlock);
-  Show(GobjFight.Get(), header.showFight);
+  engine::SetActiveIfPresent(GobjTravelUnlock.Get(), header.showTravelUnlock);
+  engine::SetActiveIfPresent(GobjFight.Get(), header.showFight);
   self().ShowMaxLevelButton(header.showMaxButton);
 }
 
@@ -194,7 +190,7 @@ void LadderPage<Self>::SetScrollViewOpen(int Index) {
   openY = LadderOpenY(Mode(), Index, itemSize, GameGate::sharedInstance()->GetResolutionType());
   if (engine::GameObject* panel = GobjscrollViewClose.Get()) {
     engine::PanelSpring::Stop(panel);
-    engine::PanelSpring::Begin(panel, {0, static_cast<float>(openY), 0}, kSpringStrength);
+    engine::PanelSpring::Begin(panel, {0, static_cast<float>(openY), 0}, kLadderPagesSpringStrength);
   }
 }
 
@@ -244,12 +240,12 @@ engine::Routine LadderPage<Self>::DelayStart(int level) {
 template <class Self>
 void LadderPage<Self>::ShowGuide(bool iStart) {
   self().GuideSound(true);
-  Show(GobjGuideIntro.Get(), false);
+  engine::SetActiveIfPresent(GobjGuideIntro.Get(), false);
   SetButtonOn(GobjGuideTips.Get(), false);
   const std::string_view key = Mode().dark ? (iStart ? "Dark_Guide_intro" : "Dark_Guide_intro_end")
                                            : (iStart ? "GoldCiyt_Guide_intro" : "GoldCiyt_Guide_intro_end");
-  SetText(LabGuidIntro.Get(), LadderText(key));
-  Show(GobjGuideTips.Get(), true);
+  LadderPagesSetText(LabGuidIntro.Get(), LadderText(key));
+  engine::SetActiveIfPresent(GobjGuideTips.Get(), true);
   this->StopRoutine("WaitForGuideIntro");
   this->StartRoutine("WaitForGuideIntro", WaitForGuideIntro());
 }
@@ -257,14 +253,14 @@ void LadderPage<Self>::ShowGuide(bool iStart) {
 template <class Self>
 engine::Routine LadderPage<Self>::WaitForGuideIntro() {
   co_await engine::WaitForSeconds(7.0f);
-  Show(GobjGuideIntro.Get(), true);
+  engine::SetActiveIfPresent(GobjGuideIntro.Get(), true);
   co_await engine::WaitForSeconds(4.5f);
   SetButtonOn(GobjGuideTips.Get(), true);
 }
 
 template <class Self>
 void LadderPage<Self>::CloseGuideTips() {
-  Show(GobjGuideTips.Get(), false);
+  engine::SetActiveIfPresent(GobjGuideTips.Get(), false);
   Guides()->BanGuideOccurrence(Mode().dark ? kDarkGuide : kGoldGuide);
   if (ZorvAudioService* audio = Audio()) audio->PlayBGM(kMenuMusic, 0.4f, false, true);
 }
@@ -309,7 +305,7 @@ void ZorvDarkPageContral::Opened() {
     ShowGuide(true);
   }
   // The join count stays in view: a start spends joins.
-  Show(GobjDarkTimeInfo.Get(), true);
+  engine::SetActiveIfPresent(GobjDarkTimeInfo.Get(), true);
   if (CurDarkJoinTimesControl) CurDarkJoinTimesControl->RefreshJoinTimeCount2();
 }
 
@@ -320,7 +316,7 @@ void ZorvDarkPageContral::HeaderColours(bool hard) {
   if (ParticHardICON) ParticHardICON->main.startColor = colour;
 }
 
-void ZorvDarkPageContral::ShowMaxLevelButton(bool show) { Show(GobjMaxLevelStartBth.Get(), show); }
+void ZorvDarkPageContral::ShowMaxLevelButton(bool show) { engine::SetActiveIfPresent(GobjMaxLevelStartBth.Get(), show); }
 
 void ZorvDarkPageContral::GuideSound(bool opening) {
   ZorvAudioService* audio = Audio();
@@ -390,9 +386,9 @@ bool ZorvGoldCityPageContral::isNeedShowGuideToUpGradeWeapon() const {
 }
 
 void ZorvGoldCityPageContral::ResetGoldCityList(int CurLevel) {
-  Show(GobjGuideTips.Get(), false);
-  Show(GobjGuideStartGame.Get(), iSNeedShowGoldCityGuide());
-  Show(GobjGuideCloseToUpWeapon.Get(), isNeedShowGuideToUpGradeWeapon());
+  engine::SetActiveIfPresent(GobjGuideTips.Get(), false);
+  engine::SetActiveIfPresent(GobjGuideStartGame.Get(), iSNeedShowGoldCityGuide());
+  engine::SetActiveIfPresent(GobjGuideCloseToUpWeapon.Get(), isNeedShowGuideToUpGradeWeapon());
   Reset(CurLevel);
   Opened();
 }
@@ -410,7 +406,7 @@ void ZorvGoldCityPageContral::HeaderColours(bool hard) {
 void ZorvGoldCityPageContral::ShowUnlockTipsShowClickOutGuide() {
   _clickTipsTravelLess = true;
   Factory()->GetGameStatisticsService()->SetISNeedClickChooseGame(true);
-  Show(GobjGuideCloseToUpWeapon.Get(), true);
+  engine::SetActiveIfPresent(GobjGuideCloseToUpWeapon.Get(), true);
 }
 
 void ZorvGoldCityPageContral::RealStartGoldCityMode(int LevelNum) {

@@ -26,20 +26,20 @@ constexpr int kRowsShown = 3;
 
 std::string TextOf(const engine::Ref<engine::Label>& label) { return label ? label->text() : std::string("-"); }
 
-bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+bool LadderPagesReportShown(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
 
 // CellState: the state whose panel the cell shows.
 std::string CellState(const ZorvTiaoZhanNormalItem& cell) {
-  if (Shown(cell.GobjNow)) return "NOW";
-  if (Shown(cell.GobjGetIt)) return "COMPLETED";
-  if (Shown(cell.GobjPass)) return "PASS";
-  if (Shown(cell.GobjFeature)) return "FEATURE";
+  if (LadderPagesReportShown(cell.GobjNow)) return "NOW";
+  if (LadderPagesReportShown(cell.GobjGetIt)) return "COMPLETED";
+  if (LadderPagesReportShown(cell.GobjPass)) return "PASS";
+  if (LadderPagesReportShown(cell.GobjFeature)) return "FEATURE";
   return "hidden";
 }
 
-// Rows: the first rows from the top of the list, each with its travel and its cells' levels and states.
+// LadderPagesReportRows: the first rows from the top of the list, each with its travel and its cells' levels and states.
 template <class Row>
-std::string Rows(engine::GameObject* page) {
+std::string LadderPagesReportRows(engine::GameObject* page) {
   std::vector<Row*> rows = page->GetComponentsInChildren<Row>();
   std::sort(rows.begin(), rows.end(), [](Row* a, Row* b) { return a->transform()->position().y > b->transform()->position().y; });
   std::string text;
@@ -54,7 +54,7 @@ std::string Rows(engine::GameObject* page) {
 
 template <class Page>
 std::string Header(const Page& page) {
-  if (Shown(page.GobjTravelUnlock)) return "travel " + TextOf(page.LabUnlockTravel) + " to reach (" + TextOf(page.LabLevelName) + ")";
+  if (LadderPagesReportShown(page.GobjTravelUnlock)) return "travel " + TextOf(page.LabUnlockTravel) + " to reach (" + TextOf(page.LabLevelName) + ")";
   return "level " + TextOf(page.LabLevelNum);
 }
 
@@ -73,7 +73,7 @@ Page* Report(const char* name, void (Button::*open)()) {
     std::printf("zorv: %s page: not opened\n", name);
     return nullptr;
   }
-  std::printf("zorv: %s page: header %s; rows %s\n", name, Header(*page).c_str(), Rows<Row>(page->gameObject()).c_str());
+  std::printf("zorv: %s page: header %s; rows %s\n", name, Header(*page).c_str(), LadderPagesReportRows<Row>(page->gameObject()).c_str());
   return page;
 }
 

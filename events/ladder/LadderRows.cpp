@@ -10,10 +10,6 @@
 
 namespace {
 
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
-}
-
 template <class Cell>
 Cell* CellUnder(engine::GameObject* holder) {
   return holder != nullptr ? holder->GetComponentInChildren<Cell>(true) : nullptr;
@@ -69,16 +65,16 @@ void LadderTravelRow<Self>::Reset(int rowindex) {
   const ZorvLevelModeTravelRewardDataList* list = Mode().TravelList(travel);
   if (list == nullptr) {
     engine::Log::Warning("ladder: travel " + std::to_string(travel) + " has no reward list; its row stays empty");
-    Show(GobjNorRewardList.Get(), false);
-    Show(GobjWeapon.Get(), false);
-    Show(GobjEquipmentAndIcon.Get(), false);
-    Show(GobjCompleteBiaoZhi.Get(), false);
+    engine::SetActiveIfPresent(GobjNorRewardList.Get(), false);
+    engine::SetActiveIfPresent(GobjWeapon.Get(), false);
+    engine::SetActiveIfPresent(GobjEquipmentAndIcon.Get(), false);
+    engine::SetActiveIfPresent(GobjCompleteBiaoZhi.Get(), false);
     return;
   }
   SetTravelName(travel, Mode().AllClaimed(*list));
   RefreshSmallRewardList(list->CurTavelSmallList);
   RefreshBigReward(list->CurTravelBigReward);
-  Show(GobjNorRewardList.Get(), true);
+  engine::SetActiveIfPresent(GobjNorRewardList.Get(), true);
   SetCompleteICON(*list);
 }
 
@@ -86,17 +82,17 @@ template <class Self>
 void LadderTravelRow<Self>::ResetGuideSpecialItem() {
   showsSpecial = true;
   const ZorvLevelModeRewardData* record = Mode().Record(0);
-  Show(GobjNorRewardList.Get(), false);
+  engine::SetActiveIfPresent(GobjNorRewardList.Get(), false);
   if (record == nullptr) {
     engine::Log::Warning("ladder: level 0 has no reward record; the special row stays empty");
-    Show(GobjWeapon.Get(), false);
-    Show(GobjEquipmentAndIcon.Get(), false);
-    Show(GobjCompleteBiaoZhi.Get(), false);
+    engine::SetActiveIfPresent(GobjWeapon.Get(), false);
+    engine::SetActiveIfPresent(GobjEquipmentAndIcon.Get(), false);
+    engine::SetActiveIfPresent(GobjCompleteBiaoZhi.Get(), false);
     return;
   }
   const bool claimed = Mode().RewardGot(0);
   iSCompleteTravelAllLevel = claimed;
-  Show(GobjCompleteBiaoZhi.Get(), claimed);
+  engine::SetActiveIfPresent(GobjCompleteBiaoZhi.Get(), claimed);
   SetTravelName(record->UnlockTravel, true);
   RefreshBigReward(*record);
 }
@@ -153,16 +149,16 @@ template <class Self>
 void LadderTravelRow<Self>::RefreshBigReward(const ZorvLevelModeRewardData& record) {
   const bool weapon = IsWeaponReward(record.levelRewards.rewardType);
   engine::GameObject* holder = weapon ? GobjWeapon.Get() : GobjEquipmentAndIcon.Get();
-  Show(weapon ? GobjEquipmentAndIcon.Get() : GobjWeapon.Get(), false);
+  engine::SetActiveIfPresent(weapon ? GobjEquipmentAndIcon.Get() : GobjWeapon.Get(), false);
   auto* cell = CellUnder<typename Self::BigCell>(holder);
   if (cell == nullptr) return;
   if (Mode().Record(record.LevelIndex) == nullptr) {
     engine::Log::Warning("ladder: level " + std::to_string(record.LevelIndex) + " has no record; its big cell is hidden");
-    Show(holder, false);
+    engine::SetActiveIfPresent(holder, false);
     return;
   }
   cell->Refresh(record);
-  Show(holder, true);
+  engine::SetActiveIfPresent(holder, true);
 }
 
 template class LadderTravelRow<ZorvTiaoZhanArenItem>;

@@ -18,10 +18,7 @@
 
 namespace {
 
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
-}
-void SetText(engine::Label* label, const std::string& text) {
+void TiaoZhanBigRewardItemSetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 template <class T>
@@ -84,15 +81,15 @@ void ZorvTiaoZhanBigRewardItem::RefreshBigRewardItem(const ZorvLevelModeRewardDa
   if (!IsWeaponReward(code) && GobjModelParent && GobjModelParent->transform()->parent() != nullptr) {
     GobjModelParent->transform()->parent()->SetLocalPosition({HolderX(state), 41, 0});
   }
-  Show(GobjWatchADSkip.Get(), ShowsSkip(state, CanShowSkip));
-  Show(GobjNow.Get(), state == TiaoZhanZhuangTai::NOW);
-  Show(GobjGetIt.Get(), state == TiaoZhanZhuangTai::COMPLETED);
-  Show(GobjFeature.Get(), state == TiaoZhanZhuangTai::FEATURE);
-  Show(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
+  engine::SetActiveIfPresent(GobjWatchADSkip.Get(), ShowsSkip(state, CanShowSkip));
+  engine::SetActiveIfPresent(GobjNow.Get(), state == TiaoZhanZhuangTai::NOW);
+  engine::SetActiveIfPresent(GobjGetIt.Get(), state == TiaoZhanZhuangTai::COMPLETED);
+  engine::SetActiveIfPresent(GobjFeature.Get(), state == TiaoZhanZhuangTai::FEATURE);
+  engine::SetActiveIfPresent(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
   SetBannerInfo(row, state);
-  Show(GobjModelParent.Get(), model);
-  Show(GobjModelPicture.Get(), model);
-  Show(GobjRewardICON.Get(), !model);
+  engine::SetActiveIfPresent(GobjModelParent.Get(), model);
+  engine::SetActiveIfPresent(GobjModelPicture.Get(), model);
+  engine::SetActiveIfPresent(GobjRewardICON.Get(), !model);
 }
 
 void ZorvTiaoZhanBigRewardItem::SetModelReward(const ZorvLevelModeRewardData& row) {
@@ -125,9 +122,9 @@ void ZorvTiaoZhanBigRewardItem::SetModelReward(const ZorvLevelModeRewardData& ro
 void ZorvTiaoZhanBigRewardItem::SetWeaponInfo(const std::string& code, TiaoZhanZhuangTai state) {
   const Weapon* weapon = WeaponOfCode(code);
   if (weapon == nullptr) return;
-  SetText(ByState(state, LabNowWeapnATK, LabGetItWeapnATK, LabFeatureWeapnATK, LabPassWeapnATK),
+  TiaoZhanBigRewardItemSetText(ByState(state, LabNowWeapnATK, LabGetItWeapnATK, LabFeatureWeapnATK, LabPassWeapnATK),
           WeaponLevelText(weapon->startlevel, weapon->topLevel));
-  SetText(ByState(state, LabNowWeapnMutiPle, LabGetItWeapnMutiPle, LabFeatureWeapnMutiPle, LabPassWeapnMutiPle),
+  TiaoZhanBigRewardItemSetText(ByState(state, LabNowWeapnMutiPle, LabGetItWeapnMutiPle, LabFeatureWeapnMutiPle, LabPassWeapnMutiPle),
           std::to_string(static_cast<int>(weapon->scoreAdditionAtTopLevel * 100.0f + 0.5f)));
   if (engine::AtlasSprite* frame = ByState(state, SprNowATKIcon, SprGetItATKIcon, SprFeatureATKIcon, SprPassATKIcon)) {
     frame->SetSpriteName(ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponQualitySpringName(*weapon));
@@ -157,8 +154,8 @@ void ZorvTiaoZhanBigRewardItem::SetBannerInfo(const ZorvLevelModeRewardData& row
   } else if (const GoodsInfo* goods = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetGoodsInfo(code)) {
     name = LadderText(goods->name);
   }
-  SetText(ByState(state, LabNowItemName, LabGetItItemName, LabFeatureItemName, LabPassItemName), name);
-  SetText(ByState(state, LabNowLevelIndex, LabGetItLevelIndex, LabFeatureLevelIndex, LabPassLevelIndex), LevelIndexText(row.LevelIndex));
+  TiaoZhanBigRewardItemSetText(ByState(state, LabNowItemName, LabGetItItemName, LabFeatureItemName, LabPassItemName), name);
+  TiaoZhanBigRewardItemSetText(ByState(state, LabNowLevelIndex, LabGetItLevelIndex, LabFeatureLevelIndex, LabPassLevelIndex), LevelIndexText(row.LevelIndex));
 }
 
 void ZorvTiaoZhanBigRewardItem::SetWatchADUnlockTravelCanShow(bool show) { ShowLadderSkipButton(GobjWatchADSkip.Get(), show); }

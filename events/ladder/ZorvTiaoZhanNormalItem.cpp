@@ -15,10 +15,7 @@
 
 namespace {
 
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
-}
-void SetText(engine::Label* label, const std::string& text) {
+void TiaoZhanNormalItemSetText(engine::Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
 }
 
@@ -64,22 +61,22 @@ void ZorvTiaoZhanNormalItem::RefreshNomalItem(const ZorvLevelModeRewardData& row
   const std::string sprite = goods != nullptr ? goods->icon : std::string();
   if (icon != nullptr) icon->SetSpriteName(sprite);
   if (state == TiaoZhanZhuangTai::NOW && SprNowICON) SprNowICON->SetSpriteName(sprite);
-  SetText(count, std::to_string(row.levelRewards.rewardCount));
-  SetText(level, LevelIndexText(row.LevelIndex));
+  TiaoZhanNormalItemSetText(count, std::to_string(row.levelRewards.rewardCount));
+  TiaoZhanNormalItemSetText(level, LevelIndexText(row.LevelIndex));
 
-  Show(GobjWatchADSkip.Get(), ShowsSkip(state, CanShowSkip));
-  Show(GobjFeatureUnlock.Get(), false);
+  engine::SetActiveIfPresent(GobjWatchADSkip.Get(), ShowsSkip(state, CanShowSkip));
+  engine::SetActiveIfPresent(GobjFeatureUnlock.Get(), false);
   if (state == TiaoZhanZhuangTai::FEATURE) {
     const int maxTravel = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
     if (ShowsTravelBadge(row.LevelIndex, NextLevelIndex, maxTravel, CurrentLevelUnlocalTravel)) {
-      Show(GobjFeatureUnlock.Get(), true);
-      SetText(LabFeatureUnlockLevel.Get(), LevelIndexText(CurrentLevelUnlocalTravel));
+      engine::SetActiveIfPresent(GobjFeatureUnlock.Get(), true);
+      TiaoZhanNormalItemSetText(LabFeatureUnlockLevel.Get(), LevelIndexText(CurrentLevelUnlocalTravel));
     }
   }
-  Show(GobjNow.Get(), state == TiaoZhanZhuangTai::NOW);
-  Show(GobjGetIt.Get(), state == TiaoZhanZhuangTai::COMPLETED);
-  Show(GobjFeature.Get(), state == TiaoZhanZhuangTai::FEATURE);
-  Show(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
+  engine::SetActiveIfPresent(GobjNow.Get(), state == TiaoZhanZhuangTai::NOW);
+  engine::SetActiveIfPresent(GobjGetIt.Get(), state == TiaoZhanZhuangTai::COMPLETED);
+  engine::SetActiveIfPresent(GobjFeature.Get(), state == TiaoZhanZhuangTai::FEATURE);
+  engine::SetActiveIfPresent(GobjPass.Get(), state == TiaoZhanZhuangTai::PASS);
 }
 
 void ZorvTiaoZhanNormalItem::SetWatchADUnlockTravelCanShow(bool show) { ShowLadderSkipButton(GobjWatchADSkip.Get(), show); }

@@ -35,7 +35,6 @@ ZorvEventFooterPageController*& Instance() {
   static ZorvEventFooterPageController* instance = nullptr;
   return instance;
 }
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
 const engine::Color kBGToday = Rgb(44, 80, 141, 230);
 const engine::Color kBGYesterday = Rgb(141, 44, 44, 230);

@@ -39,7 +39,7 @@ namespace {
 
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
-bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+bool EventListPageControllerOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 const engine::Color kLineToday = Rgb(101, 120, 188);
 const engine::Color kTumbToday = Rgb(116, 143, 241);
@@ -47,8 +47,8 @@ const engine::Color kLineYesterday = Rgb(210, 71, 71);
 const engine::Color kTumbYesterday = Rgb(210, 79, 112);
 constexpr std::string_view kEndedKey = "Event_EventListPage_End_Tips";
 constexpr std::string_view kNoConnectKey = "Event_EventListPage_NoConnect_Tips";
-// kSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
-constexpr float kSpringStrength = 13.0f;
+// kEventListPageControllerSpringStrength: how fast the scroll area springs back to its origin after a switch of lists.
+constexpr float kEventListPageControllerSpringStrength = 13.0f;
 
 ZorvEventFooterPageController* Footer() { return ZorvEventFooterPageController::zorvEventFooterPageControllerInstance(); }
 
@@ -86,19 +86,19 @@ void ZorvEventListPageController::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(C, ShowYesterdayList));
 }
 
-static ZorvEventListPageController*& Shown() {
+static ZorvEventListPageController*& EventListPageControllerShown() {
   static ZorvEventListPageController* page = nullptr;
   return page;
 }
 
-ZorvEventListPageController* ZorvEventListPageController::Instance() { return Shown(); }
+ZorvEventListPageController* ZorvEventListPageController::Instance() { return EventListPageControllerShown(); }
 
 void ZorvEventListPageController::OnDestroy() {
-  if (Shown() == this) Shown() = nullptr;
+  if (EventListPageControllerShown() == this) EventListPageControllerShown() = nullptr;
 }
 
 void ZorvEventListPageController::Awake() {
-  Shown() = this;
+  EventListPageControllerShown() = this;
   container = ChildObject(gameObject(), 0);
   engine::GameObject* body = container.Get();
   EventListParent = NamedComponent<engine::ScrollView>(body, "EventListParent");
@@ -164,7 +164,7 @@ void ZorvEventListPageController::HomeToEventListPage() {
                          stored == nullptr;
   if (!needFetch) return Refresh();
   if (time != nullptr) time->SetLastDateTime(KEY_EVENTLIST_DOWNTIME_JUGDE);
-  if (!Online()) return CheckEventList();
+  if (!EventListPageControllerOnline()) return CheckEventList();
   engine::Ref<ZorvEventListPageController> self(this);
   ZorvServerTimeService::Shared()->GetServerNowTime([self](bool ok) {
     if (!self) return;
@@ -199,7 +199,7 @@ void ZorvEventListPageController::DownloadEventInfoListComplete() {
 void ZorvEventListPageController::CheckEventList() {
   if (!IsOpen()) return;
   ZorvEventServiceImpl* events = Events();
-  if (!Online() || !events->GetDownLoadingEventListSuccessStatus()) {
+  if (!EventListPageControllerOnline() || !events->GetDownLoadingEventListSuccessStatus()) {
     Show(EndTime.Get(), false);
     Show(ToDayButton.Get(), false);
     Show(YestDayButton.Get(), false);
@@ -393,7 +393,7 @@ engine::Routine ZorvEventListPageController::MoveList(bool today) {
   if (Tumb) engine::WidgetTweenColor::Begin(Tumb->gameObject(), 0.3f, today ? kTumbToday : kTumbYesterday);
   if (ZorvEventFooterPageController* footer = Footer()) footer->MoveEventListTweenColor(today, 0.3f);
   co_await engine::WaitForSeconds(0.3);
-  if (EventListParent) engine::PanelSpring::Begin(EventListParent->gameObject(), {0, 0, 0}, kSpringStrength);
+  if (EventListParent) engine::PanelSpring::Begin(EventListParent->gameObject(), {0, 0, 0}, kEventListPageControllerSpringStrength);
   co_await engine::WaitForSeconds(0.3);
   MyButton::SetIsFreeze(false);
 }
@@ -466,7 +466,7 @@ void ZorvEventListPageController::CloseEventListPage() {
 }
 
 void ZorvEventListPageController::CheckAllEventList() {
-  if (!Online()) return CheckEventList();
+  if (!EventListPageControllerOnline()) return CheckEventList();
   ShowLoading();
   Fetch();
 }

@@ -25,7 +25,7 @@ namespace {
 // return to the UI layer.
 constexpr std::string_view kClipLayer = "weaponclip";
 
-ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+ZorvGameDataService* EventRewardArtData() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 
 std::optional<int> WeaponNumber(std::string_view code) {
   if (code.size() < 2) return std::nullopt;
@@ -45,8 +45,8 @@ std::string HairKey(std::string_view code) {
 
 bool IsWeapon(std::string_view code) { return !code.empty() && (code[0] == 'w' || code[0] == 'W'); }
 
-std::string GoodsIcon(std::string_view code) {
-  const GoodsInfo* goods = Data()->GetGoodsInfo(code);
+std::string EventRewardArtGoodsIcon(std::string_view code) {
+  const GoodsInfo* goods = EventRewardArtData()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
 
@@ -84,9 +84,9 @@ bool event_reward_art::Known(std::string_view code) {
     return weapon != nullptr && weapon->locUniqueId == *id;
   }
   if (code.empty()) return false;
-  if ((code[0] == 'a' || code[0] == 'A') && Data()->GetUserICONFromSprName(code) != nullptr) return true;
-  if (code[0] == 'E') return Data()->GetGoodsInfo("e" + std::string(code.substr(1))) != nullptr;
-  return Data()->GetGoodsInfo(code) != nullptr;
+  if ((code[0] == 'a' || code[0] == 'A') && EventRewardArtData()->GetUserICONFromSprName(code) != nullptr) return true;
+  if (code[0] == 'E') return EventRewardArtData()->GetGoodsInfo("e" + std::string(code.substr(1))) != nullptr;
+  return EventRewardArtData()->GetGoodsInfo(code) != nullptr;
 }
 
 bool event_reward_art::Draw(engine::AtlasSprite* icon, const std::string& code, const Look& look) {
@@ -112,7 +112,7 @@ bool event_reward_art::Draw(engine::AtlasSprite* icon, const std::string& code, 
   if (IsWeapon(code)) {
     const int id = *WeaponNumber(code);
     const std::string name = "Weapon/W" + code.substr(1);
-    const auto& table = Data()->GetWeaponLocate();
+    const auto& table = EventRewardArtData()->GetWeaponLocate();
     const auto row = table.find(id);
     made = row != table.end() ? Place(holder, name, {row->second.IconPocation.x + look.weaponShiftX, row->second.IconPocation.y, 0},
                                       row->second.IconAngles, row->second.IconScale)
@@ -121,7 +121,7 @@ bool event_reward_art::Draw(engine::AtlasSprite* icon, const std::string& code, 
     std::string key = code;
     key[0] = 'e';
     const std::string name = "InGameCharacters/c00_" + key + "_UI";
-    const auto& table = Data()->GetEquipmentLocate();
+    const auto& table = EventRewardArtData()->GetEquipmentLocate();
     const auto row = table.find(key);
     if (row == table.end()) {
       made = Place(holder, name, look.unplacedPartPosition, look.unplacedPartAngles, engine::Vector3::one() * look.unplacedPartScale);
@@ -139,13 +139,13 @@ bool event_reward_art::Draw(engine::AtlasSprite* icon, const std::string& code, 
     sprite(look.hairAtlas, hair != nullptr ? hair->hairIcon : std::string(), look.hairSize);
   } else if (first == 'a' || first == 'A') {
     // An avatar the goods table lacks is drawn by its user icon's own sprite.
-    std::string name = GoodsIcon(code);
-    if (const UserICON* avatar = name.empty() ? Data()->GetUserICONFromSprName(code) : nullptr) name = avatar->ICONName;
+    std::string name = EventRewardArtGoodsIcon(code);
+    if (const UserICON* avatar = name.empty() ? EventRewardArtData()->GetUserICONFromSprName(code) : nullptr) name = avatar->ICONName;
     sprite(look.headAtlas, name, look.headSize);
   } else if (first == 'k' || first == 'K') {
-    sprite(look.hairAtlas, GoodsIcon(code), look.headSize);
+    sprite(look.hairAtlas, EventRewardArtGoodsIcon(code), look.headSize);
   } else {
-    sprite(look.goodsAtlas, GoodsIcon(code), look.goodsSize);
+    sprite(look.goodsAtlas, EventRewardArtGoodsIcon(code), look.goodsSize);
   }
   if (made != nullptr) {
     model_view::SetLayerRecursively(made, engine::LayerMask::NameToLayer(kClipLayer));

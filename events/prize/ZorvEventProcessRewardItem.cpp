@@ -13,7 +13,7 @@ namespace {
 
 engine::Color Rgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
 
-ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+ZorvGameDataService* EventProcessRewardItemData() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ engine::Color ZorvEventProcessRewardItem::ItemBgColour(bool isComplete, bool IsY
 }
 
 void ZorvEventProcessRewardItem::SetTagetCount(int value, bool isComplete, bool IsYestoday) {
-  const std::string text = isComplete ? Data()->GetLanguage("COMPLETE") : std::to_string(value);
+  const std::string text = isComplete ? EventProcessRewardItemData()->GetLanguage("COMPLETE") : std::to_string(value);
   SetMainIntro(text, TargetColour(isComplete, IsYestoday));
   if (isComplete) SetFront(LabMainIntro.Get());
   if (SprProcessGotit) SprProcessGotit->gameObject()->SetActive(isComplete);

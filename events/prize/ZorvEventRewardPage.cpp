@@ -29,8 +29,6 @@
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 engine::GameObject* Child(engine::Transform* parent, std::initializer_list<int> path) {
   for (int index : path) {
     if (parent == nullptr || index >= parent->childCount()) return nullptr;
@@ -43,7 +41,7 @@ void SetLabel(engine::GameObject* object, const std::string& text) {
   if (auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr) label->SetText(text);
 }
 
-std::string Upper(std::string text) {
+std::string EventRewardPageUpper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
@@ -63,8 +61,8 @@ void SetIcon(engine::GameObject* object, std::string_view atlas, const std::stri
   icon->gameObject()->SetActive(true);
 }
 
-std::string GoodsIcon(std::string_view code) {
-  const GoodsInfo* goods = Factory().GetZorvGameDataService()->GetGoodsInfo(code);
+std::string EventRewardPageGoodsIcon(std::string_view code) {
+  const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
 
@@ -89,7 +87,7 @@ void ZorvEventRewardPageController::CheckEventListProcessPrize(std::vector<ZorvE
           return;
         }
         const std::optional<ZorvEventInfo> event =
-            Factory().GetZorvEventService()->GetZorvEventInfoById(task.id / ZorvEventService::ZORV_EVENT_TASK_SCALE);
+            Factory()->GetZorvEventService()->GetZorvEventInfoById(task.id / ZorvEventService::ZORV_EVENT_TASK_SCALE);
         self->ShowProcessTaskReward(task.rewards.front(), step, event ? event->LandRankDes() : std::string(), std::move(closed));
       },
       [done = std::move(done)] {
@@ -106,7 +104,7 @@ void ZorvEventRewardPageController::SetCaptions(bool milestone, const std::strin
   if (process != nullptr) process->SetActive(milestone);
   if (rank != nullptr) rank->SetActive(!milestone);
   engine::Transform* shown = milestone ? (process ? process->transform() : nullptr) : (rank ? rank->transform() : nullptr);
-  SetLabel(Child(shown, {0}), Upper(text));
+  SetLabel(Child(shown, {0}), EventRewardPageUpper(text));
   SetLabel(milestone ? Child(shown, {1, 0, 0}) : Child(shown, {1, 0}), number);
 }
 
@@ -127,7 +125,7 @@ void ZorvEventRewardPageController::ShowProcessTaskReward(const Reward& reward, 
   if (!reward.rewardType.empty() && reward.rewardType[0] == 'b') {
     chestString.push_back(reward.rewardType);
   } else {
-    duplicateResultRewardList.push_back(Factory().GetZorvRewardService()->GetRealRewardFromReward(reward, false));
+    duplicateResultRewardList.push_back(Factory()->GetZorvRewardService()->GetRealRewardFromReward(reward, false));
   }
   RefreshReward(Child(trafRewardList.Get(), {0}), reward.rewardType, reward.rewardCount, true);
   ShowPage();
@@ -145,7 +143,7 @@ void ZorvEventRewardPageController::ShowRankReward(const std::vector<ZorvReward>
     if (!reward.rewardType.empty() && reward.rewardType[0] == 'b') {
       chestString.push_back(reward.rewardType);
     } else {
-      duplicateResultRewardList.push_back(Factory().GetZorvRewardService()->GetRealReward(reward, false, false));
+      duplicateResultRewardList.push_back(Factory()->GetZorvRewardService()->GetRealReward(reward, false, false));
     }
     RefreshReward(Child(trafRewardList.Get(), {static_cast<int>(i)}), reward.rewardType, reward.rewardCount, i == 0);
   }
@@ -207,7 +205,7 @@ void ZorvEventRewardPageController::RefreshReward(engine::GameObject* cell, cons
     made->transform()->SetLocalEulerAngles(angles);
     made->transform()->SetLocalScale(scale);
   };
-  ZorvGameDataService* data = Factory().GetZorvGameDataService();
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   if (first == 'w' || first == 'W') {
     const auto& table = data->GetWeaponLocate();
     const auto row = table.find(std::atoi(code.substr(1).c_str()));
@@ -229,16 +227,16 @@ void ZorvEventRewardPageController::RefreshReward(engine::GameObject* cell, cons
     // Its lid hidden and its idle clip playing, as a closed chest shows elsewhere.
     if (holder != nullptr) (void)goods_models::Chest(holder->transform(), code, isBig ? 16.9f : 11.0f, "event reward page");
   } else if (first == 'q' || first == 't' || code == "CardHuanHua") {
-    SetIcon(holder, "Goods", GoodsIcon(code));
-    SetIcon(Child(t, {2}), "Goods", GoodsIcon(code));
+    SetIcon(holder, "Goods", EventRewardPageGoodsIcon(code));
+    SetIcon(Child(t, {2}), "Goods", EventRewardPageGoodsIcon(code));
   } else if (first == 'a') {
     SetIcon(holder, "HeadIcons", code);
   } else if (first == 'h' || first == 'H') {
-    HairService* hairs = Factory().GetHairService();
+    HairService* hairs = Factory()->GetHairService();
     const Hair* hair = hairs != nullptr ? hairs->GetHair(GetAddItemName(code)) : nullptr;
     SetIcon(holder, "Outfits", hair != nullptr ? hair->hairIcon : std::string());
   } else if (first == 'k' || first == 'K') {
-    SetIcon(holder, "Outfits", GoodsIcon(code));
+    SetIcon(holder, "Outfits", EventRewardPageGoodsIcon(code));
   }
 }
 

@@ -34,7 +34,7 @@ bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
 
 namespace {
 
-std::string Rows(const std::vector<ZORVRankItemInfo>& rows) {
+std::string RankingReportRows(const std::vector<ZORVRankItemInfo>& rows) {
   std::string text;
   for (std::size_t i = 0; i < rows.size() && i < 3; ++i) {
     text += (i ? ", " : "") + std::to_string(i + 1) + " " + DisplayName(rows[i].nick_name) + " " + RankFormatString(rows[i].highest_score);
@@ -114,7 +114,7 @@ bool Run(int score) {
   const auto& list = ZorVHomePageRankUIManager::globalPlayerRankItemInfoList();
   std::printf("zorv: home ranking: uploaded %s, own rank %d, tier %s; top %s\n", RankFormatString(score).c_str(),
               ZorVHomePageRankUIManager::globalPlayerCurrentRank(), ZorVHomePageRankUIManager::GetScroeDuanwei(held->CurDuanwei).c_str(),
-              list ? Rows(*list).c_str() : "none");
+              list ? RankingReportRows(*list).c_str() : "none");
   ReportRankedPlayer(list ? *list : std::vector<ZORVRankItemInfo>());
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_RANKING_UI_HIDE);
   ReportEvent();

@@ -22,7 +22,7 @@ bool ReadMember(const engine::Json& object, std::string_view name, T& into, Read
   return true;
 }
 
-bool Text(const engine::Json& object, std::string_view name, std::string& into) {
+bool RankingRulesText(const engine::Json& object, std::string_view name, std::string& into) {
   return ReadMember(object, name, into, engine::JsonString);
 }
 bool Int(const engine::Json& object, std::string_view name, int& into) {
@@ -33,16 +33,16 @@ constexpr std::string_view kTierKeys[] = {"Newbie_Group", "Newbie_Group",  "Bron
                                           "Silver_Group", "Gold_Group",    "Platinum_Group",
                                           "Diamond_Group", "King_Group",   "Top_Group"};
 
-engine::Color Rgb(int r, int g, int b, int a = 255) { return engine::Color::FromColor32({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)}); }
+engine::Color RankingRulesRgb(int r, int g, int b, int a = 255) { return engine::Color::FromColor32({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)}); }
 
 }  // namespace
 
 std::optional<ZORVRankItemInfo> ZORVRankItemInfo::FromJson(const engine::Json& object) {
   if (!object.is_object()) return std::nullopt;
   ZORVRankItemInfo row;
-  if (!Text(object, "nick_name", row.nick_name) || !Text(object, "pic_string", row.pic_string) ||
-      !Int(object, "highest_score", row.highest_score) || !Text(object, "player_id", row.player_id) ||
-      !Text(object, "exts", row.exts)) {
+  if (!RankingRulesText(object, "nick_name", row.nick_name) || !RankingRulesText(object, "pic_string", row.pic_string) ||
+      !Int(object, "highest_score", row.highest_score) || !RankingRulesText(object, "player_id", row.player_id) ||
+      !RankingRulesText(object, "exts", row.exts)) {
     return std::nullopt;
   }
   return row;
@@ -79,7 +79,7 @@ std::optional<ZORVEventRewardInfo> ZORVEventRewardInfo::FromJson(const engine::J
   if (!Int(*object, "rank_index_1", table.rank_index_1) || !Int(*object, "rank_range_1", table.rank_range_1) ||
       !Int(*object, "rank_index_2", table.rank_index_2) || !Int(*object, "rank_range_2", table.rank_range_2) ||
       !Int(*object, "rank_index_3", table.rank_index_3) || !Int(*object, "rank_range_3", table.rank_range_3) ||
-      !Text(*object, "rank_reward_info", table.rank_reward_info)) {
+      !RankingRulesText(*object, "rank_reward_info", table.rank_reward_info)) {
     engine::Log::Warning("ranking: the reward table has a member of the wrong kind; nothing is picked");
     return std::nullopt;
   }
@@ -174,12 +174,12 @@ std::string PlaceText(int order, std::string_view needPlay) {
 
 engine::Color NameColour(int order, bool watchDog) {
   if (watchDog) return engine::Color::white();
-  return order < 4 ? Rgb(255, 205, 0) : Rgb(193, 193, 193);
+  return order < 4 ? RankingRulesRgb(255, 205, 0) : RankingRulesRgb(193, 193, 193);
 }
 
 engine::Color ScoreColour(int order, bool watchDog) {
   if (watchDog || order >= 4) return engine::Color::white();
-  return Rgb(255, 235, 163);
+  return RankingRulesRgb(255, 235, 163);
 }
 
 std::string HeadIconName(std::string_view code, std::string* rewritten) {

@@ -44,17 +44,12 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
+GameStatisticsService* HomePageRankUIManagerStats() { return Factory()->GetGameStatisticsService(); }
 std::string UserId() { return Factory()->GetZorvUserInfoService()->GetZorvUserId(); }
 
-std::string Text(std::string_view key) {
+std::string HomePageRankUIManagerText(std::string_view key) {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   return data != nullptr ? data->GetLanguage(key) : std::string(key);
-}
-
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
 }
 
 engine::GameObject* Part(engine::GameObject* page, std::string_view path) {
@@ -63,10 +58,10 @@ engine::GameObject* Part(engine::GameObject* page, std::string_view path) {
   return found != nullptr ? found->gameObject() : nullptr;
 }
 
-ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
+ZorvCommonPopup* HomePageRankUIManagerHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 
 void NetworkPopup() {
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupCheckNetwork();
+  if (ZorvCommonPopup* hub = HomePageRankUIManagerHub()) hub->ShowSimplePopupCheckNetwork();
 }
 
 // FinishedWeekOf: the Monday (ms) of the week the table belongs to; tables of older servers carry
@@ -134,13 +129,13 @@ bool ZorVHomePageRankUIManager::isNeedRefresh() {
 }
 
 bool ZorVHomePageRankUIManager::NeedShowChangeData() {
-  return !Stats()->GetIsChangeGender() && !Stats()->GetIsChangeGenderandName() &&
+  return !HomePageRankUIManagerStats()->GetIsChangeGender() && !HomePageRankUIManagerStats()->GetIsChangeGenderandName() &&
          !Factory()->GetZorvUserInfoService()->GetNickNameIsChange();
 }
 
 std::string ZorVHomePageRankUIManager::GetScroeDuanwei(int index) {
   const std::string_view key = TierKey(index);
-  return key == kNoTier ? std::string(kNoTier) : Text(key);
+  return key == kNoTier ? std::string(kNoTier) : HomePageRankUIManagerText(key);
 }
 
 // ---- the page ----
@@ -158,19 +153,19 @@ void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
   if (engine::GameObject* tier = Part(page, "Top/Header/UserInfo/Duanwei")) LabDuanwei = tier->GetComponent<engine::Label>();
   GobjNeedNetWorkTips = Part(page, "NeedNetWork");
   if (LabDuanwei) LabDuanwei->SetText(std::string(kNoTier));
-  Show(GobjNeedNetWorkTips.Get(), false);
+  engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), false);
   if (engine::GameObject* back = Part(page, "button_home")) {
     back->SetActive(true);
     // The back button answers to the manager, which the template cannot name.
     if (auto* button = back->GetComponent<MyButton>()) button->target = gameObject();
   }
-  Show(topUserRankInfoDisplay.Get(), false);
-  Show(downUserRankInfoDisplay.Get(), false);
-  Show(listArea.Get(), false);
+  engine::SetActiveIfPresent(topUserRankInfoDisplay.Get(), false);
+  engine::SetActiveIfPresent(downUserRankInfoDisplay.Get(), false);
+  engine::SetActiveIfPresent(listArea.Get(), false);
   if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
     ShowLoading(true);
   } else {
-    Show(GobjNeedNetWorkTips.Get(), true);
+    engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
   }
   // Nothing else asks for the finished week's prize: the page asks at each opening (the server
   // answers once per account and week, and a week's table is stored once), and grants what is
@@ -201,7 +196,7 @@ void ZorVHomePageRankUIManager::ClickAndrReturnBtn() {
 void ZorVHomePageRankUIManager::ShowLoading(bool show) {
   if (show) {
     if (!loadingPage) loadingPage = UiPages::Load(kLoadingTemplate, transform());
-    Show(loadingPage.Get(), true);
+    engine::SetActiveIfPresent(loadingPage.Get(), true);
     return;
   }
   if (loadingPage) engine::Object::Destroy(loadingPage.Get());
@@ -210,8 +205,8 @@ void ZorVHomePageRankUIManager::ShowLoading(bool show) {
 
 void ZorVHomePageRankUIManager::NetworkFailure() {
   ShowLoading(false);
-  Show(GobjNeedNetWorkTips.Get(), true);
-  if (homePageRankUI) Show(listArea.Get(), false);
+  engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
+  if (homePageRankUI) engine::SetActiveIfPresent(listArea.Get(), false);
   NetworkPopup();
 }
 
@@ -259,7 +254,7 @@ void ZorVHomePageRankUIManager::Again(Call call) {
 
 void ZorVHomePageRankUIManager::ZorvCurrentRoundUpateScore() {
   if (!Ready(Call::Upload)) return;
-  GameStatisticsService* stats = Stats();
+  GameStatisticsService* stats = HomePageRankUIManagerStats();
   if (isNeedRefresh()) stats->SetAWeekMaxScore(0);
   const int score = std::max({stats->GetCurrentRoundScore(), stats->GetAWeekMaxScoreInRank(), stats->GetNeedUpScoreInLocal()});
   stats->SetNeedUpScoreInLocal(score);
@@ -275,7 +270,7 @@ void ZorVHomePageRankUIManager::ZorvCurrentRoundUpateScore() {
                                           [self](const std::string& text, bool ok) {
     if (!self) return;
     if (!ok) return self->NetworkFailure();
-    Stats()->DeletNeedUpScoreInLocal();
+    HomePageRankUIManagerStats()->DeletNeedUpScoreInLocal();
     const engine::JsonParseResult reply = engine::ParseJsonObject(text);
     self->HandleReply(reply ? ZORVGetRankListResult::FromJson(engine::JsonMember(reply.value, "update_score_result")) : std::nullopt, true);
     Factory()->GetZorvUserInfoService()->SetisNotUpScroee(false);
@@ -285,7 +280,7 @@ void ZorVHomePageRankUIManager::ZorvCurrentRoundUpateScore() {
 
 void ZorVHomePageRankUIManager::ZorvGetRankList() {
   if (!Ready(Call::Fetch)) return;
-  if (Stats()->GetNeedUpScoreInLocal() > 0) return ZorvCurrentRoundUpateScore();
+  if (HomePageRankUIManagerStats()->GetNeedUpScoreInLocal() > 0) return ZorvCurrentRoundUpateScore();
   engine::Json param = engine::Json::object();
   param["play_id"] = UserId();
   engine::WebForm form;
@@ -312,7 +307,7 @@ void ZorVHomePageRankUIManager::HandleReply(const std::optional<ZORVGetRankListR
   globalPlayerCurrentRank() = result->playerCurrentRank;
   globalCurrentPlayerRankInfo = result->zorvCurrentUserInfo;
   CurDuanwei = result->cur_top_index;
-  if (globalCurrentPlayerRankInfo) Stats()->SetAWeekMaxScore(globalCurrentPlayerRankInfo->highest_score);
+  if (globalCurrentPlayerRankInfo) HomePageRankUIManagerStats()->SetAWeekMaxScore(globalCurrentPlayerRankInfo->highest_score);
   const std::optional<int> place = OwnRankWalk(result->zorvRankItemInfoList, UserId(), result->playerCurrentRank,
                                                [](const ZORVRankItemInfo& row) -> const std::string& { return row.player_id; });
   if (place) globalPlayerCurrentRank() = *place;
@@ -333,17 +328,17 @@ void ZorVHomePageRankUIManager::Update() {
     const Pin pin = HomePin(scrollView->transform()->localPosition().y, globalPlayerCurrentRank(),
                             {upPosOffset, downPosOffset, MaxitemShow, itemGridSize});
     // Showing one pinned row leaves the other as it was.
-    if (pin == Pin::Top) Show(topUserRankInfoDisplay.Get(), true);
-    if (pin == Pin::Bottom) Show(downUserRankInfoDisplay.Get(), true);
+    if (pin == Pin::Top) engine::SetActiveIfPresent(topUserRankInfoDisplay.Get(), true);
+    if (pin == Pin::Bottom) engine::SetActiveIfPresent(downUserRankInfoDisplay.Get(), true);
     if (pin == Pin::None) {
-      Show(topUserRankInfoDisplay.Get(), false);
-      Show(downUserRankInfoDisplay.Get(), false);
+      engine::SetActiveIfPresent(topUserRankInfoDisplay.Get(), false);
+      engine::SetActiveIfPresent(downUserRankInfoDisplay.Get(), false);
     }
     pinned = pin;
   } else if (globalCurrentPlayerRankInfo) {
     const bool bottom = globalCurrentPlayerRankInfo->highest_score != -1;
-    Show(topUserRankInfoDisplay.Get(), false);
-    Show(downUserRankInfoDisplay.Get(), bottom);
+    engine::SetActiveIfPresent(topUserRankInfoDisplay.Get(), false);
+    engine::SetActiveIfPresent(downUserRankInfoDisplay.Get(), bottom);
     pinned = bottom ? Pin::Bottom : Pin::None;
   }
 }
@@ -379,13 +374,13 @@ void ZorVHomePageRankUIManager::DrawList() {
     if (!list) engine::Log::Info("globalPlayerRankItemInfoList is null");
     if (list) globalCurrentPlayerRankInfo.reset();
     ShowLoading(true);
-    Show(listArea.Get(), false);
+    engine::SetActiveIfPresent(listArea.Get(), false);
     return;
   }
   const int n = static_cast<int>(list->size());
   // The list area shows before the recycling list looks for its scroll view, which it finds only
   // on an active tree.
-  Show(listArea.Get(), true);
+  engine::SetActiveIfPresent(listArea.Get(), true);
   FillRankRows(rows, n, [&](int k) { RefreshRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], rows->GetChild(k)->gameObject()); });
   if (n < rowCount) {
     // A player outside a short list gets no pinned row.
@@ -396,8 +391,8 @@ void ZorVHomePageRankUIManager::DrawList() {
   }
   if (scrollView) scrollView->SetEnabled(n >= MaxitemShow);
   ShowLoading(false);
-  Show(GobjNeedNetWorkTips.Get(), false);
-  Show(listArea.Get(), true);
+  engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), false);
+  engine::SetActiveIfPresent(listArea.Get(), true);
 }
 
 void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInfo* info, engine::GameObject* row) {
@@ -422,7 +417,7 @@ void ZorVHomePageRankUIManager::RefreshRankItem(int order, const ZORVRankItemInf
   bar->SetClickNomalRankItemFunc(*info, own, &ZorVHomePageRankUIManager::ShowPlayerInfoDetailPage);
   bar->SetFixNameShow(own && NeedShowChangeData());
   bar->RefreshCopyPop();
-  bar->SetSprPlayerZorvGenderSpr(own ? Stats()->GetPlayerGender() : info->exts.empty() ? ZorvGender::SECRET : ProfileGender(info->exts));
+  bar->SetSprPlayerZorvGenderSpr(own ? HomePageRankUIManagerStats()->GetPlayerGender() : info->exts.empty() ? ZorvGender::SECRET : ProfileGender(info->exts));
 }
 
 void ZorVHomePageRankUIManager::ShowPlayerInfoDetailPage(const ZORVRankItemInfo& info, bool isSelf) {
@@ -514,7 +509,7 @@ void ZorVHomePageRankUIManager::GrantNext() {
   std::vector<ZorvReward> rest;
   for (const Reward& left : classicalEventRewardList) rest.push_back({left.rewardType, left.rewardCount});
   PlayerPrefs::SetString(RANKING_REWARD_LIST, RewardPairsText(rest, 0), true);
-  ZorvCommonPopup* hub = Hub();
+  ZorvCommonPopup* hub = HomePageRankUIManagerHub();
   if (hub == nullptr) {
     engine::Log::Warning("ranking: no popup hub to grant the classic reward; it is kept pending");
     PlayerPrefs::SetString(RANKING_REWARD_LIST, RewardPairsText({{reward.rewardType, reward.rewardCount}}, 0) +

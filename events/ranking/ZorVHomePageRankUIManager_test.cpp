@@ -28,7 +28,6 @@ namespace {
 using Quillon::PlayerPrefs;
 using Manager = ZorVHomePageRankUIManager;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
 
 class HomeRankingTest : public AccountServerFixture {

@@ -24,16 +24,16 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-engine::Transform* ChildAt(engine::Transform* parent, int index) {
+engine::Transform* RankingUIControllerChildAt(engine::Transform* parent, int index) {
   return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
 }
 
-std::string Text(std::string_view key) {
+std::string RankingUIControllerText(std::string_view key) {
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   return data != nullptr ? data->GetLanguage(key) : std::string(key);
 }
 
-engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+engine::DateTime RankingUIControllerServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 
 }  // namespace
 
@@ -47,10 +47,10 @@ void ZorVRankingUIController::Messages(engine::MessageTable& table) {
 
 void ZorVRankingUIController::Awake() {
   engine::Transform* page = transform();
-  if (engine::Transform* list = ChildAt(ChildAt(page, 1), 0)) listPanel = list->gameObject();
-  engine::Transform* header = ChildAt(ChildAt(page, 0), 0);
-  if (engine::Transform* time = ChildAt(ChildAt(header, 3), 1)) timeLeftLabel = time->gameObject()->GetComponent<engine::Label>();
-  if (engine::Transform* reward = ChildAt(header, 4)) rewardInfoRoot = reward->gameObject();
+  if (engine::Transform* list = RankingUIControllerChildAt(RankingUIControllerChildAt(page, 1), 0)) listPanel = list->gameObject();
+  engine::Transform* header = RankingUIControllerChildAt(RankingUIControllerChildAt(page, 0), 0);
+  if (engine::Transform* time = RankingUIControllerChildAt(RankingUIControllerChildAt(header, 3), 1)) timeLeftLabel = time->gameObject()->GetComponent<engine::Label>();
+  if (engine::Transform* reward = RankingUIControllerChildAt(header, 4)) rewardInfoRoot = reward->gameObject();
   if (rewardInfoRoot) rewardInfoRoot->SetActive(false);
   if (page->parent() != nullptr) zorVHomePageRankUIManager = page->parent()->gameObject()->GetComponent<ZorVHomePageRankUIManager>();
   if (!timeLeftLabel) engine::Log::Warning("ranking: the page has no time-left label at its child path");
@@ -63,7 +63,7 @@ void ZorVRankingUIController::OnEnable() { reInitTime(); }
 void ZorVRankingUIController::reInitTime() {
   // Both reads of the server clock answer without fail here (the clock falls back to the
   // device's); the week's end falls back to the next Monday the same way.
-  currentTime = ServerNow();
+  currentTime = RankingUIControllerServerNow();
   weekEnd = ZorvServerTimeService::Shared()->GetRefreshRankTime();
 }
 
@@ -80,8 +80,8 @@ void ZorVRankingUIController::Update() {
 }
 
 void ZorVRankingUIController::DisplayTimeLeft() {
-  const std::int64_t spanMs = weekEnd.ToUnixTimeMilliseconds() - ServerNow().ToUnixTimeMilliseconds();
-  const TimeLeft left = TimeLeftText(spanMs, Text("DAYS"), Text("DAY"));
+  const std::int64_t spanMs = weekEnd.ToUnixTimeMilliseconds() - RankingUIControllerServerNow().ToUnixTimeMilliseconds();
+  const TimeLeft left = TimeLeftText(spanMs, RankingUIControllerText("DAYS"), RankingUIControllerText("DAY"));
   if (left.text && timeLeftLabel && timeLeftLabel->text() != *left.text) timeLeftLabel->SetText(*left.text);
   if (!left.askServer) return;
   // Past the refresh: the server's time (and with it the next refresh) is asked, but not every

@@ -16,20 +16,17 @@
 
 namespace {
 
-GameStatisticsService* Stats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+GameStatisticsService* EventRankItemBarStats() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
-std::string Text(std::string_view key) {
+std::string EventRankItemBarText(std::string_view key) {
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
   return data != nullptr ? data->GetLanguage(key) : std::string(key);
 }
 
-engine::Color Rgb(int r, int g, int b, int a = 255) {
+engine::Color EventRankItemBarRgb(int r, int g, int b, int a = 255) {
   return engine::Color::FromColor32({std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)});
 }
 
-void Show(engine::Behaviour* widget, bool show) {
-  if (widget != nullptr) widget->gameObject()->SetActive(show);
-}
 
 }  // namespace
 
@@ -79,19 +76,19 @@ void ZorvEventRankItemBar::SetSprMingCiICON(int order) {
   engine::Color mark = engine::Color::white();
   if (order == 1) {
     icon = "Player_Icon_Rank_Jin";
-    mark = Rgb(255, 236, 86);
+    mark = EventRankItemBarRgb(255, 236, 86);
   } else if (order == 2) {
     icon = "Player_Icon_Rank_Yin";
   } else if (order == 3) {
     icon = "Player_Icon_Rank_Tong";
-    mark = Rgb(255, 167, 128);
+    mark = EventRankItemBarRgb(255, 167, 128);
   }
   SpecSprMingCiICON->SetSpriteName(icon);
   if (SprQianSanBiaoZhi) SprQianSanBiaoZhi->SetColor(mark);
   NormalSprMingCiICON->SetSpriteName("Player_Body_bg_wu");
-  Show(NormalSprMingCiICON.Get(), order > 3);
-  Show(LabMingCi.Get(), order > 3);
-  Show(SpecSprMingCiICON.Get(), order < 4);
+  engine::SetActiveIfPresent(NormalSprMingCiICON.Get(), order > 3);
+  engine::SetActiveIfPresent(LabMingCi.Get(), order > 3);
+  engine::SetActiveIfPresent(SpecSprMingCiICON.Get(), order < 4);
 }
 
 void ZorvEventRankItemBar::SetPlayerHeadIconSpr(const std::string& name) { SetMainICON(name, engine::Color::white()); }
@@ -103,9 +100,9 @@ void ZorvEventRankItemBar::SetSprPlayerZorvGenderSpr(ZorvGender gender) {
     }
   }
   if (!SprPlayerZorvGender) return;
-  const std::string name = Stats()->GetGenderIconName(gender);
+  const std::string name = EventRankItemBarStats()->GetGenderIconName(gender);
   SprPlayerZorvGender->SetSpriteName(name);
-  SprPlayerZorvGender->SetColor(engine::Color::FromColor32(Stats()->GetGenderIconColor(name)));
+  SprPlayerZorvGender->SetColor(engine::Color::FromColor32(EventRankItemBarStats()->GetGenderIconColor(name)));
 }
 
 void ZorvEventRankItemBar::SetPlayerHeadLocal(bool self) {
@@ -118,25 +115,25 @@ void ZorvEventRankItemBar::SetSelfInfoShow(bool isShow) {
     LabSelfItemBiaoShi->transform()->SetLocalPosition({209, 0, 0});
     // Written here, not left to the label's own localising start: a pinned row first shown in
     // the middle of a frame would otherwise draw that frame with the bare key.
-    if (isShow) SetUILabelText(LabSelfItemBiaoShi.Get(), Text(kOwnCaptionKey));
-    Show(LabSelfItemBiaoShi.Get(), isShow);
+    if (isShow) SetUILabelText(LabSelfItemBiaoShi.Get(), EventRankItemBarText(kOwnCaptionKey));
+    engine::SetActiveIfPresent(LabSelfItemBiaoShi.Get(), isShow);
   }
-  Show(SprSelfItemBiaoShi.Get(), isShow);
-  Show(SprSelfHeadBiaoShi.Get(), isShow);
+  engine::SetActiveIfPresent(SprSelfItemBiaoShi.Get(), isShow);
+  engine::SetActiveIfPresent(SprSelfHeadBiaoShi.Get(), isShow);
 }
 
 void ZorvEventRankItemBar::SetEventRankItemBg(bool self, bool isWatchDog) {
   if (self) return SetItemBg("Player_white_point", engine::Color::black());
   if (isWatchDog) return SetItemBg("watchdog_kuang", engine::Color::white());
-  SetItemBg("Player_white_point", Rgb(0, 0, 0, 70));
+  SetItemBg("Player_white_point", EventRankItemBarRgb(0, 0, 0, 70));
 }
 
 void ZorvEventRankItemBar::SetRankTypeSpr(const std::string& name) { SetSpriteName(SprRankType.Get(), name); }
 
-void ZorvEventRankItemBar::SetMingCiLab(int order) { SetUILabelText(LabMingCi.Get(), PlaceText(order, Text(kNeedPlayKey))); }
+void ZorvEventRankItemBar::SetMingCiLab(int order) { SetUILabelText(LabMingCi.Get(), PlaceText(order, EventRankItemBarText(kNeedPlayKey))); }
 
 void ZorvEventRankItemBar::SetPlayerName(const std::string& text, int order, bool isWatchDog) {
-  if (isWatchDog) return SetMainIntro(Text("WatchDogName"), engine::Color::white());
+  if (isWatchDog) return SetMainIntro(EventRankItemBarText("WatchDogName"), engine::Color::white());
   SetMainIntro(text.empty() ? "11secret11" : text, NameColour(order, false));
 }
 
@@ -145,7 +142,7 @@ void ZorvEventRankItemBar::SetPlayerResult(const std::string& text, int order, b
   SetUILabelColor(LabPlayerResult.Get(), ScoreColour(order, isWatchDog));
 }
 
-void ZorvEventRankItemBar::SetShowQianSanBiaoZhi(bool isShow) { Show(SprQianSanBiaoZhi.Get(), isShow); }
+void ZorvEventRankItemBar::SetShowQianSanBiaoZhi(bool isShow) { engine::SetActiveIfPresent(SprQianSanBiaoZhi.Get(), isShow); }
 
 void ZorvEventRankItemBar::SetClickRankWatchDogItemFunc(std::function<void()> action) {
   SimpclickItemFunc = std::move(action);

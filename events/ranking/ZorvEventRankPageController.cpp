@@ -43,23 +43,18 @@ using eventpages::PayloadInt;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventService(); }
+ZorvEventServiceImpl* EventRankPageControllerEvents() { return ZorvEventServiceImpl::SharedZorvEventService(); }
 
-std::string Text(std::string_view key) {
+std::string EventRankPageControllerText(std::string_view key) {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   return data != nullptr ? data->GetLanguage(key) : std::string(key);
 }
 
-void Show(engine::GameObject* object, bool show) {
-  if (object != nullptr) object->SetActive(show);
-}
-
-engine::Transform* ChildAt(engine::Transform* parent, int index) {
+engine::Transform* RankPageChildAt(engine::Transform* parent, int index) {
   return parent != nullptr && index < parent->childCount() ? parent->GetChild(index) : nullptr;
 }
 
-engine::GameObject* Named(engine::GameObject* root, std::string_view path) {
+engine::GameObject* EventRankPageControllerNamed(engine::GameObject* root, std::string_view path) {
   engine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
   return found != nullptr ? found->gameObject() : nullptr;
 }
@@ -69,11 +64,10 @@ std::string FirstIconName() {
   return icons.empty() ? std::string() : icons.front().ICONName;
 }
 
-std::int64_t Seconds(const std::string& enUs) {
+std::int64_t EventRankPageControllerSeconds(const std::string& enUs) {
   const std::optional<engine::DateTime> at = engine::DateTime::Parse(enUs);
   return at ? at->ToUnixTimeSeconds() : 0;
 }
-
 
 }  // namespace
 
@@ -110,13 +104,13 @@ void ZorvEventRankPageController::Messages(engine::MessageTable& table) {
 }
 
 void ZorvEventRankPageController::Awake() {
-  if (engine::Transform* c = ChildAt(transform(), 0)) container = c->gameObject();
-  if (engine::Transform* b = ChildAt(container ? container->transform() : nullptr, 0)) body = b->gameObject();
-  if (engine::Transform* n = ChildAt(container ? container->transform() : nullptr, 2)) GobjNeedNetWorkTips = n->gameObject();
-  if (engine::GameObject* scroll = Named(body.Get(), "RankingList/RankingScroll")) scrollView = scroll->GetComponent<engine::ScrollView>();
-  rankWrapContent = Named(body.Get(), "RankingList/RankingScroll/WrapGrid");
-  topUserRankInfoDisplay = Named(body.Get(), "UserInfo_TOP");
-  downUserRankInfoDisplay = Named(body.Get(), "UserInfo_Down");
+  if (engine::Transform* c = RankPageChildAt(transform(), 0)) container = c->gameObject();
+  if (engine::Transform* b = RankPageChildAt(container ? container->transform() : nullptr, 0)) body = b->gameObject();
+  if (engine::Transform* n = RankPageChildAt(container ? container->transform() : nullptr, 2)) GobjNeedNetWorkTips = n->gameObject();
+  if (engine::GameObject* scroll = EventRankPageControllerNamed(body.Get(), "RankingList/RankingScroll")) scrollView = scroll->GetComponent<engine::ScrollView>();
+  rankWrapContent = EventRankPageControllerNamed(body.Get(), "RankingList/RankingScroll/WrapGrid");
+  topUserRankInfoDisplay = EventRankPageControllerNamed(body.Get(), "UserInfo_TOP");
+  downUserRankInfoDisplay = EventRankPageControllerNamed(body.Get(), "UserInfo_Down");
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   for (std::string_view name : {Names::SHOW_EVENT_RANK_PAGE, Names::RETURN_TO_SHOW_EVENT_RANK_PAGE,
                                 Names::DOWNLOAD_EVENT_RANK_LIST_COMPLETE_KEY, Names::EVENT_PAGE_CLOSE_ALL, Names::CLOSE_EVENT_RANK_PAGE}) {
@@ -134,13 +128,13 @@ void ZorvEventRankPageController::Awake() {
 void ZorvEventRankPageController::ShowEventRankPage(Notification* notification) {
   const std::optional<int> id = PayloadInt(notification, EVENT_RANK_PAGE_EVENT_ID_KEY);
   IsYestoday = PayloadBool(notification, "IsYestoday");
-  Show(body.Get(), false);
-  Show(container.Get(), true);
+  engine::SetActiveIfPresent(body.Get(), false);
+  engine::SetActiveIfPresent(container.Get(), true);
   if (scrollView) {
     scrollView->transform()->SetLocalPosition({0, 0, 0});
     if (engine::Panel* panel = scrollView->panel()) panel->SetClipOffset({0, 0});
   }
-  const std::optional<ZorvEventInfo> event = id ? Events()->GetZorvEventInfoById(*id) : std::nullopt;
+  const std::optional<ZorvEventInfo> event = id ? EventRankPageControllerEvents()->GetZorvEventInfoById(*id) : std::nullopt;
   if (!event) {
     engine::Log::Warning("event ranking: the page was asked for an event the list does not hold");
     return;
@@ -151,7 +145,7 @@ void ZorvEventRankPageController::ShowEventRankPage(Notification* notification) 
 
 void ZorvEventRankPageController::RefreshRankList() {
   if (EventIDTongyong == -1) return;
-  if (const std::optional<ZorvEventInfo> event = Events()->GetZorvEventInfoById(EventIDTongyong)) RefreshEventRankPage(*event);
+  if (const std::optional<ZorvEventInfo> event = EventRankPageControllerEvents()->GetZorvEventInfoById(EventIDTongyong)) RefreshEventRankPage(*event);
 }
 
 void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& event) {
@@ -166,19 +160,19 @@ void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& even
   }
   StartRefreshEventPanelTimeInfo();
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
-    Show(GobjNeedNetWorkTips.Get(), true);
+    engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
     return;
   }
   ShowLoading();
-  Show(GobjNeedNetWorkTips.Get(), false);
-  if (Events()->GetDownLoadingEventRankListStatus() || !CanGetRank) return;
+  engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), false);
+  if (EventRankPageControllerEvents()->GetDownLoadingEventRankListStatus() || !CanGetRank) return;
   EventResult own;
   own.event_id = event.id;
   own.user_id = Factory()->GetZorvUserInfoService()->GetZorvUserId();
   CanGetRank = false;
   ++requests;
   engine::Ref<ZorvEventRankPageController> self(this);
-  Events()->GetUserEventRankList(own.ToJson(), [self] {
+  EventRankPageControllerEvents()->GetUserEventRankList(own.ToJson(), [self] {
     if (self) self->DownloadEventRankListComplete();
   }, true);
 }
@@ -186,7 +180,7 @@ void ZorvEventRankPageController::RefreshEventRankPage(const ZorvEventInfo& even
 void ZorvEventRankPageController::DownloadEventRankListComplete() {
   CanGetRank = true;
   if (!container || !container->activeSelf() || !currentZorvEventInfo()) return;
-  currentEventUserRankInfo = Events()->GetPlayerEventUserRankInfoById(currentZorvEventInfo()->id);
+  currentEventUserRankInfo = EventRankPageControllerEvents()->GetPlayerEventUserRankInfoById(currentZorvEventInfo()->id);
   RefreshRankingList();
 }
 
@@ -205,46 +199,46 @@ void ZorvEventRankPageController::RefreshRankingList() {
     unplaced.result = -1;
     currentEventUserRankInfo = unplaced;
   }
-  playerCurrentEventRank() = Events()->GeEventRank(eventId);
+  playerCurrentEventRank() = EventRankPageControllerEvents()->GeEventRank(eventId);
   isUserInRank() = playerCurrentEventRank() < 101;
   for (engine::GameObject* pinnedRow : {topUserRankInfoDisplay.Get(), downUserRankInfoDisplay.Get()}) {
     if (pinnedRow == nullptr) continue;
     RefreshEventRankItem(playerCurrentEventRank(), &*currentEventUserRankInfo, pinnedRow);
     pinnedRow->SetActive(false);
   }
-  if (Events()->GetDownLoadingEventRankListStatus()) {
+  if (EventRankPageControllerEvents()->GetDownLoadingEventRankListStatus()) {
     engine::Log::Info("globalPlayerRankItemInfoList is null");
     HideLoading();
-    Show(GobjNeedNetWorkTips.Get(), true);
+    engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
     return;
   }
-  const std::optional<std::vector<EventResult>> list = Events()->GetEventUserRankInfoById(eventId);
+  const std::optional<std::vector<EventResult>> list = EventRankPageControllerEvents()->GetEventUserRankInfoById(eventId);
   // A good download without an own place is no network fault: the own row says to play first.
   if (!list) {
     HideLoading();
     HideRows();
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupCheckNetwork();
-    Show(GobjNeedNetWorkTips.Get(), true);
+    engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
     return;
   }
   const int n = static_cast<int>(list->size());
   if (n == 0) {
     currentEventUserRankInfo.reset();
-    Show(GobjNeedNetWorkTips.Get(), true);
+    engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), true);
     ShowLoading();
     return;
   }
   const auto fill = [&](int k) {
     engine::GameObject* row = rows->GetChild(k)->gameObject();
     row->SetName(std::to_string(k + 1));
-    engine::Transform* item = ChildAt(row->transform(), 0);
+    engine::Transform* item = RankPageChildAt(row->transform(), 0);
     RefreshEventRankItem(k + 1, &(*list)[static_cast<std::size_t>(k)], item != nullptr ? item->gameObject() : row);
   };
   FillRankRows(rows, n, fill);
   if (n < rowCount) currentEventUserRankInfo.reset();
   if (scrollView) scrollView->SetEnabled(n > MaxitemShow);
-  Show(body.Get(), true);
-  Show(GobjNeedNetWorkTips.Get(), false);
+  engine::SetActiveIfPresent(body.Get(), true);
+  engine::SetActiveIfPresent(GobjNeedNetWorkTips.Get(), false);
   HideLoading();
   if (n >= rowCount) RecycleRankRows<ZorvEventRankListWrapContent>(rankWrapContent.Get(), itemGridSize, n);
 }
@@ -295,7 +289,7 @@ void ZorvEventRankPageController::ShowPlayerInfoDetailPage(const EventResult& in
 }
 
 void ZorvEventRankPageController::ShowWatchDogTips() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Text("WatchDogTips"));
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(EventRankPageControllerText("WatchDogTips"));
 }
 
 void ZorvEventRankPageController::Update() {
@@ -321,8 +315,8 @@ void ZorvEventRankPageController::StartRefreshEventPanelTimeInfo() {
 
 engine::Routine ZorvEventRankPageController::RefreshEventPanelTimeInfo() {
   ZorvEventTimeInfo* info = timeinfoObj ? timeinfoObj->GetComponent<ZorvEventTimeInfo>() : nullptr;
-  const std::int64_t start = currentZorvEventInfo() ? Seconds(currentZorvEventInfo()->start_time) : 0;
-  const std::int64_t end = currentZorvEventInfo() ? Seconds(currentZorvEventInfo()->end_time) : 0;
+  const std::int64_t start = currentZorvEventInfo() ? EventRankPageControllerSeconds(currentZorvEventInfo()->start_time) : 0;
+  const std::int64_t end = currentZorvEventInfo() ? EventRankPageControllerSeconds(currentZorvEventInfo()->end_time) : 0;
   bool closed = false;
   while (!closed) {
     const std::int64_t now = ZorvServerTimeService::Shared()->GetCurSvTimebyms() / 1000;
@@ -332,10 +326,10 @@ engine::Routine ZorvEventRankPageController::RefreshEventPanelTimeInfo() {
       info->SetNeedShowTime(closed);
       if (step.beforeStart) {
         info->SetLabTimeColor(1, 1, 0, 1);
-        info->SetLabTimeTitleText(Text("Event_EventDetailPage_time_start"));
+        info->SetLabTimeTitleText(EventRankPageControllerText("Event_EventDetailPage_time_start"));
       } else {
         info->SetLabTimeColor(0, 1, 1, 1);
-        info->SetLabTimeTitleText(Text("Event_EventDetailPage_TimeLEFT_Tips"));
+        info->SetLabTimeTitleText(EventRankPageControllerText("Event_EventDetailPage_TimeLEFT_Tips"));
       }
       info->SetLabTimeText(step.seconds);
     }
@@ -347,9 +341,9 @@ engine::Routine ZorvEventRankPageController::RefreshEventPanelTimeInfo() {
 void ZorvEventRankPageController::ReturnToShowEventRankPage() {
   NotificationCenter::Post(this, Names::ZORV_HIDE_PLAYER_MODEL);
   NotificationCenter::Post(this, Names::SHOW_EVENT_FOOTER_PAGE);
-  Show(body.Get(), false);
-  Show(container.Get(), true);
-  ZorvEventServiceImpl* events = Events();
+  engine::SetActiveIfPresent(body.Get(), false);
+  engine::SetActiveIfPresent(container.Get(), true);
+  ZorvEventServiceImpl* events = EventRankPageControllerEvents();
   events->SetEventModeStatus(false);
   events->SetNewStartEventStatus(false);
   events->SetReturnFromResult(false);
@@ -361,8 +355,8 @@ void ZorvEventRankPageController::ReturnToShowEventRankPage() {
 
 void ZorvEventRankPageController::CloseEventRankPage() {
   EventIDTongyong = -1;
-  Show(body.Get(), false);
-  Show(container.Get(), false);
+  engine::SetActiveIfPresent(body.Get(), false);
+  engine::SetActiveIfPresent(container.Get(), false);
   HideLoading();
   HideRows();
   NotificationData data;
@@ -373,8 +367,8 @@ void ZorvEventRankPageController::CloseEventRankPage() {
 }
 
 void ZorvEventRankPageController::EventPageCloseAll() {
-  Show(body.Get(), false);
-  Show(container.Get(), false);
+  engine::SetActiveIfPresent(body.Get(), false);
+  engine::SetActiveIfPresent(container.Get(), false);
   HideLoading();
   HideRows();
 }
@@ -383,10 +377,10 @@ void ZorvEventRankPageController::ShowLoading() {
   if (!loadingPage) {
     loadingPage = UiPages::Load(kLoadingTemplate, container ? container->transform() : transform());
     if (loadingPage) {
-      if (engine::Transform* second = ChildAt(loadingPage->transform(), 1)) second->gameObject()->SetActive(false);
+      if (engine::Transform* second = RankPageChildAt(loadingPage->transform(), 1)) second->gameObject()->SetActive(false);
     }
   }
-  Show(loadingPage.Get(), true);
+  engine::SetActiveIfPresent(loadingPage.Get(), true);
 }
 
 void ZorvEventRankPageController::HideLoading() {

@@ -47,8 +47,6 @@ std::vector<engine::Ref<ZorvRankShowPlayerInfo>>& Pages() {
   return pages;
 }
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 std::vector<std::string_view> Items(std::string_view text) {
   std::vector<std::string_view> items;
   while (true) {

@@ -32,9 +32,8 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 INewbieGuideService* Guides() { return Factory()->GetNewbieGuideService(); }
-std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string NewbieGuideUIManagerLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 ResolutionType Screen() { return GameGate::sharedInstance()->GetResolutionType(); }
 
 void SetActive(engine::Transform* at, bool shown) {
@@ -216,7 +215,7 @@ void NewbieGuideUIManager::TryShowGuide() {
       engine::Log::Warning("guide overlay: no conversation box " + std::to_string(boxIndex), this);
       return;
     }
-    SetLabel(ChildOf(ChildOf(box, 0), 0), Language(step->conversation[line]));
+    SetLabel(ChildOf(ChildOf(box, 0), 0), NewbieGuideUIManagerLanguage(step->conversation[line]));
     SetLabel(ChildOf(ChildOf(box, 0), 1), NewbieGuideService::guideDesc(*step));
     if (engine::Transform* icon = ChildOf(box, 1)) {
       const std::string name = line < static_cast<int>(step->conversationIconName.size()) ? step->conversationIconName[line] : "";
@@ -513,7 +512,7 @@ void NewbieGuideUIManager::showintroANDguangquan(Notification* notification) {
   INewbieGuideService* guides = Guides();
   const bool atkShown = guides->IsGuideOccured(NewbieGuideService::GUIDE_GAME_TOTAL_INTRO_ATK);
   if (!atkShown || guides->IsGuideOccured(NewbieGuideService::GUIDE_GAME_TOTAL_INTRO_MONSTERBLOOD_START)) {
-    if (intro == Language("Guide_Game_MonsterHPandATK")) {
+    if (intro == NewbieGuideUIManagerLanguage("Guide_Game_MonsterHPandATK")) {
       if (engine::Transform* pointer = transform()->childCount() > 9 ? At({9}) : nullptr) {
         if (screen == ResolutionType::SonyXperia1) pointer->SetLocalPosition({0.0f, -30.0f, -2000.0f});
         if (screen == ResolutionType::HuaWei) pointer->SetLocalPosition({0.0f, 62.0f, -2000.0f});
@@ -554,7 +553,7 @@ void NewbieGuideUIManager::CLoseIntro() {
   if (!guides->IsGuideOccured(NewbieGuideService::GUIDE_GAME_TOTAL_INTRO_MONSTERBLOOD_END) &&
       guides->IsGuideOccured(NewbieGuideService::GUIDE_GAME_TOTAL_INTRO_ATK)) {
     NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::SHOW_INTRO_AND_GUANG,
-                                                          NotificationData{{"intro", Language("Guide_Game_MonsterHPandATK")}});
+                                                          NotificationData{{"intro", NewbieGuideUIManagerLanguage("Guide_Game_MonsterHPandATK")}});
     if (engine::Transform* ring = At({6, 0, 1})) ring->SetLocalPosition(GuideJokerHP);
     guides->BanGuideOccurrence(NewbieGuideService::GUIDE_GAME_TOTAL_INTRO_MONSTERBLOOD_END);
   }
@@ -598,7 +597,7 @@ void NewbieGuideUIManager::Showguidefever() {
   }
   if (engine::Transform* label = At({6, 0, 0})) {
     label->SetLocalPosition({-70.0f, 514.0f, 0.0f});
-    SetLabel(label, Language("Guide_Game_Fever"));
+    SetLabel(label, NewbieGuideUIManagerLanguage("Guide_Game_Fever"));
     SetActive(ChildOf(label, 0), true);
     SetActive(label, true);
   }

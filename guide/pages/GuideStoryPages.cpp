@@ -28,9 +28,8 @@ constexpr std::string_view kBlues = "SFX_BLUES3";
 constexpr std::string_view kMorse = "SFX_MosiMima";
 constexpr std::string_view kStoryMusic = "BGM_Story";
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
-std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string GuideStoryPagesLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 // Fade: `value` to `to` over `seconds`, applied by `apply` on every step; the tween is this page's.
 engine::Tween Fade(engine::Component* owner, float& value, float to, float seconds, std::function<void()> apply) {
@@ -74,7 +73,7 @@ void PartyInvite::ShowStory(engine::Transform* page, engine::Label* label, engin
     // Off and on again, so its show effect starts anew.
     label->gameObject()->SetActive(false);
     label->gameObject()->SetActive(true);
-    label->SetText(Language(key));
+    label->SetText(GuideStoryPagesLanguage(key));
   }
 }
 
@@ -176,7 +175,7 @@ void StoryPlayingUIcontiner::Start() {
   }
   FlurryStatisticsGame::ShowStory_info(0);
   StartVoidCtrl();
-  if (engine::Label* words = lab_story_effect.Get()) words->SetText(Language("StoryWord"));
+  if (engine::Label* words = lab_story_effect.Get()) words->SetText(GuideStoryPagesLanguage("StoryWord"));
   StopRoutine("DelayForAnimation");
   StartRoutine("DelayForAnimation", DelayForAnimation());
 }

@@ -27,12 +27,11 @@
 
 namespace {
 
-constexpr std::string_view kHugeMonsterGuide = "K_G_HM";
-constexpr std::string_view kFlyMonsterGuide = "K_G_FMFYZB";
+constexpr std::string_view kGuideTipsPopupHugeMonsterGuide = "K_G_HM";
+constexpr std::string_view kGuideTipsPopupFlyMonsterGuide = "K_G_FMFYZB";
 constexpr std::string_view kFirstBattle = "s000";
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-std::string Language(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string GuideTipsPopupLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
@@ -40,7 +39,7 @@ void ColourButton(engine::AtlasSprite* layer1, engine::AtlasSprite* layer2, engi
   if (layer1 != nullptr) layer1->SetColor(open ? Rgb(209, 255, 0) : Rgb(63, 63, 63));
   if (layer2 != nullptr) layer2->SetColor(open ? Rgb(167, 203, 0) : Rgb(64, 64, 64));
   if (caption != nullptr) {
-    caption->SetText(open ? std::string("GO") : Language("LOCKING"));
+    caption->SetText(open ? std::string("GO") : GuideTipsPopupLanguage("LOCKING"));
     caption->SetColor(open ? Rgb(21, 20, 20) : Rgb(122, 122, 122));
   }
 }
@@ -93,8 +92,8 @@ void ZorvGuideTipsPopup::Messages(engine::MessageTable& table) {
 bool ZorvGuideTipsPopup::Reached(int distance) { return Factory()->GetGameStatisticsService()->GetMaxTravel() >= distance; }
 
 std::string ZorvGuideTipsPopup::LockedToast(int distance) {
-  return "[FF7900FF]" + Language("Equipement_UnlockTypeTips_TRAVELED") + " [FFFFFFFF]" + std::to_string(distance) +
-         "[898989FF] -[FFFFFFFF]  " + Language("UNLOCK");
+  return "[FF7900FF]" + GuideTipsPopupLanguage("Equipement_UnlockTypeTips_TRAVELED") + " [FFFFFFFF]" + std::to_string(distance) +
+         "[898989FF] -[FFFFFFFF]  " + GuideTipsPopupLanguage("UNLOCK");
 }
 
 void ZorvGuideTipsPopup::ShowTheGuideTipsPopup() {
@@ -133,13 +132,13 @@ void ZorvGuideTipsPopup::StartGuideLevel(std::string_view functionId) {
   FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Normal();
 }
 
-void ZorvGuideTipsPopup::StartHugeMonsterGuide() { StartGuideLevel(kHugeMonsterGuide); }
-void ZorvGuideTipsPopup::StartFlyMonsterAndFeiYanZouBiGuide() { StartGuideLevel(kFlyMonsterGuide); }
+void ZorvGuideTipsPopup::StartHugeMonsterGuide() { StartGuideLevel(kGuideTipsPopupHugeMonsterGuide); }
+void ZorvGuideTipsPopup::StartFlyMonsterAndFeiYanZouBiGuide() { StartGuideLevel(kGuideTipsPopupFlyMonsterGuide); }
 
 void ZorvGuideTipsPopup::StartNewGuide() {
   RealCloseTheGuideTipsPopup();
   if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) {
-    for (const std::string_view level : {kFlyMonsterGuide, kHugeMonsterGuide, kFirstBattle}) functions->RemovePreloadLevel(level);
+    for (const std::string_view level : {kGuideTipsPopupFlyMonsterGuide, kGuideTipsPopupHugeMonsterGuide, kFirstBattle}) functions->RemovePreloadLevel(level);
   }
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   for (const int guide : {0, 14, 20000, 15}) guides->activateGuideOccurrence(guide);

@@ -33,7 +33,6 @@ constexpr FeatureGuide kFlyMonster{Kind::FlyMonsterAndFYZB, 25, 26, 27, "GuideTr
                                    "GuideTriggerFlyMonsterAndFYZBStart", "GuideTriggerFlyMonsterAndFYZBEND",
                                    "FlyMonsterAndFYZBGuideTrigger_s"};
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
 void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 

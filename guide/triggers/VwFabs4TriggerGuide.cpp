@@ -28,14 +28,14 @@
 
 namespace {
 
-constexpr std::string_view kHugeMonsterGuide = "K_G_HM";
-constexpr std::string_view kFlyMonsterGuide = "K_G_FMFYZB";
+constexpr std::string_view kTriggerGuideHugeMonsterGuide = "K_G_HM";
+constexpr std::string_view kTriggerGuideFlyMonsterGuide = "K_G_FMFYZB";
 
 bool IsSwipe(std::string_view input) {
   return input == "LeftSlice" || input == "RightSlice" || input == "UpSlice" || input == "DownSlice";
 }
 
-void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
+void TriggerGuidePost(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 
 std::string LevelMapOf(std::string_view functionId) {
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
@@ -132,7 +132,7 @@ void VwFabs4TriggerGuide::GuideStopPlayerMove(std::string_view TriggerName) {
   if (heroine != nullptr && heroine->basicMovement != nullptr) heroine->basicMovement->PauseMove();
   ZorvAudioService::getAudioService()->StopAudio("SFX_Climb");
   engine::Time::SetTimeScale(kFreeze);
-  Post(this, ZorVNotificationConstant::GUIDE_SHOW_ARROW_IMMEDIATE);
+  TriggerGuidePost(this, ZorVNotificationConstant::GUIDE_SHOW_ARROW_IMMEDIATE);
 }
 
 void VwFabs4TriggerGuide::handlerStartGuide() { StartGuide(0, "frontGuideStartTrigger"); }
@@ -221,9 +221,9 @@ void VwFabs4TriggerEndBattle::handlerGuideEnd() {
   Player* heroine = curPlay();
   const std::string level = heroine != nullptr ? heroine->RealCurrectLevelName : std::string();
   if (level.empty()) return;
-  if (level == LevelMapOf(kHugeMonsterGuide)) {
+  if (level == LevelMapOf(kTriggerGuideHugeMonsterGuide)) {
     HugeMonsterLvLGuideEndFunc();
-  } else if (level == LevelMapOf(kFlyMonsterGuide)) {
+  } else if (level == LevelMapOf(kTriggerGuideFlyMonsterGuide)) {
     FlyMonsterAndFYZBLvLGuideEndFunc();
   }
 }
@@ -264,14 +264,14 @@ void VwFabs4TriggerEndBattle::showEndUI() {
   audio->PlaytAudio("SFX_Huge_Hit", 1.0f);
   audio->SetVolumeByName("BGM_Zorv", 0.2f);
   if (isDarkMode()) {
-    Post(this, ZorVNotificationConstant::SHOW_DARKMODE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::SHOW_DARKMODE_END_UI);
     PlayPataModeRondVo();
   } else if (isGoldCityMode()) {
-    Post(this, ZorVNotificationConstant::SHOW_GOLDCITYMODE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::SHOW_GOLDCITYMODE_END_UI);
     PlayPataModeRondVo();
   } else {
     audio->PlaytAudio("c000_VO_Tfinish", 1.0f);
-    Post(this, ZorVNotificationConstant::SHOW_GUIDE_BATTLE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::SHOW_GUIDE_BATTLE_END_UI);
   }
   isShowingEndUI = true;
   if (count4EndUI <= 0.0f) endBattle();
@@ -291,11 +291,11 @@ void VwFabs4TriggerEndBattle::endBattle() {
   timeScore = 1.0f;
   engine::Time::SetTimeScale(1.0f);
   if (isDarkMode()) {
-    Post(this, ZorVNotificationConstant::HIDE_DARKMODE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::HIDE_DARKMODE_END_UI);
   } else if (isGoldCityMode()) {
-    Post(this, ZorVNotificationConstant::HIDE_GOLDCITYMODE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::HIDE_GOLDCITYMODE_END_UI);
   } else {
-    Post(this, ZorVNotificationConstant::HIDE_GUIDE_BATTLE_END_UI);
+    TriggerGuidePost(this, ZorVNotificationConstant::HIDE_GUIDE_BATTLE_END_UI);
   }
   ToolManager::sharedToolManager()->KillAllTool();
   ZorvAudioService::getAudioService()->StopAudio("SFX_Heartbeat");
@@ -303,7 +303,7 @@ void VwFabs4TriggerEndBattle::endBattle() {
 }
 
 void VwFabs4TriggerEndBattle::LevelModeGuideEndDataDo() {
-  Post(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
+  TriggerGuidePost(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
   GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   const int level = modes.GetDarkModeIndex();
   if (!modes.GetDarkModeLevelisCompelet(level)) modes.SetDarkModeLevelisCompelet(level);
@@ -311,7 +311,7 @@ void VwFabs4TriggerEndBattle::LevelModeGuideEndDataDo() {
 }
 
 void VwFabs4TriggerEndBattle::GoldCityGuideEndDataDo() {
-  Post(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
+  TriggerGuidePost(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
   GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   const int level = modes.GetGoldCityModeIndex();
   if (!modes.GetGoldCityModeLevelisCompelet(level)) modes.SetGoldCityModeLevelisCompelet(level);
@@ -324,7 +324,7 @@ void VwFabs4TriggerEndBattle::HugeMonsterLvLGuideEndFunc() {
   GameStatisticsService* statistics = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   statistics->DeletPlayerDieByHMTimes();
   statistics->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
-  RemovePreload(kHugeMonsterGuide);
+  RemovePreload(kTriggerGuideHugeMonsterGuide);
   FlurryStatisticsGame::Guide_CompleteHugeMonster(1);
 }
 
@@ -332,7 +332,7 @@ void VwFabs4TriggerEndBattle::FlyMonsterAndFYZBLvLGuideEndFunc() {
   INewbieGuideService* guides = guideData();
   for (const int guide : {25, 26, 27}) guides->BanGuideOccurrence(guide);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
-  RemovePreload(kFlyMonsterGuide);
+  RemovePreload(kTriggerGuideFlyMonsterGuide);
   FlurryStatisticsGame::Guide_CompleteFYZBANDFlyMonster(1);
 }
 

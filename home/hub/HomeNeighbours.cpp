@@ -43,7 +43,7 @@
 #include "payment/channels/HuaWeiSDKManager.h"
 
 namespace {
-std::unique_ptr<HomeNeighbours>& Installed() {
+std::unique_ptr<HomeNeighbours>& HomeNeighboursInstalled() {
   static std::unique_ptr<HomeNeighbours> installed = std::make_unique<HomeNeighbours>();
   return installed;
 }
@@ -55,15 +55,14 @@ std::string Join(const std::vector<std::string>& parts) {
 }
 }  // namespace
 
-HomeNeighbours& HomeNeighbours::Shared() { return *Installed(); }
+HomeNeighbours& HomeNeighbours::Shared() { return *HomeNeighboursInstalled(); }
 void HomeNeighbours::Use(std::unique_ptr<HomeNeighbours> neighbours) {
-  Installed() = neighbours ? std::move(neighbours) : std::make_unique<HomeNeighbours>();
+  HomeNeighboursInstalled() = neighbours ? std::move(neighbours) : std::make_unique<HomeNeighbours>();
 }
 
 namespace {
 RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 }  // namespace
-
 
 int HomeNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
@@ -288,15 +287,15 @@ void HomeNeighbours::SetisFromGoldCityModeResult(bool from) {
 }
 
 namespace {
-ZorvServiceFactory* ProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvServiceFactory* HomeNeighboursProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
-void HomeNeighbours::CheskIsUnlockDailyTaskWeapon() { ProgressFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon(); }
-bool HomeNeighbours::CanSigUp() { return ProgressFactory()->GetZorvSignInService()->CanSigUp(); }
-void HomeNeighbours::AddLianXuLogInDays() { ProgressFactory()->GetZorvSignInService()->AddLianXuLogInDays(); }
-bool HomeNeighbours::IsUnlockBattlePass() { return ProgressFactory()->GetBattlePassService()->IsUnlockBattlePass(); }
-int HomeNeighbours::BattlePassLevel() { return ProgressFactory()->GetBattlePassService()->GetPlayerBattlePassLevel(); }
-std::string HomeNeighbours::BattlePassPageName() { return ProgressFactory()->GetBattlePassService()->BattlePassPageTemplateName(); }
+void HomeNeighbours::CheskIsUnlockDailyTaskWeapon() { HomeNeighboursProgressFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon(); }
+bool HomeNeighbours::CanSigUp() { return HomeNeighboursProgressFactory()->GetZorvSignInService()->CanSigUp(); }
+void HomeNeighbours::AddLianXuLogInDays() { HomeNeighboursProgressFactory()->GetZorvSignInService()->AddLianXuLogInDays(); }
+bool HomeNeighbours::IsUnlockBattlePass() { return HomeNeighboursProgressFactory()->GetBattlePassService()->IsUnlockBattlePass(); }
+int HomeNeighbours::BattlePassLevel() { return HomeNeighboursProgressFactory()->GetBattlePassService()->GetPlayerBattlePassLevel(); }
+std::string HomeNeighbours::BattlePassPageName() { return HomeNeighboursProgressFactory()->GetBattlePassService()->BattlePassPageTemplateName(); }
 
 void HomeNeighbours::HuaWeiqueryPurchases() {
   // One pair of handlers however often it is asked: one answer runs the shared handlers once.

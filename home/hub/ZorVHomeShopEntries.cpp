@@ -39,9 +39,8 @@ constexpr std::string_view kSalePages = "UI/EN_CN/EN/";
 constexpr int kFirstOfferWeapon = 3;
 constexpr int kSecondOfferWeapon = 202;
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService& Data() { return *Factory().GetZorvGameDataService(); }
-WeaponService& Weapons() { return *Factory().GetWeaponService(); }
+ZorvGameDataService& Data() { return *Factory()->GetZorvGameDataService(); }
+WeaponService& Weapons() { return *Factory()->GetWeaponService(); }
 std::string Text(std::string_view key) { return Data().GetLanguage(key); }
 
 void Post(engine::Component* sender, std::string_view name) { NotificationCenter::DefaultCenter()->PostNotification(sender, name); }
@@ -90,14 +89,14 @@ std::string ZorVHomeUiController::LockText(int level, std::string_view unlockTex
 }
 
 void ZorVHomeUiController::PlayShopMusic() {
-  if (AudioService* audio = Factory().GetAudioService()) {
+  if (AudioService* audio = Factory()->GetAudioService()) {
     audio->StopBGM(kHomeMusic);
     audio->PlayBGM(kShopMusic, 1.0f, true, true);
   }
 }
 
 void ZorVHomeUiController::PlayWindowSound(bool interrupting) {
-  AudioService* audio = Factory().GetAudioService();
+  AudioService* audio = Factory()->GetAudioService();
   if (audio == nullptr) return;
   auto* own = dynamic_cast<ZorvAudioService*>(audio);
   if (interrupting && own != nullptr) own->PlaytAudioInterruptedNoPitch(kWindowSound, 1.0f);
@@ -207,7 +206,7 @@ void ZorVHomeUiController::ShowYuRenMarket() {
   }
   OpenThemedShop("UI/EN_CN/EN/YR_MARKET_NeiGou", "YuRenMarket");
   PlayWindowSound(true);
-  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM("BGM_YR", 0.8f, kHomeMusic, 0.4f);
   }
   around.FlurryStatisticsGame(AnalyticsEvent::YuRenShop_FirstEnter);
@@ -224,7 +223,7 @@ void ZorVHomeUiController::ShowHuShiShop() {
   around.FlurryStatisticsGame(AnalyticsEvent::HuShiEvent_EntryHushiPage);
   OpenThemedShop("UI/EN_CN/EN/Hushi_MARKET_NeiGou", "HuShiShop");
   PlayWindowSound();
-  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM("BGM_NURSE", 0.4f, kHomeMusic, 0.4f);
   }
 }
@@ -237,7 +236,7 @@ void ZorVHomeUiController::ShowBlindBoxShop() {
   }
   OpenThemedShop("UI/MangHe", "BlindBoxShop");
   PlayShopMusic();
-  if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SuperVo", 1.0f);
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SuperVo", 1.0f);
   around.FlurryStatisticsGame(AnalyticsEvent::EnterSuperBox);
 }
 
@@ -254,7 +253,7 @@ void ZorVHomeUiController::ShowSummerShop() {
 
 void ZorVHomeUiController::Show_Market_NeiGou() {
   HomeNeighbours& around = HomeNeighbours::Shared();
-  const bool unlocked = Factory().MarketData()->IsUnlockShop();
+  const bool unlocked = Factory()->MarketData()->IsUnlockShop();
   if (unlocked) {
     const std::string page = around.HolidayMarketPage();
     if (page.empty()) engine::Log::Warning("home: the holiday market names no page", this);
@@ -262,7 +261,7 @@ void ZorVHomeUiController::Show_Market_NeiGou() {
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  around.FlurryStatisticsGame(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory().MarketData()->IsUnlockShop() ? 1 : 0);
+  around.FlurryStatisticsGame(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory()->MarketData()->IsUnlockShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::ShowBattlePass() {
@@ -418,7 +417,7 @@ void ZorVHomeUiController::WeaponOffer(bool pika) {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.Open(pika ? "ShowPika" : "ShowDoRudIdi");
   PlayWindowSound(true);
-  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory().GetAudioService())) {
+  if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM(pika ? "SFXpika" : "SFX_YIYOO", pika ? 0.5f : 1.0f, kHomeMusic, 0.4f);
   }
   engine::Ref<engine::GameObject>& window = pika ? ObjPika : ObjDORUDIDI;
@@ -482,8 +481,8 @@ void ZorVHomeUiController::CheckRewardInSaleIsOwnedSetGetAll() {
 
 bool ZorVHomeUiController::IsOwnedOneRewardOnList(const ZorvMarketSaleData& data) {
   const bool hairsCount = data.SaleID == "PANDA" || data.SaleID == "haizei";
-  EquipmentService& outfits = *Factory().GetEquipmentService();
-  HairService& hairs = *Factory().GetHairService();
+  EquipmentService& outfits = *Factory()->GetEquipmentService();
+  HairService& hairs = *Factory()->GetHairService();
   for (const ZorvReward& reward : data.SaleRewardlist) {
     const std::string& code = reward.rewardType;
     if (FirstLetterIs(code, 'e')) {
@@ -498,7 +497,7 @@ bool ZorVHomeUiController::IsOwnedOneRewardOnList(const ZorvMarketSaleData& data
 }
 
 void ZorVHomeUiController::SetAllRewardIsOwn(const std::vector<ZorvReward>& RewardList) {
-  ZorvServiceFactory& factory = Factory();
+  ZorvServiceFactory& factory = *Factory();
   for (const ZorvReward& reward : RewardList) {
     const std::string& code = reward.rewardType;
     if (FirstLetterIs(code, 'w')) {

@@ -47,16 +47,12 @@ void Inform() {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-engine::GameObject* Child(engine::GameObject* object, int index) {
+engine::GameObject* MessageBoxChild(engine::GameObject* object, int index) {
   if (object == nullptr || index >= object->transform()->childCount()) return nullptr;
   return object->transform()->GetChild(index)->gameObject();
 }
 
-void Place(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
+void MessageBoxPlace(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
   transform->SetParent(parent, false);
   transform->SetLocalScale({1, 1, 1});
   transform->SetLocalEulerAngles({0, 0, 0});
@@ -94,7 +90,7 @@ void ZorvMessagePanelController::SettimeInfoLab(const std::string& text) {
 }
 void ZorvMessagePanelController::SethongseBG(bool unread) {
   if (hongse) hongse->SetColor(unread ? engine::Color(255 / 255.0f, 88 / 255.0f, 88 / 255.0f) : engine::Color(118 / 255.0f, 118 / 255.0f, 118 / 255.0f));
-  Show(NEW, unread);
+  engine::SetActiveIfPresent(NEW, unread);
 }
 void ZorvMessagePanelController::SetOnclick(int id, std::function<void(int)> action) {
   msgId = id;
@@ -151,7 +147,7 @@ void ZorvMessageRewardItem::SetRewardCountLab(const std::string& text) {
   if (lab_rewardcount) lab_rewardcount->SetText(text);
 }
 
-void ZorvMessageRewardItem::SetGotZhuangtai(bool got) { Show(spr_Got, got); }
+void ZorvMessageRewardItem::SetGotZhuangtai(bool got) { engine::SetActiveIfPresent(spr_Got, got); }
 
 // ---- ZorvMessageBoxUIManager ----------------------------------------------------------------
 
@@ -193,12 +189,12 @@ ZorvMessageService* ZorvMessageBoxUIManager::Service() {
 
 void ZorvMessageBoxUIManager::Awake() {
   engine::GameObject* self = gameObject();
-  if (!messageListPanel) messageListPanel = engine::Ref<engine::GameObject>(Child(self, 0));
-  if (!detailpanel) detailpanel = engine::Ref<engine::GameObject>(Child(self, 1));
-  if (!messageBoxHidePanel) messageBoxHidePanel = engine::Ref<engine::GameObject>(Child(self, 2));
-  Show(messageBoxHidePanel, false);
-  Show(detailpanel, false);
-  Show(messageListPanel, false);
+  if (!messageListPanel) messageListPanel = engine::Ref<engine::GameObject>(MessageBoxChild(self, 0));
+  if (!detailpanel) detailpanel = engine::Ref<engine::GameObject>(MessageBoxChild(self, 1));
+  if (!messageBoxHidePanel) messageBoxHidePanel = engine::Ref<engine::GameObject>(MessageBoxChild(self, 2));
+  engine::SetActiveIfPresent(messageBoxHidePanel, false);
+  engine::SetActiveIfPresent(detailpanel, false);
+  engine::SetActiveIfPresent(messageListPanel, false);
   Instance() = engine::Ref<ZorvMessageBoxUIManager>(this);
   InitMessageList();
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
@@ -214,7 +210,7 @@ void ZorvMessageBoxUIManager::Start() {
     engine::Label* label = object != nullptr ? object->GetComponentInChildren<engine::Label>(true) : nullptr;
     if (label != nullptr) label->SetText(texts->GetLanguage(key));
   };
-  caption(Child(messageListPanel.Get(), 3), "Message_Windows_MessageList_Title");
+  caption(MessageBoxChild(messageListPanel.Get(), 3), "Message_Windows_MessageList_Title");
   if (EmptyTip) EmptyTip->SetText(texts->GetLanguage("Message_Windows_MessageList_Empty"));
   if (ZorvMessageDetailPageManager* detail = detailPage()) {
     caption(detail->GetAllButton(), "Message_Windows_Detail_GetAll");
@@ -238,7 +234,7 @@ std::string ZorvMessageBoxUIManager::TimeText(std::string_view showTime) {
 }
 
 void ZorvMessageBoxUIManager::FillRow(ZorvMessagePanelController& row, const MsgInfo& message, int index) {
-  Place(row.transform(), rowsParent ? rowsParent->transform() : transform(), {0, -kRowStep * index, 0});
+  MessageBoxPlace(row.transform(), rowsParent ? rowsParent->transform() : transform(), {0, -kRowStep * index, 0});
   row.gameObject()->SetName(std::to_string(message.id));
   row.SetTitleLab(RowText(message.title));
   row.SettimeInfoLab(TimeText(message.show_time));
@@ -276,23 +272,23 @@ void ZorvMessageBoxUIManager::ShowMessageList() {
   IsFormList = true;
   const bool any = !Service()->LoadAllMessage().empty();
   if (any) InitMessageList();
-  Show(messageList, any);
+  engine::SetActiveIfPresent(messageList, any);
   if (EmptyTip) EmptyTip->gameObject()->SetActive(!any);
-  Show(messageListPanel, true);
-  Show(messageBoxHidePanel, true);
+  engine::SetActiveIfPresent(messageListPanel, true);
+  engine::SetActiveIfPresent(messageBoxHidePanel, true);
 }
 
 void ZorvMessageBoxUIManager::ShowFeedBackPage() {
-  Show(messageBoxHidePanel, true);
-  Show(messageListPanel, false);
-  Show(detailpanel, false);
+  engine::SetActiveIfPresent(messageBoxHidePanel, true);
+  engine::SetActiveIfPresent(messageListPanel, false);
+  engine::SetActiveIfPresent(detailpanel, false);
   if (ZorvMessageFeedBack* page = feedbackPage ? feedbackPage->GetComponent<ZorvMessageFeedBack>() : nullptr) page->Call4Show();
 }
 
 void ZorvMessageBoxUIManager::CloseFeedBackPage() {
-  Show(messageBoxHidePanel, true);
-  Show(messageListPanel, true);
-  Show(detailpanel, false);
+  engine::SetActiveIfPresent(messageBoxHidePanel, true);
+  engine::SetActiveIfPresent(messageListPanel, true);
+  engine::SetActiveIfPresent(detailpanel, false);
 }
 
 void ZorvMessageBoxUIManager::ShowMailPage() {
@@ -310,10 +306,10 @@ void ZorvMessageBoxUIManager::ShowMailPage() {
 }
 
 void ZorvMessageBoxUIManager::CloseMessageList() {
-  Show(messageListPanel, false);
-  Show(messageList, false);
+  engine::SetActiveIfPresent(messageListPanel, false);
+  engine::SetActiveIfPresent(messageList, false);
   if (EmptyTip) EmptyTip->gameObject()->SetActive(false);
-  Show(messageBoxHidePanel, false);
+  engine::SetActiveIfPresent(messageBoxHidePanel, false);
   NotificationCenter::Post(this, Names::ZORV_CHECK_HAVE_REDPOINT);
 }
 
@@ -323,8 +319,8 @@ void ZorvMessageBoxUIManager::OpenDetailPage(int msgId) {
   CloseMessageList();
   Service()->SetZorvMessageIsRead(message->msg_type);
   if (ZorvMessageDetailPageManager* detail = detailPage()) detail->ShowDetailPanel(*message);
-  Show(detailpanel, true);
-  Show(messageBoxHidePanel, true);
+  engine::SetActiveIfPresent(detailpanel, true);
+  engine::SetActiveIfPresent(messageBoxHidePanel, true);
 }
 
 ZorvMessageDetailPageManager* ZorvMessageBoxUIManager::detailPage() const {
@@ -332,7 +328,7 @@ ZorvMessageDetailPageManager* ZorvMessageBoxUIManager::detailPage() const {
 }
 
 int ZorvMessageBoxUIManager::ShownMessageId() const {
-  engine::GameObject* title = Child(detailpanel.Get(), 0);
+  engine::GameObject* title = MessageBoxChild(detailpanel.Get(), 0);
   if (title == nullptr) return 0;
   const std::optional<int> id = engine::WholeNumber(title->name());
   return id.value_or(0);
@@ -362,17 +358,17 @@ void ZorvMessageBoxUIManager::StartPostMessage() {
 
 void ZorvMessageBoxUIManager::ComfirmReadMessage() {
   // The next message's text starts at its top.
-  if (engine::GameObject* body = Child(detailpanel.Get(), 1)) {
+  if (engine::GameObject* body = MessageBoxChild(detailpanel.Get(), 1)) {
     if (auto* spring = body->GetComponent<engine::PanelSpring>()) {
       spring->target = {0, 0, 0};
       spring->SetEnabled(true);
     }
   }
-  Show(detailpanel, false);
+  engine::SetActiveIfPresent(detailpanel, false);
   if (IsFormList) {
     ShowMessageList();
   } else {
-    Show(messageBoxHidePanel, false);
+    engine::SetActiveIfPresent(messageBoxHidePanel, false);
     StartPostMessage();
   }
   if (ZorvMessageDetailPageManager* detail = detailPage()) detail->CleanRewardObj();
@@ -412,8 +408,8 @@ void ZorvMessageBoxUIManager::GetAllMessageReward() {
   } else if (!Quillon::PlayerPrefs::Flush()) {
     engine::Log::Error("message " + std::to_string(message->id) + ": the taken rewards were not written");
   }
-  Show(detailpanel, false);
-  Show(messageBoxHidePanel, false);
+  engine::SetActiveIfPresent(detailpanel, false);
+  engine::SetActiveIfPresent(messageBoxHidePanel, false);
   Inform();
   if (grants.empty()) {
     RewardPopDelegate();
@@ -464,6 +460,6 @@ void ZorvMessageFeedBack::SendFeedBack() {
 
 void ZorvMessageFeedBack::CloseFeedBack() {
   gameObject()->SetActive(false);
-  Show(HidePanel, false);
+  engine::SetActiveIfPresent(HidePanel, false);
   if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance()) box->ShowMessageList();
 }

@@ -16,11 +16,7 @@
 
 namespace {
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-engine::GameObject* Child(const engine::Ref<engine::GameObject>& object, int index) {
+engine::GameObject* MessageDetailChild(const engine::Ref<engine::GameObject>& object, int index) {
   if (!object || index >= object->transform()->childCount()) return nullptr;
   return object->transform()->GetChild(index)->gameObject();
 }
@@ -55,15 +51,15 @@ void ZorvMessageDetailPageManager::DescribeFields(engine::Fields<ZorvMessageDeta
 }
 
 void ZorvMessageDetailPageManager::Awake() {
-  Show(obj_MessageDetial.Get(), true);
-  Show(obj_GetAll.Get(), true);
+  engine::SetActiveIfPresent(obj_MessageDetial.Get(), true);
+  engine::SetActiveIfPresent(obj_GetAll.Get(), true);
   if (Spr_DetailBigBG1 && Spr_DetailBigBG1->transform()->parent() != nullptr) {
     Spr_DetailBigBG1->transform()->parent()->gameObject()->SetActive(true);
   }
 }
 
-engine::GameObject* ZorvMessageDetailPageManager::GetAllButton() const { return Child(obj_GetAll, 0); }
-engine::GameObject* ZorvMessageDetailPageManager::ComfirmButton() const { return Child(obj_GetAll, 1); }
+engine::GameObject* ZorvMessageDetailPageManager::GetAllButton() const { return MessageDetailChild(obj_GetAll, 0); }
+engine::GameObject* ZorvMessageDetailPageManager::ComfirmButton() const { return MessageDetailChild(obj_GetAll, 1); }
 
 void ZorvMessageDetailPageManager::ShowDetailPanel(const MsgInfo& message) {
   _isgot = Service()->GetZorvRewardMessageIsGetAll(message.msg_type);
@@ -92,8 +88,8 @@ void ZorvMessageDetailPageManager::SetGetAllButton(const MsgInfo& message) {
   const bool canTake = !message.listRwds().empty() && !_isgot;
   // The box answers "ComfirmReadMessage" and "GetAllMessageReward_Fanhui"; the page has no step of
   // its own for them, so it does not observe them.
-  Show(GetAllButton(), canTake);
-  Show(ComfirmButton(), !canTake);
+  engine::SetActiveIfPresent(GetAllButton(), canTake);
+  engine::SetActiveIfPresent(ComfirmButton(), !canTake);
 }
 
 void ZorvMessageDetailPageManager::showReward(const std::vector<ZorvReward>& rewards) {
@@ -112,7 +108,7 @@ void ZorvMessageDetailPageManager::showReward(const std::vector<ZorvReward>& rew
     }
     RfreshRewardList(rewards, _isgot);
   }
-  Show(obj_rewardContent.Get(), !rewards.empty());
+  engine::SetActiveIfPresent(obj_rewardContent.Get(), !rewards.empty());
 }
 
 void ZorvMessageDetailPageManager::RfreshRewardList(const std::vector<ZorvReward>& rewards, bool got) {

@@ -15,10 +15,10 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-void Toast(std::string_view key) {
+void LanguageListControllerToast(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
-GameDataLocal* Local() { return settings_kit::Factory()->GetGameDataLocal(); }
+GameDataLocal* LanguageListControllerLocal() { return Factory()->GetGameDataLocal(); }
 }  // namespace
 
 // ---- language items ----
@@ -137,7 +137,7 @@ void LanguageListController::SetButtonInformation(const LanguageData& TempLangua
 }
 
 void LanguageListController::ClickItemCallBack(bool isChoose, const LanguageData& TempLanguageData) {
-  if (isChoose) return Toast("ZorvCommonPopup_ChangeLanguage_Confirm_Tip");
+  if (isChoose) return LanguageListControllerToast("ZorvCommonPopup_ChangeLanguage_Confirm_Tip");
   ShowLanguageWarnning(TempLanguageData);
 }
 
@@ -157,7 +157,7 @@ void LanguageListController::ShowLanguageWarnning(const LanguageData& TempLangua
 
 void LanguageListController::ChangeLanguage() {
   if (Language.empty()) return;
-  Local()->SetPlayerLanguage(Language);
+  LanguageListControllerLocal()->SetPlayerLanguage(Language);
   MgrLoadScene::instance()->GoLoadScene();
 }
 
@@ -195,7 +195,7 @@ void ServerItemController::SetNeedShowBth(bool isCurrent) {
 }
 
 void ServerItemController::SetServer() {
-  if (IsSelected) return Toast("ZorvCommonPopup_PopupTips_SelectedServeLine");
+  if (IsSelected) return LanguageListControllerToast("ZorvCommonPopup_PopupTips_SelectedServeLine");
   if (!ShowWarningCallBack) return;
   engine::Ref<ServerItemController> self(this);
   ShowWarningCallBack(settings_kit::Text("NewSettingWindowWarning_ChangeServeLine"), SvBtnName,
@@ -206,7 +206,7 @@ void ServerItemController::SetServer() {
 }
 
 void ServerItemController::SetSvLineCallBack() {
-  Local()->SetServerName(ServerName);
+  LanguageListControllerLocal()->SetServerName(ServerName);
   MgrLoadScene::instance()->GoLoadScene();
 }
 

@@ -41,10 +41,10 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvUserInfoServiceImpl* UserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-GameStatisticsService* Stats() { return settings_kit::Factory()->GetGameStatisticsService(); }
+ZorvUserInfoServiceImpl* SettingUiAccountUserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+GameStatisticsService* SettingUiAccountStats() { return Factory()->GetGameStatisticsService(); }
 ZorvHttpClien* Client() { return ZorvHttpClien::SharedZorvHttpClien(); }
-void Toast(std::string_view key) {
+void SettingUiAccountToast(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
 // SignUpCounts: the sign-up statistics event with the counts named at 1 and the others at 0.
@@ -153,7 +153,7 @@ void SettingUiController::SetThirdBindBth() { settings_kit::SetActive(GobjDiSanF
 // ---- nickname ----
 
 void SettingUiController::ChangeNickName() {
-  if (UserInfo()->GetNickNameIsChange()) return Toast("ZorvCommonPopup_Simptips_Not_ChangeName");
+  if (SettingUiAccountUserInfo()->GetNickNameIsChange()) return SettingUiAccountToast("ZorvCommonPopup_Simptips_Not_ChangeName");
   if (ArabicInput) ArabicInput->textStore.clear();
   if (newUsernameLabel) newUsernameLabel->SetValue("");
   ShowChangeNickNamePage();
@@ -167,10 +167,10 @@ bool SettingUiController::CheckIsSenstiveWord(std::string_view name) { return Tr
 
 void SettingUiController::ConfirmNewNickName() {
   const std::string name(engine::WhiteSpace::Trim(newUsernameLabel ? newUsernameLabel->value() : std::string_view()));
-  if (name.empty()) return Toast("GiveUserName_UserNameEmpty_Tips");
+  if (name.empty()) return SettingUiAccountToast("GiveUserName_UserNameEmpty_Tips");
   if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
-  if (CheckIsSenstiveWord(name)) return Toast("ZorvCommonPopup_Simptips_HavaSenstiveWord");
-  nlohmann::json record = nlohmann::json::parse(UserInfo()->GetZorvUserInfo(), nullptr, false);
+  if (CheckIsSenstiveWord(name)) return SettingUiAccountToast("ZorvCommonPopup_Simptips_HavaSenstiveWord");
+  nlohmann::json record = nlohmann::json::parse(SettingUiAccountUserInfo()->GetZorvUserInfo(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
     engine::Log::Error("ex==the stored account record is no JSON object");
     return;
@@ -190,7 +190,7 @@ void SettingUiController::ConfirmNewNickName() {
 
 void SettingUiController::ChangeNameSuccessCallBack() {
   HideLoading();
-  UserInfo()->SetNickNameIsChange(true);
+  SettingUiAccountUserInfo()->SetNickNameIsChange(true);
   settings_kit::SetActive(ChangeNickNameIcon.Get(), false);
   ReturnToButtonPage();
   SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_UpdateName);
@@ -216,7 +216,7 @@ void SettingUiController::ChangeUserIcon() {
 }
 
 void SettingUiController::ShowUserIconWindow() {
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiAccountUserInfo();
   if (!user->GetEntryChangeUseIcon()) user->SetEntryChangeUseIcon(true);
   RefreshUserIcon();
   SetUserIconOwnCountLab();
@@ -233,7 +233,7 @@ void SettingUiController::RefreshUserIcon() {
   if (!UserICONItemList) return;
   const std::vector<UserICON>& icons = settings_kit::Data()->GetUserICON();
   IniteUseIconItem();
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiAccountUserInfo();
   engine::Transform* list = UserICONItemList->transform();
   engine::Ref<SettingUiController> self(this);
   for (int i = 0; i < static_cast<int>(icons.size()) && i < list->childCount(); ++i) {
@@ -265,7 +265,7 @@ void SettingUiController::RefreshUserIcon() {
 }
 
 void SettingUiController::SetUserIconOwnCountLab() {
-  const std::string owned = std::to_string(UserInfo()->GetUserIconIsOwnCount());
+  const std::string owned = std::to_string(SettingUiAccountUserInfo()->GetUserIconIsOwnCount());
   const std::string total = std::to_string(settings_kit::Data()->GetUserICON().size());
   settings_kit::SetText(LabOwnCount.Get(), GameLanguageIP::isAR() ? total + " / " + owned : owned + " / " + total);
 }
@@ -276,7 +276,7 @@ void SettingUiController::BuyIconSuccCallBack() {
 }
 
 void SettingUiController::SelectUserIcon(const std::string& _SelectedUserIcon) {
-  const std::string account = UserInfo()->GetZorvUserInfo();
+  const std::string account = SettingUiAccountUserInfo()->GetZorvUserInfo();
   if (!account.empty()) {
     nlohmann::json record = nlohmann::json::parse(account, nullptr, false);
     if (!record.is_discarded() && record.is_object()) {
@@ -296,8 +296,8 @@ void SettingUiController::SelectUserIcon(const std::string& _SelectedUserIcon) {
 // ---- gender ----
 
 void SettingUiController::ShowChangeGender() {
-  if (Stats()->GetIsChangeGender()) return Toast("ZorvCommonPopup_Simptips_Not_ChangeGender");
-  if (!UserInfo()->GetUserIsLogIn()) return ClickSignUp();
+  if (SettingUiAccountStats()->GetIsChangeGender()) return SettingUiAccountToast("ZorvCommonPopup_Simptips_Not_ChangeGender");
+  if (!SettingUiAccountUserInfo()->GetUserIsLogIn()) return ClickSignUp();
   if (ChangeGenderWindow) {
     if (auto* page = ChangeGenderWindow->GetComponent<SettingZorvGenderPage>()) {
       engine::Ref<SettingUiController> self(this);
@@ -350,7 +350,7 @@ void SettingUiController::ContactUs() { JumpToSina(); }
 void SettingUiController::JumpToSina() { SettingsNeighbours::Get().OpenURL(HomeLinks::SocialPage()); }
 
 void SettingUiController::VisitFaceBookPage() {
-  if (!Stats()->GetISFollowUS()) isFirstFollowUs = true;
+  if (!SettingUiAccountStats()->GetISFollowUS()) isFirstFollowUs = true;
   SettingsNeighbours::Get().OpenURL(HomeLinks::CommunityPage());
 }
 
@@ -358,7 +358,7 @@ void SettingUiController::OnApplicationPause(bool paused) {
   if (!paused || !isFirstFollowUs) return;
   isFirstFollowUs = false;
   engine::Log::Info("Back");
-  GameStatisticsService* stats = Stats();
+  GameStatisticsService* stats = SettingUiAccountStats();
   // The flag is the one record of the reward: a player who has it has been paid.
   if (stats->GetISFollowUS()) return;
   stats->SetISFollowUS(true);

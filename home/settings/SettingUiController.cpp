@@ -34,8 +34,8 @@
 #include "ui/controls/DaoJishiTool.h"
 
 namespace {
-ZorvUserInfoServiceImpl* UserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-GameStatisticsService* Stats() { return settings_kit::Factory()->GetGameStatisticsService(); }
+ZorvUserInfoServiceImpl* SettingUiControllerUserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+GameStatisticsService* SettingUiControllerStats() { return Factory()->GetGameStatisticsService(); }
 }  // namespace
 
 void SettingUiController::DescribeFields(engine::Fields<SettingUiController>& fields) {
@@ -155,7 +155,7 @@ std::string SettingUiController::GetUserIconName(std::string_view picString) {
 }
 
 void SettingUiController::ShowHeader() {
-  const SDKAIHelp::AccountNickName read = SDKAIHelp::ReadNickName(UserInfo()->GetZorvUserInfo());
+  const SDKAIHelp::AccountNickName read = SDKAIHelp::ReadNickName(SettingUiControllerUserInfo()->GetZorvUserInfo());
   if (!read.record) return;
   std::string name = read.nickName.value_or(std::string(kDefaultNickName));
   if (ArabicInputFix::IsArabicText(name)) name = engine::ArabicShaper::Shape(name);
@@ -163,14 +163,14 @@ void SettingUiController::ShowHeader() {
   const std::string icon = GetUserIconName(read.picString);
   settings_kit::SetSprite(SprUserIcon.Get(), icon);
   settings_kit::SetSprite(SprBgIcon.Get(), icon);
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
   settings_kit::SetActive(UserIconNew.Get(), user->GetAllUserIconHaveNew() || !user->GetEntryChangeUseIcon());
   settings_kit::SetActive(ChangeNickNameIcon.Get(), !user->GetNickNameIsChange());
 }
 
 void SettingUiController::ZorvSettingUIShow() {
   ShowHeader();
-  IniteSettingButtons(UserInfo()->GetUserIsLogIn());
+  IniteSettingButtons(SettingUiControllerUserInfo()->GetUserIsLogIn());
   settings_kit::SetActive(SettingButtons.Get(), true);
   SetGenderSprNameAndColor();
   IniteWindowParent();
@@ -191,8 +191,8 @@ void SettingUiController::IniteSettingButtons(bool _isLogIn) {
   settings_kit::SetActive(BeforLongIn.Get(), !_isLogIn);
   settings_kit::SetActive(AfterLogIn.Get(), _isLogIn);
   SetBtnLabColor(FilterBtnLab.Get(), GameGate::sharedInstance()->_OpenLvjing());
-  SetBtnLabColor(BgmBtnLab.Get(), UserInfo()->GetBGMStatus());
-  SetBtnLabColor(SoundBtnLab.Get(), UserInfo()->GetAudioEffectStatus());
+  SetBtnLabColor(BgmBtnLab.Get(), SettingUiControllerUserInfo()->GetBGMStatus());
+  SetBtnLabColor(SoundBtnLab.Get(), SettingUiControllerUserInfo()->GetAudioEffectStatus());
   settings_kit::SetActive(KeFuButton.Get(), false);
   // The developer entries follow the default role's special-level flag, which nothing sets.
   settings_kit::SetActive(GmButton.Get(), false);
@@ -209,14 +209,14 @@ void SettingUiController::SetBtnLabColor(engine::Label* BtnLab, bool IsOn) {
 
 void SettingUiController::SetGenderSprNameAndColor() {
   if (!SprGenderIcon) return;
-  GameStatisticsService* stats = Stats();
+  GameStatisticsService* stats = SettingUiControllerStats();
   const std::string name = stats->GetGenderIconName(stats->GetPlayerGender());
   SprGenderIcon->SetSpriteName(name);
   SprGenderIcon->SetColor(engine::Color::FromColor32(stats->GetGenderIconColor(name)));
 }
 
 void SettingUiController::SetYueCarDaojiShi() {
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
   if (!user->GetUserHaveVipCard() || user->GetYueKaTimeEnd() || settings_kit::Data()->GetZorvMarketVipSaleData().SaleID.empty()) {
     settings_kit::SetActive(GobjYueKa.Get(), false);
     return;
@@ -311,7 +311,7 @@ void SettingUiController::CloseWarningWindow() {
 // ---- switches ----
 
 void SettingUiController::ClickBgmBtn() {
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
   const bool was = user->GetBGMStatus();
   user->SetBGMStatus(!was);
   SetBtnLabColor(BgmBtnLab.Get(), !was);
@@ -325,7 +325,7 @@ void SettingUiController::ClickBgmBtn() {
 }
 
 void SettingUiController::ClickSoundBtn() {
-  ZorvUserInfoServiceImpl* user = UserInfo();
+  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
   const bool on = !user->GetAudioEffectStatus();
   user->SetAudioEffectStatus(on);
   SetBtnLabColor(SoundBtnLab.Get(), on);
@@ -342,7 +342,7 @@ void SettingUiController::ShowFilterWarning() {
 }
 
 void SettingUiController::ClickFilterCallBack() {
-  settings_kit::Factory()->GetGameDataLocal()->SetNeedShowLvJing(!GameGate::sharedInstance()->_OpenLvjing());
+  Factory()->GetGameDataLocal()->SetNeedShowLvJing(!GameGate::sharedInstance()->_OpenLvjing());
   MgrLoadScene::instance()->GoLoadScene();
 }
 

@@ -62,7 +62,7 @@ void SettingZorvGenderPage::CloseAllXuanZhong() {
 }
 
 void SettingZorvGenderPage::SetGenderSprColor() {
-  GameStatisticsService* stats = settings_kit::Factory()->GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   for (auto* sprite : {&SprMale, &SprFemale, &SprUnknow, &SprSecret}) {
     if (engine::AtlasSprite* shown = sprite->Get()) {
       shown->SetColor(engine::Color::FromColor32(stats->GetGenderIconColor(shown->spriteName())));
@@ -89,7 +89,7 @@ bool SettingZorvGenderPage::ConfirmReturnIsChoosed() {
     }
     return false;
   }
-  GameStatisticsService* stats = settings_kit::Factory()->GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   stats->SetPlayerGender(TempZorvGender);
   SettingsNeighbours& around = SettingsNeighbours::Get();
   around.MissionCount(kFixGenderMission, 1, "-1");

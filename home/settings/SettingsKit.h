@@ -18,7 +18,6 @@ class ZorvUserInfoService;
 
 namespace settings_kit {
 
-inline ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 inline ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
 inline ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
 inline std::string Text(std::string_view key) { return Data()->GetLanguage(key); }

@@ -16,17 +16,17 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-std::unique_ptr<SettingsNeighbours>& Installed() {
+std::unique_ptr<SettingsNeighbours>& SettingsNeighboursInstalled() {
   static std::unique_ptr<SettingsNeighbours> installed = std::make_unique<SettingsNeighbours>();
   return installed;
 }
 }  // namespace
 
-SettingsNeighbours& SettingsNeighbours::Get() { return *Installed(); }
+SettingsNeighbours& SettingsNeighbours::Get() { return *SettingsNeighboursInstalled(); }
 
 std::unique_ptr<SettingsNeighbours> SettingsNeighbours::Use(std::unique_ptr<SettingsNeighbours> neighbours) {
   if (!neighbours) neighbours = std::make_unique<SettingsNeighbours>();
-  return std::exchange(Installed(), std::move(neighbours));
+  return std::exchange(SettingsNeighboursInstalled(), std::move(neighbours));
 }
 
 void SettingsNeighbours::MissionCount(int measure, int amount, std::string_view ruleContent) {

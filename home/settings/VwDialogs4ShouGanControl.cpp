@@ -22,7 +22,7 @@
 namespace {
 constexpr const char* kBallRoutine = "TweenTestBoll";
 
-GameDataLocal* Local() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal(); }
+GameDataLocal* ShouGanControlLocal() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal(); }
 }  // namespace
 
 void VwDialogs4ShouGanControl::DescribeFields(engine::Fields<VwDialogs4ShouGanControl>& fields) {
@@ -57,17 +57,17 @@ VwDialogs4ShouGanControl* VwDialogs4ShouGanControl::OpenIn(engine::Ref<VwDialogs
 }
 
 float VwDialogs4ShouGanControl::CurShouGanValue() const {
-  GameDataLocal* local = Local();
+  GameDataLocal* local = ShouGanControlLocal();
   return local != nullptr ? local->GetUserSlideDistance() : GameDataLocalImpl::BestShouGanValue;
 }
 
 float VwDialogs4ShouGanControl::ShortDistance() {
-  GameDataLocal* local = Local();
+  GameDataLocal* local = ShouGanControlLocal();
   return local != nullptr ? local->GetShortDistance() : GameDataLocalImpl::kShortDistance;
 }
 
 float VwDialogs4ShouGanControl::LongDistance() {
-  GameDataLocal* local = Local();
+  GameDataLocal* local = ShouGanControlLocal();
   return local != nullptr ? local->GetLongDistance() : GameDataLocalImpl::kLongDistance;
 }
 
@@ -132,7 +132,7 @@ void VwDialogs4ShouGanControl::SliderOnMove() {
   ShowPosition(v * 10.0f + 1.0f);
   const float distance = LongDistance() - v * (LongDistance() - ShortDistance());
   InputManager::SetShouGanValue(distance);
-  if (GameDataLocal* local = Local()) local->SetUserSlideDistance(distance);
+  if (GameDataLocal* local = ShouGanControlLocal()) local->SetUserSlideDistance(distance);
   if (ZorvAudioService* audio = settings_kit::Audio()) audio->PlaytAudioInterruptedNoPitch("SFX_SLIDER", 1.0f);
 }
 

@@ -29,13 +29,9 @@ namespace {
 
 constexpr engine::Color32 kWhite{255, 255, 255, 255};
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-INewbieGuideService& Guides() { return *Factory().GetNewbieGuideService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+INewbieGuideService& HomeModeButtonsGuides() { return *Factory()->GetNewbieGuideService(); }
+std::string HomeModeButtonsText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 void Paint(const engine::Ref<engine::AtlasSprite>& sprite, engine::Color32 color) {
   if (sprite) sprite->SetColor(engine::Color::FromColor32(color));
 }
@@ -54,17 +50,17 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
 
 // MarkOnce: the guide marked as occurred when it has not; true when it was marked now.
 bool MarkOnce(int guide) {
-  if (Guides().IsGuideOccured(guide)) return false;
-  Guides().BanGuideOccurrence(guide);
+  if (HomeModeButtonsGuides().IsGuideOccured(guide)) return false;
+  HomeModeButtonsGuides().BanGuideOccurrence(guide);
   return true;
 }
 
-void Popup(const std::string& text) {
+void HomeModeButtonsPopup(const std::string& text) {
   HomeWidgetNeighbours::Shared().Open("ShowSimplePopup " + text);
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
 }
 
-engine::GameObject* ChildAt(engine::GameObject* parent, int index) {
+engine::GameObject* HomeModeButtonsChildAt(engine::GameObject* parent, int index) {
   if (parent == nullptr || parent->transform()->childCount() <= index) return nullptr;
   return parent->transform()->GetChild(index)->gameObject();
 }
@@ -101,8 +97,8 @@ void HomePageEventButton::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(HomePageEventButton, ShowGuideAndShine));
 }
 
-bool HomePageEventButton::Unlocked() { return Factory().GetFunctionOpenService()->GetFunctionIsOpen("s011"); }
-int HomePageEventButton::UnlockLevel() { return Factory().GetZorvGameDataService()->GetUnlockSystemFunctionLevel("s011"); }
+bool HomePageEventButton::Unlocked() { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen("s011"); }
+int HomePageEventButton::UnlockLevel() { return Factory()->GetZorvGameDataService()->GetUnlockSystemFunctionLevel("s011"); }
 
 std::string HomePageEventButton::LockText(int level, std::string_view unlock, bool arabic) {
   const std::string number = std::to_string(level);
@@ -112,18 +108,18 @@ std::string HomePageEventButton::LockText(int level, std::string_view unlock, bo
 
 void HomePageEventButton::Bind() {
   if (!wrapEventButton) {
-    engine::GameObject* inner = ChildAt(ChildAt(gameObject(), 1), 1);
+    engine::GameObject* inner = HomeModeButtonsChildAt(HomeModeButtonsChildAt(gameObject(), 1), 1);
     if (inner != nullptr) wrapEventButton = engine::Ref<engine::GameObject>(inner);
   }
   engine::GameObject* wrap = wrapEventButton.Get();
   if (wrap == nullptr) return;
   gobjEventButton = wrapEventButton;
   auto ref = [](engine::GameObject* object) { return object != nullptr ? engine::Ref<engine::GameObject>(object) : engine::Ref<engine::GameObject>(); };
-  gobjTipNewParent = ref(ChildAt(wrap, 0));
-  gobjTipNew = ref(ChildAt(ChildAt(wrap, 0), 0));
-  gobjTipReward = ref(ChildAt(wrap, 1));
-  ParticalXingXing = ref(ChildAt(wrap, 9));
-  ParticalDianDian = ref(ChildAt(wrap, 10));
+  gobjTipNewParent = ref(HomeModeButtonsChildAt(wrap, 0));
+  gobjTipNew = ref(HomeModeButtonsChildAt(HomeModeButtonsChildAt(wrap, 0), 0));
+  gobjTipReward = ref(HomeModeButtonsChildAt(wrap, 1));
+  ParticalXingXing = ref(HomeModeButtonsChildAt(wrap, 9));
+  ParticalDianDian = ref(HomeModeButtonsChildAt(wrap, 10));
   sprBtnIcon = Under<engine::AtlasSprite>(wrap, "3_Icon");
   sprLine = Under<engine::AtlasSprite>(wrap, "line");
   sprbg = Under<engine::AtlasSprite>(wrap, "color_bg");
@@ -135,7 +131,7 @@ void HomePageEventButton::Bind() {
 
 void HomePageEventButton::Call4Init() {
   ViewBase::Call4Init();
-  Show(shine, false);
+  engine::SetActiveIfPresent(shine, false);
   Bind();
   if (!registered_) {
     registered_ = true;
@@ -145,7 +141,7 @@ void HomePageEventButton::Call4Init() {
 
 void HomePageEventButton::Call4Show() {
   ViewBase::Call4Show();
-  Show(shine, false);
+  engine::SetActiveIfPresent(shine, false);
   CheckButton();
 }
 
@@ -154,31 +150,31 @@ void HomePageEventButton::CheckButton() {
   if (unlocked) {
     ShowLabel(labunlcok, false);
     ShowLabel(labgo, true);
-    if (labgo) labgo->SetText(Text("ChooseGame_Windows_Button_Go"));
+    if (labgo) labgo->SetText(HomeModeButtonsText("ChooseGame_Windows_Button_Go"));
     Paint(labgo, {66, 114, 255, 255});
     Paint(sprBtnIcon, kWhite);
     Paint(labBtn, kWhite);
     Paint(sprLine, {83, 105, 255, 255});
     Paint(sprbg, {83, 105, 255, 255});
-    for (const auto* shown : {&gobjTipNewParent, &ParticalXingXing, &ParticalDianDian}) Show(*shown, true);
-    if (MarkOnce(10302)) Show(shine, true);
+    for (const auto* shown : {&gobjTipNewParent, &ParticalXingXing, &ParticalDianDian}) engine::SetActiveIfPresent(*shown, true);
+    if (MarkOnce(10302)) engine::SetActiveIfPresent(shine, true);
   } else {
     Paint(sprBtnIcon, {58, 74, 84, 255});
     Paint(labBtn, {58, 74, 84, 255});
     Paint(sprLine, {32, 63, 105, 255});
     Paint(sprbg, {32, 63, 105, 255});
-    Write(labunlcok, "Lv." + std::to_string(UnlockLevel()) + " " + Text("UNLOCK"), 30, {58, 74, 84, 255});
+    Write(labunlcok, "Lv." + std::to_string(UnlockLevel()) + " " + HomeModeButtonsText("UNLOCK"), 30, {58, 74, 84, 255});
     ShowLabel(labunlcok, true);
     ShowLabel(labgo, false);
-    for (const auto* hidden : {&gobjTipNewParent, &ParticalXingXing, &ParticalDianDian}) Show(*hidden, false);
+    for (const auto* hidden : {&gobjTipNewParent, &ParticalXingXing, &ParticalDianDian}) engine::SetActiveIfPresent(*hidden, false);
   }
   RefreshBadges(unlocked);
 }
 
 void HomePageEventButton::RefreshBadges(bool unlocked) {
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  Show(gobjTipReward, around.CheckisHaveReward(1));
-  if (unlocked) Show(gobjTipNew, around.CheckHaveNewEvent());
+  engine::SetActiveIfPresent(gobjTipReward, around.CheckisHaveReward(1));
+  if (unlocked) engine::SetActiveIfPresent(gobjTipNew, around.CheckHaveNewEvent());
 }
 
 void HomePageEventButton::DownloadEventInfoListComplete() { RefreshBadges(Unlocked()); }
@@ -187,26 +183,26 @@ void HomePageEventButton::HomeToEvent() {
   const bool unlocked = Unlocked();
   HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
   if (!unlocked) {
-    Popup(LockText(UnlockLevel(), Text("UNLOCK"), GameLanguageIP::isAR()));
+    HomeModeButtonsPopup(LockText(UnlockLevel(), HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR()));
     return;
   }
   if (CurHomeUIJump) CurHomeUIJump->HomeToEvent();
   MarkOnce(40000);
-  Show(ChooseGame, false);
-  Guides().BanGuideOccurrence(10013);
-  Show(gobjTipNew, false);
+  engine::SetActiveIfPresent(ChooseGame, false);
+  HomeModeButtonsGuides().BanGuideOccurrence(10013);
+  engine::SetActiveIfPresent(gobjTipNew, false);
 }
 
 void HomePageEventButton::ShowGuideAndShine() {
-  Show(Guide, true);
-  Show(shine, true);
+  engine::SetActiveIfPresent(Guide, true);
+  engine::SetActiveIfPresent(shine, true);
 }
 
 // ---- the two challenge modes ----
 
 void HomePageModeButton::Draw(bool unlocked, const ModeLook& look, const std::string& lockText) {
   if (unlocked) {
-    Write(LabGO, Text("ChooseGame_Windows_Button_Go"), look.fontSize, look.go);
+    Write(LabGO, HomeModeButtonsText("ChooseGame_Windows_Button_Go"), look.fontSize, look.go);
   } else {
     Write(LabUnlock, lockText, look.fontSize, look.go);
   }
@@ -222,7 +218,7 @@ engine::GameObject* HomePageModeButton::OpenPage(engine::Component* sender, std:
                                                  bool goldCity, int level) {
   NotificationCenter::Post(sender, Names::ZORV_HOME_UI_HIDE);
   NotificationCenter::Post(sender, Names::ZORV_HIDE_PLAYER_MODEL);
-  if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
   engine::GameObject* built = UiPages::Load(page, Root ? Root->transform() : nullptr);
   if (built == nullptr) return nullptr;
   built->SetActive(true);
@@ -254,7 +250,7 @@ void HomePageGoldCity::Messages(engine::MessageTable& table) {
 }
 
 bool HomePageGoldCity::Unlocked() {
-  return Factory().isTestFirstGoldCity() || HomeWidgetNeighbours::Shared().isUnlockGoldCityMode();
+  return Factory()->isTestFirstGoldCity() || HomeWidgetNeighbours::Shared().isUnlockGoldCityMode();
 }
 
 std::string HomePageGoldCity::LabelLockText(int distance, std::string_view travel, std::string_view unlock, bool arabic) {
@@ -269,14 +265,14 @@ std::string HomePageGoldCity::PopupLockText(int distance, std::string_view trave
 }
 
 void HomePageGoldCity::Call4Init() {
-  Show(shine, false);
-  Show(Guide, false);
+  engine::SetActiveIfPresent(shine, false);
+  engine::SetActiveIfPresent(Guide, false);
 }
 
 void HomePageGoldCity::Call4Show() {
   ViewBase::Call4Show();
-  Show(shine, false);
-  Show(Guide, false);
+  engine::SetActiveIfPresent(shine, false);
+  engine::SetActiveIfPresent(Guide, false);
   ChangeColor();
 }
 
@@ -285,11 +281,11 @@ void HomePageGoldCity::ChangeColor() {
   if (unlocked) {
     Draw(true, {{209, 189, 139, 255}, kWhite, kWhite, {209, 188, 139, 180}, {255, 219, 155, 255}, 40}, {});
     if (Cat) Cat->SetEnabled(true);
-    if (MarkOnce(10502)) Show(shine, true);
+    if (MarkOnce(10502)) engine::SetActiveIfPresent(shine, true);
     HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeUnlockGoldCity);
   } else {
-    const std::string text = LabelLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), Text("Travel_unlock"),
-                                           Text("UNLOCK"), GameLanguageIP::isAR());
+    const std::string text = LabelLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"),
+                                           HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR());
     Draw(false, {{80, 77, 48, 255}, {66, 67, 56, 255}, {80, 77, 48, 255}, {80, 72, 39, 180}, {80, 72, 39, 255}, 30}, text);
     if (Cat) Cat->SetEnabled(false);
   }
@@ -297,12 +293,12 @@ void HomePageGoldCity::ChangeColor() {
 
 void HomePageGoldCity::HomeToGoldCity() {
   if (!Unlocked()) {
-    Popup(PopupLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), Text("Travel_unlock"), Text("UNLOCK"),
+    HomeModeButtonsPopup(PopupLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"), HomeModeButtonsText("UNLOCK"),
                         GameLanguageIP::isAR()));
     return;
   }
   StartGoldCityMode();
-  Show(ChooseGame, false);
+  engine::SetActiveIfPresent(ChooseGame, false);
 }
 
 void HomePageGoldCity::StartGoldCityMode() {
@@ -311,8 +307,8 @@ void HomePageGoldCity::StartGoldCityMode() {
 }
 
 void HomePageGoldCity::ShowGuideAndShine() {
-  Show(Guide, true);
-  Show(shine, true);
+  engine::SetActiveIfPresent(Guide, true);
+  engine::SetActiveIfPresent(shine, true);
 }
 
 void HomePageQianChong::DescribeFields(engine::Fields<HomePageQianChong>& fields) {
@@ -342,11 +338,11 @@ std::string HomePageQianChong::PopupLockText(int attack, std::string_view maxAtk
   return "[00F4FFFF]" + std::string(maxAtk) + "[FFE163FF]" + a + "[808080FF]  |  [FFFFFFFF]" + std::string(unlock);
 }
 
-void HomePageQianChong::Call4Init() { Show(shine, false); }
+void HomePageQianChong::Call4Init() { engine::SetActiveIfPresent(shine, false); }
 
 void HomePageQianChong::Call4Show() {
   ViewBase::Call4Show();
-  Show(shine, false);
+  engine::SetActiveIfPresent(shine, false);
   ChangeColor();
 }
 
@@ -355,26 +351,26 @@ void HomePageQianChong::ChangeColor() {
   const bool unlocked = around.isUnlockDarkMode();
   if (unlocked) {
     Draw(true, {{160, 160, 160, 255}, kWhite, kWhite, {100, 100, 100, 180}, {100, 100, 100, 255}, 40}, {});
-    if (MarkOnce(10512)) Show(shine, true);
+    if (MarkOnce(10512)) engine::SetActiveIfPresent(shine, true);
   } else {
     // The label has no Arabic order of its own.
-    const std::string text = Text("DarkUnlock_BTH_TIPS") + std::to_string(around.UnlockDarkModeATK()) + " " + Text("UNLOCK");
+    const std::string text = HomeModeButtonsText("DarkUnlock_BTH_TIPS") + std::to_string(around.UnlockDarkModeATK()) + " " + HomeModeButtonsText("UNLOCK");
     Draw(false, {{70, 70, 70, 255}, {80, 80, 80, 255}, {70, 70, 70, 255}, {60, 60, 60, 180}, {60, 60, 60, 255}, 30}, text);
   }
-  Show(Eyes, unlocked);
-  Show(heizi, unlocked);
+  engine::SetActiveIfPresent(Eyes, unlocked);
+  engine::SetActiveIfPresent(heizi, unlocked);
 }
 
 void HomePageQianChong::HomeToQianChong() {
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
   if (!around.isUnlockDarkMode()) {
-    Popup(PopupLockText(around.UnlockDarkModeATK(), Text("ZorvCommonPopup_PopupTips_DarkUnlock_MaxATK"), Text("UNLOCK"),
+    HomeModeButtonsPopup(PopupLockText(around.UnlockDarkModeATK(), HomeModeButtonsText("ZorvCommonPopup_PopupTips_DarkUnlock_MaxATK"), HomeModeButtonsText("UNLOCK"),
                         GameLanguageIP::isAR()));
     return;
   }
   MarkOnce(10500);
   StartGuanQiaMode();
-  Show(ChooseGame, false);
+  engine::SetActiveIfPresent(ChooseGame, false);
 }
 
 void HomePageQianChong::StartGuanQiaMode() {
@@ -382,8 +378,8 @@ void HomePageQianChong::StartGuanQiaMode() {
 }
 
 void HomePageQianChong::ShowGuideAndShine() {
-  Show(Guide, true);
-  Show(shine, true);
+  engine::SetActiveIfPresent(Guide, true);
+  engine::SetActiveIfPresent(shine, true);
 }
 
 // ---- the shop button and the left panel ----
@@ -392,13 +388,13 @@ void HomePageRimeShopButton::DescribeFields(engine::Fields<HomePageRimeShopButto
 
 void HomePageRimeShopButton::Bind() {
   auto sprite = [this](int index) {
-    engine::GameObject* child = ChildAt(gameObject(), index);
+    engine::GameObject* child = HomeModeButtonsChildAt(gameObject(), index);
     auto* found = child != nullptr ? child->GetComponent<engine::AtlasSprite>() : nullptr;
     return found != nullptr ? engine::Ref<engine::AtlasSprite>(found) : engine::Ref<engine::AtlasSprite>();
   };
   rimeShopIcon = sprite(3);
   rimeSeparator = sprite(1);
-  engine::GameObject* label = ChildAt(gameObject(), 2);
+  engine::GameObject* label = HomeModeButtonsChildAt(gameObject(), 2);
   auto* found = label != nullptr ? label->GetComponent<engine::Label>() : nullptr;
   rimeShopLabel = found != nullptr ? engine::Ref<engine::Label>(found) : engine::Ref<engine::Label>();
 }
@@ -412,7 +408,7 @@ void HomePageRimeShopButton::OnEnable() { CheckButton(); }
 
 void HomePageRimeShopButton::CheckButton() {
   if (!rimeShopIcon) return;
-  const RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   const int level = role != nullptr ? role->level : 1;
   if (level < 2) {
     Paint(rimeShopIcon, {107, 107, 107, 255});
@@ -428,5 +424,5 @@ void HomePageRimeShopButton::CheckButton() {
 void HomePageLeftPanel::DescribeFields(engine::Fields<HomePageLeftPanel>& /*fields*/) {}
 
 void HomePageLeftPanel::Start() {
-  if (engine::GameObject* panel = ChildAt(gameObject(), 0)) panel->SetActive(Factory().GetFunctionOpenService()->GetFunctionIsOpen("s008"));
+  if (engine::GameObject* panel = HomeModeButtonsChildAt(gameObject(), 0)) panel->SetActive(Factory()->GetFunctionOpenService()->GetFunctionIsOpen("s008"));
 }

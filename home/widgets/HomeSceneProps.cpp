@@ -22,7 +22,6 @@
 
 using Names = ZorVNotificationConstant;
 
-
 // ---- PlayRoation ----
 
 void PlayRoation::DescribeFields(engine::Fields<PlayRoation>& fields) {

@@ -28,17 +28,16 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+std::string HomeUIJumpText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 void Sound() {
-  if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 
 void Step(std::string_view name) { HomeAnalytics::Report(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {std::string(name)}); }
 void Count(std::string_view key) { HomeWidgetNeighbours::Shared().SumTime(key); }
 
-void Popup(const std::string& text, bool usePosition = false) {
+void HomeUIJumpPopup(const std::string& text, bool usePosition = false) {
   HomeWidgetNeighbours::Shared().Open("ShowSimplePopup " + text);
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text, usePosition, false);
 }
@@ -73,7 +72,7 @@ std::string HomeUIJump::RankLockText(std::string_view highest, std::string_view 
   return std::string(highest) + " [00FFFD]" + score + "[FFFFFFFF] - " + std::string(unlock);
 }
 
-RoleDetailData* HomeUIJump::roleDetailData() { return Factory().GetZorvRoleService()->GetDefaultCharacter(); }
+RoleDetailData* HomeUIJump::roleDetailData() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
 
 void HomeUIJump::StartGame() {
   TaskService::SharedTaskService()->OnKPIChanged(TaskService::TARGET_TYPE_PLAY_NORMAL_GAME, 1);
@@ -98,7 +97,7 @@ void HomeUIJump::ClickShop() {
 }
 
 void HomeUIJump::ShowRank() {
-  if (Factory().GetGameStatisticsService()->iSUnlockRank()) {
+  if (Factory()->GetGameStatisticsService()->iSUnlockRank()) {
     NotificationCenter::Post(this, Names::SHOW_RANK);
     NotificationCenter::Post(this, Names::ZORV_HOME_UI_HIDE);
     NotificationCenter::Post(this, Names::ZORV_HIDE_PLAYER_MODEL);
@@ -107,7 +106,7 @@ void HomeUIJump::ShowRank() {
     Step("GoRank");
     return;
   }
-  Popup(RankLockText(Text("Rank_UnlockTypeTips_HIGHESTSCORE"), Text("UNLOCK"), GameLanguageIP::isAR()));
+  HomeUIJumpPopup(RankLockText(HomeUIJumpText("Rank_UnlockTypeTips_HIGHESTSCORE"), HomeUIJumpText("UNLOCK"), GameLanguageIP::isAR()));
 }
 
 void HomeUIJump::ShowSignIn() {
@@ -155,7 +154,7 @@ void HomeUIJump::ShowEquipmentManager() {
 void HomeUIJump::HomeToMisteryShop() {
   const RoleDetailData* role = roleDetailData();
   if (role == nullptr || role->level < 2) {
-    Popup("UNLOCK AT GIRL Lv.2", true);
+    HomeUIJumpPopup("UNLOCK AT GIRL Lv.2", true);
     return;
   }
   // The hub is above the jump's parent in the home scene (the jump sits on the hub's container).

@@ -16,15 +16,15 @@
 #include "core/services/ZorvSignInService.h"
 
 namespace {
-std::unique_ptr<HomeWidgetNeighbours>& Installed() {
+std::unique_ptr<HomeWidgetNeighbours>& HomeWidgetNeighboursInstalled() {
   static std::unique_ptr<HomeWidgetNeighbours> installed = std::make_unique<HomeWidgetNeighbours>();
   return installed;
 }
 }  // namespace
 
-HomeWidgetNeighbours& HomeWidgetNeighbours::Shared() { return *Installed(); }
+HomeWidgetNeighbours& HomeWidgetNeighbours::Shared() { return *HomeWidgetNeighboursInstalled(); }
 void HomeWidgetNeighbours::Use(std::unique_ptr<HomeWidgetNeighbours> neighbours) {
-  Installed() = neighbours ? std::move(neighbours) : std::make_unique<HomeWidgetNeighbours>();
+  HomeWidgetNeighboursInstalled() = neighbours ? std::move(neighbours) : std::make_unique<HomeWidgetNeighbours>();
 }
 
 void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(what)); }
@@ -68,21 +68,21 @@ void HomeWidgetNeighbours::OpenURL(std::string_view address) {
 }
 
 namespace {
-ZorvServiceFactory* ProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+ZorvServiceFactory* HomeWidgetNeighboursProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
-bool HomeWidgetNeighbours::isUnlockDailyTask() { return ProgressFactory()->GetDailyTaskService()->isUnlockDailyTask(); }
+bool HomeWidgetNeighbours::isUnlockDailyTask() { return HomeWidgetNeighboursProgressFactory()->GetDailyTaskService()->isUnlockDailyTask(); }
 HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayPingGan() {
-  ZorvDailyTaskService* daily = ProgressFactory()->GetDailyTaskService();
+  ZorvDailyTaskService* daily = HomeWidgetNeighboursProgressFactory()->GetDailyTaskService();
   const ZorvDailyTask* task = daily->GetTodayPingGanTask();
   return {daily->GetCurPingGanJindu(), task != nullptr ? task->TargetCount : 1, daily->ISGetToadyPingGanReward(),
           daily->TodayPingGanDailyTaskIsRefresh()};
 }
 HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayQuWei() {
-  ZorvDailyTaskService* daily = ProgressFactory()->GetDailyTaskService();
+  ZorvDailyTaskService* daily = HomeWidgetNeighboursProgressFactory()->GetDailyTaskService();
   const ZorvDailyTask* task = daily->GetTodayQuWeiTask();
   return {daily->GetCurQuWeiJindu(), task != nullptr ? task->TargetCount : 1, daily->ISGetToadyQuWeiReward(),
           daily->TodayQuWeiDailyTaskIsRefresh()};
 }
-bool HomeWidgetNeighbours::BattlePassHaveRedPoint() { return ProgressFactory()->GetBattlePassService()->HaveRedPoint(); }
-bool HomeWidgetNeighbours::CanSigUp() { return ProgressFactory()->GetZorvSignInService()->CanSigUp(); }
+bool HomeWidgetNeighbours::BattlePassHaveRedPoint() { return HomeWidgetNeighboursProgressFactory()->GetBattlePassService()->HaveRedPoint(); }
+bool HomeWidgetNeighbours::CanSigUp() { return HomeWidgetNeighboursProgressFactory()->GetZorvSignInService()->CanSigUp(); }

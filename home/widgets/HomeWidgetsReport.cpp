@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Place(const engine::Ref<engine::GameObject>& button) {
+std::string HomeWidgetsReportPlace(const engine::Ref<engine::GameObject>& button) {
   char at[32];
   std::snprintf(at, sizeof at, " at %.0f", static_cast<double>(button->transform()->localPosition().y));
   return button->name() + at;
@@ -26,7 +26,7 @@ std::vector<std::string> HomeWidgetsReport::Describe(ZorVHomeUiController& hub) 
     std::string shown;
     for (const auto* button : {&column->GobjXinshouSaleBtn, &column->GobjDailyTaskBtn, &column->GobjVipWindowBtn,
                                &column->GobYuRenMarketBth, &column->GobjHuShiShopBtn, &column->GobjSuperBoxBtn}) {
-      if (*button && (*button)->activeSelf()) shown += (shown.empty() ? "" : ", ") + Place(*button);
+      if (*button && (*button)->activeSelf()) shown += (shown.empty() ? "" : ", ") + HomeWidgetsReportPlace(*button);
     }
     const bool market = column->GobjMarketShopBtn && column->GobjMarketShopBtn->activeSelf();
     lines.push_back("home right-side buttons: " + (shown.empty() ? std::string("none stacked") : shown) +

@@ -33,13 +33,12 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-GameStatisticsService& Statistics() { return *Factory().GetGameStatisticsService(); }
-INewbieGuideService& Guides() { return *Factory().GetNewbieGuideService(); }
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+GameStatisticsService& HomeTipsStatistics() { return *Factory()->GetGameStatisticsService(); }
+INewbieGuideService& HomeTipsGuides() { return *Factory()->GetNewbieGuideService(); }
+ZorvUserInfoServiceImpl& HomeTipsUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
 
-int DefaultCharacterLevel() {
-  const RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
+int HomeTipsDefaultCharacterLevel() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   return role != nullptr ? role->level : 1;
 }
 
@@ -137,7 +136,7 @@ void VwPart4HomeTips::SetDepth(float z) {
 }
 
 void VwPart4HomeTips::Sound() {
-  if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 
 // ---- the selection ----
@@ -145,7 +144,7 @@ void VwPart4HomeTips::Sound() {
 bool VwPart4HomeTips::ScoreUpShows(double scaledGain) { return std::nearbyint(scaledGain) >= 1.0; }
 
 bool VwPart4HomeTips::CheckNeedShowGuideStart() {
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = HomeTipsStatistics();
   return stats.NeedShowHugeMonsterGuide() || stats.NeedShowFlyMonsterAndFYZBGuide();
 }
 
@@ -153,7 +152,7 @@ bool VwPart4HomeTips::ShowRoleSkinTipsBth() {
   DBSkinOpt& skins = DBSkinOpt::instance();
   const std::vector<LocDBSkin*>* list = skins.getList4Character("c000");
   if (list == nullptr) return false;
-  const int days = Statistics().GetLogInTotalDays();
+  const int days = HomeTipsStatistics().GetLogInTotalDays();
   for (LocDBSkin* skin : *list) {
     if (skin != nullptr && skin->costType == "leijiad" && skin->costVal <= static_cast<float>(days) && !skins.checkIsGet(*skin)) {
       return true;
@@ -165,13 +164,13 @@ bool VwPart4HomeTips::ShowRoleSkinTipsBth() {
 void VwPart4HomeTips::CheckGuideNeedShow() {
   RestAllTips();
   IsInTipsGuide = false;
-  if (!Guides().IsGuideOccured(10200)) return;
+  if (!HomeTipsGuides().IsGuideOccured(10200)) return;
   for (int i = 0; i < 2 && i < transform()->childCount(); ++i) transform()->GetChild(i)->gameObject()->SetActive(true);
 
-  GameStatisticsService& stats = Statistics();
-  WeaponService& weapons = *Factory().GetWeaponService();
+  GameStatisticsService& stats = HomeTipsStatistics();
+  WeaponService& weapons = *Factory()->GetWeaponService();
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = HomeTipsUser();
   const int m = weapons.getOwnWeaponmaxlevel();
   const int maxTravel = stats.GetMaxTravel();
 
@@ -198,10 +197,10 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
     SetShopKey();
     return ShowHint(GobjShop, "GobjShop");
   }
-  if (Guides().IsGuideOccured(10500) && around.GetCompHomeTipsDarkModeIndex() < around.GetcurDarkModeLevel()) {
+  if (HomeTipsGuides().IsGuideOccured(10500) && around.GetCompHomeTipsDarkModeIndex() < around.GetcurDarkModeLevel()) {
     return ShowHint(GobjLevelMODE, "GobjLevelMODE");
   }
-  if (FollowUsChannel() && !stats.GetFollowUsTipsIsClicked() && DefaultCharacterLevel() >= ShowFollowUsTipsLevel) {
+  if (FollowUsChannel() && !stats.GetFollowUsTipsIsClicked() && HomeTipsDefaultCharacterLevel() >= ShowFollowUsTipsLevel) {
     return ShowHint(GobjFollowUsTips, "GobjFollowUsTips");
   }
   if (!user.GetUserIsLogIn() && !IsClickSignUp) return ShowHint(GobjSignUpTips, "GobjSignUpTips");
@@ -214,7 +213,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
 void VwPart4HomeTips::ShowWeaponHint(int maxLevel) {
   const int next = maxLevel + 1;
   bool buyLevel = false;
-  for (int start : Factory().GetWeaponService()->GetAllQualityWeaponStartLevel()) buyLevel = buyLevel || start == next;
+  for (int start : Factory()->GetWeaponService()->GetAllQualityWeaponStartLevel()) buyLevel = buyLevel || start == next;
   if (!buyLevel || HaveShowBuyWeapon) {
     ShowGuide(next, true);
     ShowHint(GobjUpgradeWeaponTips, "GobjUpgradeWeaponTips");
@@ -225,12 +224,12 @@ void VwPart4HomeTips::ShowWeaponHint(int maxLevel) {
 }
 
 void VwPart4HomeTips::ShowGuide(int level, bool upgrade) {
-  GameStatisticsService& stats = Statistics();
-  if (stats.GetWeapLevelHaveHomeGuide(level) || !Guides().IsGuideOccured(10202)) return;
+  GameStatisticsService& stats = HomeTipsStatistics();
+  if (stats.GetWeapLevelHaveHomeGuide(level) || !HomeTipsGuides().IsGuideOccured(10202)) return;
   if (GobjGuideHomeTishi) GobjGuideHomeTishi->SetActive(true);
   IsInTipsGuide = true;
   if (LabGuideText) {
-    LabGuideText->SetText(Factory().GetZorvGameDataService()->GetLanguage(upgrade ? "TIPS_FOR_UPGRADE_WEAPON" : "TIPS_FOR_BUY_WEAPON"));
+    LabGuideText->SetText(Factory()->GetZorvGameDataService()->GetLanguage(upgrade ? "TIPS_FOR_UPGRADE_WEAPON" : "TIPS_FOR_BUY_WEAPON"));
   }
   stats.SetWeapLevelHaveHomeGuide(level, true);
   SetDepth(-2000.0f);
@@ -238,7 +237,7 @@ void VwPart4HomeTips::ShowGuide(int level, bool upgrade) {
 
 void VwPart4HomeTips::SetQiangzhiGuide() {
   RestAllTips();
-  if (LabGuideText) LabGuideText->SetText(Factory().GetZorvGameDataService()->GetLanguage("Guide_Home_Tips"));
+  if (LabGuideText) LabGuideText->SetText(Factory()->GetZorvGameDataService()->GetLanguage("Guide_Home_Tips"));
   if (GobjGuideHomeTishi) GobjGuideHomeTishi->SetActive(true);
   ShowHint(GobjStartGameTips, "GobjStartGameTips");
   IsInTipsGuide = true;
@@ -248,7 +247,7 @@ void VwPart4HomeTips::CloseGuide() {
   if (!GobjGuideHomeTishi || !GobjGuideHomeTishi->activeSelf()) return;
   GobjGuideHomeTishi->SetActive(false);
   IsInTipsGuide = false;
-  Guides().BanGuideOccurrence(10102);
+  HomeTipsGuides().BanGuideOccurrence(10102);
   HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Guide_CompleteHomeTips, 1);
   SetDepth(0.0f);
 }
@@ -310,14 +309,14 @@ void VwPart4HomeTips::ShowLevelModePage() {
 
 void VwPart4HomeTips::CilckFollowUs() {
   CloseGuide();
-  Statistics().SetFollowUsTipsIsClicked(true);
+  HomeTipsStatistics().SetFollowUsTipsIsClicked(true);
   HomeWidgetNeighbours::Shared().OpenURL(HomeLinks::SocialPage());
   CheckGuideNeedShow();
 }
 
 void VwPart4HomeTips::ShowGuideTipsPopup() {
   CloseGuide();
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = HomeTipsStatistics();
   stats.AddHaveShowGuideTimes();
   stats.SetNeedShowGuideTimes(0);
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();

@@ -21,10 +21,9 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-INewbieGuideService& Guides() { return *Factory().GetNewbieGuideService(); }
+INewbieGuideService& FooterPageManagerGuides() { return *Factory()->GetNewbieGuideService(); }
 
-engine::GameObject* ChildAt(engine::GameObject* parent, int index) {
+engine::GameObject* FooterPageManagerChildAt(engine::GameObject* parent, int index) {
   if (parent == nullptr || parent->transform()->childCount() <= index) return nullptr;
   return parent->transform()->GetChild(index)->gameObject();
 }
@@ -33,13 +32,9 @@ engine::Ref<engine::GameObject> RefTo(engine::GameObject* object) {
   return object != nullptr ? engine::Ref<engine::GameObject>(object) : engine::Ref<engine::GameObject>();
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // Look: a tab button's selected look (child 0), normal look (child 1) or red point (child 2).
 void Look(const engine::Ref<engine::GameObject>& button, int child, bool active) {
-  if (engine::GameObject* look = ChildAt(button.Get(), child)) look->SetActive(active);
+  if (engine::GameObject* look = FooterPageManagerChildAt(button.Get(), child)) look->SetActive(active);
 }
 
 }  // namespace
@@ -76,19 +71,19 @@ void ZorvFooterPageManager::ZorvFooterPageShow() {
   InitData();
   CheckHaveRedPoint();
   MyButton::SetIsFreeze(false);
-  const RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   const int level = role != nullptr ? role->level : 1;
-  if (level < 2 || Guides().IsGuideOccured(10000)) addButtonOffest(true);
+  if (level < 2 || FooterPageManagerGuides().IsGuideOccured(10000)) addButtonOffest(true);
   if (level >= 2) {
-    if (Guides().IsGuideOccured(10000)) {
-      if (Factory().GetFunctionOpenService()->GetFunctionIsOpen("s006") && !Guides().IsGuideOccured(10003) &&
-          !(Guides().IsGuideOccured(10001) && Guides().IsGuideOccured(10005))) {
-        Guides().BanGuideOccurrence(10003);
+    if (FooterPageManagerGuides().IsGuideOccured(10000)) {
+      if (Factory()->GetFunctionOpenService()->GetFunctionIsOpen("s006") && !FooterPageManagerGuides().IsGuideOccured(10003) &&
+          !(FooterPageManagerGuides().IsGuideOccured(10001) && FooterPageManagerGuides().IsGuideOccured(10005))) {
+        FooterPageManagerGuides().BanGuideOccurrence(10003);
       }
-      for (const auto* button : {&weaponBtn, &girlsBtn, &equipmentBtn}) Show(*button, true);
+      for (const auto* button : {&weaponBtn, &girlsBtn, &equipmentBtn}) engine::SetActiveIfPresent(*button, true);
       SetFooterBtnPosition();
     } else {
-      Guides().BanGuideOccurrence(10000);
+      FooterPageManagerGuides().BanGuideOccurrence(10000);
       UnlockWeaponAndSuitMoveOtherButton();
     }
   }
@@ -97,11 +92,11 @@ void ZorvFooterPageManager::ZorvFooterPageShow() {
 
 void ZorvFooterPageManager::InitData() {
   engine::GameObject* bar = footerPageGameobject.Get();
-  girlsBtn = RefTo(ChildAt(bar, 0));
-  weaponBtn = RefTo(ChildAt(bar, 1));
-  equipmentBtn = RefTo(ChildAt(bar, 2));
-  hidepanle = RefTo(ChildAt(bar, 3));
-  for (const auto* button : {&girlsBtn, &weaponBtn, &equipmentBtn}) Show(*button, false);
+  girlsBtn = RefTo(FooterPageManagerChildAt(bar, 0));
+  weaponBtn = RefTo(FooterPageManagerChildAt(bar, 1));
+  equipmentBtn = RefTo(FooterPageManagerChildAt(bar, 2));
+  hidepanle = RefTo(FooterPageManagerChildAt(bar, 3));
+  for (const auto* button : {&girlsBtn, &weaponBtn, &equipmentBtn}) engine::SetActiveIfPresent(*button, false);
 }
 
 void ZorvFooterPageManager::addButtonOffest(bool force) {
@@ -123,7 +118,7 @@ void ZorvFooterPageManager::SetFooterBtnPosition() {
 void ZorvFooterPageManager::UnlockWeaponAndSuitMoveOtherButton() {
   MyButton::SetIsFreeze(false);
   SetFooterBtnPosition();
-  for (const auto* button : {&girlsBtn, &weaponBtn, &equipmentBtn}) Show(*button, true);
+  for (const auto* button : {&girlsBtn, &weaponBtn, &equipmentBtn}) engine::SetActiveIfPresent(*button, true);
 }
 
 void ZorvFooterPageManager::SetBtnStatus() {
@@ -143,7 +138,7 @@ void ZorvFooterPageManager::ZorvFooterPageHide() {
 
 void ZorvFooterPageManager::CheckHaveRedPoint() {
   if (!footerPageGameobject) return;
-  ZorvGameDataService& data = *Factory().GetZorvGameDataService();
+  ZorvGameDataService& data = *Factory()->GetZorvGameDataService();
   Look(girlsBtn, 2, data.GetRedPoint(RED_POINT::HAIR) || data.GetRedPoint(RED_POINT::SKIN));
   Look(equipmentBtn, 2, data.GetRedPoint(RED_POINT::EQUIPMENT));
   Look(weaponBtn, 2, data.GetRedPoint(RED_POINT::WEAPON));
@@ -165,7 +160,7 @@ void ZorvFooterPageManager::ZorvRefreshSystemUnlock() {
 void ZorvFooterPageManager::ShowSuitsPageList() {
   if (deafaultBtn == 3) return;
   MyButton::SetIsFreeze(true);
-  Guides().BanGuideOccurrence(10008);
+  FooterPageManagerGuides().BanGuideOccurrence(10008);
   NotificationCenter::Post(this, Names::ZORV_ROLE_UI_HIDE);
   NotificationCenter::Post(this, Names::HIDE_WEAPON_MANAGER);
   NotificationCenter::Post(this, Names::SHOW_EQUIPMENT_MANAGER);
@@ -173,7 +168,7 @@ void ZorvFooterPageManager::ShowSuitsPageList() {
 
 void ZorvFooterPageManager::ShowWeaponPageList() {
   if (deafaultBtn == 1) return;
-  Guides().BanGuideOccurrence(10001);
+  FooterPageManagerGuides().BanGuideOccurrence(10001);
   NotificationCenter::Post(this, Names::ZORV_ROLE_UI_HIDE);
   NotificationCenter::Post(this, Names::HIDE_EQUIPMENT_MANAGER);
   NotificationCenter::Post(this, Names::SHOW_WEAPON_MANAGER);
@@ -205,7 +200,7 @@ void FooterPageDetail::Start() {
 namespace {
 void Click(std::string_view key) {
   HomeWidgetNeighbours::Shared().SumTime(key);
-  if (AudioService* audio = Factory().GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
+  if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SFX_Window_Inform", 1.0f);
 }
 }  // namespace
 

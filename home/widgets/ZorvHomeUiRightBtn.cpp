@@ -37,20 +37,19 @@ namespace {
 
 constexpr std::string_view kTodayLimitSaleKey = "K_S_TLSID";
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-GameStatisticsService& Statistics() { return *Factory().GetGameStatisticsService(); }
-bool GuideOccurred(int guide) { return Factory().GetNewbieGuideService()->IsGuideOccured(guide); }
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-Market_Data& Market() { return *Factory().MarketData(); }
+GameStatisticsService& HomeUiRightBtnStatistics() { return *Factory()->GetGameStatisticsService(); }
+bool GuideOccurred(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
+ZorvUserInfoServiceImpl& HomeUiRightBtnUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+Market_Data& Market() { return *Factory()->MarketData(); }
 
 TimeService& Time() {
-  if (auto* time = dynamic_cast<TimeService*>(Factory().GetTimeService())) return *time;
+  if (auto* time = dynamic_cast<TimeService*>(Factory()->GetTimeService())) return *time;
   static TimeService own;
   return own;
 }
 
-int DefaultCharacterLevel() {
-  const RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
+int HomeUiRightBtnDefaultCharacterLevel() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   return role != nullptr ? role->level : 1;
 }
 
@@ -132,16 +131,16 @@ void ZorvHomeUiRightBtn::CheckRightBtnShow() {
 }
 
 void ZorvHomeUiRightBtn::CheckLimitSale() {
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = HomeUiRightBtnStatistics();
   if (!stats.GetisEntryCloth()) return;
-  ZorvGameDataService& data = *Factory().GetZorvGameDataService();
+  ZorvGameDataService& data = *Factory()->GetZorvGameDataService();
   const ZorvMarketSaleData* candidate = nullptr;
   std::optional<std::vector<std::string>> ids = stats.GetPushLimitSpecailPriceSaleIDS();
   if (!ids) {
     candidate = data.GetNextDayShowLimitSpecialPriceSaleDateFromSaleID("-1");
   } else {
     const long long now = ZorvServerTimeService::Shared()->GetCurSvDateTime().ticks();
-    RoleService& roles = *Factory().GetZorvRoleService();
+    RoleService& roles = *Factory()->GetZorvRoleService();
     std::vector<std::string> left;
     for (const std::string& id : *ids) {
       if (stats.GetSaleEndTime(id) < now || roles.GetMarketSaleisOwn(id)) stats.RemovePushLimitSpecailPriceSaleIDS(id);
@@ -173,13 +172,13 @@ bool ZorvHomeUiRightBtn::Place(const engine::Ref<engine::GameObject>& button, bo
 void ZorvHomeUiRightBtn::CheckOtherBth() {
   IsShowBtnCount = 0;
   const bool guided = GuideOccurred(10200);
-  Place(GobjXinshouSaleBtn, guided && !Factory().GetZorvRoleService()->GetMarketSaleisOwn("XinShouMaoZhua"));
+  Place(GobjXinshouSaleBtn, guided && !Factory()->GetZorvRoleService()->GetMarketSaleisOwn("XinShouMaoZhua"));
   if (Place(GobjDailyTaskBtn, NeedShowDailyTaskBtn())) Show(GobjDailyTaskBtnNewTips, CheckNeedShowDailyTaskNew());
   Show(GobjVipWindowBtn, false);
   if (Place(GobYuRenMarketBth, guided)) Show(GobYuRenMarketBthFreeTips, NeedShowYuRenFree());
   if (Place(GobjHuShiShopBtn, guided)) CheckHuShiShopBtnTips();
   if (Place(GobjSuperBoxBtn, guided)) {
-    BlindBoxService* boxes = Factory().GetBlindBoxService();
+    BlindBoxService* boxes = Factory()->GetBlindBoxService();
     Show(GobjSuperBoxBtnFree, boxes->GetWatchADGetBlindBoxCount() >= 1 || boxes->GetWatchADGetGameCoinCount() > 0);
   }
 }
@@ -245,11 +244,11 @@ void ZorvHomeUiRightBtn::CheckShowVipWindowBtn() { Show(GobjVipWindowBtn, false)
 void ZorvHomeUiRightBtn::CheckDailyTaskNew() { Show(GobjDailyTaskBtnNewTips, CheckNeedShowDailyTaskNew()); }
 
 bool ZorvHomeUiRightBtn::NeedShowDailyTaskBtn() {
-  return DefaultCharacterLevel() >= 2 && !Factory().GetWeaponService()->IsGotAllDailyMissionWeapons();
+  return HomeUiRightBtnDefaultCharacterLevel() >= 2 && !Factory()->GetWeaponService()->IsGotAllDailyMissionWeapons();
 }
 
 bool ZorvHomeUiRightBtn::CheckNeedShowDailyTaskNew() {
-  WeaponService& weapons = *Factory().GetWeaponService();
+  WeaponService& weapons = *Factory()->GetWeaponService();
   const Weapon* weapon = nullptr;
   for (const auto& [id, candidate] : weapons.GetDailyMissionWeapons()) {
     if (candidate != nullptr && !candidate->isOwned) {
@@ -266,12 +265,12 @@ bool ZorvHomeUiRightBtn::CheckNeedShowDailyTaskNew() {
   const auto& ways = weapons.getWeaponWay();
   const auto way = ways.find(std::string_view(key));
   const int price = way != ways.end() ? way->second.price : 0;
-  return !(User().GetUserHaveCoffeeCount() < price && !pingGan.refreshable && !quWei.refreshable);
+  return !(HomeUiRightBtnUser().GetUserHaveCoffeeCount() < price && !pingGan.refreshable && !quWei.refreshable);
 }
 
 bool ZorvHomeUiRightBtn::NeedShowYuRenFree() {
   if (!GameGate::sharedInstance()->isUnlockHuodong()) return false;
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = HomeUiRightBtnUser();
   TimeService& time = Time();
   if (time.DistanceDayLastTime(ZorvUserInfoServiceImpl::GET_YUREN_FREECHEST_TIME_KEY) > 0) {
     user.SetCanGetYuRenChestTimes(ZorvUserInfoServiceImpl::YuRenMaxGetTimes);
@@ -280,18 +279,18 @@ bool ZorvHomeUiRightBtn::NeedShowYuRenFree() {
 }
 
 bool ZorvHomeUiRightBtn::HuShiNeedShowRedPoint() {
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = HomeUiRightBtnStatistics();
   if (!stats.getISUnlockHushiEvent() || stats.getIsCompleteHuShiEvent()) return false;
-  ZorvUserInfoServiceImpl& user = User();
+  ZorvUserInfoServiceImpl& user = HomeUiRightBtnUser();
   return user.GetFreeNurseChestCount() > 0 || user.GetWatchADGetJinYaoCount() > 0 || user.NeedShowNurseDuiHuanNewTips();
 }
 
 void ZorvHomeUiRightBtn::CheckHuShiShopBtnTips() {
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = HomeUiRightBtnStatistics();
   const bool canShow = stats.getISUnlockHushiEvent() && !stats.getIsCompleteHuShiEvent();
   if (canShow) {
     const bool red = HuShiNeedShowRedPoint();
-    const int chests = User().GetNurseChestCount() + User().GetNurseSaleChestCount();
+    const int chests = HomeUiRightBtnUser().GetNurseChestCount() + HomeUiRightBtnUser().GetNurseSaleChestCount();
     Show(GobjHuShiShopBtnNewTips, red);
     Show(GobjHuShiShopBtnChestCountTips, chests >= 1 && !red);
     SetText(LabHuShiShopBtnChestCountTips, std::to_string(chests));
@@ -321,7 +320,7 @@ void ZorvHomeUiRightBtn::ShowDailyCoffee() {
     return;
   }
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    popups->ShowSimplePopup(Factory().GetZorvGameDataService()->GetLanguage("未解锁"));
+    popups->ShowSimplePopup(Factory()->GetZorvGameDataService()->GetLanguage("未解锁"));
   }
   around.Open("ShowSimplePopup 未解锁");
 }

@@ -33,11 +33,8 @@ constexpr Banner kBanners[6] = {{"[7CFF00FF]", "ComboLevel_KILLINGSPREE"}, {"[00
                                 {"[A96EFFFF]", "ComboLevel_UNSTOPPABLE"},  {"[FFCD00FF]", "ComboLevel_DOMINATING"},
                                 {"[ff0000]", "ComboLevel_GODLIKE"},        {"[ff0000]", "ComboLevel_LEGENDALY"}};
 
-engine::Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+engine::Color BattleComboBytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
-void SetActive(engine::Component* widget, bool on) {
-  if (widget != nullptr) widget->gameObject()->SetActive(on);
-}
 }  // namespace
 
 void VwParts4BattleCombo::Messages(engine::MessageTable& table) {
@@ -99,8 +96,8 @@ void VwParts4BattleCombo::ZorvTriggerComboUIShow(int count, bool playAudio) {
   if (!isPraising) {
     // Emptied in place: the banner's storage serves the next banner.
     if (engine::Label* banner = labComboLevel.Get()) banner->AssignText("");
-    SetActive(labCombo.Get(), true);
-    SetActive(labComboLevel.Get(), false);
+    engine::SetActiveIfPresent(labCombo.Get(), true);
+    engine::SetActiveIfPresent(labComboLevel.Get(), false);
   }
   SetLabelColor(labCombo.Get(), count);
   comboAndLableEffect();
@@ -125,18 +122,18 @@ void VwParts4BattleCombo::SetLabelColor(engine::Label* label, int count) {
   }
   WidgetSetters::LabelColor(labTit.Get(), engine::Color::white());
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
-  engine::Color colour = Bytes(255, 255, 255);
+  engine::Color colour = BattleComboBytes(255, 255, 255);
   if (run == nullptr || !run->enterFever) {
     if (count >= 50) {
-      colour = Bytes(255, 0, 0);
+      colour = BattleComboBytes(255, 0, 0);
     } else if (count >= 40) {
-      colour = Bytes(255, 205, 0);
+      colour = BattleComboBytes(255, 205, 0);
     } else if (count >= 30) {
-      colour = Bytes(169, 110, 255);
+      colour = BattleComboBytes(169, 110, 255);
     } else if (count >= 20) {
-      colour = Bytes(0, 246, 255);
+      colour = BattleComboBytes(0, 246, 255);
     } else if (count >= 10) {
-      colour = Bytes(125, 255, 0);
+      colour = BattleComboBytes(125, 255, 0);
     }
   }
   WidgetSetters::LabelColor(label, colour);
@@ -173,15 +170,15 @@ void VwParts4BattleCombo::comboPraiseShow(int index) {
   isPraising = true;
   // Into the label's own storage: the banners come again and again in a run.
   if (engine::Label* banner = labComboLevel.Get()) banner->AssignText(levelArrs[static_cast<std::size_t>(index - 1)]);
-  SetActive(labComboLevel.Get(), true);
-  SetActive(labCombo.Get(), false);
+  engine::SetActiveIfPresent(labComboLevel.Get(), true);
+  engine::SetActiveIfPresent(labCombo.Get(), false);
   praiseLeft_ = kPraiseSeconds;
 }
 
 void VwParts4BattleCombo::initAttrsStates() {
   isPraising = false;
-  SetActive(labCombo.Get(), true);
-  SetActive(labComboLevel.Get(), false);
+  engine::SetActiveIfPresent(labCombo.Get(), true);
+  engine::SetActiveIfPresent(labComboLevel.Get(), false);
 }
 
 void VwParts4BattleCombo::StopFade() {

@@ -30,8 +30,7 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-InGameDataManager* RunState() {
+InGameDataManager* BattleEnegyRunState() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
@@ -39,8 +38,8 @@ int GuideIndex() {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   return guides != nullptr ? guides->GetGuideIndex() : -1;
 }
-ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
-void Hide(VwFabs4Enegy* effect) {
+ZorvAudioService* BattleEnegyAudio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
+void BattleEnegyHide(VwFabs4Enegy* effect) {
   if (effect != nullptr) effect->DoHide();
 }
 }  // namespace
@@ -131,7 +130,7 @@ float VwParts4BattleEnegy::Cover() const { return sldPro ? sldPro->value() : 0.0
 void VwParts4BattleEnegy::updateEnergy(float nowEnergy, bool isInit) {
   if (!this->isInit() && !isInit) return;
   if (isInFever) return;
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = BattleEnegyRunState();
   if (run == nullptr) return;
   if (maxEnergy == -1.0f) maxEnergy = run->maxEnergy;
   if (HudNeighbours::Current().IsGoingToResultPage()) return;
@@ -158,7 +157,7 @@ void VwParts4BattleEnegy::updateEnergy(float nowEnergy, bool isInit) {
       neighbours.Createfeverjinru();
       if (FeverJinru) FeverJinru->gameObject()->SetActive(true);
       if (canfever) {
-        if (ZorvAudioService* audio = Audio()) {
+        if (ZorvAudioService* audio = BattleEnegyAudio()) {
           audio->PlaytAudioInterrupted("SFX_IngameTool_Get", 1.0f);
           audio->PlaytAudio("c000_VO_TimeToShow", 0.7f);
         }
@@ -181,7 +180,7 @@ void VwParts4BattleEnegy::updateEnergy(float nowEnergy, bool isInit) {
     }
   }
   if (sldPro) sldPro->SetValue(1.0f - std::min(ratio, 1.0f));
-  for (VwFabs4Enegy* effect : {eftOneStay.Get(), eftTwoStay.Get(), eftOneDo.Get(), eftTwoDo.Get(), eftFever.Get()}) Hide(effect);
+  for (VwFabs4Enegy* effect : {eftOneStay.Get(), eftTwoStay.Get(), eftOneDo.Get(), eftTwoDo.Get(), eftFever.Get()}) BattleEnegyHide(effect);
   if (ratio < 1.0f && !isInit) {
     if (VwFabs4Enegy* gain = signType == 1.0f ? eftTwoDo.Get() : eftOneDo.Get()) gain->ResetAndStart(0.0f);
   }
@@ -195,8 +194,8 @@ engine::Routine VwParts4BattleEnegy::ShowMax() {
 
 void VwParts4BattleEnegy::ReckonStayPos(float sign) {
   signType = sign;
-  Hide(eftOneStay.Get());
-  Hide(eftTwoStay.Get());
+  BattleEnegyHide(eftOneStay.Get());
+  BattleEnegyHide(eftTwoStay.Get());
   VwFabs4Enegy* stay = sign == 1.0f ? eftTwoStay.Get() : eftOneStay.Get();
   if (stay == nullptr) return;
   stay->transform()->SetLocalPosition({0.0f, Cover() * defLocPosY, 0.0f});
@@ -230,7 +229,7 @@ void VwParts4BattleEnegy::DoubleEnergyHide() {
 }
 
 void VwParts4BattleEnegy::ZorvChangeEnergyToScore() {
-  const InGameDataManager* run = RunState();
+  const InGameDataManager* run = BattleEnegyRunState();
   if (run == nullptr) return;
   const engine::Vector3 at = labVal ? labVal->transform()->localPosition() : engine::Vector3{};
   NotificationCenter::DefaultCenter()->PostNotification(
@@ -246,7 +245,7 @@ void VwParts4BattleEnegy::ZorvFerverUiShow() {
   if (sprBg) sprBg->SetColor(fever);
   if (sprsldPro) sprsldPro->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
   changeViweState();
-  for (VwFabs4Enegy* effect : {eftOneStay.Get(), eftTwoStay.Get(), eftOneDo.Get(), eftTwoDo.Get(), eftFever.Get()}) Hide(effect);
+  for (VwFabs4Enegy* effect : {eftOneStay.Get(), eftTwoStay.Get(), eftOneDo.Get(), eftTwoDo.Get(), eftFever.Get()}) BattleEnegyHide(effect);
 }
 
 void VwParts4BattleEnegy::ZorvFerverUiHide() {
@@ -271,7 +270,7 @@ void VwParts4BattleEnegy::ZorvFerverUiBloodRefresh() {
 }
 
 void VwParts4BattleEnegy::ZorvFerverUiLooseBlood() {
-  Hide(eftFever.Get());
+  BattleEnegyHide(eftFever.Get());
   locPos = {-274.0f, Cover() * defLocPosY + 532.0f, 0.0f};
   if (VwFabs4Enegy* effect = eftFever.Get()) {
     effect->transform()->SetLocalPosition(locPos);
@@ -297,7 +296,7 @@ void VwParts4FeverBth::Start() {
 
 bool VwParts4FeverBth::CanEnter() {
   const Player* heroine = Player::sharedPlayer();
-  const InGameDataManager* run = RunState();
+  const InGameDataManager* run = BattleEnegyRunState();
   if (heroine == nullptr || run == nullptr) return false;
   const int guide = GuideIndex();
   return run->getBlood() >= 1 && !(guide >= 16 && guide <= 21) && !heroine->isInResult && !heroine->isInCheckPoint &&
@@ -308,7 +307,7 @@ bool VwParts4FeverBth::CanEnter() {
 void VwParts4FeverBth::FeverEnter() {
   if (!CanEnter()) return;
   Player* heroine = Player::sharedPlayer();
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = BattleEnegyRunState();
   run->SetComboHoldInTargetTiming(3.0f);
   run->PauseComboEndTiming();
   NotificationCenter::Post(this, Names::STARTEFEVER);

@@ -25,16 +25,13 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-engine::Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+engine::Color BattleProgressBytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
 
 void Place(engine::Component* widget, engine::Vector3 at) {
   if (widget != nullptr) widget->transform()->SetLocalPosition(at);
 }
 void Place(engine::GameObject* object, engine::Vector3 at) {
   if (object != nullptr) object->transform()->SetLocalPosition(at);
-}
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
 }
 }  // namespace
 
@@ -70,7 +67,7 @@ void VwParts4BattleProgress::Call4Init() {
   isPauseRefresh = true;
   WidgetSetters::LabelText(labcurLevel.Get(), "1");
   WidgetSetters::SpriteColor(sprCover.Get(), startColor);
-  SetActive(gobjMaxLevelShow.Get(), false);
+  engine::SetActiveIfPresent(gobjMaxLevelShow.Get(), false);
 }
 
 void VwParts4BattleProgress::Call4Show() {
@@ -107,7 +104,7 @@ void VwParts4BattleProgress::ShowLevel() {
   } else {
     WidgetSetters::LabelText(labcurLevel.Get(), std::to_string(neighbours.DifficultLevelForShow()));
   }
-  SetActive(gobjMaxLevelShow.Get(), neighbours.CanShowNewRecord());
+  engine::SetActiveIfPresent(gobjMaxLevelShow.Get(), neighbours.CanShowNewRecord());
 }
 
 void VwParts4BattleProgress::RefreshLevelProgress() {
@@ -220,9 +217,9 @@ void VwParts4BattleProgress::ZorvFerverUiShow() {
   WidgetSetters::SpriteColor(sprsliderBg.Get(), engine::Color::black());
   Place(sprsliderBg.Get(), {1.0f, -262.0f, 0.0f});
   WidgetSetters::SpriteColor(sprCoverHead.Get(), fever);
-  SetActive(gobjFeverEnd.Get(), true);
+  engine::SetActiveIfPresent(gobjFeverEnd.Get(), true);
   Place(gobjFeverEnd.Get(), {1.0f, -268.0f, 0.0f});
-  SetActive(gobjRecord.Get(), false);
+  engine::SetActiveIfPresent(gobjRecord.Get(), false);
   WidgetSetters::LabelColor(labcurjindu.Get(), fever);
   WidgetSetters::SpriteColor(sprJiantou.Get(), fever);
 }
@@ -232,12 +229,12 @@ void VwParts4BattleProgress::ZorvFerverUiHide() {
   if (sprCheckPoint) sprCheckPoint->SetDimensions(100, 100);
   WidgetSetters::SpriteColor(sprCheckPoint.Get(), engine::Color::white());
   Place(sprCheckPoint.Get(), {276.0f, 557.6f, 0.0f});
-  WidgetSetters::SpriteColor(sprCover.Get(), Bytes(242, 195, 0));
+  WidgetSetters::SpriteColor(sprCover.Get(), BattleProgressBytes(242, 195, 0));
   Place(sprCover.Get(), {1.0f, -303.0f, 0.0f});
   WidgetSetters::SpriteColor(sprsliderBg.Get(), engine::Color::white());
   Place(sprsliderBg.Get(), {1.0f, -303.0f, 0.0f});
-  SetActive(gobjFeverEnd.Get(), false);
-  SetActive(gobjRecord.Get(), true);
+  engine::SetActiveIfPresent(gobjFeverEnd.Get(), false);
+  engine::SetActiveIfPresent(gobjRecord.Get(), true);
   Place(gobjRecord.Get(), {233.0f, 557.6f, 0.0f});
   WidgetSetters::LabelColor(labcurjindu.Get(), engine::Color::white());
   WidgetSetters::SpriteColor(sprJiantou.Get(), engine::Color::white());

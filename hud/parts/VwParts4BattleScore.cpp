@@ -45,9 +45,6 @@ T Value(const Notification* notification, std::string_view key, T fallback) {
   return found != nullptr ? *found : fallback;
 }
 
-void SetActive(engine::Component* widget, bool on) {
-  if (widget != nullptr) widget->gameObject()->SetActive(on);
-}
 }  // namespace
 
 // ---- climb timer -------------------------------------------------------------------------------
@@ -125,9 +122,9 @@ void VwParts4BattleScore::Call4Init() {
 }
 
 void VwParts4BattleScore::ZorvBattleScoreShow() {
-  SetActive(sprDefen_bg.Get(), true);
-  SetActive(labDefen_Lable.Get(), true);
-  SetActive(sprDefen_jiangbei.Get(), true);
+  engine::SetActiveIfPresent(sprDefen_bg.Get(), true);
+  engine::SetActiveIfPresent(labDefen_Lable.Get(), true);
+  engine::SetActiveIfPresent(sprDefen_jiangbei.Get(), true);
 }
 
 void VwParts4BattleScore::ZorvBattleScoreHide() {

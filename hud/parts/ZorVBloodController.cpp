@@ -43,7 +43,7 @@ void SetLocalZ(engine::Transform* at, float z) {
   at->SetLocalPosition({p.x, p.y, z});
 }
 
-AudioService* Audio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
+AudioService* BloodControllerAudio() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService(); }
 }  // namespace
 
 // ---- blood and shield ------------------------------------------------------------------------
@@ -133,7 +133,7 @@ void ZorVBloodController::ShowCurSlideAnimation(engine::Slider* slider, float ma
 
 void ZorVBloodController::showlastblood_PT() {
   if (engine::GameObject* warning = Warning()) warning->SetActive(true);
-  AudioService* audio = Audio();
+  AudioService* audio = BloodControllerAudio();
   auto* zorvAudio = dynamic_cast<ZorvAudioService*>(audio);
   if (zorvAudio == nullptr) return;
   zorvAudio->PlayLoopAudio(kHeartbeat, 0.3f);
@@ -146,7 +146,7 @@ void ZorVBloodController::showlastblood_PT() {
 
 void ZorVBloodController::hidelastblood_PT() {
   if (engine::GameObject* warning = Warning()) warning->SetActive(false);
-  auto* zorvAudio = dynamic_cast<ZorvAudioService*>(Audio());
+  auto* zorvAudio = dynamic_cast<ZorvAudioService*>(BloodControllerAudio());
   if (zorvAudio == nullptr) return;
   zorvAudio->StopLoopAudio(kHeartbeat);
   // The heartbeat lowered the music; it gets back what it had, or the run stays quiet for good.

@@ -34,11 +34,6 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
-void SetActive(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
 
 // FirstChildSprite: the picture of a toggle button, its child 0.
 engine::AtlasSprite* FirstChildSprite(engine::GameObject* button) {
@@ -160,9 +155,9 @@ void VwDialogs4BattlePause::Call4Show() {
   m_GameStatistics()->call4OpenedPauseGamesUI();
   for (engine::GameObject* hidden : {RebirthDailyDiamond.Get(), RebirthNormalDiamond.Get(), GobjPicture.Get(),
                                      GobjCameraChange.Get(), GobjShine.Get()}) {
-    SetActive(hidden, false);
+    engine::SetActiveIfPresent(hidden, false);
   }
-  SetActive(ShouGanBtn.Get(), true);
+  engine::SetActiveIfPresent(ShouGanBtn.Get(), true);
   NotificationCenter::Post(this, Names::Enable_CAber_HIDE);
 }
 
@@ -191,21 +186,21 @@ void VwDialogs4BattlePause::RefreshView() {
     if (TitleName) TitleName->SetText(data->GetLanguage(dark ? "LEVELMODE" : "StartGame_Button_Light"));
     if (TitleICON) TitleICON->SetSpriteName(dark ? "Dark" : "GoldCity");
     if (Gobj_D_BackGround) Gobj_D_BackGround->SetHeight(kLevelModeBackgroundHeight);
-    SetActive(GobjDarkPauseButton.Get(), true);
-    SetActive(GobjDarkRebirthButton.Get(), false);
+    engine::SetActiveIfPresent(GobjDarkPauseButton.Get(), true);
+    engine::SetActiveIfPresent(GobjDarkRebirthButton.Get(), false);
     if (DarkPauseProgressInfo) DarkPauseProgressInfo->RefreshProgress();
     shouGan = DarkShouGanBtn.Get();
   } else {
     if (W_BackGround) W_BackGround->SetHeight(kNormalBackgroundHeight);
-    SetActive(GobjNomalPauseButton.Get(), true);
-    SetActive(GobjNomalRebirthButton.Get(), false);
+    engine::SetActiveIfPresent(GobjNomalPauseButton.Get(), true);
+    engine::SetActiveIfPresent(GobjNomalRebirthButton.Get(), false);
     PauseRefreshCompeteInfo();
     if (NomalPauseProgressInfo) NomalPauseProgressInfo->RefreshProgress();
   }
-  SetActive(shouGan, true);
-  SetActive(gobjEventTips.Get(), neighbours.IsEventRun());
-  SetActive(GobjNomalModeRebirthParent.Get(), !levelMode);
-  SetActive(GobjDarkMode.Get(), levelMode);
+  engine::SetActiveIfPresent(shouGan, true);
+  engine::SetActiveIfPresent(gobjEventTips.Get(), neighbours.IsEventRun());
+  engine::SetActiveIfPresent(GobjNomalModeRebirthParent.Get(), !levelMode);
+  engine::SetActiveIfPresent(GobjDarkMode.Get(), levelMode);
   ShowGMButtons();
 }
 
@@ -220,8 +215,8 @@ void VwDialogs4BattlePause::PauseRefreshCompeteInfo() {
 
 void VwDialogs4BattlePause::ShowGMButtons() {
   const bool special = RunNeighbours::Shared().IsSpecialLevelModel();
-  SetActive(GMButton.Get(), special);
-  SetActive(GMButtonD.Get(), special);
+  engine::SetActiveIfPresent(GMButton.Get(), special);
+  engine::SetActiveIfPresent(GMButtonD.Get(), special);
 }
 
 void VwDialogs4BattlePause::PuasePageHide() {
@@ -328,16 +323,16 @@ void VwDialogs4BattlePause::CloseShouGan() {
 void VwDialogs4BattlePause::StartRecInps() {
   HudNeighbours::Current().StartRecording();
   NotificationCenter::Post(this, Names::ZORV_INGAME_SHOWRECORNOT);
-  SetActive(StartRec.Get(), false);
+  engine::SetActiveIfPresent(StartRec.Get(), false);
 }
 
 // ---- picture and camera modes ------------------------------------------------------------------
 
 bool VwDialogs4BattlePause::EnterPhotoView(engine::GameObject* panel) {
   SetIsScreen(true);
-  SetActive(panel, true);
+  engine::SetActiveIfPresent(panel, true);
   for (engine::GameObject* hidden : {ShouGanBtn.Get(), GMButton.Get(), GobjDarkMode.Get(), GobjNomalModeRebirthParent.Get()}) {
-    SetActive(hidden, false);
+    engine::SetActiveIfPresent(hidden, false);
   }
   if (UiHidden()) return false;
   // With IsScreen set the switch hides the interface without resuming the run.
@@ -359,18 +354,18 @@ void VwDialogs4BattlePause::Screen() {
 }
 
 engine::Routine VwDialogs4BattlePause::ScreenShot() {
-  SetActive(GobjPicBUTTON.Get(), false);
+  engine::SetActiveIfPresent(GobjPicBUTTON.Get(), false);
   NotificationCenter::Post(this, Names::ZORV_START_SCREENSHOT);
   co_await engine::WaitForEndOfFrame();
-  SetActive(GobjPicBUTTON.Get(), true);
+  engine::SetActiveIfPresent(GobjPicBUTTON.Get(), true);
 }
 
 void VwDialogs4BattlePause::ScreenReturn() {
   SetIsScreen(false);
-  SetActive(GobjPicture.Get(), false);
+  engine::SetActiveIfPresent(GobjPicture.Get(), false);
   ShowGMButtons();
   if (ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder()) compounder->ZorvShowTuoWeiInGame();
-  SetActive(HeroineEffects(), true);
+  engine::SetActiveIfPresent(HeroineEffects(), true);
   if (IsHideUiInPic) {
     // The switch shows the interface, resumes the run and hides this dialog.
     NotificationCenter::Post(this, Names::ZORV_ROOT_UISWITCH);
@@ -378,13 +373,13 @@ void VwDialogs4BattlePause::ScreenReturn() {
     HudNeighbours::Current().ResumeGame();
   }
   if (engine::AtlasSprite* sprite = FirstChildSprite(TuoweiShow.Get())) sprite->SetAlpha(1.0f);
-  SetActive(ParShow.Get(), true);
+  engine::SetActiveIfPresent(ParShow.Get(), true);
 }
 
 void VwDialogs4BattlePause::CameraReturn() {
   NotificationCenter::Post(this, Names::GET_CHANGE_CAMERA);
   SetIsScreen(false);
-  SetActive(GobjCameraChange.Get(), false);
+  engine::SetActiveIfPresent(GobjCameraChange.Get(), false);
   ShowGMButtons();
   if (!IsHideUiInCamera) {
     HudNeighbours::Current().ResumeGame();
@@ -412,7 +407,7 @@ void VwDialogs4BattlePause::SetEffects(bool on) {
   const std::string_view next = on ? "ParOff" : "ParOn";
   SetToggle(ParCamera.Get(), alpha, next);
   SetToggle(ParShow.Get(), alpha, next);
-  SetActive(HeroineEffects(), on);
+  engine::SetActiveIfPresent(HeroineEffects(), on);
 }
 
 // ---- back key ----------------------------------------------------------------------------------

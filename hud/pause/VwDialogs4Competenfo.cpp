@@ -16,7 +16,6 @@
 #include "engine/widgets/Slider.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
 bool UsableIcon(const std::string& name) { return name.starts_with("a") || name == "watchdog01"; }
 

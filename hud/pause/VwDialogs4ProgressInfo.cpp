@@ -14,7 +14,7 @@
 #include "hud/parts/VwParts4BattleProgress.h"
 
 namespace {
-engine::Transform* ChildAt(engine::Transform* at, std::initializer_list<int> path) {
+engine::Transform* ProgressInfoChildAt(engine::Transform* at, std::initializer_list<int> path) {
   for (int index : path) {
     if (at == nullptr || index >= at->childCount()) return nullptr;
     at = at->GetChild(index);
@@ -37,10 +37,10 @@ void VwDialogs4ProgressInfo::Start() {
   if (!SlidProgressNow) SlidProgressNow = gameObject()->GetComponent<engine::Slider>();
   if (!LabProgress) LabProgress = gameObject()->GetComponent<engine::Label>();
   if (!NowTravel) {
-    if (engine::Transform* at = ChildAt(transform(), {1, 1})) NowTravel = at->gameObject()->GetComponent<engine::Label>();
+    if (engine::Transform* at = ProgressInfoChildAt(transform(), {1, 1})) NowTravel = at->gameObject()->GetComponent<engine::Label>();
   }
   if (!NewRecord) {
-    if (engine::Transform* at = ChildAt(transform(), {4, 0})) NewRecord = at->gameObject();
+    if (engine::Transform* at = ProgressInfoChildAt(transform(), {4, 0})) NewRecord = at->gameObject();
   }
   if (SprXiong) SprXiong->AssignSpriteName(VwCtrls4Battle::XiongSprName());
 }

@@ -39,11 +39,10 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ToolManager* Tools() { return ToolManager::sharedToolManager(); }
 RunNeighbours& Around() { return RunNeighbours::Shared(); }
 
-InGameDataManager* RunState() {
+InGameDataManager* ToolActivePageRunState() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
@@ -257,7 +256,7 @@ void VwDialogs4ToolActivePage::UseStocked(ZORV_TOOL_TYPE kind, std::string_view 
 
 void VwDialogs4ToolActivePage::UseScoreUP() {
   Tools()->scoremuliter = true;
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = ToolActivePageRunState();
   if (run != nullptr) run->AddBasicScoreMultiple(1.0f);
   UseStocked(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, ITaskService::TARGET_TYPE_USE_SCOREUP_TOOL);
   Factory()->GetGameStatisticsService()->UseScoreMultiplierUp();
@@ -266,7 +265,7 @@ void VwDialogs4ToolActivePage::UseScoreUP() {
 
 void VwDialogs4ToolActivePage::UseLifeAddtion() {
   Tools()->inLifeAdd = true;
-  if (InGameDataManager* run = RunState()) run->AddMaxBlood(1);
+  if (InGameDataManager* run = ToolActivePageRunState()) run->AddMaxBlood(1);
   UseStocked(ZORV_TOOL_TYPE::LIFE_ADDITION, ITaskService::TARGET_TYPE_USE_ADDBLOOD_TOOL);
   Factory()->GetGameStatisticsService()->UseLifeAddition();
 }
@@ -358,7 +357,7 @@ void VwDialogs4ToolActivePage::WatchSuccessGetTheNewSheild() {
 
 void VwDialogs4ToolActivePage::UsePreShield() {
   Tools()->inPreShield = true;
-  if (InGameDataManager* run = RunState()) run->CreateaddShield(false);
+  if (InGameDataManager* run = ToolActivePageRunState()) run->CreateaddShield(false);
   MarkChosen(ZORV_TOOL_TYPE::PREGAMESHIELD);
 }
 
@@ -429,7 +428,7 @@ void VwDialogs4ToolActivePage::WatchSuccessAddBlood() {
   isOutShowTime = true;
   engine::Time::SetTimeScale(kSlowTimeScale);
   Tools()->inLifeAdd = true;
-  if (InGameDataManager* run = RunState()) run->AddMaxBlood(1);
+  if (InGameDataManager* run = ToolActivePageRunState()) run->AddMaxBlood(1);
   SendMessZorvToolTypelist.push_back(ZORV_TOOL_TYPE::LIFE_ADDITION);
   Advance(ITaskService::TARGET_TYPE_USE_ADDBLOOD_TOOL);
   Factory()->GetGameStatisticsService()->UseLifeAddition();
@@ -470,7 +469,7 @@ engine::Routine VwDialogs4ToolActivePage::DelayPlayActivePageHideAni() {
 void VwDialogs4ToolActivePage::HideAnimationComplete() {
   MyButton::SetIsFreeze(false);
   NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
-  if (InGameDataManager* run = RunState()) run->RefreshTotalScoreMultiple();
+  if (InGameDataManager* run = ToolActivePageRunState()) run->RefreshTotalScoreMultiple();
   NotificationCenter::Post(this, Names::ZORV_BLOOD_Refresh);
   if (!InGuideLevel() && !Around().GetisDarkMode() && !Around().GetisGoldCityMode()) {
     NotificationCenter::Post(this, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW);

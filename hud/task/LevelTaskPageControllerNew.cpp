@@ -61,18 +61,10 @@ constexpr const char* kGain = "Gain";
 constexpr const char* kGainLabel = "Gain/Label";
 
 ITaskService* Tasks() { return ServiceFactory::SharedFactory()->GetTaskService(); }
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvEventService* Events() { return Factory()->GetZorvEventService(); }
 
-void Play(std::string_view sound) {
+void LevelTaskPlay(std::string_view sound) {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio(sound, 1.0f);
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-  if (object != nullptr) object->SetActive(active);
-}
-void SetActive(engine::Transform* at, bool active) {
-  if (at != nullptr) at->gameObject()->SetActive(active);
 }
 
 engine::Label* LabelAt(engine::Transform* at) { return at != nullptr ? at->gameObject()->GetComponent<engine::Label>() : nullptr; }
@@ -236,7 +228,7 @@ void LevelTaskPageControllerNew::SetCurrentLevelTask(const Task* task) {
 void LevelTaskPageControllerNew::ShowFirstTask() {
   GetCurrentLevelTask();
   if (!currentLevelTask()) {
-    SetActive(activeTras.Get(), false);
+    engine::SetActiveIfPresent(activeTras.Get(), false);
     return;
   }
   InGameTaskShow(currentLevelTask()->id, false);
@@ -271,24 +263,24 @@ void LevelTaskPageControllerNew::InGameTaskShow(int id, bool showMarker) {
   if (heroine == nullptr || !heroine->isStarted || !currentLevelTask() || !taskPanel) return;
   if (islastTask && Tasks()->GetTaskIsComplete(currentLevelTask()->id)) return;
   panelCanRefresh = true;
-  Play("SFX_TaskIn");
+  LevelTaskPlay("SFX_TaskIn");
   ReturnModel();
-  SetActive(CardPart(kMarker), showMarker);
+  engine::SetActiveIfPresent(CardPart(kMarker), showMarker);
   if (engine::Label* desc = LabelAt(CardPart(kDesc))) {
     desc->SetText(currentLevelTask()->disc());
     desc->transform()->SetLocalPosition({IsEventRun() ? -128.0f : -156.0f, -64.0f, 0.0f});
   }
   engine::Transform* land = CardPart(kLand);
-  SetActive(land, IsEventRun());
+  engine::SetActiveIfPresent(land, IsEventRun());
   if (engine::Label* label = LabelAt(land); label != nullptr && IsEventRun()) label->SetText(std::to_string(eventlevel));
-  SetActive(CardPart(kCount), true);
+  engine::SetActiveIfPresent(CardPart(kCount), true);
   lastrewardcount = currentLevelTask()->rewards.empty() ? 0 : currentLevelTask()->rewards.front().rewardCount;
-  SetActive(CardPart(kComplete), false);
+  engine::SetActiveIfPresent(CardPart(kComplete), false);
   DrawReward(*currentLevelTask());
   engine::Transform* card = taskPanel->transform();
   card->SetLocalPosition({});
   taskPanel->SetActive(true);
-  SetActive(activeTras.Get(), true);
+  engine::SetActiveIfPresent(activeTras.Get(), true);
   RefreshTaskPanel(taskPanel.Get(), id);
   tweener0.Kill();
   tweener0 = HudTweens::LocalMove(card, destinationPostionUp0, upTime);
@@ -341,10 +333,10 @@ void LevelTaskPageControllerNew::DrawReward(const Task& task) {
   // The large icon holds a weapon's or part's model: switching the icons off hides its picture
   // and leaves it shown, or the model inside it would never be seen.
   auto icons = [&](bool on) {
-    SetActive(big, true);
+    engine::SetActiveIfPresent(big, true);
     if (engine::AtlasSprite* picture = SpriteAt(big)) picture->SetEnabled(on);
-    SetActive(CardPart(kSmallIcon), on);
-    SetActive(CardPart(kCount), on);
+    engine::SetActiveIfPresent(CardPart(kSmallIcon), on);
+    engine::SetActiveIfPresent(CardPart(kCount), on);
   };
   std::string_view smallAtlas = goods_models::IconAtlas(code);
   // smallSprite: a name held by the tables or, for a reward the tables name by code, in iconText.
@@ -446,7 +438,7 @@ void LevelTaskPageControllerNew::RefreshTaskPanel(engine::GameObject* card, int 
 
 void LevelTaskPageControllerNew::HideGainPopup() {
   hideGainAt_ = -1.0f;
-  SetActive(countOnceParent.Get(), false);
+  engine::SetActiveIfPresent(countOnceParent.Get(), false);
 }
 
 void LevelTaskPageControllerNew::Update() {
@@ -484,12 +476,12 @@ void LevelTaskPageControllerNew::TakeLevelTaskReward(int id) {
   taskService->SetTaskIsGetReward(id, true);
   taskService->OnKPIChanged(ITaskService::TARGET_TYPE_FINISH_LEVEL_TASK, 1);
   SetSprite(CardPart(kSmallIcon), std::string(kBattleAtlas), lastWasDiamond ? kGemsBig : kCoinsBig);
-  SetActive(CardPart(kComplete), true);
+  engine::SetActiveIfPresent(CardPart(kComplete), true);
   const Reward* first = currentLevelTask()->rewards.empty() ? nullptr : &currentLevelTask()->rewards.front();
   std::string icon;
   if (first != nullptr && first->rewardType == RewardCode::COINS) icon = kCoinsBig;
   if (first != nullptr && first->rewardType == RewardCode::DIAMONDS) icon = kGemsBig;
-  Play("SFX_TaskComplete");
+  LevelTaskPlay("SFX_TaskComplete");
   NotificationCenter::Post(this, Names::ZORV_REFRESH_TROPHY_UI_COIN);
   OpenRewardPopup(icon, first != nullptr ? std::to_string(first->rewardCount) : std::string());
 }
@@ -508,7 +500,7 @@ void LevelTaskPageControllerNew::TakeMilestoneCompletion(int id) {
   ITaskService* taskService = Tasks();
   if (!currentLevelTask() || currentLevelTask()->taskType != TaskType::EVENT_PROCESS_TASK) return;
   if (!taskService->GetTaskIsComplete(id) || !taskService->GetTaskIsComplete(currentLevelTask()->id)) return;
-  SetActive(CardPart(kComplete), true);
+  engine::SetActiveIfPresent(CardPart(kComplete), true);
   if (_curezorvEventInfo) {
     ZorvEventService* events = Events();
     if (std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(_curezorvEventInfo->id)) {
@@ -522,7 +514,7 @@ void LevelTaskPageControllerNew::TakeMilestoneCompletion(int id) {
       events->SaveUserRankScore(own->ToJson(), nullptr);
     }
   }
-  Play("SFX_TaskComplete");
+  LevelTaskPlay("SFX_TaskComplete");
   if (islastTask) {
     EventlastTaskComplete = true;
     return;
@@ -552,7 +544,7 @@ engine::Routine LevelTaskPageControllerNew::Slide(bool slow) {
   }
   co_await engine::WaitForSeconds(moveTime);
   panelCanRefresh = true;
-  SetActive(FaildObj.Get(), false);
+  engine::SetActiveIfPresent(FaildObj.Get(), false);
   if (IsEventRun()) ShowFirstTask();
 }
 
@@ -560,7 +552,7 @@ void LevelTaskPageControllerNew::ShowCheckPointQiandaiGetReward(Notification* no
   if (!SuccessObj) return;
   engine::Transform* popup = SuccessObj->transform();
   SetSprite(popup->Find("Icon"), std::string(kBattleAtlas), kCoinsBig);
-  Play("SFX_GetBag");
+  LevelTaskPlay("SFX_GetBag");
   std::string count;
   if (notification != nullptr) {
     if (const int* value = notification->Find<int>("val0")) count = std::to_string(*value);
@@ -589,11 +581,11 @@ void LevelTaskPageControllerNew::PauseMoveReturn() {
 }
 
 void LevelTaskPageControllerNew::ShowInGameTaskPage() {
-  SetActive(activeTras.Get(), true);
+  engine::SetActiveIfPresent(activeTras.Get(), true);
   panelCanRefresh = true;
 }
 
-void LevelTaskPageControllerNew::HideInGameTaskPage() { SetActive(activeTras.Get(), false); }
+void LevelTaskPageControllerNew::HideInGameTaskPage() { engine::SetActiveIfPresent(activeTras.Get(), false); }
 
 void LevelTaskPageControllerNew::ShowInGameTaskState(Notification* notification) {
   if (islastTask || notification == nullptr) return;

@@ -24,7 +24,7 @@ namespace {
 
 bool IsWallRun(std::string_view name) { return name.starts_with("LM_W_w1") || name.starts_with("IO_Co_a"); }
 
-LevelManager* HeroineLevels() {
+LevelManager* ObstacleManagerHeroineLevels() {
   Player* player = Player::sharedPlayer();
   return player != nullptr ? player->levelManager : nullptr;
 }
@@ -113,7 +113,7 @@ void ObstacleManager::SelectNext() {
   if (previousPath == nullptr && player != nullptr && player->roadFollower != nullptr) {
     previousPath = player->roadFollower->pathScript();
   }
-  LevelManager* levels = HeroineLevels();
+  LevelManager* levels = ObstacleManagerHeroineLevels();
   if (levels != nullptr && levelMapDataService == nullptr) levelMapDataService = levels->GetLevelDataService();
   const LevelData* pattern = nullptr;
   // A split's second branch lays the pattern of the level just passed; a split met before the first

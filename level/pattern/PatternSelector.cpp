@@ -9,7 +9,7 @@
 
 namespace {
 
-LevelManager* HeroineLevels() {
+LevelManager* PatternSelectorHeroineLevels() {
   Player* player = Player::sharedPlayer();
   return player != nullptr ? player->levelManager : nullptr;
 }
@@ -17,14 +17,14 @@ LevelManager* HeroineLevels() {
 }  // namespace
 
 const LevelData* PatternSelector::getNextPatternObjectData() {
-  LevelManager* levels = HeroineLevels();
+  LevelManager* levels = PatternSelectorHeroineLevels();
   const std::string_view name = GetNormalPattern();
   if (levels == nullptr || name.empty()) return nullptr;
   return levels->GetCurrentLevelDataForOtherMode(name);
 }
 
 const LevelData* RoadBlockSelector::getNextPatternObjectData() {
-  LevelManager* levels = HeroineLevels();
+  LevelManager* levels = PatternSelectorHeroineLevels();
   return levels != nullptr ? levels->GetCurrentLevelData(suffix) : nullptr;
 }
 

@@ -16,7 +16,6 @@
 #include "engine/templates/ComponentDeclaration.h"
 #include "level/road/Path.h"
 
-
 class RoadFollower;
 
 class PathAwareObject : public engine::ComponentOf<PathAwareObject> {

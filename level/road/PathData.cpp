@@ -4,7 +4,7 @@
 
 namespace {
 
-engine::Ref<PathData>& Current() {
+engine::Ref<PathData>& PathDataCurrent() {
   static engine::Ref<PathData> store;
   return store;
 }
@@ -12,7 +12,7 @@ engine::Ref<PathData>& Current() {
 }  // namespace
 
 PathData* PathData::Shared() {
-  engine::Ref<PathData>& store = Current();
+  engine::Ref<PathData>& store = PathDataCurrent();
   if (!store) store = engine::GameObject::Create("CreatPathData")->AddComponent<PathData>();
   return store.Get();
 }

@@ -28,33 +28,33 @@
 
 namespace {
 
-std::unique_ptr<LevelNeighbours>& Current() {
+std::unique_ptr<LevelNeighbours>& LevelNeighboursCurrent() {
   static std::unique_ptr<LevelNeighbours> current = std::make_unique<LevelNeighbours>();
   return current;
 }
 
-InGameDataManager* RunState() {
+InGameDataManager* LevelNeighboursRunState() {
   Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager : nullptr;
 }
 
 }  // namespace
 
-LevelNeighbours& LevelNeighbours::Shared() { return *Current(); }
+LevelNeighbours& LevelNeighbours::Shared() { return *LevelNeighboursCurrent(); }
 
 void LevelNeighbours::Use(std::unique_ptr<LevelNeighbours> neighbours) {
-  Current() = neighbours ? std::move(neighbours) : std::make_unique<LevelNeighbours>();
+  LevelNeighboursCurrent() = neighbours ? std::move(neighbours) : std::make_unique<LevelNeighbours>();
 }
 
 void LevelNeighbours::SetCurrentCheckPoint(float z) {
-  if (InGameDataManager* run = RunState()) {
+  if (InGameDataManager* run = LevelNeighboursRunState()) {
     run->SetCurrentCheckPointIndex();
     run->SetCurrentCheckPointZ(z);
   }
 }
 
 void LevelNeighbours::subBlood(bool isMonsterAttack, int addCount) {
-  if (InGameDataManager* run = RunState()) run->subBlood(isMonsterAttack, addCount);
+  if (InGameDataManager* run = LevelNeighboursRunState()) run->subBlood(isMonsterAttack, addCount);
 }
 
 void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
@@ -64,7 +64,7 @@ void LevelNeighbours::UpdateStats(std::string_view targetType, float delta) {
 bool LevelNeighbours::inShield() { return RunNeighbours::Shared().IsShieldRunning(); }
 
 void LevelNeighbours::TriggerCombo() {
-  if (InGameDataManager* run = RunState()) run->TriggerCombo();
+  if (InGameDataManager* run = LevelNeighboursRunState()) run->TriggerCombo();
 }
 
 void LevelNeighbours::OnKPIChanged(std::string_view targetType, int amount) {

@@ -26,11 +26,7 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-bool Wearable(const EquipmentPart* part) { return part != nullptr && (part->isOwn || part->isTry); }
+bool EquipmentListWidgetsWearable(const EquipmentPart* part) { return part != nullptr && (part->isOwn || part->isTry); }
 
 }  // namespace
 
@@ -81,7 +77,7 @@ void EquipmentPartController::ResetPartItem(EquipmentPart* part, const std::stri
   SetEquipmentModel(part);
   RfreshEquipmentGetway(part);
   const Equipment* set = equipment_kit::Outfits()->GetEquipMentWithPartId(id, 0);
-  SetBuffShow(set != nullptr && set->EquipmentBuffType != NewBuffType::NOTYPE && !Wearable(part));
+  SetBuffShow(set != nullptr && set->EquipmentBuffType != NewBuffType::NOTYPE && !EquipmentListWidgetsWearable(part));
   SetEquipmentIsEquiped(equipment_kit::Outfits()->PartIsEquipped(part));
   SetDateDime();
   SetEquipmentChooseKuang(id == chosenId);
@@ -91,14 +87,14 @@ void EquipmentPartController::SetEquipmentModel(EquipmentPart* part) {
   engine::Transform* holder = modelParent ? modelParent->transform() : nullptr;
   if (holder == nullptr) return;
   equipment_kit::ReturnIcons(holder);
-  const bool owned = Wearable(part);
+  const bool owned = EquipmentListWidgetsWearable(part);
   equipment_kit::TakePartIcon(part->equipmentPartId, holder, engine::LayerMask::NameToLayer("weaponclip"),
                               owned ? equipment_kit::kOwnedColor : equipment_kit::kNotOwnedColor, &locateDic());
   modelParent->SetName(part->equipmentPartId);
   // The new mark is made on its first reading, so it is read only for a part the player has.
   SetGobjNewShow(owned && equipment_kit::Outfits()->GetEquipmentPartIsNew(part->equipmentPartId));
-  Show(GobjHaveBg, owned);
-  Show(GobjNotHaveBg, !owned);
+  engine::SetActiveIfPresent(GobjHaveBg, owned);
+  engine::SetActiveIfPresent(GobjNotHaveBg, !owned);
   holder->SetLocalPosition(owned ? engine::Vector3{2.0f, -17.0f, 0.0f} : engine::Vector3{2.0f, -2.0f, 0.0f});
 }
 
@@ -108,15 +104,15 @@ std::string EquipmentPartController::WaySpriteName(int way, bool canPay) {
 
 void EquipmentPartController::RfreshEquipmentGetway(EquipmentPart* part) {
   if (part->getaway == GetAway::NEWTASK) {
-    Show(GobjUnlockType, false);
-    Show(HuiZhang, true);
+    engine::SetActiveIfPresent(GobjUnlockType, false);
+    engine::SetActiveIfPresent(HuiZhang, true);
     if (HuiZhang) {
       if (auto badge = EquipmentPageNeighbours::Shared().GetNewTaskLevelInfo(part->price)) equipment_kit::SetTaskBadge(HuiZhang.Get(), *badge);
     }
     return;
   }
-  Show(HuiZhang, false);
-  Show(GobjUnlockType, true);
+  engine::SetActiveIfPresent(HuiZhang, false);
+  engine::SetActiveIfPresent(GobjUnlockType, true);
   if (!Unlcokicon) return;
   const std::string sprite = WaySpriteName(static_cast<int>(part->getaway), GameGate::sharedInstance()->CanPay());
   if (part->getaway == GetAway::DAILY) {
@@ -161,11 +157,11 @@ void EquipmentPartController::ClickEquipmentPart() {
   });
 }
 
-void EquipmentPartController::ChooseEquipPart() { Show(GobjChooseKuang, true); }
-void EquipmentPartController::SetBuffShow(bool show) { Show(GobjBuff, show); }
-void EquipmentPartController::SetEquipmentIsEquiped(bool show) { Show(GobjEquiped, show); }
-void EquipmentPartController::SetEquipmentChooseKuang(bool show) { Show(GobjChooseKuang, show); }
-void EquipmentPartController::SetGobjNewShow(bool show) { Show(GobjNew, show); }
+void EquipmentPartController::ChooseEquipPart() { engine::SetActiveIfPresent(GobjChooseKuang, true); }
+void EquipmentPartController::SetBuffShow(bool show) { engine::SetActiveIfPresent(GobjBuff, show); }
+void EquipmentPartController::SetEquipmentIsEquiped(bool show) { engine::SetActiveIfPresent(GobjEquiped, show); }
+void EquipmentPartController::SetEquipmentChooseKuang(bool show) { engine::SetActiveIfPresent(GobjChooseKuang, show); }
+void EquipmentPartController::SetGobjNewShow(bool show) { engine::SetActiveIfPresent(GobjNew, show); }
 
 void EquipmentPartController::closenewAndBuff() {
   SetBuffShow(false);
@@ -234,11 +230,11 @@ void EquipmentItem::InitItem(Equipment* equip, bool Newcomplete, const std::map<
 
 void EquipmentItem::SetItemTitleInfo(Equipment* equip, bool Newcomplete) {
   const bool complete = equipment_kit::Outfits()->GetAllEquipmentPartsReturnInfo(std::to_string(equip->equipmentId), 0).isGetAll;
-  Show(GobjMultiplier_GetAll, complete);
-  Show(GobjMultiplier_NotGetAll, !complete);
-  Show(GobjName_GetAll, complete);
+  engine::SetActiveIfPresent(GobjMultiplier_GetAll, complete);
+  engine::SetActiveIfPresent(GobjMultiplier_NotGetAll, !complete);
+  engine::SetActiveIfPresent(GobjName_GetAll, complete);
   SetUiLabelColor(LabEquipmentName.Get(), complete ? engine::Color32{255, 255, 255, 255} : engine::Color32{158, 158, 158, 255});
-  Show(GobjName_NotGetAll, !complete || Newcomplete);
+  engine::SetActiveIfPresent(GobjName_NotGetAll, !complete || Newcomplete);
   if (Slider_Name_GetAll_diban && complete && !IsOpenPanel) Slider_Name_GetAll_diban->SetValue(Newcomplete ? 0.0f : 1.0f);
 }
 

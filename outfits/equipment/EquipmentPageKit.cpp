@@ -29,7 +29,7 @@ namespace equipment_kit {
 
 namespace {
 
-engine::Color ToColor(engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+engine::Color EquipmentPageKitToColor(engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 void SetLayerRecursively(engine::GameObject* object, int layer) {
   object->SetLayer(layer);
@@ -38,7 +38,6 @@ void SetLayerRecursively(engine::GameObject* object, int layer) {
 
 }  // namespace
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
 GameStatisticsService* Stats() { return Factory()->GetGameStatisticsService(); }
 ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
@@ -149,7 +148,7 @@ std::string WaySprite(GetAway way, bool forCell, bool canPay) {
 
 void ResetModelColor(engine::GameObject* model, engine::Color32 color32) {
   if (model == nullptr) return;
-  const engine::Color color = ToColor(color32);
+  const engine::Color color = EquipmentPageKitToColor(color32);
   for (engine::SkinnedMeshRenderer* skinned : model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
     for (const auto& material : skinned->materials()) {
       if (material) material->SetColor(color);

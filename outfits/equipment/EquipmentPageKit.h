@@ -36,7 +36,6 @@ using LocateRows = TableMap<EquipmentLocate>;
 inline constexpr engine::Color32 kOwnedColor{255, 255, 255, 255};
 inline constexpr engine::Color32 kNotOwnedColor{80, 80, 80, 255};
 
-ZorvServiceFactory* Factory();
 EquipmentService* Outfits();
 GameStatisticsService* Stats();
 ZorvAudioService* Audio();

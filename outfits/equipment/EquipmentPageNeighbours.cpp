@@ -18,7 +18,7 @@
 
 namespace {
 
-std::unique_ptr<EquipmentPageNeighbours>& Current() {
+std::unique_ptr<EquipmentPageNeighbours>& EquipmentPageNeighboursCurrent() {
   static std::unique_ptr<EquipmentPageNeighbours> current = std::make_unique<EquipmentPageNeighbours>();
   return current;
 }
@@ -27,10 +27,10 @@ std::string NameOf(const engine::Transform* at) { return at != nullptr ? at->gam
 
 }  // namespace
 
-EquipmentPageNeighbours& EquipmentPageNeighbours::Shared() { return *Current(); }
+EquipmentPageNeighbours& EquipmentPageNeighbours::Shared() { return *EquipmentPageNeighboursCurrent(); }
 
 void EquipmentPageNeighbours::Use(std::unique_ptr<EquipmentPageNeighbours> links) {
-  Current() = links ? std::move(links) : std::make_unique<EquipmentPageNeighbours>();
+  EquipmentPageNeighboursCurrent() = links ? std::move(links) : std::make_unique<EquipmentPageNeighbours>();
 }
 
 void EquipmentPageNeighbours::ShowPayPopup(int nowNum, int needNum, std::function<void(bool)> done, int sourceIndexCode) {

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kEquipmentPageReportFrame = 1.0f / 60.0f;
 
 std::string WornParts(EquipmentService* outfits) {
   std::string worn;
@@ -66,26 +66,26 @@ bool ReportEquipmentPage() {
   UiPages::Load(UiPages::kCommonPopup, root->transform(), {0.0f, 0.0f, -200.0f});
   auto* controller = engine::GameObject::Create("EquipmentUiController")->AddComponent<EquipmentUiController>();
   controller->transform()->SetParent(root->transform(), false);
-  engine::Loop::Run(1, kFrame);
+  engine::Loop::Run(1, kEquipmentPageReportFrame);
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_EQUIPMENT_MANAGER);
-  engine::Loop::Run(30, kFrame);
+  engine::Loop::Run(30, kEquipmentPageReportFrame);
   if (controller->page() == nullptr) {
     std::printf("zorv: outfit page: the page could not be built\n");
     ran = false;
   } else {
     std::string layouts = controller->IsOpenLayout() ? "open" : "closed";
     controller->OpenIntegrityPage();
-    engine::Loop::Run(10, kFrame);
+    engine::Loop::Run(10, kEquipmentPageReportFrame);
     layouts += std::string(" -> ") + (controller->IsOpenLayout() ? "open" : "closed");
     controller->CloseEquipmentIntegrityPage();
-    engine::Loop::Run(10, kFrame);
+    engine::Loop::Run(10, kEquipmentPageReportFrame);
     layouts += std::string(" -> ") + (controller->IsOpenLayout() ? "open" : "closed");
     controller->ClickEquipmentPart(3, "e10_3", {});
-    engine::Loop::Run(2, kFrame);
+    engine::Loop::Run(2, kEquipmentPageReportFrame);
     std::printf("zorv: outfit page: layouts %s; wears %s (e10_3 on trial)\n", layouts.c_str(), WornParts(outfits).c_str());
 
     clock = clock + engine::TimeSpan::FromSeconds(61);
-    engine::Loop::Run(2, kFrame);
+    engine::Loop::Run(2, kEquipmentPageReportFrame);
     const std::string afterTrial = WornParts(outfits);
     auto* container = controller->page()->GetComponent<EquipmentUIContainer>();
     container->EquipPart();
@@ -101,14 +101,14 @@ bool ReportEquipmentPage() {
     ScoreMultiplierPanel* panel = nullptr;
     if (engine::GameObject* found = engine::GameObject::Find("ScoreMultiplierPanel")) panel = found->GetComponent<ScoreMultiplierPanel>();
     for (int frame = 0; frame < 600 && (panel == nullptr || !panel->gameObject()->activeSelf() || MyButton::isFreeze()); ++frame) {
-      engine::Loop::Run(1, kFrame);
+      engine::Loop::Run(1, kEquipmentPageReportFrame);
     }
     const std::string gain = panel != nullptr ? "+" + std::to_string(panel->endScoreMultiple) : std::string("none");
     if (panel != nullptr) panel->ComfirmClicle();
     // The label counts the gain up on top of its base, then settles at the game-start multiplier.
     std::string highest = labelBefore;
     for (int frame = 0; frame < 600 && (frame < 120 || MyButton::isFreeze()); ++frame) {
-      engine::Loop::Run(1, kFrame);
+      engine::Loop::Run(1, kEquipmentPageReportFrame);
       const std::string now = LabelOf(controller->totalMultipleLabel);
       if (now.size() > highest.size() || (now.size() == highest.size() && now > highest)) highest = now;
     }
@@ -123,7 +123,7 @@ bool ReportEquipmentPage() {
     controller->EquipmentManagerToHome();
   }
   engine::Object::Destroy(root->gameObject());
-  engine::Loop::Run(1, kFrame);
+  engine::Loop::Run(1, kEquipmentPageReportFrame);
   MyButton::SetIsFreeze(false);
   return stage.Finish() && ran;
 }

@@ -66,7 +66,7 @@ std::string SummerCheck(std::string_view key) {
 }
 
 std::string HolidayCheck(std::string_view key, std::string_view closedKey) {
-  Market_Data* market = equipment_kit::Factory()->MarketData();
+  Market_Data* market = Factory()->MarketData();
   const bool open = market != nullptr && market->CanBuySaleAndWatchAD() && !market->NeedHideEntrance();
   return Text(open ? key : closedKey);
 }
@@ -269,7 +269,7 @@ engine::Routine EquipmentTryInfoControl::WaitRefreshZorvModelByAllEquipmentpart(
     for (std::size_t i = 0; i < set->parts().size(); ++i) {
       compounder->ChangeTargetEquiptPart(model, character, static_cast<int>(i), set->parts()[i].equipmentPartId, false, true);
     }
-    if (const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(set->TryshowHairID)) {
+    if (const Hair* hair = Factory()->GetHairService()->GetHair(set->TryshowHairID)) {
       compounder->ChangeTargetEquiptPart(model, character, 4, equipment_kit::HairPiece(hair->hairModelName), false, true);
     }
     equipment_kit::ApplyRoleSkin(model, false);
@@ -322,7 +322,7 @@ void EquipementTryPartItem::IniteTryPartItem(const std::string& _EquipmentPartID
   std::optional<TaskTreeBadge> badge;
   std::string way;
   if (IsHairId(EquipmentPartID)) {
-    if (const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(EquipmentPartID)) {
+    if (const Hair* hair = Factory()->GetHairService()->GetHair(EquipmentPartID)) {
       owned = hair->isOwn;
       if (hair->GetWay == HairUnlockWay::NewTask) {
         badge = EquipmentPageNeighbours::Shared().GetNewTaskLevelInfo(hair->unlockLevel);
@@ -398,7 +398,7 @@ std::string EquipementTryPartItem::HowToObtainText(const std::string& id) {
     return part != nullptr ? PartText(*part) : std::string();
   }
   if (IsHairId(id)) {
-    const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(id);
+    const Hair* hair = Factory()->GetHairService()->GetHair(id);
     return hair != nullptr ? HairText(*hair) : std::string();
   }
   return {};
@@ -412,7 +412,7 @@ void EquipementTryPartItem::ClickEquipmentPart() {
       return;
     }
   } else if (IsHairId(EquipmentPartID)) {
-    const Hair* hair = equipment_kit::Factory()->GetHairService()->GetHair(EquipmentPartID);
+    const Hair* hair = Factory()->GetHairService()->GetHair(EquipmentPartID);
     if (hair != nullptr && !hair->isOwn && hair->GetWay == HairUnlockWay::DouYin) {
       EquipmentPageNeighbours::Shared().ShowDouYinEventWindow();
       return;

@@ -48,11 +48,6 @@ T* ComponentAt(engine::GameObject* root, std::initializer_list<int> path) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-
 }  // namespace
 
 void EquipmentUiController::DescribeFields(engine::Fields<EquipmentUiController>& fields) {
@@ -254,7 +249,7 @@ void EquipmentUiController::ShowEquipmentManager() {
   EquipmentPageNeighbours::Shared().SetDeafaultBtn(3);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FOOTER_PAGE_SHOW);
   SetRoleModel();
-  SetActive(needBuyPartPage, false);
+  engine::SetActiveIfPresent(needBuyPartPage, false);
   const std::vector<EquipmentPart*> worn = equipmentService->GetDefaultEquipmentParts();
   for (int slot = 0; slot < 4 && slot < static_cast<int>(worn.size()); ++slot) {
     if (worn[static_cast<std::size_t>(slot)] != nullptr) SetCurrentquipmentPartId(slot, worn[static_cast<std::size_t>(slot)]->equipmentPartId);
@@ -263,7 +258,7 @@ void EquipmentUiController::ShowEquipmentManager() {
   ResetClosePage();
   ResetClosePanel();
   RefreshCurrntEquipmentList();
-  SetActive(equipButton, true);
+  engine::SetActiveIfPresent(equipButton, true);
   if (engine::GameObject* marker = At(equipmentButtonInfoGoj.Get(), {0})) marker->SetActive(false);
   Toggle(closedGrid);
   RefreshEquipmentCollectStatus();
@@ -349,11 +344,11 @@ void EquipmentUiController::ResetClosePage() {
   if (equipButton) equipButton->transform()->SetLocalPosition(EquipmentButtonClosePos);
   SetCoverAlpha(0.0f);
   Toggle(closedScrollView);
-  SetActive(openScrollView, false);
-  SetActive(openButton, true);
-  SetActive(closeButton, false);
-  SetActive(closedBg, true);
-  SetActive(openBg, false);
+  engine::SetActiveIfPresent(openScrollView, false);
+  engine::SetActiveIfPresent(openButton, true);
+  engine::SetActiveIfPresent(closeButton, false);
+  engine::SetActiveIfPresent(closedBg, true);
+  engine::SetActiveIfPresent(openBg, false);
   if (openBg) openBg->transform()->SetLocalPosition({});
 }
 
@@ -393,7 +388,7 @@ void EquipmentUiController::ResetEquipmentByIndex(engine::GameObject* rowContain
 }
 
 void EquipmentUiController::RefreshAsset() {
-  ZorvUserInfoService* user = equipment_kit::Factory()->GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (coinLabel) coinLabel->SetText(std::to_string(user->GetCoinCount()));
   if (diamondLabel) diamondLabel->SetText(std::to_string(user->GetDiamondCount()));
 }
@@ -474,11 +469,11 @@ void EquipmentUiController::OpenIntegrityPage() {
   }
   ResetOpenPanel();
   ResetOpenPageObj();
-  SetActive(closedScrollView, false);
-  SetActive(openScrollView, true);
-  SetActive(openButton, false);
-  SetActive(closedBg, false);
-  SetActive(openBg, true);
+  engine::SetActiveIfPresent(closedScrollView, false);
+  engine::SetActiveIfPresent(openScrollView, true);
+  engine::SetActiveIfPresent(openButton, false);
+  engine::SetActiveIfPresent(closedBg, false);
+  engine::SetActiveIfPresent(openBg, true);
   if (openBg) openBg->transform()->SetLocalPosition({});
   SetCoverAlpha(0.0f);
   ChecktouchPressureSupported();
@@ -521,7 +516,7 @@ engine::Routine EquipmentUiController::DelayOpenIntegrityPageComplete() {
   co_await engine::NextFrame{};
   if (openScrollView) PlaceScrollView(openScrollView, {openPnlLocPosX, 29.0f, openScrollView->transform()->localPosition().z}, {0.0f, 0.0f});
   Toggle(openGrid);
-  SetActive(closeButton, true);
+  engine::SetActiveIfPresent(closeButton, true);
   Unfreeze();
 }
 
@@ -532,7 +527,7 @@ void EquipmentUiController::CloseEquipmentIntegrityPage() {
   if (equip3dtouch) equip3dtouch->SetEnabled(false);
   SetAnchorClick(nullptr);
   Freeze();
-  SetActive(closeButton, false);
+  engine::SetActiveIfPresent(closeButton, false);
   SetAnchorBox(ClosezorvModelpointctrBoxCenter, ClosezorvModelpointctrBoxSize);
   RunLayoutTweens({251.0f, zorvModelpointctrPOS, zorvModelpointctrScal, EquipmentButtonClosePos, 0.0f, DangqianPosX},
                   &EquipmentUiController::CloseIntegrityPageComplete);
@@ -553,11 +548,11 @@ engine::Routine EquipmentUiController::DelayCloseIntegrityPageComplete() {
   ResetClosePanel();
   ResetClosePageObj();
   co_await engine::NextFrame{};
-  SetActive(closedScrollView, true);
-  SetActive(openScrollView, false);
-  SetActive(openButton, true);
-  SetActive(closedBg, true);
-  SetActive(openBg, false);
+  engine::SetActiveIfPresent(closedScrollView, true);
+  engine::SetActiveIfPresent(openScrollView, false);
+  engine::SetActiveIfPresent(openButton, true);
+  engine::SetActiveIfPresent(closedBg, true);
+  engine::SetActiveIfPresent(openBg, false);
   co_await engine::NextFrame{};
   RefreshEquipmentInformation();
   ResetZorvModelRotation();
@@ -578,7 +573,7 @@ void EquipmentUiController::RefreshPlayergamedate() {
   for (engine::Transform* row : rows->transform()->children()) equipment_kit::RefreshProgressRow(row, true);
 }
 
-void EquipmentUiController::HideGobjDangQian() { SetActive(GobjDangqianInfo, false); }
+void EquipmentUiController::HideGobjDangQian() { engine::SetActiveIfPresent(GobjDangqianInfo, false); }
 
 void EquipmentUiController::EquipmentManagerToHome() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_FOOTER_PAGE_HIDE);

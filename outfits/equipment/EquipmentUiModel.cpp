@@ -33,7 +33,7 @@ constexpr engine::Color32 kShadowPreview{37, 37, 37, 255};
 constexpr engine::Color32 kTopPreview{11, 0, 150, 40};
 constexpr engine::Color32 kTopAfter{0, 0, 0, 40};
 
-engine::Color ToColor(engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+engine::Color EquipmentUiModelToColor(engine::Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 // TweenAlpha: a widget's alpha to `to` in `seconds`, linearly; the tween ends with the widget.
 void TweenAlpha(engine::Widget* widget, float to, float seconds) {
@@ -50,7 +50,7 @@ void TweenAlpha(engine::Widget* widget, float to, float seconds) {
 
 void Tint(const engine::Ref<engine::GameObject>& object, engine::Color32 color) {
   if (!object) return;
-  if (auto* widget = object->GetComponent<engine::Widget>()) widget->SetColor(ToColor(color));
+  if (auto* widget = object->GetComponent<engine::Widget>()) widget->SetColor(EquipmentUiModelToColor(color));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void EquipmentUiController::SetRoleModel() {
   if (model == nullptr) return;
   const int character = equipment_kit::CurrentCharacter();
   const std::string characterId = "c" + ZorvModeCompounder::ThreeDigits(character);
-  if (const Hair* hair = equipment_kit::Factory()->GetHairService()->GetCharaterHair(characterId)) {
+  if (const Hair* hair = Factory()->GetHairService()->GetCharaterHair(characterId)) {
     ZorvModeCompounder::sharedModeCompounder()->ChangeTargetEquiptPart(model, character, 4, equipment_kit::HairPiece(hair->hairModelName),
                                                                       false, false);
   }
@@ -84,7 +84,7 @@ void EquipmentUiController::RefreshZorvModel() {
     }
   }
   const std::string characterId = "c" + ZorvModeCompounder::ThreeDigits(character);
-  if (const Hair* hair = equipment_kit::Factory()->GetHairService()->GetCharaterHair(characterId)) {
+  if (const Hair* hair = Factory()->GetHairService()->GetCharaterHair(characterId)) {
     compounder->ChangeTargetEquiptPart(model, character, 4, equipment_kit::HairPiece(hair->hairModelName), false, false);
   }
   RefreshEquipmentInformation();
@@ -112,7 +112,7 @@ void EquipmentUiController::SetShadow(float z, engine::Color32 color) {
   engine::Transform* at = Shadow->transform();
   const engine::Vector3 p = at->localPosition();
   at->SetLocalPosition({p.x, p.y, z});
-  Shadow->SetColor(ToColor(color));
+  Shadow->SetColor(EquipmentUiModelToColor(color));
 }
 
 void EquipmentUiController::RefreshModePosion() {

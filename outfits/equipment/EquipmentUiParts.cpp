@@ -61,7 +61,7 @@ void SetLabel(engine::Transform* at, const std::string& text) {
   if (auto* label = at->gameObject()->GetComponent<engine::Label>()) label->SetText(text);
 }
 
-bool Wearable(const EquipmentPart* part) { return part != nullptr && (part->isOwn || part->isTry); }
+bool EquipmentUiPartsWearable(const EquipmentPart* part) { return part != nullptr && (part->isOwn || part->isTry); }
 
 // Coins buy only parts of the way PRICE: for the other ways `price` is a threshold or unused.
 bool CoinPriced(const EquipmentPart* part) { return part != nullptr && part->getaway == GetAway::PRICE; }
@@ -121,7 +121,7 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
     engine::Log::Warning("outfit page: no part " + partIdString + " to click", this);
     return;
   }
-  if (Wearable(part)) {
+  if (EquipmentUiPartsWearable(part)) {
     if (ChooseEquipPart) ChooseEquipPart();
     const int slot = equipment_kit::SlotOf(part->equipmentPartId);
     SetCurrentquipmentPartId(slot, part->equipmentPartId);
@@ -130,7 +130,7 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
       equipment_kit::PlayRestarting(kSlotVoices[slot]);
     }
     equipmentService->SetEquipmentPartNotNew(part->equipmentPartId);
-    equipment_kit::Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
+    Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
     RefreshCurrntEquipmentList();
     StartRoutine("WaitRefreshZorvModel", WaitRefreshZorvModel(part->equipmentPartId));
   } else {
@@ -141,7 +141,7 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
         const std::string sale = SalePackOf(part->getaway, part->equipmentPartId);
         const bool canPay = GameGate::sharedInstance()->CanPay();
         const ZorvMarketSaleData* record =
-            sale.empty() ? nullptr : equipment_kit::Factory()->GetZorvGameDataService()->FindMarketsaleByID(sale);
+            sale.empty() ? nullptr : Factory()->GetZorvGameDataService()->FindMarketsaleByID(sale);
         if (record != nullptr && (canPay || part->getaway == GetAway::AFTERPAY)) {
           RefreshBanner(*record);
         } else if (part->getaway == GetAway::SALE || (!sale.empty() && record == nullptr)) {
@@ -181,7 +181,7 @@ void EquipmentUiController::EquipPart() {
     const std::string& id = node->gameObject()->name();
     EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
     if (part == nullptr) continue;
-    if (Wearable(part)) {
+    if (EquipmentUiPartsWearable(part)) {
       equipmentService->SetDefaultEquipmentPart(slot, id, character);
     } else {
       noHavePartStringList->push_back(id);
@@ -293,7 +293,7 @@ void EquipmentUiController::GetNoHavePart() {
   if (!anyBuyable) return;
   Freeze();
   const int cost = CoinCost(equipmentService, *noHavePartStringList);
-  ZorvUserInfoService* user = equipment_kit::Factory()->GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int coins = user->GetCoinCount();
   if (coins < cost) {
     Unfreeze();
@@ -330,7 +330,7 @@ void EquipmentUiController::GetNoHavePart() {
     equipmentService->SetEquipmentPartToOwn(id, 0);
     equipmentService->SetDefaultEquipmentPart(equipment_kit::SlotOf(id), id, character);
     equipmentService->SetEquipmentPartNotNew(id);
-    equipment_kit::Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
+    Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
     if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
     if (equipmentService->GetEquipmentPartsIsOwned(id, 0)) {
       if (const Equipment* set = equipmentService->GetEquipment(part->equipmentId, 0)) gains += set->equipmentMultiple;
@@ -356,7 +356,7 @@ void EquipmentUiController::GetNoHavePart_Old() {
   for (const std::string& id : *noHavePartStringList) {
     if (const EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0)) cost += part->price;
   }
-  ZorvUserInfoService* user = equipment_kit::Factory()->GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < cost) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     Unfreeze();
@@ -410,7 +410,7 @@ void EquipmentUiController::SendDefaultSuit() {
   std::vector<int> touched;
   for (const char* id : {"e00_0", "e00_1", "e00_2", "e00_3"}) {
     equipmentService->SetEquipmentPartToOwn(id, 0);
-    equipment_kit::Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
+    Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
     const EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
     if (part == nullptr) continue;
     if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
@@ -482,10 +482,10 @@ void EquipmentUiController::ShowSpecialSaleBanner(const std::string& setCode) {
 }
 
 void EquipmentUiController::GetSaleRefreshItem() {
-  equipment_kit::Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
+  Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
   RefreshCurrntEquipmentList();
   StartDelayReTipSmUp();
-  if (auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(equipment_kit::Factory()->GetZorvUserInfoService())) {
+  if (auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService())) {
     user->RestSaleRfreshtime();
     user->DeleteRefreshKEY();
   }

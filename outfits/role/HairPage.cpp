@@ -39,17 +39,13 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kLockedTint{144.0f / 255.0f, 144.0f / 255.0f, 144.0f / 255.0f, 1.0f};
+const engine::Color kHairPageWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kHairPageLockedTint{144.0f / 255.0f, 144.0f / 255.0f, 144.0f / 255.0f, 1.0f};
 
-void Play(std::string_view sound) {
+void HairPagePlay(std::string_view sound) {
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void MoveX(engine::Transform* t, float by, float seconds) {
+void HairPageMoveX(engine::Transform* t, float by, float seconds) {
   engine::TransformTweens::LocalMoveX(t, t->localPosition().x + by, seconds).SetEase(engine::Ease::Linear);
 }
 void WidthTo(engine::AtlasSprite* sprite, int width, float seconds) {
@@ -131,13 +127,13 @@ void HairUiManager::InitHair(const ZorvCharacterData* characterData) {
     }
   }
   std::stable_sort(allHair->begin(), allHair->end(), [](const Hair* a, const Hair* b) { return *a < *b; });
-  Show(RedPoint, false);
+  engine::SetActiveIfPresent(RedPoint, false);
   if (JianTou) JianTou->onClickName = "OpenList";
   const int n = static_cast<int>(allHair->size());
   BuildView(CloseHairParent.Get(), CloseHairListWrapContent.Get(), kClosedCell, kClosedCells, 1 - n);
   BuildView(OpenHairParent.Get(), OpenHairListWrapContent.Get(), kOpenCell, kOpenCells, OpenMinIndex(n, Len));
-  Show(CloseView, true);
-  Show(OpenView, false);
+  engine::SetActiveIfPresent(CloseView, true);
+  engine::SetActiveIfPresent(OpenView, false);
   open_ = false;
 }
 
@@ -251,11 +247,11 @@ void HairUiManager::CloseList() {
 
 engine::Routine HairUiManager::TweenLocPos(bool opening) {
   MyButton::SetIsFreeze(true);
-  Play(opening ? "SFX_TaskOut" : "SFX_TaskIn");
+  HairPagePlay(opening ? "SFX_TaskOut" : "SFX_TaskIn");
   const float move = static_cast<float>(opening ? -TweenPosX : TweenPosX);
-  if (opening) Show(OpenView, true);
-  if (OpenHairParent && OpenHairParent->transform()->parent() != nullptr) MoveX(OpenHairParent->transform()->parent(), move, TweenTime);
-  if (JianTou) MoveX(JianTou->transform(), move, TweenTime);
+  if (opening) engine::SetActiveIfPresent(OpenView, true);
+  if (OpenHairParent && OpenHairParent->transform()->parent() != nullptr) HairPageMoveX(OpenHairParent->transform()->parent(), move, TweenTime);
+  if (JianTou) HairPageMoveX(JianTou->transform(), move, TweenTime);
   const int width = TittleBgUp ? TittleBgUp->width() + (opening ? TweenPosX : -TweenPosX) : 0;
   WidthTo(TittleBgUp.Get(), width, TweenTime);
   WidthTo(TittleBgDowm.Get(), width, TweenTime);
@@ -271,7 +267,7 @@ engine::Routine HairUiManager::TweenLocPos(bool opening) {
       engine::Transform* lower = TittleBgDowm->transform();
       lower->SetLocalPosition(lower->localPosition() + engine::Vector3{0.0f, kLowerTitleDrop, 0.0f});
     }
-    Show(CloseView, true);
+    engine::SetActiveIfPresent(CloseView, true);
   }
   open_ = opening;
   MyButton::SetIsFreeze(false);
@@ -347,12 +343,12 @@ void HairButtonItem::InitData() {
 
 void HairButtonItem::ShowUnlockText(bool shown) {
   if (unlockLable) unlockLable->gameObject()->SetActive(shown);
-  Show(unlockLableBack, shown);
+  engine::SetActiveIfPresent(unlockLableBack, shown);
 }
 
 void HairButtonItem::ShowOwned(bool owned) {
   if (hairBack) hairBack->SetSpriteName(std::string(owned ? kOwnedBack : kLockedBack));
-  if (hairIcon) hairIcon->SetColor(owned ? kWhite : kLockedTint);
+  if (hairIcon) hairIcon->SetColor(owned ? kHairPageWhite : kHairPageLockedTint);
 }
 
 void HairButtonItem::SetData(Hair* singleHair, const ZorvCharacterData* characterData, std::function<void(const Hair&)> callback) {
@@ -365,18 +361,18 @@ void HairButtonItem::SetData(Hair* singleHair, const ZorvCharacterData* characte
   _CharacterData = characterData;
   roleData = characterData != nullptr ? Factory()->GetZorvRoleService()->GetCharacter(characterData->characterId) : nullptr;
   if (hairIcon) hairIcon->SetSpriteName(singleHair->hairIcon);
-  Show(GobjUnlockType, false);
-  Show(HuiZhang, false);
-  Show(hairSelectedGameobject, false);
+  engine::SetActiveIfPresent(GobjUnlockType, false);
+  engine::SetActiveIfPresent(HuiZhang, false);
+  engine::SetActiveIfPresent(hairSelectedGameobject, false);
   if (roleData != nullptr) {
     SetIconUnlockWay();
-    Show(GobjBuff, singleHair->HairBuffType != NewBuffType::NOTYPE && !singleHair->isOwn && !singleHair->isTry);
+    engine::SetActiveIfPresent(GobjBuff, singleHair->HairBuffType != NewBuffType::NOTYPE && !singleHair->isOwn && !singleHair->isTry);
     SetTry();
   } else {
     if (unlockLable) unlockLable->SetText(UnlockText(*singleHair));
     ShowUnlockText(true);
     if (hairBack) hairBack->SetSpriteName(std::string(kOwnedBack));
-    Show(redPoint, false);
+    engine::SetActiveIfPresent(redPoint, false);
   }
   if (characterData != nullptr) {
     const Hair* worn = hairservice->GetCharaterHair(characterData->characterId);
@@ -394,16 +390,16 @@ void HairButtonItem::SetIconUnlockWay() {
   if (hair.isOwn || hair.isTry) {
     ShowUnlockText(false);
     ShowOwned(true);
-    Show(redPoint, hairservice->GetHairIsNew(hair.hairId));
+    engine::SetActiveIfPresent(redPoint, hairservice->GetHairIsNew(hair.hairId));
     return;
   }
   const bool fromTasks = hair.GetWay == HairUnlockWay::NewTask;
-  Show(GobjUnlockType, !fromTasks);
+  engine::SetActiveIfPresent(GobjUnlockType, !fromTasks);
   // A task-tree hair shows its level's badge (hidden when the tree has no such level).
   if (fromTasks) role_kit::ShowTaskBadge(HuiZhang.Get(), hair.unlockLevel);
-  else Show(HuiZhang, false);
+  else engine::SetActiveIfPresent(HuiZhang, false);
   ShowOwned(false);
-  Show(redPoint, false);
+  engine::SetActiveIfPresent(redPoint, false);
   if (!fromTasks) {
     const std::string_view icon = WayIcon(hair.GetWay);
     if (diamondIcon) {
@@ -417,12 +413,12 @@ void HairButtonItem::SetIconUnlockWay() {
       unlockLable->gameObject()->SetActive(!text.empty());
     }
   }
-  Show(unlockLableBack, true);
+  engine::SetActiveIfPresent(unlockLableBack, true);
 }
 
 void HairButtonItem::SetTry() {
   const Hair& hair = *hairData;
-  Show(GobjTryTips, hair.isTry && !hair.isOwn);
+  engine::SetActiveIfPresent(GobjTryTips, hair.isTry && !hair.isOwn);
   if (!hair.isTry) return;
   nextDate = engine::DateTime(Factory()->GetGameStatisticsService()->GetTryClothTime(hair.hairId));
   if (TryDaoJiShi) {
@@ -441,16 +437,16 @@ void HairButtonItem::Update() {
 }
 
 void HairButtonItem::SetHairToDefault() {
-  Show(hairSelectedGameobject, true);
+  engine::SetActiveIfPresent(hairSelectedGameobject, true);
   if (const RoleDetailData* current = Factory()->GetZorvRoleService()->GetDefaultCharacter()) {
     hairservice->SetCharaterHair(current->characterId, itemHairId);
   }
   if (roleUiManager && hairData != nullptr) roleUiManager->SetHairModel(hairData->hairModelName);
   Factory()->GetZorvGameDataService()->RefreshHairPoint(true);
-  Show(redPoint, false);
+  engine::SetActiveIfPresent(redPoint, false);
 }
 
-void HairButtonItem::SetHairToNormal() { Show(hairSelectedGameobject, false); }
+void HairButtonItem::SetHairToNormal() { engine::SetActiveIfPresent(hairSelectedGameobject, false); }
 
 void HairButtonItem::Clicle() {
   if (hairData == nullptr) return;
@@ -670,10 +666,10 @@ void HairButtonItem::SetHairToOwnInList() {
   if (hairData == nullptr) return;
   ShowUnlockText(false);
   if (hairBack) hairBack->SetSpriteName(std::string(kOwnedBack));
-  Show(redPoint, hairservice->GetHairIsNew(itemHairId));
-  Show(GobjBuff, false);
-  Show(GobjUnlockType, false);
-  if (hairIcon) hairIcon->SetColor(kWhite);
+  engine::SetActiveIfPresent(redPoint, hairservice->GetHairIsNew(itemHairId));
+  engine::SetActiveIfPresent(GobjBuff, false);
+  engine::SetActiveIfPresent(GobjUnlockType, false);
+  if (hairIcon) hairIcon->SetColor(kHairPageWhite);
   if (GetHairSuccessRefreshHairList) GetHairSuccessRefreshHairList(*hairData);
 }
 
@@ -683,26 +679,26 @@ void HairButtonItem::UnlockHair(Notification* /*notification*/) {
   if (record == nullptr) {
     ShowUnlockText(true);
     if (hairBack) hairBack->SetSpriteName(std::string(kOwnedBack));
-    Show(redPoint, false);
+    engine::SetActiveIfPresent(redPoint, false);
     return;
   }
   const bool below = record->level < hairData->unlockLevel;
   if (hairData->GetWay == HairUnlockWay::PlayerLevel) {
     if (below) {
       if (hairBack) hairBack->SetSpriteName(std::string(kLockedBack));
-      Show(redPoint, false);
+      engine::SetActiveIfPresent(redPoint, false);
       if (unlockLable) unlockLable->SetText(UnlockText(*hairData));
       ShowUnlockText(true);
-      Show(GobjUnlockType, false);
+      engine::SetActiveIfPresent(GobjUnlockType, false);
     } else {
       ShowUnlockText(false);
-      Show(GobjUnlockType, false);
+      engine::SetActiveIfPresent(GobjUnlockType, false);
       hairservice->SetHairIsOwn(itemHairId, true);
       ShowOwned(true);
-      Show(redPoint, true);
+      engine::SetActiveIfPresent(redPoint, true);
     }
   } else if (below) {
     if (hairBack) hairBack->SetSpriteName(std::string(kLockedBack));
-    Show(redPoint, false);
+    engine::SetActiveIfPresent(redPoint, false);
   }
 }

@@ -11,7 +11,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-RoleService* Roles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
+RoleService* RoleButtonsRoles() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService(); }
 }  // namespace
 
 void RoleButtonManager::DescribeFields(engine::Fields<RoleButtonManager>& fields) {
@@ -63,12 +63,12 @@ void RoleButtonItem::RefreshButtonItemData(const ZorvCharacterData& characterDat
   gameObject()->SetActive(true);
   itemCharacterId = characterData.characterId;
   isOpen = characterData.isOpen;
-  isOwned = Roles()->GetRoleIsOwned(itemCharacterId);
+  isOwned = RoleButtonsRoles()->GetRoleIsOwned(itemCharacterId);
   SetSelected(false);
   if (notOpenIcon) notOpenIcon->SetActive(!isOpen);
   if (modelNode) modelNode->SetActive(isOpen);
   if (isOpen && focusIcon) focusIcon->SetSpriteName(characterData.selectedPicName);
-  const RoleDetailData* current = Roles()->GetDefaultCharacter();
+  const RoleDetailData* current = RoleButtonsRoles()->GetDefaultCharacter();
   if (current != nullptr && current->characterId == itemCharacterId) SetSelected(true);
 }
 
@@ -79,6 +79,6 @@ void RoleButtonItem::RoleClicle() {
   }
   if (selected_) return;
   if (buttonManager) buttonManager->SetNowSelectedCharacter(itemCharacterId);
-  if (isOwned) Roles()->SetDefaultCharacter(itemCharacterId);
+  if (isOwned) RoleButtonsRoles()->SetDefaultCharacter(itemCharacterId);
   if (page) page->RefreshAllDataData(itemCharacterId);
 }

@@ -39,14 +39,10 @@
 #include "visuals/model/MgrCombineSkin.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-const engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kLockedTint = engine::Color::FromColor32({144, 144, 144, 255});
+const engine::Color kRoleListPartsWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kRoleListPartsLockedTint = engine::Color::FromColor32({144, 144, 144, 255});
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void Play(std::string_view sound, float volume = 1.0f) {
+void RoleListPartsPlay(std::string_view sound, float volume = 1.0f) {
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, volume);
 }
 bool CanPay() {
@@ -158,8 +154,8 @@ void skinitem::init() {
 void skinitem::SetSkinCost() {
   const LocDBSkin& row = *DBskin;
   const bool fromTasks = row.costType == "NewTask";
-  Show(GobjLockType, !fromTasks);
-  Show(HuiZhang, fromTasks);
+  engine::SetActiveIfPresent(GobjLockType, !fromTasks);
+  engine::SetActiveIfPresent(HuiZhang, fromTasks);
   if (fromTasks) {
     role_kit::ShowTaskBadge(HuiZhang.Get(), static_cast<int>(row.costVal));
     return;
@@ -181,13 +177,13 @@ void skinitem::refreshIcon() {
   if (DBskin == nullptr) return;
   const bool owned = DBSkinOpt::instance().checkIsGet(*DBskin);
   if (SprBg) SprBg->SetSpriteName(std::string(owned ? kOwnedBack : kLockedBack));
-  if (SprSkinIcon) SprSkinIcon->SetColor(owned ? kWhite : kLockedTint);
-  Show(GobjLock, !owned);
+  if (SprSkinIcon) SprSkinIcon->SetColor(owned ? kRoleListPartsWhite : kRoleListPartsLockedTint);
+  engine::SetActiveIfPresent(GobjLock, !owned);
 }
 
 void skinitem::OnClick() {
   DoClick(false);
-  Play("SFX_Banner");
+  RoleListPartsPlay("SFX_Banner");
 }
 
 void skinitem::DoClick(bool isInit) {
@@ -212,7 +208,7 @@ void skinitem::DoClick(bool isInit) {
     } else if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
       hub->ShowSimplePopup(Factory()->GetZorvGameDataService()->GetLanguage("Role_NotGetSkin_Tips"));
     }
-    Play("SFX_Window_Inform");
+    RoleListPartsPlay("SFX_Window_Inform");
   } else {
     if (CanPay() && skinmanager->PanelShown()) skinmanager->moveOut();
     if (skinitem* worn = skinmanager->currentEquip()) worn->SetGobjEquipActive(false);
@@ -246,9 +242,9 @@ void skinitem::RefreshMouthList() {
   if (RefreshMouthCallBack) RefreshMouthCallBack(DBskin);
 }
 
-void skinitem::SetGobjHightenActive(bool active) { Show(highten, active); }
-void skinitem::SetGobjEquipActive(bool active) { Show(equip, active); }
-void skinitem::SetGobjNewActive(bool active) { Show(GobjNew, active); }
+void skinitem::SetGobjHightenActive(bool active) { engine::SetActiveIfPresent(highten, active); }
+void skinitem::SetGobjEquipActive(bool active) { engine::SetActiveIfPresent(equip, active); }
+void skinitem::SetGobjNewActive(bool active) { engine::SetActiveIfPresent(GobjNew, active); }
 
 // ---- face cells ----
 
@@ -421,7 +417,7 @@ void skinscrollManager::RefreshMonthParent(LocDBSkin* skin) {
   CurChooseMouth = skin->MouthTextrueID;
   const int count = static_cast<int>(skin->MouthTextrueList.size());
   if (count < 2 || !skin->isGet) {
-    Show(GobjMouthList, false);
+    engine::SetActiveIfPresent(GobjMouthList, false);
     return;
   }
   if (!MouthParent) return;
@@ -442,7 +438,7 @@ void skinscrollManager::RefreshMonthParent(LocDBSkin* skin) {
       });
     }
   }
-  Show(GobjMouthList, true);
+  engine::SetActiveIfPresent(GobjMouthList, true);
 }
 
 void skinscrollManager::ClickMouthItemCallBack(const Mouth& tapped) {

@@ -28,16 +28,15 @@
 #include "ui/UiPages.h"
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+constexpr float kRolePageReportFrame = 1.0f / 60.0f;
 
 // TapThroughRewards: the player taps Continue on the reward page until it closes.
 void TapThroughRewards() {
   chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
   for (int guard = 0; guard < 20 && reveal->pageUI() != nullptr; ++guard) {
-    engine::Loop::Run(180, kFrame);
+    engine::Loop::Run(180, kRolePageReportFrame);
     reveal->ContinueOpenTreasureChest();
-    engine::Loop::Run(1, kFrame);
+    engine::Loop::Run(1, kRolePageReportFrame);
   }
 }
 
@@ -63,14 +62,14 @@ void ReportSkins(RoleUiManager* page) {
   for (const auto& [id, cell] : list->dicSkinItems) {
     if (!cell || cell->DBskin == nullptr || cell->DBskin->isGet || cell->DBskin->costType != "leijiad") continue;
     cell->OnClick();
-    engine::Loop::Run(20, kFrame);
+    engine::Loop::Run(20, kRolePageReportFrame);
     skinPurchaseNew* panel = list->purchasewnd.Get();
     std::printf("zorv: role page skin %s previewed: %s days, panel %s, get button %s\n", id.c_str(),
                 panel != nullptr && panel->LabLogDays ? panel->LabLogDays->text().c_str() : "?",
                 panel != nullptr && panel->IsMoveIn ? "shown" : "hidden",
                 panel != nullptr && panel->GobjGetitBth && panel->GobjGetitBth->activeSelf() ? "shown" : "hidden");
     if (panel != nullptr) panel->closePurchase();
-    engine::Loop::Run(20, kFrame);
+    engine::Loop::Run(20, kRolePageReportFrame);
     break;
   }
   LocDBSkin* worn = DBSkinOpt::instance().getDefSkin("");
@@ -86,7 +85,7 @@ void ReportSkins(RoleUiManager* page) {
       skinPurchaseNew* panel = list->purchasewnd.Get();
       for (int guard = 0; panel != nullptr && guard <= mouth.price && worn->MouthTextrueID != mouth.textrueID; ++guard) {
         panel->ClickWatchAdGetMouth();
-        engine::Loop::Run(40, kFrame);
+        engine::Loop::Run(40, kRolePageReportFrame);
         TapThroughRewards();
       }
       ads = statistics->GetWatchADItemTimes(mouth.textrueID) - counted;
@@ -112,7 +111,7 @@ bool ReportRolePage() {
     return false;
   }
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_ROLE_UI_SHOW);
-  engine::Loop::Run(30, kFrame);
+  engine::Loop::Run(30, kRolePageReportFrame);
   RoleUiManager* page = controller->page();
   if (page == nullptr) {
     std::printf("zorv: role page: not built\n");
@@ -128,7 +127,7 @@ bool ReportRolePage() {
   for (const auto& item : page->roleButtonManager->roleButtonList) {
     if (item && item->itemCharacterId == "c001") item->RoleClicle();
   }
-  engine::Loop::Run(10, kFrame);
+  engine::Loop::Run(10, kRolePageReportFrame);
   RoleBuyPageInfo* buy = page->roleInfoDetail->buyPage.Get();
   // A fresh player has no diamonds: the stage gives the price first, as a diamond purchase would.
   if (buy != nullptr && buy->characterData != nullptr && user->GetDiamondCount() < buy->characterData->characterBuyCostCount) {
@@ -136,7 +135,7 @@ bool ReportRolePage() {
   }
   const int before = user->GetDiamondCount();
   if (buy != nullptr && buy->gameObject()->activeSelf()) buy->BuyCharacter();
-  engine::Loop::Run(10, kFrame);
+  engine::Loop::Run(10, kRolePageReportFrame);
   std::printf("zorv: role page bought c001: %s, diamonds %d -> %d, characters owned %s, current %s\n",
               roles->GetRoleIsOwned("c001") ? "owned" : "not bought", before, user->GetDiamondCount(), Owned().c_str(),
               roles->GetDefaultCharacter()->characterId.c_str());
@@ -172,7 +171,7 @@ bool ReportRolePage() {
               roles->GetDefaultCharacter()->characterId.c_str(), worn.c_str(), DBSkinOpt::instance().getDefSkin("")->id.c_str(),
               roles->GetDefaultCharacterCurMouthTexcture().c_str(), user->GetDiamondCount());
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_ROLE_UI_HIDE);
-  engine::Loop::Run(5, kFrame);
+  engine::Loop::Run(5, kRolePageReportFrame);
   std::printf("zorv: role page closed: %s\n", controller->page() == nullptr ? "page gone" : "still up");
   return true;
 }

@@ -35,7 +35,6 @@
 #include "visuals/model/ZorvModeCompounder.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
 constexpr int kHairSlot = 4;
 constexpr int kWeaponSlot = 6;
@@ -45,7 +44,7 @@ std::string HairSlotId(std::string_view modelName) {
   return std::string(modelName.size() > 4 ? modelName.substr(4) : std::string_view()) + "_" + std::to_string(kHairSlot);
 }
 
-void MoveX(engine::GameObject* object, float by, float seconds) {
+void RoleUiManagerMoveX(engine::GameObject* object, float by, float seconds) {
   if (object == nullptr) return;
   engine::Transform* t = object->transform();
   engine::TransformTweens::LocalMoveX(t, t->localPosition().x + by, seconds).SetEase(engine::Ease::Linear);
@@ -203,9 +202,9 @@ void RoleUiManager::SetTargetHairModel(std::string_view hairModelName) { PutHair
 void RoleUiManager::TweenPlayerModelPos(bool IsOpen, int MovePos, float TweenTime) {
   const float move = static_cast<float>(MovePos);
   const float modelMove = IsOpen ? -move + kModelOffset : move - kModelOffset;
-  MoveX(modelContainer.Get(), modelMove, TweenTime);
-  MoveX(skinscrolllManger ? skinscrolllManger->gameObject() : nullptr, IsOpen ? -move : move, TweenTime);
-  MoveX(GobjShadow.Get(), modelMove, TweenTime);
+  RoleUiManagerMoveX(modelContainer.Get(), modelMove, TweenTime);
+  RoleUiManagerMoveX(skinscrolllManger ? skinscrolllManger->gameObject() : nullptr, IsOpen ? -move : move, TweenTime);
+  RoleUiManagerMoveX(GobjShadow.Get(), modelMove, TweenTime);
   if (modelContainer) {
     if (auto* box = modelContainer->GetComponent<engine::BoxCollider>()) box->SetSize(IsOpen ? kOpenCollider : kClosedCollider);
   }

@@ -37,14 +37,13 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 const ZorvLevelUpConfiguredData* Row(int level) { return Factory()->GetZorvGameDataService()->GetCharacterLevelUpData(level); }
 // Nearest whole number, halves to even (the default rounding mode).
 int Nearest(double value) { return static_cast<int>(std::lrint(value)); }
 std::string Percent(const ZorvLevelUpConfiguredData* row) {
   return "+" + std::to_string(row != nullptr ? Nearest(100.0 * row->scoreMultiper) : 0);
 }
-void Play(std::string_view sound, float volume = 1.0f) {
+void RoleUpgradePageInfoPlay(std::string_view sound, float volume = 1.0f) {
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, volume);
 }
 void MenuMusicStep() {
@@ -52,13 +51,10 @@ void MenuMusicStep() {
     audio->SetVolumeByName(RoleUpgradePageInfo::kMenuMusic, RoleUpgradePageInfo::kMusicStep);
   }
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void ShowLabel(const engine::Ref<engine::Label>& label, bool shown) {
   if (label) label->gameObject()->SetActive(shown);
 }
-void SetText(const engine::Ref<engine::Label>& label, std::string text) {
+void RoleUpgradePageInfoSetText(const engine::Ref<engine::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 }  // namespace
@@ -140,11 +136,11 @@ void RoleUpgradePageInfo::Setdata(std::string_view id, bool tweenBarValue, bool 
           .SetLink(gameObject())
           .OnComplete([this] { TweenPraogressBarToEnd(); });
     }
-    SetText(levelLabel, "Lv." + std::to_string(level));
-    SetText(costLabel, std::to_string(levelUpData != nullptr ? levelUpData->upGradeCostDiamondCount : 0));
-    SetText(multiplierLabel, Percent(Row(level)));
-    SetText(expLabel, std::to_string(roleDetailData->exp) + " / " + std::to_string(need));
-    Show(GobjTopLevel, false);
+    RoleUpgradePageInfoSetText(levelLabel, "Lv." + std::to_string(level));
+    RoleUpgradePageInfoSetText(costLabel, std::to_string(levelUpData != nullptr ? levelUpData->upGradeCostDiamondCount : 0));
+    RoleUpgradePageInfoSetText(multiplierLabel, Percent(Row(level)));
+    RoleUpgradePageInfoSetText(expLabel, std::to_string(roleDetailData->exp) + " / " + std::to_string(need));
+    engine::SetActiveIfPresent(GobjTopLevel, false);
     ShowLabel(expLabel, true);
     return;
   }
@@ -155,12 +151,12 @@ void RoleUpgradePageInfo::Setdata(std::string_view id, bool tweenBarValue, bool 
     MyButton::SetIsFreeze(false);
   }
   if (expSlider) expSlider->gameObject()->SetActive(true);
-  Show(GobjUpgrade, false);
-  Show(GobjCostGroup, false);
-  SetText(multiplierLabel, Percent(Row(level)));
-  SetText(expLabel, std::to_string(need) + "[90e1ff] / " + std::to_string(need));
-  SetText(levelLabel, "Lv." + std::to_string(std::min(level, Factory()->GetZorvGameDataService()->getMaxLevelUp())));
-  Show(GobjTopLevel, true);
+  engine::SetActiveIfPresent(GobjUpgrade, false);
+  engine::SetActiveIfPresent(GobjCostGroup, false);
+  RoleUpgradePageInfoSetText(multiplierLabel, Percent(Row(level)));
+  RoleUpgradePageInfoSetText(expLabel, std::to_string(need) + "[90e1ff] / " + std::to_string(need));
+  RoleUpgradePageInfoSetText(levelLabel, "Lv." + std::to_string(std::min(level, Factory()->GetZorvGameDataService()->getMaxLevelUp())));
+  engine::SetActiveIfPresent(GobjTopLevel, true);
   SetBar(1.0f);
   ShowLabel(expLabel, false);
 }
@@ -173,12 +169,12 @@ void RoleUpgradePageInfo::setTotalAddition() {
   if (roleDetailData == nullptr) return;
   const int base = Nearest(100.0 * Factory()->GetGameStatisticsService()->getScoreMultiplierWithCharacterLv(roleDetailData->level));
   if (beforeLv != roleDetailData->level) nStepAddtion = 0;
-  SetText(totalAddtion, "+" + std::to_string(nStepAddtion + base));
+  RoleUpgradePageInfoSetText(totalAddtion, "+" + std::to_string(nStepAddtion + base));
 }
 
 void RoleUpgradePageInfo::SetBarValue() {
   const int need = UpGradeExp();
-  SetText(expLabel, std::to_string(static_cast<int>(barValue_ * static_cast<float>(need))) + "[90e1ff] / " + std::to_string(need));
+  RoleUpgradePageInfoSetText(expLabel, std::to_string(static_cast<int>(barValue_ * static_cast<float>(need))) + "[90e1ff] / " + std::to_string(need));
 }
 
 void RoleUpgradePageInfo::UpGrade() {
@@ -204,7 +200,7 @@ void RoleUpgradePageInfo::UpGrade() {
   }
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   MyButton::SetIsFreeze(true);
-  Play("SFX_ExpUp");
+  RoleUpgradePageInfoPlay("SFX_ExpUp");
   engine::Tween::To<float>([this] { return barValue_; },
                            [this](float value) {
                              SetBar(value);
@@ -232,7 +228,7 @@ engine::Routine RoleUpgradePageInfo::PlaySound() {
   MenuMusicStep();
   co_await nullptr;
   co_await nullptr;
-  Play("SFX_Girl_Levelup");
+  RoleUpgradePageInfoPlay("SFX_Girl_Levelup");
 }
 
 engine::Routine RoleUpgradePageInfo::WaitForLevelUpAnimation() {
@@ -242,7 +238,7 @@ engine::Routine RoleUpgradePageInfo::WaitForLevelUpAnimation() {
   maxLevel = Factory()->GetZorvRoleService()->GetMaxLevel();
   const bool lower = roleDetailData != nullptr && roleDetailData->level < maxLevel;
   UnlockPopupData popup = ShowPopUp(false, lower);
-  Play("SFX_UnlockFunction");
+  RoleUpgradePageInfoPlay("SFX_UnlockFunction");
   // The bought level is raised now, through the level-up popup when the page has one.
   if (unlockPopup) {
     unlockPopup->ShowPopup(std::move(popup));
@@ -283,7 +279,7 @@ UnlockPopupData RoleUpgradePageInfo::ShowPopUp(bool isClicle, bool lowToMaxLevel
 
 void RoleUpgradePageInfo::ShowUnlockPopup() {
   if (roleDetailData == nullptr) return;
-  if (roleDetailData->level >= maxLevel) Play("SFX_Window_Inform");
+  if (roleDetailData->level >= maxLevel) RoleUpgradePageInfoPlay("SFX_Window_Inform");
   UnlockPopupData preview = ShowPopUp(true, roleDetailData->level < maxLevel);
   if (unlockPopup) unlockPopup->ShowPopup(std::move(preview));
 }
@@ -387,7 +383,7 @@ engine::Routine RoleUpgradePageInfo::WaitForUnclokParticle() {
   if (roleDetailData->level >= maxLevel) {
     const ZorvLevelUpConfiguredData* row = Row(roleDetailData->level + 1);
     Factory()->GetFunctionOpenService()->SetFunctionOpenStatus(row != nullptr ? row->upgradeUnlockFunctionId : std::string());
-    Play("SFX_ICON_Unlock");
+    RoleUpgradePageInfoPlay("SFX_ICON_Unlock");
     if (chestIdList.empty()) NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_SYSTEM_UNLOCK);
     unlocked = true;
   }

@@ -45,15 +45,11 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+std::string SkinPurchasePanelsText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+void SkinPurchasePanelsSetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
-void Play(std::string_view sound) {
+void SkinPurchasePanelsPlay(std::string_view sound) {
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
 // Replay: a sound restarted when it is playing already.
@@ -253,24 +249,24 @@ void skinPurchaseNew::setData(LocDBSkin* skin) {
   else if (isGoldCityMode) canGet = ChallengeWay(*skin, true);
   else if (isNewTask) canGet = TaskTreeWay(*skin);
   EnableCollider(GobjGetitBth, true);
-  Show(GobjGetitBth, canGet);
+  engine::SetActiveIfPresent(GobjGetitBth, canGet);
   if (canGet) {
     RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::unlock_item, "skin", 1);
-    Show(GobjLogin, false);
+    engine::SetActiveIfPresent(GobjLogin, false);
   } else {
-    Show(GobjLogin, isLeijiWathAD);
+    engine::SetActiveIfPresent(GobjLogin, isLeijiWathAD);
   }
   // The level panel serves gold-city skins as it serves dark-mode ones.
-  Show(GobjLevelMode, (isLevelMode || isGoldCityMode) && !canGet);
-  Show(HuiZhang, isNewTask && !canGet);
-  Show(GobjMouthInfo, false);
-  Show(AdIcon, canGet && !isLevelMode);
-  if (isLeijiWathAD || isCostWathAD) Show(AdIcon, false);
+  engine::SetActiveIfPresent(GobjLevelMode, (isLevelMode || isGoldCityMode) && !canGet);
+  engine::SetActiveIfPresent(HuiZhang, isNewTask && !canGet);
+  engine::SetActiveIfPresent(GobjMouthInfo, false);
+  engine::SetActiveIfPresent(AdIcon, canGet && !isLevelMode);
+  if (isLeijiWathAD || isCostWathAD) engine::SetActiveIfPresent(AdIcon, false);
   if (LabMiaoShu) LabMiaoShu->SetOverflow(GameLanguageIP::isAR() ? engine::Overflow::ResizeFreely : engine::Overflow::ResizeHeight);
 }
 
 void skinPurchaseNew::SetGetButton(std::string_view textKey, std::string_view method) {
-  SetText(GetItLab, Text(textKey));
+  SkinPurchasePanelsSetText(GetItLab, SkinPurchasePanelsText(textKey));
   if (!GobjGetitBth) return;
   if (auto* button = GobjGetitBth->GetComponent<MyButton>()) button->onClickName = std::string(method);
 }
@@ -281,9 +277,9 @@ bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
   SetGetButton("GET_IT", "Getit");
   if (!canGet) {
     const std::string need = Number(skin.costVal);
-    SetText(LabLoginPrice, GameLanguageIP::isAR() ? Text("DAYS") + " " + need + " / " + std::to_string(days)
-                                                  : std::to_string(days) + " / " + need + " " + Text("DAYS"));
-    SetText(LabLogDays, std::to_string(days));
+    SkinPurchasePanelsSetText(LabLoginPrice, GameLanguageIP::isAR() ? SkinPurchasePanelsText("DAYS") + " " + need + " / " + std::to_string(days)
+                                                  : std::to_string(days) + " / " + need + " " + SkinPurchasePanelsText("DAYS"));
+    SkinPurchasePanelsSetText(LabLogDays, std::to_string(days));
     if (SliLogJindu) SliLogJindu->SetValue(std::min(static_cast<float>(days) / skin.costVal, 1.0f));
   }
   return canGet;
@@ -298,9 +294,9 @@ bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
   SetGetButton("Equipement_UnlockTypeTips_ClickToGO", goldCity ? "SkinToGoldCity" : "SkinToDark");
   DarkSkinLevel = level;
   if (!canGet) {
-    const std::string mode = Text(goldCity ? "GOLDCITYMODE" : "LEVELMODE");
+    const std::string mode = SkinPurchasePanelsText(goldCity ? "GOLDCITYMODE" : "LEVELMODE");
     const std::string number = Number(skin.costVal);
-    SetText(LabLevelNum, GameLanguageIP::isAR() ? number + " " + mode : mode + " " + number);
+    SkinPurchasePanelsSetText(LabLevelNum, GameLanguageIP::isAR() ? number + " " + mode : mode + " " + number);
   }
   return canGet;
 }
@@ -308,7 +304,7 @@ bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
 bool skinPurchaseNew::TaskTreeWay(const LocDBSkin& skin) {
   const std::optional<NewTaskLevelInfo> level = role_kit::TaskTreeLevel(static_cast<int>(skin.costVal));
   if (!level) {
-    Show(HuiZhang, false);
+    engine::SetActiveIfPresent(HuiZhang, false);
     return false;
   }
   bool canGet = false;
@@ -326,7 +322,7 @@ bool skinPurchaseNew::TaskTreeWay(const LocDBSkin& skin) {
   }
   role_kit::ShowTaskBadge(HuiZhang.Get(), static_cast<int>(skin.costVal));
   const std::string index = engine::NumberFormat::Format(level->HuiZhangInfo.Index, "D2");
-  SetText(LabHuiZhangMiaoShu, WithArgument(Text("NewTaskGetSkinTips"), index));
+  SkinPurchasePanelsSetText(LabHuiZhangMiaoShu, WithArgument(SkinPurchasePanelsText("NewTaskGetSkinTips"), index));
   return false;
 }
 
@@ -361,7 +357,7 @@ void skinPurchaseNew::HasSkin() {
 }
 
 void skinPurchaseNew::OpenChallengePage(bool goldCity) {
-  Play("SFX_Window_Inform");
+  SkinPurchasePanelsPlay("SFX_Window_Inform");
   engine::Transform* at = transform();
   for (int up = 0; up < 3 && at->parent() != nullptr; ++up) at = at->parent();
   engine::GameObject* page = UiPages::Load(goldCity ? kGoldCityPage : kDarkPage, at);
@@ -391,24 +387,24 @@ void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, i
   const bool ads = costType == RewardCode::WATCH_AD;
   if (ads) {
     if (collect < price) {
-      SetText(LabPayTimes, std::to_string(collect) + " / " + std::to_string(price));
+      SkinPurchasePanelsSetText(LabPayTimes, std::to_string(collect) + " / " + std::to_string(price));
       if (SliMouthJindu) SliMouthJindu->SetValue(price > 0 ? static_cast<float>(collect) / static_cast<float>(price) : 1.0f);
     }
   } else {
-    SetText(LabMouthPrice, std::to_string(price));
+    SkinPurchasePanelsSetText(LabMouthPrice, std::to_string(price));
     if (BuyFaceItemCostType) {
       BuyFaceItemCostType->SetSpriteName(costType == RewardCode::COINS ? "Player_Icon_Coins_Big" : costType == RewardCode::DIAMONDS ? "Player_Icon_Gems_Big" : "");
     }
   }
-  Show(GobjMouthJindu, ads);
-  Show(GobjADGetMouthBtn, ads);
-  Show(GobjGetMouthBtn, !ads);
-  SetText(mouthInfo, WithArgument(tipsKey.empty() ? std::string() : Text(tipsKey), std::to_string(price)));
-  Show(GobjMouthInfo, true);
-  Show(HuiZhang, false);
-  Show(GobjLogin, false);
-  Show(GobjLevelMode, false);
-  Show(GobjGetitBth, false);
+  engine::SetActiveIfPresent(GobjMouthJindu, ads);
+  engine::SetActiveIfPresent(GobjADGetMouthBtn, ads);
+  engine::SetActiveIfPresent(GobjGetMouthBtn, !ads);
+  SkinPurchasePanelsSetText(mouthInfo, WithArgument(tipsKey.empty() ? std::string() : SkinPurchasePanelsText(tipsKey), std::to_string(price)));
+  engine::SetActiveIfPresent(GobjMouthInfo, true);
+  engine::SetActiveIfPresent(HuiZhang, false);
+  engine::SetActiveIfPresent(GobjLogin, false);
+  engine::SetActiveIfPresent(GobjLevelMode, false);
+  engine::SetActiveIfPresent(GobjGetitBth, false);
 }
 
 void skinPurchaseNew::ClickGetMouth() {
@@ -425,7 +421,7 @@ void skinPurchaseNew::ClickGetMouth() {
     return;
   }
   if (cost != RewardCode::COINS && cost != RewardCode::DIAMONDS) return;
-  Play("SFX_Window_Inform");
+  SkinPurchasePanelsPlay("SFX_Window_Inform");
   OpenCurrencySale(cost == RewardCode::COINS, price - collect);
 }
 
@@ -509,13 +505,13 @@ void skinpurchase::Messages(engine::MessageTable& table) {
 void skinpurchase::init(std::function<void(LocDBSkin*)> okay, std::function<void()> cancel) {
   call4Okey = std::move(okay);
   call4Cancel = std::move(cancel);
-  Show(NOINSTLlAD, false);
+  engine::SetActiveIfPresent(NOINSTLlAD, false);
   savedlocalposition = PlacePanel(transform(), std::nullopt, 106.0f);
   isCostRMB = isCostGold = isCostGem = isCostWathAD = isLeijiWathAD = isLevelMode = false;
 }
 
 void skinpurchase::moveIn(std::function<void()> callback) {
-  Show(NOINSTLlAD, false);
+  engine::SetActiveIfPresent(NOINSTLlAD, false);
   move_ = SlidePanel(move_, transform(), savedlocalposition, std::move(callback), true);
 }
 
@@ -557,9 +553,9 @@ void skinpurchase::setData(LocDBSkin* skin) {
   } else if (isLeijiWathAD) {
     value = std::to_string(statistics->GetWatchADLeijiTimes()) + "/" + Number(skin->costVal);
   } else if (isLevelMode) {
-    value = "[FFE300FF]" + Text("LEVELMODE") + "[7E7E7EFF] | " + Number(skin->costVal) + Text("UNLOCK");
+    value = "[FFE300FF]" + SkinPurchasePanelsText("LEVELMODE") + "[7E7E7EFF] | " + Number(skin->costVal) + SkinPurchasePanelsText("UNLOCK");
   }
-  SetText(labVal, value);
+  SkinPurchasePanelsSetText(labVal, value);
 }
 
 void skinpurchase::OnClick2Get() {
@@ -603,7 +599,7 @@ void skinpurchase::OnClick2Get() {
     if (m_data->costVal <= static_cast<float>(Factory()->GetGameStatisticsService()->GetWatchADLeijiTimes())) {
       PaySuccess("leijiad");
     } else if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-      hub->ShowSimplePopup(Text("ZorvCommonPopup_SimplePopup_ADTimeNotEnough"));
+      hub->ShowSimplePopup(SkinPurchasePanelsText("ZorvCommonPopup_SimplePopup_ADTimeNotEnough"));
     }
   }
 }

@@ -22,7 +22,6 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 constexpr int kSureChance = 100;
 constexpr int kDrawChance = 80;
 constexpr int kHairDrawAtMost = 24;
@@ -32,9 +31,6 @@ void SetLayerTree(engine::GameObject* object, int layer) {
   if (object == nullptr) return;
   object->SetLayer(layer);
   for (int i = 0; i < object->transform()->childCount(); ++i) SetLayerTree(object->transform()->GetChild(i)->gameObject(), layer);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 }  // namespace
 
@@ -78,7 +74,7 @@ engine::DateTime ZorvLoveSinginWindows::NextServerDay(engine::DateTime now) {
 
 void ZorvLoveSinginWindows::ShowLanMaWeiWindows(bool isshop) {
   engine::GameObject* body = Body();
-  Show(GobjHidepanel, !isshop);
+  engine::SetActiveIfPresent(GobjHidepanel, !isshop);
   RefreshWindows();
   if (body != nullptr) {
     body->SetActive(true);
@@ -99,8 +95,8 @@ void ZorvLoveSinginWindows::RefreshWindows() {
   const bool owned = isOwnLoveHair();
   const bool today = CanGetLoveChest();
   if (LabGaiLv) LabGaiLv->SetText(std::to_string(chance));
-  Show(GobjNextTimeBT, !today && !owned);
-  Show(GobjGetitBth, today && !owned);
+  engine::SetActiveIfPresent(GobjNextTimeBT, !today && !owned);
+  engine::SetActiveIfPresent(GobjGetitBth, today && !owned);
   if (LabGot) LabGot->gameObject()->SetActive(owned);
   if (!today && !owned && LabNextTime) {
     LabNextTime->gameObject()->SetActive(true);

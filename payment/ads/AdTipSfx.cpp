@@ -20,9 +20,6 @@ constexpr float kPulse = 0.1f;
 void Play(std::string_view sound, float volume) {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudio(sound, volume);
 }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void AdTipSfx::DescribeFields(engine::Fields<AdTipSfx>& fields) {
@@ -44,7 +41,7 @@ void AdTipSfx::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(AdTipSfx, GotoShop));
 }
 
-void AdTipSfx::ShowShopButton() { Show(GobjGOShopBth, engine::SceneManager::GetActiveScene().name() != "SC_Game"); }
+void AdTipSfx::ShowShopButton() { engine::SetActiveIfPresent(GobjGOShopBth, engine::SceneManager::GetActiveScene().name() != "SC_Game"); }
 
 void AdTipSfx::Decorations(bool shown) {
   if (!realCoin) return;
@@ -87,10 +84,10 @@ void AdTipSfx::playExit() {
   engine::Transform* coin = realCoin->transform();
   CoinSiconPos = CoinSicon ? CoinSicon->position() : coin->position();
   if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
-  Show(CoinsCount, false);
-  Show(Tips, false);
-  Show(NoADtips, false);
-  Show(GobjGOShopBth, false);
+  engine::SetActiveIfPresent(CoinsCount, false);
+  engine::SetActiveIfPresent(Tips, false);
+  engine::SetActiveIfPresent(NoADtips, false);
+  engine::SetActiveIfPresent(GobjGOShopBth, false);
   Decorations(false);
   coin->SetLocalScale({1, 1, 1});
   engine::Transform* model = coin->childCount() > 0 ? coin->GetChild(0) : nullptr;
@@ -135,9 +132,9 @@ void AdTipSfx::AnimationClose() {
   if (engine::Transform* parent = transform()->parent()) parent->gameObject()->SetActive(false);
   else gameObject()->SetActive(false);
   if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(true);
-  Show(CoinsCount, true);
-  Show(Tips, true);
-  Show(NoADtips, true);
+  engine::SetActiveIfPresent(CoinsCount, true);
+  engine::SetActiveIfPresent(Tips, true);
+  engine::SetActiveIfPresent(NoADtips, true);
   if (HidePanel) {
     HidePanel->SetColor({0, 0, 0, 220.0f / 255.0f});
     HidePanel->gameObject()->SetActive(true);

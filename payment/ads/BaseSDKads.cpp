@@ -19,7 +19,7 @@ BaseSDKads::Event BaseSDKads::SuccessPlayADCommondCBEvent;
 BaseSDKads::Event BaseSDKads::FinishPlayADCommondCBEvent;
 
 namespace {
-constexpr std::string_view kInitRoutine = "InitAbsCallback";
+constexpr std::string_view kBaseSDKadsInitRoutine = "InitAbsCallback";
 }  // namespace
 
 int BaseSDKads::Event::Add(std::function<void()> handler) {
@@ -50,8 +50,8 @@ void BaseSDKads::Init(float second) {
   if (isInited) return;
   isInited = true;
   if (second > 0.001f) {
-    StopRoutine(kInitRoutine);
-    StartRoutine(kInitRoutine, InitAfter(second));
+    StopRoutine(kBaseSDKadsInitRoutine);
+    StartRoutine(kBaseSDKadsInitRoutine, InitAfter(second));
     return;
   }
   InitAbsCallback();

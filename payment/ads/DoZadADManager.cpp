@@ -19,7 +19,7 @@
 
 namespace {
 
-engine::Ref<DoZadADManager>& Shared() {
+engine::Ref<DoZadADManager>& DoZadADManagerShared() {
   static engine::Ref<DoZadADManager> shared;
   return shared;
 }
@@ -41,7 +41,7 @@ bool InsidePersistentData(const std::string& fdir) {
 }  // namespace
 
 DoZadADManager* DoZadADManager::SharedInstance() {
-  engine::Ref<DoZadADManager>& shared = Shared();
+  engine::Ref<DoZadADManager>& shared = DoZadADManagerShared();
   if (shared) return shared.Get();
   if (engine::GameObject* placed = engine::GameObject::Find(NM_Gobj)) {
     if (DoZadADManager* found = placed->GetComponent<DoZadADManager>()) {
@@ -59,7 +59,7 @@ DoZadADManager* DoZadADManager::SharedInstance() {
 void DoZadADManager::Awake() { Listen(); }
 
 void DoZadADManager::OnDestroy() {
-  if (Shared().Get() == this) Shared() = {};
+  if (DoZadADManagerShared().Get() == this) DoZadADManagerShared() = {};
 }
 
 void DoZadADManager::Listen() {

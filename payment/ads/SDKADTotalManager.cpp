@@ -21,7 +21,7 @@
 
 namespace {
 constexpr std::string_view kTimeOutRoutine = "AdvertTimeOut";
-constexpr std::string_view kHomeMusic = "BGM_UIZorv(BPM120)";
+constexpr std::string_view kADTotalManagerHomeMusic = "BGM_UIZorv(BPM120)";
 constexpr std::string_view kRunMusic = "BGM_Zorv";
 // The view counts at which the attribution SDK hears of a milestone.
 constexpr int kAdjustMilestones[] = {1, 3, 5, 7, 10, 15, 20, 30, 50};
@@ -154,7 +154,7 @@ void SDKADTotalManager::resumeVoice() {
   if (audio == nullptr) return;
   if (ReduceBGMName.empty()) {
     const bool home = engine::SceneManager::GetActiveScene().name() == "SC_Home";
-    audio->continuedBGM(home ? kHomeMusic : kRunMusic);
+    audio->continuedBGM(home ? kADTotalManagerHomeMusic : kRunMusic);
     return;
   }
   audio->continuedBGM(ReduceBGMName);

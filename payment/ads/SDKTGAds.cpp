@@ -11,8 +11,8 @@
 #include "engine/scene/SceneManager.h"
 
 namespace {
-constexpr std::string_view kInitRoutine = "InitAbsCallback";
-constexpr std::string_view kHomeMusic = "BGM_UIZorv(BPM120)";
+constexpr std::string_view kTGAdsInitRoutine = "InitAbsCallback";
+constexpr std::string_view kTGAdsHomeMusic = "BGM_UIZorv(BPM120)";
 }  // namespace
 
 SDKTGAds* SDKTGAds::instance() {
@@ -28,8 +28,8 @@ void SDKTGAds::Init(float second) {
   if (isInited) return;
   isInited = true;
   if (second <= 0.001f) return;
-  StopRoutine(kInitRoutine);
-  StartRoutine(kInitRoutine, InitAfter(second));
+  StopRoutine(kTGAdsInitRoutine);
+  StartRoutine(kTGAdsInitRoutine, InitAfter(second));
 }
 
 engine::Routine SDKTGAds::InitAfter(float second) {
@@ -68,7 +68,7 @@ void SDKTGAds::_CBackMsg(bool isSuccess, const std::string& msg) {
     fail(msg);
   }
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) {
-    if (engine::SceneManager::GetActiveScene().name() == "SC_Home") audio->continuedBGM(kHomeMusic);
+    if (engine::SceneManager::GetActiveScene().name() == "SC_Home") audio->continuedBGM(kTGAdsHomeMusic);
     else audio->ReStartAllBGM();
   }
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-engine::Ref<BSCallbackListerner>& Shared() {
+engine::Ref<BSCallbackListerner>& BSCallbackListernerShared() {
   static engine::Ref<BSCallbackListerner> shared;
   return shared;
 }
@@ -32,7 +32,7 @@ std::string DataText(const engine::Json& callback) {
 }  // namespace
 
 BSCallbackListerner* BSCallbackListerner::SharedInstance() {
-  engine::Ref<BSCallbackListerner>& shared = Shared();
+  engine::Ref<BSCallbackListerner>& shared = BSCallbackListernerShared();
   if (shared) return shared.Get();
   engine::GameObject* object = engine::GameObject::Create(std::string(NM_Gobj));
   shared = object->AddComponent<BSCallbackListerner>();
@@ -41,7 +41,7 @@ BSCallbackListerner* BSCallbackListerner::SharedInstance() {
 }
 
 void BSCallbackListerner::OnDestroy() {
-  if (Shared().Get() == this) Shared() = {};
+  if (BSCallbackListernerShared().Get() == this) BSCallbackListernerShared() = {};
 }
 
 void BSCallbackListerner::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(BSCallbackListerner, OnBSGameSdkCallback)); }

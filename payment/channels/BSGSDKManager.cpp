@@ -6,16 +6,16 @@
 #include "payment/channels/ChannelReply.h"
 
 namespace {
-std::string Setting(const char* name, std::string_view placeholder) {
+std::string BSGSDKManagerSetting(const char* name, std::string_view placeholder) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0' ? std::string(value) : std::string(placeholder);
 }
 }  // namespace
 
-std::string BSGSDKManager::merchant_id() { return Setting("ZORV_BILIBILI_MERCHANT_ID", "000"); }
-std::string BSGSDKManager::app_id() { return Setting("ZORV_BILIBILI_APP_ID", "0000"); }
-std::string BSGSDKManager::serever_id() { return Setting("ZORV_BILIBILI_SERVER_ID", "0000"); }
-std::string BSGSDKManager::app_key() { return Setting("ZORV_BILIBILI_APP_KEY", std::string(32, '0')); }
+std::string BSGSDKManager::merchant_id() { return BSGSDKManagerSetting("ZORV_BILIBILI_MERCHANT_ID", "000"); }
+std::string BSGSDKManager::app_id() { return BSGSDKManagerSetting("ZORV_BILIBILI_APP_ID", "0000"); }
+std::string BSGSDKManager::serever_id() { return BSGSDKManagerSetting("ZORV_BILIBILI_SERVER_ID", "0000"); }
+std::string BSGSDKManager::app_key() { return BSGSDKManagerSetting("ZORV_BILIBILI_APP_KEY", std::string(32, '0')); }
 
 void BSGSDKManager::InitBSGSDK() {
   isInit = isDebug = IsLogIn = AccountIsRealNameAuth = isPaying = isInite = false;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::string_view kPrefix = "== huawei.SDKhuawei==";
+constexpr std::string_view kHuaWeiSDKManagerPrefix = "== huawei.SDKhuawei==";
 
-std::string Setting(const char* name) {
+std::string HuaWeiSDKManagerSetting(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0' ? std::string(value) : std::string("unset");
 }
@@ -34,9 +34,9 @@ void CallAndClear(Callback& callback, Args&&... args) {
 
 }  // namespace
 
-std::string HuaWeiSDKManager::AppKey() { return Setting("ZORV_HUAWEI_APP_KEY"); }
-std::string HuaWeiSDKManager::AppID() { return Setting("ZORV_HUAWEI_APP_ID"); }
-std::string HuaWeiSDKManager::AppSecret() { return Setting("ZORV_HUAWEI_APP_SECRET"); }
+std::string HuaWeiSDKManager::AppKey() { return HuaWeiSDKManagerSetting("ZORV_HUAWEI_APP_KEY"); }
+std::string HuaWeiSDKManager::AppID() { return HuaWeiSDKManagerSetting("ZORV_HUAWEI_APP_ID"); }
+std::string HuaWeiSDKManager::AppSecret() { return HuaWeiSDKManagerSetting("ZORV_HUAWEI_APP_SECRET"); }
 
 void HuaWeiSDKManager::Listen() {
   for (std::string_view cmd : {CMD_LOGIN, CMD_CONNECT, CMD_CHECKUPDATE, CMD_REALINFO, CMD_REALVERIFY, CMD_GET_PLAYERINFO,
@@ -48,7 +48,7 @@ void HuaWeiSDKManager::Listen() {
 void HuaWeiSDKManager::onResultAndQX(const std::string& text) {
   const std::optional<ChannelReply> reply = ChannelReply::Read(text);
   if (!reply) return;
-  if (isDebug) engine::Log::Info(std::string(kPrefix).append("reply ").append(reply->cmd).append(reply->success ? " success" : " failure"));
+  if (isDebug) engine::Log::Info(std::string(kHuaWeiSDKManagerPrefix).append("reply ").append(reply->cmd).append(reply->success ? " success" : " failure"));
   const std::string& cmd = reply->cmd;
   const bool ok = reply->success;
   const std::optional<int> code = reply->Int("code");
@@ -130,7 +130,7 @@ void HuaWeiSDKManager::CheckHuaweiAuth(const std::string& ts, const std::string&
         }
       },
       [fail](const std::string& error) {
-        if (isDebug) engine::Log::Info(std::string(kPrefix).append("_error==GoPay====").append(error));
+        if (isDebug) engine::Log::Info(std::string(kHuaWeiSDKManagerPrefix).append("_error==GoPay====").append(error));
         if (*fail) (*fail)();
       });
 }

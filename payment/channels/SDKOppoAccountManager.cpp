@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kPrefix = "== Oppo.SDKOppo==";
+constexpr std::string_view kOppoAccountManagerPrefix = "== Oppo.SDKOppo==";
 
 void ShowCheckNetwork() {
   if (ZorvCommonPopup* popup = ZorvCommonPopup::zorvCommonPopupInstance()) popup->ShowSimplePopupCheckNetwork();
@@ -26,7 +26,7 @@ bool ServerConfirmed(const engine::Json& body) {
 }  // namespace
 
 void SDKOppoAccountManager::Log(std::string_view step) {
-  if (isDebug) engine::Log::Info(std::string(kPrefix) + std::string(step));
+  if (isDebug) engine::Log::Info(std::string(kOppoAccountManagerPrefix) + std::string(step));
 }
 
 void SDKOppoAccountManager::Send(const std::string& command) {

@@ -5,7 +5,7 @@
 #include "payment/channels/ChannelReply.h"
 
 namespace {
-constexpr std::string_view kPrefix = "== vivo.SDKVIVO==";
+constexpr std::string_view kVivoAccountManagerPrefix = "== vivo.SDKVIVO==";
 }  // namespace
 
 void SDKvivoAccountManager::Send(const std::string& command) {
@@ -56,7 +56,7 @@ bool SDKvivoAccountManager::vivoPay(const VivoPayInfo& info) {
 void SDKvivoAccountManager::onResultAndQX(const std::string& text) {
   const std::optional<ChannelReply> reply = ChannelReply::Read(text);
   if (!reply) return;
-  if (isDebug) engine::Log::Info(std::string(kPrefix).append("reply ").append(reply->cmd).append(reply->success ? " success" : " failure"));
+  if (isDebug) engine::Log::Info(std::string(kVivoAccountManagerPrefix).append("reply ").append(reply->cmd).append(reply->success ? " success" : " failure"));
   const std::string& cmd = reply->cmd;
   if (cmd == CMD_INIT) {
     // A failed start-up raises nothing.

@@ -41,21 +41,21 @@ using Base = NotificationConstant;
 // The heroine's children the sequence works on: her blob shadow (hidden on the fever road), the
 // camera anchor, her extras.
 constexpr int kCameraAnchorChild = 2;
-constexpr int kShadowChild = 1;
-constexpr int kExtrasChild = 4;
+constexpr int kFeverEntryShadowChild = 1;
+constexpr int kFeverEntryExtrasChild = 4;
 // The daily-task measure of fevers entered in a run.
 constexpr int kDailyEnterFeverMaxTimes = 24;
 constexpr std::string_view kTargetTypeInFever = "67";
-constexpr std::string_view kRoadMusic = "BGM_Zorv";
+constexpr std::string_view kFeverEntryRoadMusic = "BGM_Zorv";
 constexpr std::string_view kFeverMusic = "BGM_ZorVFeever";
 
-void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
+void FeverEntryPost(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 
-void PostFloat(engine::Component* sender, std::string_view name, std::string_view key, float value) {
+void FeverEntryPostFloat(engine::Component* sender, std::string_view name, std::string_view key, float value) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name, NotificationData{{key, value}});
 }
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* FeverEntryAudio() { return ZorvAudioService::getAudioService(); }
 
 }  // namespace
 
@@ -65,8 +65,8 @@ void FeverModeManager::AcceptStart() {
   ParticleActiveManager* effects = heroine->particleActiveManager.Get();
   BasicMovement* movement = heroine->basicMovement.Get();
 
-  Post(this, Names::ZORV_FEVER_PAUSE_BTN_HIDE);
-  Post(this, Names::ZORV_PAUSE_BTN_HIDE);
+  FeverEntryPost(this, Names::ZORV_FEVER_PAUSE_BTN_HIDE);
+  FeverEntryPost(this, Names::ZORV_PAUSE_BTN_HIDE);
   if (effects != nullptr) effects->Recyclefeverjinru();
   if (run != nullptr) run->JustaddBloodd();
 
@@ -86,9 +86,9 @@ void FeverModeManager::AcceptStart() {
     movement->EndRoll();
   }
 
-  Post(this, Names::ZORV_UI_HIDE_BLACKPOINT);
+  FeverEntryPost(this, Names::ZORV_UI_HIDE_BLACKPOINT);
   if (heroine->normalAttackTimeScaleManerger != nullptr) heroine->normalAttackTimeScaleManerger->NormalizedTimeScale();
-  Post(this, Names::PLAYER_GO_TO_FEVER);
+  FeverEntryPost(this, Names::PLAYER_GO_TO_FEVER);
 
   StartRoutine("PlayRuChangUi", PlayRuChangUi());
   if (movement != nullptr) movement->StopClimb(true, true, true, true);
@@ -97,14 +97,14 @@ void FeverModeManager::AcceptStart() {
   if (run != nullptr) run->SetEnergy(0);
   ToolManager::sharedToolManager()->PuaseAllInGameTool();
 
-  Audio()->PlaytAudio("Stinger_F_Intro", 1.0f);
-  Audio()->pauseBGM(kRoadMusic, true);
+  FeverEntryAudio()->PlaytAudio("Stinger_F_Intro", 1.0f);
+  FeverEntryAudio()->pauseBGM(kFeverEntryRoadMusic, true);
   StartRoutine("DelayPlayBGM", DelayPlayBGM());
 
   isTweenFog = true;
   heroine->CreateRoadFever = true;
   if (FollowCamera* follow = FollowCamera::Current()) follow->ShowFerverStart();
-  Post(this, Base::INGAME_ON_HIDE_FISH_FAR);
+  FeverEntryPost(this, Base::INGAME_ON_HIDE_FISH_FAR);
 
   if (movement != nullptr) {
     movement->isDiveDown = false;
@@ -118,11 +118,11 @@ void FeverModeManager::AcceptStart() {
   }
   heroine->impactReady = false;
 
-  PostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", enterFogComeTime);
+  FeverEntryPostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", enterFogComeTime);
   for (std::string_view name : {Names::ZORV_INGAME_TASK_PAGE_HIDE, Names::ZORV_JIANBIAN_TOP_HIDE, Names::ZORV_BLOOD_HIDE,
                                 Names::ZORV_BLOOD_HIDEHUDUN_UI, Names::ZORV_BLOOD_hidelastbloodfever_PT,
                                 Names::ZORV_FEVER_CAMERA_SHOW}) {
-    Post(this, name);
+    FeverEntryPost(this, name);
   }
 
   if (run != nullptr) run->enterFever = true;
@@ -133,7 +133,7 @@ void FeverModeManager::AcceptStart() {
   StartRoutine("PlayChangeUI", PlayChangeUI());
   EnterFog(enterFogComeTime);
   HideGamePlan();
-  Post(this, Names::ZORV_CAMERA_HIDE);
+  FeverEntryPost(this, Names::ZORV_CAMERA_HIDE);
 
   StartRoutine("HideGamaObjectEffect", HideGamaObjectEffect());
   StartRoutine("PlayEnterCamreaAnimation", PlayEnterCamreaAnimation());
@@ -150,7 +150,7 @@ engine::Routine FeverModeManager::ActualStartFever() {
   co_await engine::WaitForSeconds(enterFogComeTime);
 
   startRay = false;
-  if (engine::Transform* extras = HeroineChild(kExtrasChild)) {
+  if (engine::Transform* extras = HeroineChild(kFeverEntryExtrasChild)) {
     for (int i = 0; i < extras->childCount(); ++i) extras->GetChild(i)->gameObject()->SetActive(false);
   }
   co_await engine::WaitForSeconds(playerEntercamreaAnimation);
@@ -163,7 +163,7 @@ engine::Routine FeverModeManager::ActualStartFever() {
   TweenFog(fogDistance, 80.0f, 0.2f);
 
   if (ParticleActiveManager* effects = heroine->particleActiveManager.Get()) {
-    effects->CreateFeverInParticle(1.5f, HeroineChild(kExtrasChild));
+    effects->CreateFeverInParticle(1.5f, HeroineChild(kFeverEntryExtrasChild));
     engine::Transform* parent = heroine->transform()->parent();
     engine::Transform* lineParent = parent != nullptr && parent->childCount() > 7 ? parent->GetChild(7) : heroine->transform();
     effects->CreateFeverSpeedLineParticle(3.1f, lineParent);
@@ -185,7 +185,7 @@ engine::Routine FeverModeManager::ActualStartFever() {
 
   for (std::string_view name : {Base::INGAME_FERVER_LIUCHENG_ANIMATION, Base::INGAME_RESET_SEA_PATTERN,
                                 Names::ZORV_FEVER_COMBO_UI_SHOW, Names::ZORV_FERVER_UI_SHOW_FRENZY}) {
-    Post(this, name);
+    FeverEntryPost(this, name);
   }
 
   heroine->isFever = true;
@@ -238,8 +238,8 @@ engine::Routine FeverModeManager::PlayEnterCamreaAnimationFever() {
   co_await engine::WaitForSeconds(enterFogTweenTime - showUiTime + 2.5f);
   Player* heroine = Player::sharedPlayer();
   if (heroine != nullptr && heroine->ingamedatamanager != nullptr) heroine->ingamedatamanager->RefreshScoreBeforeEnterFever();
-  Post(this, Names::ZORV_FEVER_PAUSE_BTN_SHOW);
-  PostFloat(this, Names::ZORV_UI_ALPHA_SHOW, "timeShow", showUiTime);
+  FeverEntryPost(this, Names::ZORV_FEVER_PAUSE_BTN_SHOW);
+  FeverEntryPostFloat(this, Names::ZORV_UI_ALPHA_SHOW, "timeShow", showUiTime);
   co_await engine::WaitForSeconds(showUiTime + feverFixCameraPostionTime);
 
   heroine = Player::sharedPlayer();
@@ -252,7 +252,7 @@ engine::Routine FeverModeManager::PlayEnterCamreaAnimationFever() {
     movement->SetGravity(0.0f);
     movement->SetVelocityY(0.0f);
   }
-  Post(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER_FEVER);
+  FeverEntryPost(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER_FEVER);
   if (feverTimeScaleManager != nullptr) feverTimeScaleManager->SetFeverTimeScale();
   heroine->isAttackMontser = false;
   heroine->AOTIsAttacke = false;
@@ -281,7 +281,7 @@ void FeverModeManager::PlayMainCameraAnimation(std::string_view clip) {
 engine::Routine FeverModeManager::PlayEnterCamreaAnimation() {
   co_await nullptr;
   StartRoutine("EndEnterAnimation", EndEnterAnimation());
-  Post(this, Base::INGAME_FERVER_ENTER);
+  FeverEntryPost(this, Base::INGAME_FERVER_ENTER);
 }
 
 engine::Routine FeverModeManager::EndEnterAnimation() {
@@ -343,27 +343,27 @@ engine::Routine FeverModeManager::PlayChangeUI() {
 
 engine::Routine FeverModeManager::DelayPlayBGM() {
   co_await engine::WaitForSeconds(0.2f);
-  Audio()->PlaytAudio("c000_VO_FranzyIn", 1.0f);
+  FeverEntryAudio()->PlaytAudio("c000_VO_FranzyIn", 1.0f);
   co_await engine::WaitForSeconds(3.0f);
   feverBGMnumber = SharedCount() % 5;
   feverMusic_ = std::string(kFeverMusic) + std::to_string(feverBGMnumber);
-  Audio()->PlayBGM(feverMusic_, 0.0f, true, false);
+  FeverEntryAudio()->PlayBGM(feverMusic_, 0.0f, true, false);
   StartRoutine("TweenMusicVolume", TweenMusicVolume(feverMusic_, 0.35f, 2.0f));
 }
 
 engine::Routine FeverModeManager::TweenMusicVolume(std::string name, float to, float time) {
   // A linear rise from silence, one step a frame.
   for (float elapsed = 0.0f; elapsed < time; elapsed += engine::Time::deltaTime()) {
-    Audio()->SetVolumeByName(name, to * elapsed / time);
+    FeverEntryAudio()->SetVolumeByName(name, to * elapsed / time);
     co_await nullptr;
   }
-  Audio()->SetVolumeByName(name, to);
+  FeverEntryAudio()->SetVolumeByName(name, to);
 }
 
 engine::Routine FeverModeManager::HideGamaObjectEffect() {
   co_await engine::WaitForSeconds(hideGroundGameobjectDelatTime);
-  Post(this, Names::HIDE_GAMEOBJECT_IN_GROUND);
+  FeverEntryPost(this, Names::HIDE_GAMEOBJECT_IN_GROUND);
   if (FollowCamera* follow = FollowCamera::Current()) follow->HideWall1();
-  Post(this, Names::HIDE_GROUND_MONSTER);
-  if (engine::Transform* shadow = HeroineChild(kShadowChild)) shadow->gameObject()->SetActive(false);
+  FeverEntryPost(this, Names::HIDE_GROUND_MONSTER);
+  if (engine::Transform* shadow = HeroineChild(kFeverEntryShadowChild)) shadow->gameObject()->SetActive(false);
 }

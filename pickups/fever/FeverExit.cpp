@@ -39,19 +39,19 @@ namespace {
 using Names = ZorVNotificationConstant;
 using Base = NotificationConstant;
 
-constexpr int kShadowChild = 1;
-constexpr int kExtrasChild = 4;
+constexpr int kFeverExitShadowChild = 1;
+constexpr int kFeverExitExtrasChild = 4;
 // The fever guide of the newbie guide.
 constexpr int kFeverGuide = 8;
-constexpr std::string_view kRoadMusic = "BGM_Zorv";
+constexpr std::string_view kFeverExitRoadMusic = "BGM_Zorv";
 
-void Post(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
+void FeverExitPost(engine::Component* sender, std::string_view name) { NotificationCenter::Post(sender, name); }
 
-void PostFloat(engine::Component* sender, std::string_view name, std::string_view key, float value) {
+void FeverExitPostFloat(engine::Component* sender, std::string_view name, std::string_view key, float value) {
   NotificationCenter::DefaultCenter()->PostNotification(sender, name, NotificationData{{key, value}});
 }
 
-ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }
+ZorvAudioService* FeverExitAudio() { return ZorvAudioService::getAudioService(); }
 
 INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
@@ -82,9 +82,9 @@ void FeverModeManager::EndFeverInDestination() {
   if (FollowCamera* follow = FollowCamera::Current()) follow->ShowFerverEnd();
   EnterFog(0.0f);
 
-  Post(this, Names::HIDE_GAMEOBJECT_IN_FEVER);
-  PostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", 0.3f);
-  Post(this, Names::ZORV_LIFE_BAR_UI_HIDE);
+  FeverExitPost(this, Names::HIDE_GAMEOBJECT_IN_FEVER);
+  FeverExitPostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", 0.3f);
+  FeverExitPost(this, Names::ZORV_LIFE_BAR_UI_HIDE);
   StartRoutine("ShowBravo", ShowBravo());
 
   SetFollowCamera(false);
@@ -98,16 +98,16 @@ void FeverModeManager::EndFeverInDestination() {
 }
 
 engine::Routine FeverModeManager::ShowBravo() {
-  Post(this, Base::INGAME_FERVER_DESTINATION_DOWN);
+  FeverExitPost(this, Base::INGAME_FERVER_DESTINATION_DOWN);
   co_await engine::WaitForSeconds(0.52f);
-  Post(this, Names::ZORV_FERVER_UI_SHOW_BRAVO);
+  FeverExitPost(this, Names::ZORV_FERVER_UI_SHOW_BRAVO);
   co_await engine::WaitForSeconds(0.5f);
-  Audio()->PlaytAudio("c000_VO_FranzyOut", 1.0f);
+  FeverExitAudio()->PlaytAudio("c000_VO_FranzyOut", 1.0f);
 }
 
 engine::Routine FeverModeManager::DelayPlayerEndBack() {
   co_await engine::WaitForSeconds(0.5f);
-  Audio()->PlaytAudio("Stinger_F_Outro", 1.0f);
+  FeverExitAudio()->PlaytAudio("Stinger_F_Outro", 1.0f);
 }
 
 void FeverModeManager::EndFeverInHalfWay() {
@@ -121,15 +121,15 @@ void FeverModeManager::EndFeverInHalfWay() {
 
   if (FollowCamera* follow = FollowCamera::Current()) follow->ShowFerverEnd();
   EnterFog(exitFogComeTime);
-  PostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", exitFogComeTime);
-  Post(this, Names::INGAME_FERVER_MONTSER_DISAPER);
-  Post(this, Names::ZORV_COMBO_HIDE);
+  FeverExitPostFloat(this, Names::ZORV_UI_ALPHA_HIDE, "time", exitFogComeTime);
+  FeverExitPost(this, Names::INGAME_FERVER_MONTSER_DISAPER);
+  FeverExitPost(this, Names::ZORV_COMBO_HIDE);
   StartRoutine("TweenFogCompelet", TweenFogCompelet());
 }
 
 engine::Routine FeverModeManager::TweenFogCompelet() {
   co_await engine::WaitForSeconds(exitFogComeTime);
-  Post(this, Names::HIDE_GAMEOBJECT_IN_FEVER);
+  FeverExitPost(this, Names::HIDE_GAMEOBJECT_IN_FEVER);
   endFeverDuring = true;
 }
 
@@ -141,13 +141,13 @@ void FeverModeManager::StartHalfWayExitProper() {
   PlayMainCameraAnimation("feverExOutCamera");
   StartRoutine("ActualEndFever", ActualEndFever(eixtFeverAnimationTimeHalf + 0.4f, eixtHalfInFloorTime,
                                                 eixtFeverHalfWaitforTweenFog, true));
-  Audio()->PlaytAudio("Stinger_F_Quit", 1.0f);
+  FeverExitAudio()->PlaytAudio("Stinger_F_Quit", 1.0f);
 }
 
 engine::Routine FeverModeManager::ShowShutDown() {
-  Post(this, Base::INGAME_FERVER_HALFWAY_DOWN);
+  FeverExitPost(this, Base::INGAME_FERVER_HALFWAY_DOWN);
   co_await engine::WaitForSeconds(1.0f);
-  Post(this, Names::ZORV_FERVER_UI_SHOW_SHUTDOWN);
+  FeverExitPost(this, Names::ZORV_FERVER_UI_SHOW_SHUTDOWN);
   co_await engine::WaitForSeconds(5.5f);
 }
 
@@ -160,7 +160,7 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
   if (heroine->particleActiveManager != nullptr) heroine->particleActiveManager->RecycleFeverInParticle();
   for (std::string_view name : {Names::SHOW_GAMEOBJECT_IN_GROUND, Names::SHOW_GROUND_MONSTER, Names::ZORV_JIANBIAN_TOP_SHOW,
                                 Names::JIN_MONSTER_LIFEBAR_SHOW}) {
-    Post(this, name);
+    FeverExitPost(this, name);
   }
   if (!FeverGuideOccured()) {
     RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
@@ -177,24 +177,24 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
   if (heroine == nullptr) co_return;
   InGameDataManager* run = heroine->ingamedatamanager.Get();
   if (run != nullptr) run->RefreshScoremultiplierAfterFever();
-  Post(this, Names::ZORV_FERVER_UI_HIDE);
+  FeverExitPost(this, Names::ZORV_FERVER_UI_HIDE);
   // A hidden battle interface does not hear its fever count rise: the count is raised here.
   if (FeverGuideOccured() && run != nullptr && run->IsUIHide) RunNeighbours::Shared().AddFevertime();
-  Post(this, Names::ZORV_UI_SHOW_BLACKPOINT);
+  FeverExitPost(this, Names::ZORV_UI_SHOW_BLACKPOINT);
   ShowGamePlan();
-  Post(this, Names::ZORV_CAMERA_SHOW);
+  FeverExitPost(this, Names::ZORV_CAMERA_SHOW);
   if (run != nullptr) run->ResumeCurrectScoreAfterFever();
-  PostFloat(this, Names::ZORV_UI_ALPHA_SHOW, "timeShow", exitFogTweenTime);
-  Post(this, Names::ZORV_BLOOD_SHOW);
-  Post(this, Names::ZORV_BLOOD_feverheatSFXshow);
+  FeverExitPostFloat(this, Names::ZORV_UI_ALPHA_SHOW, "timeShow", exitFogTweenTime);
+  FeverExitPost(this, Names::ZORV_BLOOD_SHOW);
+  FeverExitPost(this, Names::ZORV_BLOOD_feverheatSFXshow);
   if (run != nullptr) run->EscapeFeverSettleMent(isHalfWayEnd);
 
   if (!isHalfWayEnd) {
     co_await engine::WaitForSeconds(delyTime - tweenFogWaitTime);
-    Post(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER);
+    FeverExitPost(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER);
   } else {
     co_await engine::WaitForSeconds(delyTime - tweenFogWaitTime - 0.2f);
-    Post(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER);
+    FeverExitPost(this, Base::INGAME_CHANGE_ANIMATORCONTROLLER);
     co_await engine::WaitForSeconds(0.2f);
   }
 
@@ -217,16 +217,16 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
   if (heroine->basicLeftRigthMovement != nullptr) heroine->basicLeftRigthMovement->isTurnning = false;
   co_await nullptr;
 
-  if (engine::Transform* shadow = HeroineChild(kShadowChild)) shadow->gameObject()->SetActive(true);
+  if (engine::Transform* shadow = HeroineChild(kFeverExitShadowChild)) shadow->gameObject()->SetActive(true);
   startRay = false;
   StartRoutine("DelayShowPause", DelayShowPause());
-  Post(this, Names::RETURN_MONSTER_STATE_FOR_PLAYER_OUT_TO_FEVER);
-  Post(this, Names::LET_ALL_MONSTER_IDEL);
+  FeverExitPost(this, Names::RETURN_MONSTER_STATE_FOR_PLAYER_OUT_TO_FEVER);
+  FeverExitPost(this, Names::LET_ALL_MONSTER_IDEL);
   if (exitFogTweenTime > delyTime - tweenFogWaitTime) {
     co_await engine::WaitForSeconds(exitFogTweenTime - (delyTime - tweenFogWaitTime));
   }
 
-  Post(this, Names::ZORV_LIFE_BAR_UI_SHOW);
+  FeverExitPost(this, Names::ZORV_LIFE_BAR_UI_SHOW);
   heroine = Player::sharedPlayer();
   run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   if (run != nullptr) {
@@ -251,7 +251,7 @@ engine::Routine FeverModeManager::SetToGround(float delyTime) {
   lastRollHits.clear();
   heroine->FeverToRoad();
   if (FollowCamera* follow = FollowCamera::Current()) follow->ChangeBigSkyRenderActive(true);
-  Post(this, Base::INGAME_ON_SHOW_FISH_FAR);
+  FeverExitPost(this, Base::INGAME_ON_SHOW_FISH_FAR);
   if (heroine->particleActiveManager != nullptr) heroine->particleActiveManager->ReturnFeverSpeedLineParticle();
   heroine->isControl = true;
   BasicMovement* movement = heroine->basicMovement.Get();
@@ -275,12 +275,12 @@ engine::Routine FeverModeManager::SetToGround(float delyTime) {
   PutRigOnAnchor();
   if (ParticleActiveManager* effects = heroine->particleActiveManager.Get()) {
     if (feverBlood >= 1) {
-      effects->CreateFeverOutFinalParticle(1.0f, HeroineChild(kExtrasChild));
+      effects->CreateFeverOutFinalParticle(1.0f, HeroineChild(kFeverExitExtrasChild));
     } else {
-      effects->CreateFeverOutHalfParticle(1.0f, HeroineChild(kExtrasChild));
+      effects->CreateFeverOutHalfParticle(1.0f, HeroineChild(kFeverExitExtrasChild));
     }
   }
-  Audio()->StopBGM(feverMusic_);
+  FeverExitAudio()->StopBGM(feverMusic_);
   if (FollowCamera* follow = FollowCamera::Current()) {
     follow->TweenBackGroundColor(exitFogTweenTime);
     follow->EnterReverseFog(exitFogTweenTime);
@@ -292,14 +292,14 @@ engine::Routine FeverModeManager::SetToGround(float delyTime) {
   ToolManager* tools = ToolManager::sharedToolManager();
   tools->ResartAllPreGameTool();
   if (tools->zorvShield != nullptr) tools->zorvShield->OnShield(true, 3.0f);
-  Audio()->PlayBGM(kRoadMusic, 0.0f, true, true);
-  StartRoutine("TweenMusicVolume", TweenMusicVolume(std::string(kRoadMusic), 0.4f, 2.0f));
+  FeverExitAudio()->PlayBGM(kFeverExitRoadMusic, 0.0f, true, true);
+  StartRoutine("TweenMusicVolume", TweenMusicVolume(std::string(kFeverExitRoadMusic), 0.4f, 2.0f));
   if (!FeverGuideOccured()) {
     INewbieGuideService* guides = Guides();
     guides->SetGuideIndex(kFeverGuide);
     guides->BanGuideOccurrence(kFeverGuide);
     guides->InputEvent("DoNotPremisson", InputType::SLICE);
-    Post(this, Names::GUIDE_SHOW_MAX);
+    FeverExitPost(this, Names::GUIDE_SHOW_MAX);
     engine::Time::SetTimeScale(1.0f);
     heroine->clockScale = 0.000001f;
   }
@@ -335,17 +335,17 @@ void FeverModeManager::SetPlayerPositionToRelivePoint() {
 
 engine::Routine FeverModeManager::ShowFeverEndUi() {
   co_await engine::WaitForSeconds(showFeverEndUiDelayTime);
-  Post(this, Names::ZORV_NORMAL_COMBO_UI_SHOW);
+  FeverExitPost(this, Names::ZORV_NORMAL_COMBO_UI_SHOW);
   StartRoutine("DelayShowFeverSettleMentUI", DelayShowFeverSettleMentUI());
-  Post(this, Names::ZORV_ESCAPE_FEVER_TROPHY_UI);
+  FeverExitPost(this, Names::ZORV_ESCAPE_FEVER_TROPHY_UI);
 }
 
 engine::Routine FeverModeManager::DelayShowFeverSettleMentUI() {
   co_await engine::WaitForSeconds(isEndinHalfWay ? delayShowFeverSettleMentUITimeInHalfWay : delayShowFeverSettleMentUITime);
-  Post(this, Names::ZORV_SHOW_FEVER_SETTLE_MENT_UI);
+  FeverExitPost(this, Names::ZORV_SHOW_FEVER_SETTLE_MENT_UI);
 }
 
 engine::Routine FeverModeManager::DelayShowPause() {
   co_await engine::WaitForSeconds(3.1f);
-  Post(this, Names::ZORV_PAUSE_BTN_SHOW);
+  FeverExitPost(this, Names::ZORV_PAUSE_BTN_SHOW);
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-InGameDataManager* RunState() {
+InGameDataManager* FeverSettleMentRunState() {
   const Player* heroine = Player::sharedPlayer();
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
@@ -41,7 +41,7 @@ void VwDialogs4FeverSettleMent::Call4Init() {
 void VwDialogs4FeverSettleMent::Call4Show() {
   ViewBase::Call4Show();
   SetIsFreeze4Click(true);
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = FeverSettleMentRunState();
   TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
   if (tallies != nullptr) {
     currentFeverTrophyData = tallies->GetCurrentFeverTrophyData();
@@ -82,7 +82,7 @@ void VwDialogs4FeverSettleMent::CallCompleteScore() {
 void VwDialogs4FeverSettleMent::GainFeverScoreImmediate() {
   if (isCompleteScore) return;
   isCompleteScore = true;
-  if (InGameDataManager* run = RunState()) run->RefreshScoreAfterFever();
+  if (InGameDataManager* run = FeverSettleMentRunState()) run->RefreshScoreAfterFever();
 }
 
 void VwDialogs4FeverSettleMent::Call4Hide() {
@@ -98,7 +98,7 @@ void VwDialogs4FeverSettleMent::Call4Hide() {
   transform()->SetLocalScale(engine::Vector3::one());
   isCompleteScore = false;
   currentFeverSocre = 0;
-  InGameDataManager* run = RunState();
+  InGameDataManager* run = FeverSettleMentRunState();
   const TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
   if ((tallies == nullptr || !tallies->isGoToResultPage) && Player::sharedPlayer() != nullptr) {
     NotificationCenter::Post(this, Names::ZORV_INGAME_TASK_PAGE_SHOW);

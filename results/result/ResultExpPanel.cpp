@@ -38,9 +38,8 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 const ZorvLevelUpConfiguredData* Row(int level) { return Factory()->GetZorvGameDataService()->GetCharacterLevelUpData(level); }
-void Play(std::string_view sound) {
+void ResultExpPanelPlay(std::string_view sound) {
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudio(sound, 1.0f);
 }
 engine::GameObject* ChildOf(engine::Transform* at, std::initializer_list<int> path) {
@@ -158,7 +157,7 @@ void ResultExpPanel::SetExp(int leftExp) {
     return;
   }
   if (expShow) expShow->gameObject()->SetActive(true);
-  if (leftExpNow > 0) Play("SFX_ExpUp");
+  if (leftExpNow > 0) ResultExpPanelPlay("SFX_ExpUp");
   const int need = NeedExp();
   leftExpNow = neighbours.SetCharacterExp(leftExp);
   barTween_.Kill();
@@ -275,7 +274,7 @@ engine::Routine ResultExpPanel::DelayShowPopup() {
   }
   co_await engine::WaitForSeconds(0.5);
   rewardPopupShowIndex = 1;
-  Play("SFX_UnlockFunction");
+  ResultExpPanelPlay("SFX_UnlockFunction");
 }
 
 float ResultExpPanel::MultiplierGain() const {
@@ -403,7 +402,7 @@ void ResultExpPanel::UnlockRewardComfirmClicle(const std::optional<UnlockReward>
   }
   if (rewardPopupShowIndex < queued) {
     ++rewardPopupShowIndex;
-    Play("SFX_UnlockFunction");
+    ResultExpPanelPlay("SFX_UnlockFunction");
   }
 }
 
@@ -417,7 +416,7 @@ void ResultExpPanel::ClickReward() {
 void ResultExpPanel::ShowPopUp(bool isClicle, bool lowToMaxLevel) {
   // Prepared for a popup the panel does not display.
   (void)GetShowUpgradeUnlockData(isClicle, lowToMaxLevel);
-  Play("SFX_UnlockFunction");
+  ResultExpPanelPlay("SFX_UnlockFunction");
 }
 
 void ResultExpPanel::UnlockHairSetToOwn(std::string_view characterId) {

@@ -22,10 +22,6 @@
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
-namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-}  // namespace
-
 void ResultPageDetail::DescribeFields(engine::Fields<ResultPageDetail>& fields) {
   fields.Add("Obj_unlockscreen", &ResultPageDetail::Obj_unlockscreen);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvEventService* Events() { return Factory()->GetZorvEventService(); }
 ITaskService* Tasks() { return ServiceFactory::SharedFactory()->GetTaskService(); }
 

@@ -30,11 +30,10 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvAudioService* Audio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+ZorvAudioService* DiamondOffersAudio() { return dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService()); }
+std::string DiamondOffersText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void SetText(engine::Label* label, const std::string& text, bool showParent = false) {
+void DiamondOffersSetText(engine::Label* label, const std::string& text, bool showParent = false) {
   if (label == nullptr) return;
   label->SetText(text);
   if (showParent && label->transform()->parent() != nullptr) label->transform()->parent()->gameObject()->SetActive(true);
@@ -69,7 +68,7 @@ void DiamondOffer::Call4Show() {
   // Outside a run (the event ticket window) the offer waits for the player.
   startReduceTime = engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene;
   SetDiamondItem();
-  if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
+  if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
 }
 
 void DiamondOffer::Update() {
@@ -94,7 +93,7 @@ void DiamondOffer::Bought(int diamonds) {
     engine::Log::Warning("DiamondOffer: the paid diamonds were granted already");
   }
   ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
-  if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
+  if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   // Closing calls the failure callback first (the dialog shows its panel again), then the
   // purchase's own callback goes on with the revive.
   DoHide();
@@ -131,12 +130,12 @@ void VwDialogs4NormalDiamond::SetRebirthDiamond(int StillNeedDiamonds) {
 
 void VwDialogs4NormalDiamond::SetDiamondItem() {
   if (RebirthDiamond.count.empty()) {
-    SetText(itemPrice.Get(), "- -");
-    SetText(itemCount.Get(), "- -");
+    DiamondOffersSetText(itemPrice.Get(), "- -");
+    DiamondOffersSetText(itemCount.Get(), "- -");
     return;
   }
-  SetText(itemPrice.Get(), ResultsNeighbours::Current().GetLocalizedPriceString(RebirthDiamond.realmoneytype, RebirthDiamond.price), true);
-  SetText(itemCount.Get(), RebirthDiamond.count, true);
+  DiamondOffersSetText(itemPrice.Get(), ResultsNeighbours::Current().GetLocalizedPriceString(RebirthDiamond.realmoneytype, RebirthDiamond.price), true);
+  DiamondOffersSetText(itemCount.Get(), RebirthDiamond.count, true);
 }
 
 void VwDialogs4NormalDiamond::DiamondNormalOnclick() {
@@ -197,17 +196,17 @@ void VwDialogs4DailyDiamond::Call4Show() {
 void VwDialogs4DailyDiamond::SetDiamondItem() {
   if (!DailyRebirthDiamond) {
     for (engine::Label* label : {Describe1.Get(), Describe2.Get(), itemPrice.Get(), labYuanjia.Get(), itemCount.Get()}) {
-      SetText(label, "- -");
+      DiamondOffersSetText(label, "- -");
     }
     return;
   }
   const Record& record = *DailyRebirthDiamond;
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  SetText(Describe1.Get(), Text(record.Describe1));
-  SetText(Describe2.Get(), Text(record.Describe2));
-  SetText(itemPrice.Get(), neighbours.GetLocalizedPriceString(record.costType, record.price));
-  SetText(labYuanjia.Get(), neighbours.GetLocalizedYuanjiaPriceString(record.costType, record.price, record.ZheKou), true);
-  SetText(itemCount.Get(), record.Count);
+  DiamondOffersSetText(Describe1.Get(), DiamondOffersText(record.Describe1));
+  DiamondOffersSetText(Describe2.Get(), DiamondOffersText(record.Describe2));
+  DiamondOffersSetText(itemPrice.Get(), neighbours.GetLocalizedPriceString(record.costType, record.price));
+  DiamondOffersSetText(labYuanjia.Get(), neighbours.GetLocalizedYuanjiaPriceString(record.costType, record.price, record.ZheKou), true);
+  DiamondOffersSetText(itemCount.Get(), record.Count);
   if (BuyButton) BuyButton->SetActive(true);
   if (WatchButton) WatchButton->SetActive(false);
 }
@@ -282,7 +281,7 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
     neighbours.ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
   }
   Granted(count);
-  if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
+  if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   DoHide();
   std::function<void()> success = std::move(PaySuccessBack);
   PaySuccessBack = nullptr;

@@ -17,9 +17,8 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 int TopUp() { return Factory()->GetZorvUserInfoService()->GetUserChongzhi(); }
-void Log(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
+void ChestDrawRulesLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 bool StartsWithEither(std::string_view code, char lower, char upper) {
   return !code.empty() && (code.front() == lower || code.front() == upper);
 }
@@ -38,9 +37,9 @@ void EventChestRule(ZorvReward& reward, bool weaponsToo, std::string_view curren
   const bool collectible = StartsWithEither(code, 'e', 'E') || (weaponsToo && StartsWithEither(code, 'w', 'W'));
   if (collectible && TopUp() <= ChestDrawRules::kEventChestTopUp) reward = ZorvReward{std::string(currency), 1};
   if (reward.rewardType.starts_with(prefix)) {
-    Log(currencyEvent, {reward.rewardType, Number(reward.rewardCount), std::string(source)});
+    ChestDrawRulesLog(currencyEvent, {reward.rewardType, Number(reward.rewardCount), std::string(source)});
   } else {
-    Log(otherEvent, {reward.rewardType, std::string(source)});
+    ChestDrawRulesLog(otherEvent, {reward.rewardType, std::string(source)});
   }
 }
 
@@ -61,13 +60,13 @@ ZorvReward ChestDrawRules::OpenChestGetReward(std::string_view requested) {
   ZorvReward reward = rewards->OpenTheChest(id);
   if (id == "NC001") {
     if (reward.rewardType == "nurse3" && RevealNeighbours::Shared().GetMaxNurse()) reward = ZorvReward{"nurse1", 3};
-    if (reward.rewardType.starts_with("nurse")) Log(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
+    if (reward.rewardType.starts_with("nurse")) ChestDrawRulesLog(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
     return reward;
   }
   if (id.starts_with("YR")) {
     Factory()->GetGameStatisticsService()->SettYuRenChoujiangCount(1);
     if (StartsWithEither(reward.rewardType, 'w', 'W')) {
-      Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
+      ChestDrawRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
     }
     return reward;
   }
@@ -141,17 +140,17 @@ void ChestDrawRules::SaveChestForFlurry(std::string_view chestId, const ZorvRewa
   static constexpr std::string_view kNurse[] = {"OpenFeverChest", "OpenLvGiftChest", "OpenFreeChest", "OpenJorkerChest"};
   const std::string suffix(kSuffixes[column]);
   if (code == RewardCode::COINS) {
-    Log(AnalyticsEvent::Coin_Get_Way_ + suffix, {count});
+    ChestDrawRulesLog(AnalyticsEvent::Coin_Get_Way_ + suffix, {count});
   } else if (code == RewardCode::DIAMONDS) {
-    Log(AnalyticsEvent::Diamond_Get_Way_ + suffix, {count});
+    ChestDrawRulesLog(AnalyticsEvent::Diamond_Get_Way_ + suffix, {count});
   } else if (StartsWithEither(code, 't', 'T')) {
-    Log(AnalyticsEvent::Tool_Get_Way_ + suffix, {code, count});
+    ChestDrawRulesLog(AnalyticsEvent::Tool_Get_Way_ + suffix, {code, count});
   } else if (code.starts_with("NC")) {
-    Log(AnalyticsEvent::HuShiChest_Get_Way_ + std::string(kNurse[column]), {count});
+    ChestDrawRulesLog(AnalyticsEvent::HuShiChest_Get_Way_ + std::string(kNurse[column]), {count});
   } else if (code.starts_with("yurenbi")) {
-    if (column == 3) Log(AnalyticsEvent::YRCoin_Get_Way_YRChest, {count});
+    if (column == 3) ChestDrawRulesLog(AnalyticsEvent::YRCoin_Get_Way_YRChest, {count});
   } else if (code.starts_with("CardHuanHua")) {
-    if (column == 3) Log(AnalyticsEvent::HuanHua_Get_Way_YR_Chest, {count});
+    if (column == 3) ChestDrawRulesLog(AnalyticsEvent::HuanHua_Get_Way_YR_Chest, {count});
   }
 }
 
@@ -161,23 +160,23 @@ void ChestDrawRules::SuperBoxGetRewardUpFlurry(const ZorvReward& reward) {
   if (StartsWithEither(code, 'w', 'W')) {
     const int id = NumberAfterFirst(code);
     const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
-    if (weapon == nullptr || !weapon->isOwned) Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(id), "superbox_openbox"});
+    if (weapon == nullptr || !weapon->isOwned) ChestDrawRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(id), "superbox_openbox"});
   } else if (code.starts_with("GoldFish")) {
-    Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("GameCoin")) {
-    Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("rebirthtool")) {
-    Log(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("yurenbi")) {
-    Log(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("goldticks")) {
-    Log(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with('t')) {
-    Log(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "openbox"});
   } else if (code == RewardCode::COINS) {
-    Log(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "openbox"});
   } else if (code == RewardCode::DIAMONDS) {
-    Log(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "openbox"});
+    ChestDrawRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "openbox"});
   }
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-engine::Color Rgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+engine::Color ChestPresentationRgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
 std::string ObjectOf(std::string_view id) {
   if (id.starts_with("b9")) return id == "b999" ? "InGameChest_b002" : "InGameChest_b000";
@@ -66,22 +66,22 @@ bool ChestPresentation::IsOrdinaryChest(std::string_view id) {
 std::optional<BackgroundColors> ChestPresentation::ColorsOf(GetRewardWay way, std::string_view holiday, std::string_view season) {
   switch (way) {
     case GetRewardWay::YRShop:
-      return BackgroundColors{Rgba(200, 126, 255, 255), Rgba(200, 126, 255, 130)};
+      return BackgroundColors{ChestPresentationRgba(200, 126, 255, 255), ChestPresentationRgba(200, 126, 255, 130)};
     case GetRewardWay::NurseShop:
-      return BackgroundColors{Rgba(255, 173, 206, 255), Rgba(255, 135, 182, 130)};
+      return BackgroundColors{ChestPresentationRgba(255, 173, 206, 255), ChestPresentationRgba(255, 135, 182, 130)};
     case GetRewardWay::SuperBox:
-      return BackgroundColors{Rgba(221, 198, 156, 255), Rgba(161, 145, 115, 130)};
+      return BackgroundColors{ChestPresentationRgba(221, 198, 156, 255), ChestPresentationRgba(161, 145, 115, 130)};
     case GetRewardWay::SummerShop:
-      return BackgroundColors{Rgba(0, 236, 255, 255), Rgba(135, 255, 248, 130)};
+      return BackgroundColors{ChestPresentationRgba(0, 236, 255, 255), ChestPresentationRgba(135, 255, 248, 130)};
     case GetRewardWay::TaskTree:
     case GetRewardWay::FeverChest:
-      return BackgroundColors{Rgba(145, 145, 145, 255), Rgba(80, 80, 80, 80)};
+      return BackgroundColors{ChestPresentationRgba(145, 145, 145, 255), ChestPresentationRgba(80, 80, 80, 80)};
     case GetRewardWay::HolidayMarket:
-      if (holiday == "Christmas") return BackgroundColors{Rgba(135, 255, 249, 255), Rgba(135, 255, 249, 255)};
-      if (holiday == "Halloween") return BackgroundColors{Rgba(210, 0, 255, 255), Rgba(210, 0, 255, 255)};
+      if (holiday == "Christmas") return BackgroundColors{ChestPresentationRgba(135, 255, 249, 255), ChestPresentationRgba(135, 255, 249, 255)};
+      if (holiday == "Halloween") return BackgroundColors{ChestPresentationRgba(210, 0, 255, 255), ChestPresentationRgba(210, 0, 255, 255)};
       return std::nullopt;
     case GetRewardWay::BattlePass:
-      if (season == "Christmas") return BackgroundColors{Rgba(0, 255, 0, 255), Rgba(0, 255, 0, 255)};
+      if (season == "Christmas") return BackgroundColors{ChestPresentationRgba(0, 255, 0, 255), ChestPresentationRgba(0, 255, 0, 255)};
       return std::nullopt;
     case GetRewardWay::Normal:
       return std::nullopt;
@@ -89,7 +89,7 @@ std::optional<BackgroundColors> ChestPresentation::ColorsOf(GetRewardWay way, st
   return std::nullopt;
 }
 
-BackgroundColors ChestPresentation::UnlockColors() { return {Rgba(0, 255, 160, 255), Rgba(0, 255, 150, 130)}; }
+BackgroundColors ChestPresentation::UnlockColors() { return {ChestPresentationRgba(0, 255, 160, 255), ChestPresentationRgba(0, 255, 150, 130)}; }
 
 std::string_view ChestPresentation::OpenSound(std::string_view id) {
   return id.size() > 1 && id[1] == '1' ? "SFX_BoxOpen_Fever" : "SFX_BoxOpen";

@@ -31,10 +31,9 @@ std::unique_ptr<RevealNeighbours> RevealNeighbours::Use(std::unique_ptr<RevealNe
 bool RevealNeighbours::GetMaxNurse() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetMaxNurse(); }
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
-// KnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
-const Hair* KnownHair(std::string_view hairId) {
+// RevealNeighboursKnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
+const Hair* RevealNeighboursKnownHair(std::string_view hairId) {
   HairService* hairs = Factory()->GetHairService();
   const Hair* hair = hairs != nullptr ? hairs->GetHair(hairId) : nullptr;
   return hair != nullptr && hair->hairId == hairId ? hair : nullptr;
@@ -49,12 +48,12 @@ std::string RevealNeighbours::HolidayMarketType() {
 std::string RevealNeighbours::BattlePassSeason() { return Factory()->GetBattlePassService()->BattlePassSeason(); }
 
 std::string RevealNeighbours::HairModelName(std::string_view hairId) {
-  const Hair* hair = KnownHair(hairId);
+  const Hair* hair = RevealNeighboursKnownHair(hairId);
   return hair != nullptr ? hair->hairModelName : std::string(hairId);
 }
 
 std::optional<int> RevealNeighbours::HairUnlockLevel(std::string_view hairId) {
-  const Hair* hair = KnownHair(hairId);
+  const Hair* hair = RevealNeighboursKnownHair(hairId);
   return hair != nullptr ? std::optional<int>(hair->unlockLevel) : std::nullopt;
 }
 

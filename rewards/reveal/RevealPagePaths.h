@@ -45,7 +45,6 @@ inline constexpr std::string_view kQueueCount = "JiShuLab";
 inline constexpr std::string_view kUnlockCount = "UnlockJiShuLab";
 inline constexpr std::string_view kChestCount = "ChestCountLab";
 
-
 // kOpenUnlockClick: the open button's click name while the lock is shown.
 inline constexpr std::string_view kOpenUnlockClick = "OpenUnlock";
 inline constexpr const char* kDelayOpen = "DelayOpenTreasureChest";
@@ -57,8 +56,6 @@ inline constexpr const char* kChangeReturns = "DelayChangeReturns";
 inline constexpr const char* kUnlockReward = "DelayShowUnlockReward";
 inline constexpr const char* kUnlockInfo = "DelaytweenColorReward";
 
-
-ZorvServiceFactory* Factory();
 ZorvRewardService* Rewards();
 ZorvAudioService* Audio();
 // RunInProgress: the run's heroine exists.

@@ -25,7 +25,7 @@
 
 namespace {
 
-bool Is(std::string_view code, char lower) {
+bool RevealWidgetsIs(std::string_view code, char lower) {
   return !code.empty() && (code.front() == lower || code.front() == static_cast<char>(lower - 'a' + 'A'));
 }
 
@@ -48,7 +48,7 @@ void UiRewardItem::Init(const ZorvReward& shown, bool IsModel, bool NeedShowCoun
   if (IsModel) {
     SetRewardModel(shown);
   } else {
-    const bool hair = HairIcon && Is(shown.rewardType, 'h');
+    const bool hair = HairIcon && RevealWidgetsIs(shown.rewardType, 'h');
     SetRewardIcon(hair ? HairIcon.Get() : SprIcon.Get(), shown, std::move(atlas));
   }
   SetSprItemTpye(shown.rewardType);
@@ -75,9 +75,9 @@ void UiRewardItem::SetRewardIcon(engine::AtlasSprite* sprite, const ZorvReward& 
 }
 
 std::string UiRewardItem::TypeBadge(std::string_view code) {
-  if (Is(code, 'w')) return "a1-wuqi";
-  if (Is(code, 'h')) return "a1-maozi";
-  if (Is(code, 'e') && !code.empty()) {
+  if (RevealWidgetsIs(code, 'w')) return "a1-wuqi";
+  if (RevealWidgetsIs(code, 'h')) return "a1-maozi";
+  if (RevealWidgetsIs(code, 'e') && !code.empty()) {
     switch (code.back()) {
       case '0': return "a1-yifu";
       case '1': return "a1-shou";
@@ -105,12 +105,12 @@ void UiRewardItem::SetLabRewardCount(std::string text, bool active) {
 
 std::string UiRewardItem::GetRewardModelName(const ZorvReward& shown) {
   const std::string& c = shown.rewardType;
-  if (Is(c, 'e')) {
+  if (RevealWidgetsIs(c, 'e')) {
     char character[16];
     std::snprintf(character, sizeof character, "%02d", RevealNeighbours::Shared().GetDefaultCharacterID());
     return "InGameCharacters/c" + std::string(character) + "_" + c + "_UI";
   }
-  if (Is(c, 'w')) {
+  if (RevealWidgetsIs(c, 'w')) {
     std::string name = c;
     for (char& ch : name) {
       if (ch == 'w') ch = 'W';
@@ -136,8 +136,8 @@ void UiRewardItem::SetRewardModelPOS(const ZorvReward& shown) {
     at->SetLocalEulerAngles(angles);
     at->SetLocalScale(scale);
   };
-  ZorvGameDataService* data = RevealPagePaths::Factory()->GetZorvGameDataService();
-  if (Is(c, 'e')) {
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  if (RevealWidgetsIs(c, 'e')) {
     if (point != nullptr) point->transform()->SetLocalScale({1.2f, 1.2f, 1.2f});
     const auto& table = data->GetEquipmentLocate();
     const auto row = table.find(c);
@@ -146,9 +146,9 @@ void UiRewardItem::SetRewardModelPOS(const ZorvReward& shown) {
     } else {
       place({0, 0, -30}, {-73, -180, 33}, {300, 300, 300});
     }
-  } else if (Is(c, 'w')) {
+  } else if (RevealWidgetsIs(c, 'w')) {
     if (point != nullptr) point->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
-    const Weapon* weapon = RevealPagePaths::Factory()->GetWeaponService()->GetWeaponByWeaponId(std::atoi(c.c_str() + 1));
+    const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(std::atoi(c.c_str() + 1));
     const auto& table = data->GetWeaponLocate();
     const auto row = weapon != nullptr ? table.find(weapon->locUniqueId) : table.end();
     if (row != table.end()) {

@@ -14,12 +14,11 @@
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
-std::string Text(std::string_view key) { return Data()->GetLanguage(key); }
+ZorvGameDataService* RewardPresentationData() { return Factory()->GetZorvGameDataService(); }
+std::string RewardPresentationText(std::string_view key) { return RewardPresentationData()->GetLanguage(key); }
 
 char First(std::string_view code) { return code.empty() ? '\0' : code.front(); }
-bool Is(std::string_view code, char lower) {
+bool RewardPresentationIs(std::string_view code, char lower) {
   const char c = First(code);
   return c == lower || c == static_cast<char>(lower - 'a' + 'A');
 }
@@ -33,12 +32,12 @@ std::string Replaced(std::string_view code, char from, char to) {
 // The goods table spells a code's leading letter in either case (weapons are "w001" and "W016"),
 // while reward codes keep their own case: a code finds its row under either spelling.
 const GoodsInfo* Goods(std::string_view code) {
-  if (const GoodsInfo* goods = Data()->GetGoodsInfo(code)) return goods;
+  if (const GoodsInfo* goods = RewardPresentationData()->GetGoodsInfo(code)) return goods;
   if (code.empty() || !std::isalpha(static_cast<unsigned char>(code.front()))) return nullptr;
   std::string other(code);
   const auto first = static_cast<unsigned char>(other.front());
   other.front() = static_cast<char>(std::islower(first) ? std::toupper(first) : std::tolower(first));
-  return Data()->GetGoodsInfo(other);
+  return RewardPresentationData()->GetGoodsInfo(other);
 }
 // GoodsModel / GoodsIcon: the goods row's model or icon; the code itself without a row, so that
 // the pool reports the missing object and the page shows the substitute.
@@ -77,7 +76,7 @@ RewardPlacement Place(float scale, engine::Vector3 angles, engine::Vector3 posit
 }  // namespace
 
 bool RewardPresentation::IsTrialCode(std::string_view code) {
-  return code.size() > 1 && (code[1] == 't' || code[1] == 'T') && (Is(code, 'e') || Is(code, 'w') || Is(code, 'h'));
+  return code.size() > 1 && (code[1] == 't' || code[1] == 'T') && (RewardPresentationIs(code, 'e') || RewardPresentationIs(code, 'w') || RewardPresentationIs(code, 'h'));
 }
 
 std::string RewardPresentation::RestOfCode(std::string_view code) {
@@ -95,17 +94,17 @@ RewardModelChoice RewardPresentation::GetModelNameByReward(const ZorvReward& rew
     if (c == RewardCode::NO_CHANGE || c == RewardCode::STAMINA) return {"RimeModel", 0.2f};
     return {"InGameTestCube", 0.2f};
   }
-  if (Is(c, 'e')) {
+  if (RewardPresentationIs(c, 'e')) {
     const std::string character = TwoDigits(RevealNeighbours::Shared().GetDefaultCharacterID());
     return {"InGameCharacters/c" + character + (trial ? "_e" + RestOfCode(c) : "_" + std::string(c)) + "_UI", 0.2f};
   }
-  if (Is(c, 'w')) return {trial ? "Weapon/W" + RestOfCode(c) : "Weapon/" + Replaced(c, 'w', 'W'), 0.2f};
-  if (Is(c, 'h')) {
+  if (RewardPresentationIs(c, 'w')) return {trial ? "Weapon/W" + RestOfCode(c) : "Weapon/" + Replaced(c, 'w', 'W'), 0.2f};
+  if (RewardPresentationIs(c, 'h')) {
     const std::string hair = trial ? "h" + RestOfCode(c) : std::string(c);
     return {"InGameCharacters/" + RevealNeighbours::Shared().HairModelName(hair) + "_UI", 0.2f};
   }
-  if (Is(c, 'k')) return {GoodsIcon(Replaced(c, 'K', 'k')), 0.0f};
-  if (Is(c, 'a')) return {GoodsIcon(Replaced(c, 'A', 'a')), 0.0f};
+  if (RewardPresentationIs(c, 'k')) return {GoodsIcon(Replaced(c, 'K', 'k')), 0.0f};
+  if (RewardPresentationIs(c, 'a')) return {GoodsIcon(Replaced(c, 'A', 'a')), 0.0f};
   if (c.starts_with("GhostChest")) return {GoodsModel(c), 0.0f};
   struct Fixed {
     std::string_view code, name;
@@ -132,7 +131,7 @@ RewardModelChoice RewardPresentation::GetModelNameByReward(const ZorvReward& rew
 }
 
 RewardSpriteAtlas RewardPresentation::SpriteAtlasOf(std::string_view name) {
-  if (Is(name, 'a')) return RewardSpriteAtlas::HeadIcons;
+  if (RewardPresentationIs(name, 'a')) return RewardSpriteAtlas::HeadIcons;
   if (AnyOf(name, {"FreecoinNoad", "tili", "changing_name", "Player_Icon_Gender_Big", "rebirth_Noad", "golden_ticket",
                    "FreeCoinx3", "FuhuoBi", "ZuiForChest", "WOW"})) {
     return RewardSpriteAtlas::Shop;
@@ -171,12 +170,12 @@ RewardPlacement RewardPresentation::PlacementOf(const ZorvReward& reward) {
     placement.battlePassSounds = true;
     return placement;
   }
-  if (Is(c, 'e')) {
+  if (RewardPresentationIs(c, 'e')) {
     std::string part;
     for (char ch : c) {
       if (ch != 't' && ch != 'T') part += ch;
     }
-    const auto& table = Data()->GetEquipmentLocate();
+    const auto& table = RewardPresentationData()->GetEquipmentLocate();
     const auto row = table.find(part);
     if (row == table.end()) return Place(188.4f, {-90, 180, 0}, {0, 37, 0});
     RewardPlacement placement;
@@ -185,13 +184,13 @@ RewardPlacement RewardPresentation::PlacementOf(const ZorvReward& reward) {
     placement.position = {0, 37, 0};
     return placement;
   }
-  if (Is(c, 'a')) return Place(0.5f, {}, {0, 38, 0});
-  if (Is(c, 'h')) return Place(1.8f, {}, {0, 37, 0});
-  if (Is(c, 'k')) return Place(0.4f, {}, {0, 38, 0});
-  if (Is(c, 't')) return Place(0.4f, {}, {0, 40, 0});
-  if (Is(c, 'w')) {
+  if (RewardPresentationIs(c, 'a')) return Place(0.5f, {}, {0, 38, 0});
+  if (RewardPresentationIs(c, 'h')) return Place(1.8f, {}, {0, 37, 0});
+  if (RewardPresentationIs(c, 'k')) return Place(0.4f, {}, {0, 38, 0});
+  if (RewardPresentationIs(c, 't')) return Place(0.4f, {}, {0, 40, 0});
+  if (RewardPresentationIs(c, 'w')) {
     const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(NumberOf(RestOfCode(c)));
-    const auto& table = Data()->GetWeaponLocate();
+    const auto& table = RewardPresentationData()->GetWeaponLocate();
     const auto row = weapon != nullptr ? table.find(weapon->locUniqueId) : table.end();
     if (row == table.end()) return Place(80, {-67, 90, 90}, {0, 5, 0});
     RewardPlacement placement;
@@ -216,14 +215,14 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
   auto trialDescription = [&] {
     info.collectible = false;
     info.trialNote = true;
-    info.description = Text("TryDecribe");
+    info.description = RewardPresentationText("TryDecribe");
   };
   std::string goodsId(c);
-  if (Is(c, 'e') || Is(c, 'h')) {
+  if (RewardPresentationIs(c, 'e') || RewardPresentationIs(c, 'h')) {
     info.collectible = true;
-    goodsId = std::string(1, Is(c, 'e') ? 'e' : 'h') + RestOfCode(c);
+    goodsId = std::string(1, RewardPresentationIs(c, 'e') ? 'e' : 'h') + RestOfCode(c);
     if (trial) trialDescription();
-  } else if (Is(c, 'w')) {
+  } else if (RewardPresentationIs(c, 'w')) {
     info.collectible = true;
     info.weaponPart = true;
     goodsId = "w" + RestOfCode(c);
@@ -250,28 +249,28 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
     };
     bool done = false;
     if (First(c) == 't') {
-      for (const ZorvMarketToolData& tool : Data()->GetAllMarketToolData()) {
-        if (tool.id == c) info.description = Text(tool.desc);
+      for (const ZorvMarketToolData& tool : RewardPresentationData()->GetAllMarketToolData()) {
+        if (tool.id == c) info.description = RewardPresentationText(tool.desc);
       }
       done = true;
     }
     for (const Described& row : kTexts) {
       if (done || c != row.code) continue;
-      info.description = Text(row.first) + (row.second.empty() ? std::string() : Text(row.second));
+      info.description = RewardPresentationText(row.first) + (row.second.empty() ? std::string() : RewardPresentationText(row.second));
       done = true;
     }
     if (!done && c == RewardCode::STAMINA) {
       done = true;
     } else if (!done && First(c) == 'q') {
       info.keepDescription = done = true;
-    } else if (!done && Is(c, 'a')) {
-      info.description = Text("Chest_UseICON_description");
+    } else if (!done && RewardPresentationIs(c, 'a')) {
+      info.description = RewardPresentationText("Chest_UseICON_description");
       done = true;
     } else if (!done && c.starts_with("NC")) {
-      info.description = Text("NURSE_CHEST_INTRODUCTION");
+      info.description = RewardPresentationText("NURSE_CHEST_INTRODUCTION");
       done = true;
     } else if (!done && c.starts_with("nurse")) {
-      info.description = Text("PILL_INTRODUCTION");
+      info.description = RewardPresentationText("PILL_INTRODUCTION");
       done = true;
     } else if (!done && AnyOf(c, {"checknameticks", RewardCode::GENDER_CARD, "yurenbi", "SpecialLevelModel", "MonthCard", "rebirthtool", "dailycoffee"})) {
       done = true;
@@ -279,8 +278,8 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
     info.hideDescription = !done;
   }
   const GoodsInfo* goods = Goods(goodsId);
-  info.name = goods != nullptr ? Text(goods->name) : goodsId;
-  if (Is(c, 'a')) info.name = Text("Chest_UseICON_RewardName");
+  info.name = goods != nullptr ? RewardPresentationText(goods->name) : goodsId;
+  if (RewardPresentationIs(c, 'a')) info.name = RewardPresentationText("Chest_UseICON_RewardName");
   return info;
 }
 
@@ -301,7 +300,7 @@ std::string RewardPresentation::UnlockValueText(int value) {
 std::optional<UnlockReason> RewardPresentation::UnlockReasonOf(const ZorvReward& reward) {
   const std::string_view c = reward.rewardType;
   RevealNeighbours& neighbours = RevealNeighbours::Shared();
-  if (Is(c, 'e')) {
+  if (RewardPresentationIs(c, 'e')) {
     const std::optional<EquipmentUnlockWay> way = neighbours.EquipmentUnlock(c);
     UnlockReason reason;
     const int getaway = way ? way->getaway : -1;
@@ -317,13 +316,13 @@ std::optional<UnlockReason> RewardPresentation::UnlockReasonOf(const ZorvReward&
     for (const Way& row : kWays) {
       if (row.getaway == getaway) {
         reason.icon = row.icon;
-        reason.text = Text(row.text);
+        reason.text = RewardPresentationText(row.text);
       }
     }
     return reason;
   }
-  if (Is(c, 'h')) {
-    return UnlockReason{"Player_Icon_GIRL_big", Text("Chest_UnlockHair"), UnlockValueText(neighbours.HairUnlockLevel(c).value_or(0))};
+  if (RewardPresentationIs(c, 'h')) {
+    return UnlockReason{"Player_Icon_GIRL_big", RewardPresentationText("Chest_UnlockHair"), UnlockValueText(neighbours.HairUnlockLevel(c).value_or(0))};
   }
   return std::nullopt;
 }

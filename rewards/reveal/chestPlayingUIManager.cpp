@@ -35,7 +35,6 @@ namespace {
 
 engine::Ref<chestPlayingUIManager> sharedPage;
 
-
 // Normalised: the code as the grant takes it: the first letter lower-case, either "w" kept.
 // A marked variant keeps its marker, which the grant ignores.
 std::string Normalised(const std::string& code) {
@@ -63,7 +62,6 @@ void RunOnce(std::function<void()>& callback) {
 
 // ---- helpers shared with the sequence ----
 
-ZorvServiceFactory* RevealPagePaths::Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 ZorvRewardService* RevealPagePaths::Rewards() { return Factory()->GetZorvRewardService(); }
 ZorvAudioService* RevealPagePaths::Audio() { return ZorvAudioService::getAudioService(); }
 bool RevealPagePaths::RunInProgress() { return Player::sharedPlayer() != nullptr; }

@@ -46,7 +46,7 @@ constexpr std::string_view kShopAtlas = "Shop";
 constexpr std::string_view kGoodsAtlas = "Goods";
 constexpr std::string_view kCharacterIconAtlas = "CharacterIcons";
 
-std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string SequenceText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 void PlayState(engine::GameObject* object, const std::string& state) {
   if (object == nullptr) return;
@@ -105,7 +105,7 @@ void chestPlayingUIManager::ShowRemainingTreasureChest(const std::string& id) {
   SetChestBGColorFromGetWay();
   if (engine::GameObject* first = ChildAt(model, 0)) first->transform()->SetLocalEulerAngles({});
   if (holder != nullptr) holder->transform()->SetLocalPosition({0.0f, 0.0f, 500.0f});
-  SetLabel(kOpenLabel, Text("TAPTOOPEN"));
+  SetLabel(kOpenLabel, SequenceText("TAPTOOPEN"));
   if (engine::GameObject* button = widget(kOpenButton)) {
     // An unlock presentation on this page UI may have switched the button's click name.
     if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = std::string(ZorVNotificationConstant::OPEN_TREASURE_CHEST);
@@ -396,7 +396,7 @@ void chestPlayingUIManager::ShowUnlockPage(std::function<void()> callback) {
   if (engine::GameObject* button = widget(kOpenButton)) {
     if (auto* relay = button->GetComponent<MyButton>()) relay->onClickName = std::string(kOpenUnlockClick);
   }
-  SetLabel(kOpenLabel, Text("UNLOCK"));
+  SetLabel(kOpenLabel, SequenceText("UNLOCK"));
   SetActive(kOpenButton, true);
   for (std::string_view part : {kHolder, kResultInfo, kOpenEffect, kChangeEffect}) SetActive(part, false);
   IsNewAnimationHide();

@@ -70,7 +70,7 @@ class RevealPageTest : public engine::EngineTest {
     mine.rewardService = [this] { return &rewards; };
     ZorvServiceFactory::SetServiceCreators(mine);
     MyButton::SetIsFreeze(false);
-    user = RevealPagePaths::Factory()->GetZorvUserInfoService();
+    user = Factory()->GetZorvUserInfoService();
     page = chestPlayingUIManager::Shared();
     Step();
     menuMusic = ZorvAudioService::getAudioService()->getAudioSourceFromName(chestPlayingUIManager::kMenuMusic);
@@ -236,7 +236,7 @@ TEST_F(RevealPageTest, UnlockQueuesShowTheirCountOnlyForMoreThanOne) {
 }
 
 TEST_F(RevealPageTest, ANewCollectibleTimesThreeIsGrantedWholeAndItsTwoExtraCopiesComeLastConverted) {
-  WeaponService* weapons = RevealPagePaths::Factory()->GetWeaponService();
+  WeaponService* weapons = Factory()->GetWeaponService();
   const Rewards list{{"q000", 10}, {"W016", 3}};
   page->SetZorvduplicateRewardlist(&list);
   page->ShowRewardPage(nullptr, GetRewardWay::Normal);
@@ -251,7 +251,7 @@ TEST_F(RevealPageTest, ANewCollectibleTimesThreeIsGrantedWholeAndItsTwoExtraCopi
 }
 
 TEST_F(RevealPageTest, AnOwnedItemGrantsWhatItTurnsIntoAndDropsItsEntryAsQueued) {
-  RevealPagePaths::Factory()->GetWeaponService()->SetWeaponToOwn(16);
+  Factory()->GetWeaponService()->SetWeaponToOwn(16);
   const ZorvReward converted = rewards.GetRealReward({"W016", 1}, true, false);
   const Rewards list{{"W016", 1}};
   page->SetZorvduplicateRewardlist(&list);

@@ -39,8 +39,6 @@ std::unique_ptr<RunNeighbours>& Current() {
 
 TemporarySavePointDataManager* Tallies() { return TemporarySavePointDataManager::OfTheRun(); }
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 const RoleDetailData* DefaultRole() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
 
 CameraManager* HeroineCamera() {

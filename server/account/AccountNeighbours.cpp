@@ -23,18 +23,18 @@
 
 namespace {
 
-std::unique_ptr<AccountNeighbours>& Installed() {
+std::unique_ptr<AccountNeighbours>& AccountNeighboursInstalled() {
   static std::unique_ptr<AccountNeighbours> installed = std::make_unique<AccountNeighbours>();
   return installed;
 }
 
 }  // namespace
 
-AccountNeighbours& AccountNeighbours::Get() { return *Installed(); }
+AccountNeighbours& AccountNeighbours::Get() { return *AccountNeighboursInstalled(); }
 
 std::unique_ptr<AccountNeighbours> AccountNeighbours::Use(std::unique_ptr<AccountNeighbours> neighbours) {
-  std::unique_ptr<AccountNeighbours> previous = std::move(Installed());
-  Installed() = neighbours ? std::move(neighbours) : std::make_unique<AccountNeighbours>();
+  std::unique_ptr<AccountNeighbours> previous = std::move(AccountNeighboursInstalled());
+  AccountNeighboursInstalled() = neighbours ? std::move(neighbours) : std::make_unique<AccountNeighbours>();
   return previous;
 }
 
@@ -68,7 +68,6 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
 
 namespace {
 constexpr std::string_view kSeam = "AccountNeighbours";
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
 bool AccountNeighbours::GameCenterPresent() { return SDKGameCenter::sharedInstance()->m_isThird(); }

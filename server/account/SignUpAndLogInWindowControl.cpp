@@ -29,13 +29,9 @@ engine::Ref<SignUpAndLogInWindowControl>& CurrentWindow() {
   return current;
 }
 
-std::string L(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
+std::string SignUpText(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-std::string WithoutApostrophes(std::string text) {
+std::string NameWithoutApostrophes(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '\''), text.end());
   return text;
 }
@@ -100,13 +96,13 @@ void SignUpAndLogInWindowControl::OnDestroy() {
 }
 
 void SignUpAndLogInWindowControl::ShowGroups(UserChooseAccountType mode) {
-  Show(GobjSignUp, mode == UserChooseAccountType::SignIn);
-  Show(GobjLogIn, mode == UserChooseAccountType::LogIn || mode == UserChooseAccountType::ChangeAccount);
-  Show(SignUpBtnInLogInPage, mode == UserChooseAccountType::LogIn);
-  Show(GobjResetAccount, mode == UserChooseAccountType::ResetAccount);
+  engine::SetActiveIfPresent(GobjSignUp, mode == UserChooseAccountType::SignIn);
+  engine::SetActiveIfPresent(GobjLogIn, mode == UserChooseAccountType::LogIn || mode == UserChooseAccountType::ChangeAccount);
+  engine::SetActiveIfPresent(SignUpBtnInLogInPage, mode == UserChooseAccountType::LogIn);
+  engine::SetActiveIfPresent(GobjResetAccount, mode == UserChooseAccountType::ResetAccount);
   const bool choosesName = mode == UserChooseAccountType::SignIn || mode == UserChooseAccountType::ResetAccount;
-  Show(GobjTips, choosesName);
-  if (choosesName && LabTips) LabTips->SetText(L("Signup_Characters_Title"));
+  engine::SetActiveIfPresent(GobjTips, choosesName);
+  if (choosesName && LabTips) LabTips->SetText(SignUpText("Signup_Characters_Title"));
 }
 
 void SignUpAndLogInWindowControl::IniteWindow(UserChooseAccountType mode, ShowWarning callback, CancelWarning onCancel) {
@@ -117,16 +113,16 @@ void SignUpAndLogInWindowControl::IniteWindow(UserChooseAccountType mode, ShowWa
   ShowGroups(mode);
   // A password typed in a shared room is not for every eye: it starts masked in every mode.
   HidePassward();
-  Show(GobjChangeNewPswd, false);
-  Show(DiSanfang, false);
-  Show(GobjSignUpAndLogIn, true);
+  engine::SetActiveIfPresent(GobjChangeNewPswd, false);
+  engine::SetActiveIfPresent(DiSanfang, false);
+  engine::SetActiveIfPresent(GobjSignUpAndLogIn, true);
   ShowWarningCallBack = std::move(callback);
   cancelWarning_ = std::move(onCancel);
 }
 
 void SignUpAndLogInWindowControl::ShowTip(std::string_view key) {
-  Show(GobjTips, true);
-  if (LabTips) LabTips->SetText(L(key));
+  engine::SetActiveIfPresent(GobjTips, true);
+  if (LabTips) LabTips->SetText(SignUpText(key));
 }
 
 std::string SignUpAndLogInWindowControl::CheckInputs(std::string_view userName, std::string_view password) {
@@ -147,8 +143,8 @@ void SignUpAndLogInWindowControl::SignUp() {
   if (CurChooseType == UserChooseAccountType::SignIn) return RealSignUp();
   if (!ShowWarningCallBack) return;
   engine::Ref<SignUpAndLogInWindowControl> self(this);
-  ShowWarningCallBack(WithoutApostrophes(L("SettingUI_WarnningTips_ConfirmChangeAC1")),
-                      WithoutApostrophes(engine::Format(L("SettingUI_WarnningTips_ConfirmChangeAC2"), name, MaskPassword(password))),
+  ShowWarningCallBack(NameWithoutApostrophes(SignUpText("SettingUI_WarnningTips_ConfirmChangeAC1")),
+                      NameWithoutApostrophes(engine::Format(SignUpText("SettingUI_WarnningTips_ConfirmChangeAC2"), name, MaskPassword(password))),
                       [self] {
                         if (self) self->RealSignUp();
                       },
@@ -162,8 +158,8 @@ void SignUpAndLogInWindowControl::RealSignUp() {
     engine::Log::Error("ex==the stored account record is no JSON object");
     return;
   }
-  record["userName"] = WithoutApostrophes(Value(usernameLabel));
-  record["passWord"] = WithoutApostrophes(Value(passwordLabel));
+  record["userName"] = NameWithoutApostrophes(Value(usernameLabel));
+  record["passWord"] = NameWithoutApostrophes(Value(passwordLabel));
   record["isSign"] = "true";
   SendSignUpEvent();
   ZorvHttpClien::SharedZorvHttpClien()->CheckUser(record.dump());
@@ -184,7 +180,7 @@ void SignUpAndLogInWindowControl::ClickLogIn() {
 void SignUpAndLogInWindowControl::CheckLogIn() {
   if (!ShowWarningCallBack) return;
   engine::Ref<SignUpAndLogInWindowControl> self(this);
-  ShowWarningCallBack(L("Setting_WRNING_NormalConfirm_Tips"), "",
+  ShowWarningCallBack(SignUpText("Setting_WRNING_NormalConfirm_Tips"), "",
                       [self] {
                         if (self) self->LogIn();
                       },
@@ -207,15 +203,15 @@ void SignUpAndLogInWindowControl::TurnToSignUp() {
 
 void SignUpAndLogInWindowControl::ViewPassward() {
   if (passwordLabel) passwordLabel->SetMasked(false);
-  Show(ViewPasswardBtn, false);
-  Show(HidePasswardBtn, true);
+  engine::SetActiveIfPresent(ViewPasswardBtn, false);
+  engine::SetActiveIfPresent(HidePasswardBtn, true);
 }
 
 void SignUpAndLogInWindowControl::HidePassward() {
   if (passwordLabel) passwordLabel->SetMasked(true);
-  Show(ViewPasswardBtn, true);
-  Show(HidePasswardBtn, false);
+  engine::SetActiveIfPresent(ViewPasswardBtn, true);
+  engine::SetActiveIfPresent(HidePasswardBtn, false);
 }
 
-void SignUpAndLogInWindowControl::ZorvSettingUIShowPasswordTip() { Show(GobjWrong, true); }
-void SignUpAndLogInWindowControl::ZorvSettingUIHidePasswordTip() { Show(GobjWrong, false); }
+void SignUpAndLogInWindowControl::ZorvSettingUIShowPasswordTip() { engine::SetActiveIfPresent(GobjWrong, true); }
+void SignUpAndLogInWindowControl::ZorvSettingUIHidePasswordTip() { engine::SetActiveIfPresent(GobjWrong, false); }

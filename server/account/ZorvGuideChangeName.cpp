@@ -26,14 +26,13 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
-void Popup(std::string_view key) {
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowLocalizedPopup(key);
+ZorvCommonPopup* GuideChangeNameHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
+void GuideChangeNamePopup(std::string_view key) {
+  if (ZorvCommonPopup* hub = GuideChangeNameHub()) hub->ShowLocalizedPopup(key);
 }
-void Spinner(bool shown) {
-  if (ZorvCommonPopup* hub = Hub()) shown ? hub->JuhuaShow(false) : hub->JuhuaHide(false);
+void GuideChangeNameSpinner(bool shown) {
+  if (ZorvCommonPopup* hub = GuideChangeNameHub()) shown ? hub->JuhuaShow(false) : hub->JuhuaHide(false);
 }
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
 void ZorvGuideChangeName::DescribeFields(engine::Fields<ZorvGuideChangeName>& fields) {
@@ -48,7 +47,7 @@ void ZorvGuideChangeName::Messages(engine::MessageTable& table) {
 }
 
 ZorvGuideChangeName* ZorvGuideChangeName::Open(bool withGender) {
-  ZorvCommonPopup* hub = Hub();
+  ZorvCommonPopup* hub = GuideChangeNameHub();
   engine::GameObject* page =
       UiPages::Load(withGender ? kDataPage : kPlainPage, hub != nullptr ? hub->transform() : nullptr, {0.0f, 0.0f, -2000.0f});
   if (page == nullptr) return nullptr;
@@ -73,20 +72,20 @@ std::string ZorvGuideChangeName::EncodeNickName(std::string_view name) {
 
 void ZorvGuideChangeName::ConfirmNewNickName() {
   const std::string name(engine::WhiteSpace::Trim(newUsernameLabel ? newUsernameLabel->value() : std::string_view()));
-  if (name.empty()) return Popup("GiveUserName_UserNameEmpty_Tips");
+  if (name.empty()) return GuideChangeNamePopup("GiveUserName_UserNameEmpty_Tips");
   if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
-  if (Trie::getInstanse().isUnlawful(name)) return Popup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
+  if (Trie::getInstanse().isUnlawful(name)) return GuideChangeNamePopup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(false, true);
   if (!user) {
     engine::Log::Error("ZorvGuideChangeName: the stored account record cannot be read; the name is not sent");
-    return Popup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
+    return GuideChangeNamePopup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   }
   if (IsChangeData) {
     if (!genderPage || !genderPage->ConfirmReturnIsChoosed()) return;
     Factory()->GetGameStatisticsService()->SetIsChangeGenderandName(true);
   }
   user->nickName = EncodeNickName(name);
-  Spinner(true);
+  GuideChangeNameSpinner(true);
   engine::Ref<ZorvGuideChangeName> self(this);
   ZorvHttpClien::SharedZorvHttpClien()->UpdateUserInfo(
       user->ToJson(), false,
@@ -99,7 +98,7 @@ void ZorvGuideChangeName::ConfirmNewNickName() {
 }
 
 void ZorvGuideChangeName::SuccessCallBack() {
-  Spinner(false);
+  GuideChangeNameSpinner(false);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides == nullptr || !guides->IsGuideOccured(7)) SettingsNeighbours::Get().Event(AnalyticsEvent::ChangeName_Click_Btn, {{"value", "1"}});
   if (!IsChangeData) Factory()->GetZorvUserInfoService()->SetNickNameIsChange(true);
@@ -108,7 +107,7 @@ void ZorvGuideChangeName::SuccessCallBack() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_CHECK_FIXNAME);
 }
 
-void ZorvGuideChangeName::FailCallBack() { Spinner(false); }
+void ZorvGuideChangeName::FailCallBack() { GuideChangeNameSpinner(false); }
 
 void ZorvGuideChangeName::CloseGuideChangeName() {
   SettingsNeighbours::Get().Event(AnalyticsEvent::ChangeName_Click_Btn, {{"value", "2"}});

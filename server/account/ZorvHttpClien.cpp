@@ -44,15 +44,15 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvUserInfoService* UserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+ZorvUserInfoService* HttpClienUserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
-void Spinner(bool show) {
+void HttpClienSpinner(bool show) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) show ? hub->JuhuaShow(false) : hub->JuhuaHide(false);
 }
 void NetworkProblem() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
 }
-void Popup(std::string_view key) {
+void HttpClienPopup(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
 
@@ -114,14 +114,14 @@ engine::WebForm ZorvHttpClien::LoginForm(const ZorvUser& user, bool isUnlockEven
 }
 
 void ZorvHttpClien::GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail) {
-  if (isShowTip) Spinner(true);
+  if (isShowTip) HttpClienSpinner(true);
   ZorvUser user = *ZorvUser::GetZorvUserByJson(true, true);
   const bool isUnlockEvent = AccountNeighbours::Get().IsUnlockEvent();
   engine::Ref<ZorvHttpClien> self(this);
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       GameLanguageIP::urlGate(), LoginForm(user, isUnlockEvent),
       [self, isShowTip, user, onSuccess, onFail](engine::WebRequest& request, const std::any&) {
-        if (isShowTip) Spinner(false);
+        if (isShowTip) HttpClienSpinner(false);
         if (self) self->_GameSvInfoJson(request.text(), user, onSuccess, onFail);
       },
       [isShowTip, onFail](engine::WebRequest&, const std::any&) {
@@ -130,20 +130,20 @@ void ZorvHttpClien::GetTheRealUserID(bool isShowTip, Action onSuccess, Action on
           if (onFail) onFail();
           return;
         }
-        Spinner(false);
+        HttpClienSpinner(false);
         NetworkProblem();
       });
 }
 
 void ZorvHttpClien::GetSvInfo(bool isShowTips, Action onSuccess, Action onFail) {
-  if (isShowTips) Spinner(true);
+  if (isShowTips) HttpClienSpinner(true);
   engine::WebForm form;
   form.AddField("cmd", "1");
   form.AddField("chnid", GameGate::strChnid());
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       GameLanguageIP::urlGate(), form,
       [isShowTips, onSuccess, onFail](engine::WebRequest& request, const std::any&) {
-        if (isShowTips) Spinner(false);
+        if (isShowTips) HttpClienSpinner(false);
         if (!GameGate::sharedInstance()->_ParseByStr(request.text(), true)) {
           if (onFail) onFail();
           return;
@@ -151,7 +151,7 @@ void ZorvHttpClien::GetSvInfo(bool isShowTips, Action onSuccess, Action onFail) 
         if (onSuccess) onSuccess();
       },
       [isShowTips, onFail](engine::WebRequest&, const std::any&) {
-        if (isShowTips) Spinner(false);
+        if (isShowTips) HttpClienSpinner(false);
         if (onFail) onFail();
       });
 }
@@ -164,7 +164,7 @@ bool ZorvHttpClien::KeepReplySecret(std::string_view secret, std::string_view se
   if (!ZorvUser::IsKnownId(user.id)) return false;  // a first start takes the id by the usual rule
   engine::Log::Warning("ZorvHttpClien: the server made a new account for this device; the local save moves to it");
   user.id = std::string(serverId);
-  UserInfo()->SetZorvUserId(serverId);
+  HttpClienUserInfo()->SetZorvUserId(serverId);
   user.Save();
   return true;
 }
@@ -184,7 +184,7 @@ void ZorvHttpClien::MergeAccount(const nlohmann::json& reply, const nlohmann::js
   KeepReplySecret(server_replies::TextOf(reply, "secret"), serverId, server_replies::TextOf(server, "user_data"), user);
   if (!ZorvUser::IsKnownId(user.id)) {
     user.id = serverId;
-    UserInfo()->SetZorvUserId(serverId);
+    HttpClienUserInfo()->SetZorvUserId(serverId);
     user.Save();
   }
   for (const auto& [member, slot] : {std::pair{"nick_name", &ZorvUser::nickName}, std::pair{"third_id", &ZorvUser::third_id},
@@ -223,9 +223,9 @@ void ZorvHttpClien::_GameSvInfoJson(const std::string& reply, ZorvUser user, Act
 
 ZorvUser ZorvHttpClien::GetUserPartInfo() {
   ZorvUser user = *ZorvUser::GetZorvUserByJson(true);
-  const std::string userId = UserInfo()->GetZorvUserId();
+  const std::string userId = HttpClienUserInfo()->GetZorvUserId();
   AccountNeighbours& around = AccountNeighbours::Get();
-  const std::vector<std::string> icons = UserInfo()->GetAllMorenUserIcon();
+  const std::vector<std::string> icons = HttpClienUserInfo()->GetAllMorenUserIcon();
   const auto randomIcon = [&icons]() -> std::optional<std::string> {
     if (icons.empty()) return std::nullopt;
     // The last entry is never drawn; a list of one gives that one.
@@ -275,14 +275,14 @@ ZorvUser ZorvHttpClien::GetUserPartInfo() {
   guest.third_id = "";
   guest.third_id_01 = "";
   if (!PlayerPrefs::HasKey(GMKeys::K_F_T_SB())) PlayerPrefs::SetInt(GMKeys::K_F_T_SB(), 1, true);
-  (void)UserInfo()->GetCoinCount();
-  (void)UserInfo()->GetDiamondCount();
+  (void)HttpClienUserInfo()->GetCoinCount();
+  (void)HttpClienUserInfo()->GetDiamondCount();
   guest.id = "";
   return guest;
 }
 
 void ZorvHttpClien::Ready(bool showTip, bool needId, Action start) {
-  const std::string userId = UserInfo()->GetZorvUserId();
+  const std::string userId = HttpClienUserInfo()->GetZorvUserId();
   const auto failed = [showTip] {
     if (showTip) NetworkProblem();
   };
@@ -296,7 +296,7 @@ void ZorvHttpClien::Ready(bool showTip, bool needId, Action start) {
 }
 
 void ZorvHttpClien::SaveUserData(bool isShowTip) {
-  UserInfo()->DeletZorvUserDataId();
+  HttpClienUserInfo()->DeletZorvUserDataId();
   if (!PlayerPrefs::HasKey(GMKeys::K_F_T_SB())) PlayerPrefs::SetInt(GMKeys::K_F_T_SB(), 1, true);
   // Before the launch log-in has set the server clock no upload could go out; the pre-steps
   // then wait too, so a change made before it sends no log-in of its own.
@@ -308,7 +308,7 @@ void ZorvHttpClien::SaveUserData(bool isShowTip) {
   Ready(isShowTip, true, [self, isShowTip] {
     if (!self) return;
     const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-    if (!ZorvUser::IsKnownId(UserInfo()->GetZorvUserId()) || !online || !GameGate::sharedInstance()->isgettime) {
+    if (!ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId()) || !online || !GameGate::sharedInstance()->isgettime) {
       if (isShowTip) NetworkProblem();
       return;
     }
@@ -333,8 +333,8 @@ engine::WebForm ZorvHttpClien::MakeUploadForm(const std::string& userId) {
 }
 
 engine::Routine ZorvHttpClien::SendSaveUserDataPost(bool isShowTip) {
-  const std::string userId = UserInfo()->GetZorvUserId();
-  if (isShowTip) Spinner(true);
+  const std::string userId = HttpClienUserInfo()->GetZorvUserId();
+  if (isShowTip) HttpClienSpinner(true);
   co_await nullptr;
   ++uploadsSent;
   engine::Ref<ZorvHttpClien> self(this);
@@ -349,7 +349,7 @@ engine::Routine ZorvHttpClien::SendSaveUserDataPost(bool isShowTip) {
 }
 
 void ZorvHttpClien::OnUploadReply(const std::string& text, bool ok, bool isShowTip) {
-  if (isShowTip) Spinner(false);
+  if (isShowTip) HttpClienSpinner(false);
   const auto failed = [isShowTip] {
     if (isShowTip) NetworkProblem();
   };
@@ -372,7 +372,7 @@ void ZorvHttpClien::OnUploadReply(const std::string& text, bool ok, bool isShowT
       if (reply.value == "0") return failed();
       break;
   }
-  if (isShowTip) Popup("Setting_SavedataSuccess_Tips");
+  if (isShowTip) HttpClienPopup("Setting_SavedataSuccess_Tips");
 }
 
 // ---- account servlets ----
@@ -394,7 +394,7 @@ void ZorvHttpClien::PostServlet(std::string_view path, std::vector<std::pair<std
 std::string ZorvHttpClien::WithKnownId(const std::string& userJson) {
   nlohmann::json record = nlohmann::json::parse(userJson, nullptr, false);
   if (record.is_discarded() || !record.is_object()) return userJson;
-  record["id"] = UserInfo()->GetZorvUserId();
+  record["id"] = HttpClienUserInfo()->GetZorvUserId();
   return record.dump();
 }
 
@@ -447,22 +447,22 @@ void ZorvHttpClien::OnLoginReply(const ZorvUser& sent, const ServletReply& reply
   }
   if (reply.kind == ServletReply::Kind::Unreadable) engine::Log::Error("ZorvHttpClien: the log-in reply is unreadable");
   const bool external = (sent.third_id && !sent.third_id->empty()) || (sent.third_id_01 && !sent.third_id_01->empty());
-  if (!external) return Popup("ZorvCommonPopup_SimplePopup_CheckPassWord");
+  if (!external) return HttpClienPopup("ZorvCommonPopup_SimplePopup_CheckPassWord");
   around.SettingsClickLogOut();
 }
 
 void ZorvHttpClien::CheckUser(std::string userJson) {
-  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  const bool waitedForId = !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId());
   engine::Ref<ZorvHttpClien> self(this);
   Ready(true, true, [self, userJson = std::move(userJson), waitedForId] {
-    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    if (!self || !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId())) return;
     const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
     AccountNeighbours::Get().SettingsLoadingCover(true);
     PostServlet(kCheckUserServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
       AccountNeighbours& around = AccountNeighbours::Get();
       const auto stop = [&around](std::string_view popup) {
         around.SettingsLoadingCover(false);
-        popup.empty() ? NetworkProblem() : Popup(popup);
+        popup.empty() ? NetworkProblem() : HttpClienPopup(popup);
       };
       switch (reply.kind) {
         case ServletReply::Kind::Failed: return stop({});
@@ -480,10 +480,10 @@ void ZorvHttpClien::CheckUser(std::string userJson) {
 }
 
 void ZorvHttpClien::UpdateUserNameAndPwd(std::string userJson) {
-  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  const bool waitedForId = !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId());
   engine::Ref<ZorvHttpClien> self(this);
   Ready(true, true, [self, userJson = std::move(userJson), waitedForId] {
-    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    if (!self || !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId())) return;
     const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
     PostServlet(kUpdateUserInfoServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
       AccountNeighbours& around = AccountNeighbours::Get();
@@ -496,7 +496,7 @@ void ZorvHttpClien::UpdateUserNameAndPwd(std::string userJson) {
       around.SettingsShowNameAndIcon(sent && sent->nickName ? *sent->nickName : "GUEST",
                                      sent && sent->picString ? *sent->picString : std::string());
       // The record's password moves to the credential store as it is written.
-      UserInfo()->SetZorvUserInfo(json);
+      HttpClienUserInfo()->SetZorvUserInfo(json);
       if (self) self->InsertUserData();  // the cover stays up until the insert's reply
     });
   });
@@ -505,7 +505,7 @@ void ZorvHttpClien::UpdateUserNameAndPwd(std::string userJson) {
 void ZorvHttpClien::InsertUserData() {
   engine::Ref<ZorvHttpClien> self(this);
   Ready(true, true, [self] {
-    const std::string userId = UserInfo()->GetZorvUserId();
+    const std::string userId = HttpClienUserInfo()->GetZorvUserId();
     if (!self || !ZorvUser::IsKnownId(userId)) return;
     ZorvUser record;
     record.userId = userId;
@@ -522,7 +522,7 @@ void ZorvHttpClien::InsertUserData() {
                   if (refused) return NetworkProblem();
                   if (!self) return;
                   if (around.SignUpChoice() == 2) {
-                    Popup("ZorvCommoPopup_SimplePopup_Tips_ResetAccountSucc");
+                    HttpClienPopup("ZorvCommoPopup_SimplePopup_Tips_ResetAccountSucc");
                     self->StartRoutine(self->WaitToShowUserInfo());
                     return;
                   }
@@ -555,7 +555,7 @@ void ZorvHttpClien::SignUpSuccGetRw() {
   engine::Ref<ZorvHttpClien> self(this);
   AccountNeighbours::Get().ShowRewardPage(rewards, [self] {
     // SignUpSuccCallBack
-    Popup("Singup_singinSuccess_Tips");
+    HttpClienPopup("Singup_singinSuccess_Tips");
     if (self) self->StartRoutine(self->WaitToShowUserInfo());
   });
 }
@@ -563,10 +563,10 @@ void ZorvHttpClien::SignUpSuccGetRw() {
 void ZorvHttpClien::UpdateUserInfo(std::string userJson, bool isInSetting, Action success, Action fail) {
   _MChageNameSuccessCallBack = std::move(success);
   _MChageNameFailCallBack = std::move(fail);
-  const bool waitedForId = !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId());
+  const bool waitedForId = !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId());
   engine::Ref<ZorvHttpClien> self(this);
   Ready(true, true, [self, userJson = std::move(userJson), isInSetting, waitedForId] {
-    if (!self || !ZorvUser::IsKnownId(UserInfo()->GetZorvUserId())) return;
+    if (!self || !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId())) return;
     const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
     const std::optional<ZorvUser> sent = ZorvUser::FromJson(json);
     std::string picture;
@@ -602,10 +602,10 @@ void ZorvHttpClien::UpdateUserInfo(std::string userJson, bool isInSetting, Actio
                     return NetworkProblem();
                   }
                   if (reply.value == "2") {
-                    Popup("ChongmingTips");
+                    HttpClienPopup("ChongmingTips");
                     return call(failedCall);
                   }
-                  UserInfo()->SetZorvUserInfo(json);
+                  HttpClienUserInfo()->SetZorvUserInfo(json);
                   if (isInSetting) AccountNeighbours::Get().SettingsShowNameAndIcon(name, picture);
                   call(succeeded);
                 });
@@ -619,7 +619,7 @@ void ZorvHttpClien::ReloadUser(std::string_view userJson, bool isSync) {
     return;
   }
   const std::string serverId = server_replies::TextOf(server, "id");
-  const std::string localId = UserInfo()->GetZorvUserId();
+  const std::string localId = HttpClienUserInfo()->GetZorvUserId();
   if (!isSync && (serverId.empty() || serverId == localId)) return;
   if (server_replies::TextOf(server, "user_name").empty()) {
     // An account without a user name is no state to take: the store is wiped (copied aside
@@ -671,7 +671,7 @@ bool ZorvHttpClien::FirstLoadGameSave() {
     engine::Log::Error("ZorvHttpClien: the pending copy of the save could not be applied");
     return false;
   }
-  if (ID) UserInfo()->SetZorvUserId(*ID);
+  if (ID) HttpClienUserInfo()->SetZorvUserId(*ID);
   if (pendingSecret_) AccountCredentials::StoreSecret(*std::exchange(pendingSecret_, std::nullopt));
   if (User_Name && Pass_Word && !User_Name->empty() && !Pass_Word->empty()) {
     // A copy without an account record still gets the name and password of the log-in.
@@ -688,7 +688,7 @@ bool ZorvHttpClien::FirstLoadGameSave() {
   ZorvServiceFactory::DestoryServiceFactory();
   around.RefreshBattlePass();
   ServiceFactory::DestroyTaskService();
-  ZorvUserInfoService* info = UserInfo();
+  ZorvUserInfoService* info = HttpClienUserInfo();
   info->CheckAndResetData();
   info->SetAudioEffectStatus(true);
   info->SetBGMStatus(true);

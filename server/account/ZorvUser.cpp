@@ -27,9 +27,9 @@ constexpr std::array<std::pair<const char*, Member>, 11> kMembers = {{
     {"userLanguage", &ZorvUser::userLanguage},
 }};
 
-ZorvUserInfoService* UserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+ZorvUserInfoService* AccountUserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
-std::string WithoutApostrophes(std::string_view text) {
+std::string UserWithoutApostrophes(std::string_view text) {
   std::string out(text);
   out.erase(std::remove(out.begin(), out.end(), '\''), out.end());
   return out;
@@ -65,7 +65,7 @@ std::optional<ZorvUser> ZorvUser::FromJson(std::string_view text, std::string* e
 }
 
 std::optional<ZorvUser> ZorvUser::GetZorvUserByJson(bool isNew, bool withPassword) {
-  const std::string stored = UserInfo()->GetZorvUserInfo();
+  const std::string stored = AccountUserInfo()->GetZorvUserInfo();
   std::optional<ZorvUser> user;
   if (!stored.empty()) {
     std::string error;
@@ -89,15 +89,15 @@ void ZorvUser::SaveZorvUser(const std::optional<ZorvUser>& user) {
 }
 
 // The user info service takes passWord out into the credential store before the text is stored.
-void ZorvUser::Save() const { UserInfo()->SetZorvUserInfo(ToJson()); }
+void ZorvUser::Save() const { AccountUserInfo()->SetZorvUserInfo(ToJson()); }
 
 void ZorvUser::SaveZorvUserPassWord(std::string_view userName, std::string_view passWord) {
   if (userName.empty()) return engine::Log::Error("======= error , userName is null");
   if (passWord.empty()) return engine::Log::Error("======= error , passWord is null");
   std::optional<ZorvUser> user = GetZorvUserByJson(false);
   if (!user) return engine::Log::Error("======= error , user is null");
-  user->userName = WithoutApostrophes(userName);
-  user->passWord = WithoutApostrophes(passWord);
+  user->userName = UserWithoutApostrophes(userName);
+  user->passWord = UserWithoutApostrophes(passWord);
   user->isSign = "true";
   user->Save();
 }

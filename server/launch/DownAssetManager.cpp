@@ -55,7 +55,7 @@ std::unique_ptr<LaunchScreen>& InstalledScreen() {
   return screen;
 }
 
-bool Online() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
+bool DownAssetManagerOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 }  // namespace
 
@@ -261,7 +261,7 @@ bool DownAssetManager::IsNewerVersion(std::string_view server, std::string_view 
 }
 
 void DownAssetManager::CheckGameVersion() {
-  if (!Online()) return DownCallBack();
+  if (!DownAssetManagerOnline()) return DownCallBack();
   engine::Ref<DownAssetManager> self(this);
   DownText({std::string(gameVersion)}, [self](bool isSuccessed) {
     if (self) self->DownLoadBundleInfoComplete(isSuccessed);

@@ -34,7 +34,7 @@ namespace {
 
 constexpr std::string_view kDownloading = "DOWNLOADING...";
 
-ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
+ZorvGameDataService* DownLoadAssetUiManagerData() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -46,13 +46,13 @@ engine::GameObject* ChildObject(engine::Transform* parent, int index) {
   return child != nullptr ? child->gameObject() : nullptr;
 }
 
-bool Online() {
+bool DownLoadAssetUiManagerOnline() {
   return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
 void SetLocalizedKey(const engine::Ref<engine::Label>& label, std::string_view key) {
   if (!label) return;
-  label->SetText(Data()->GetLanguage(key));
+  label->SetText(DownLoadAssetUiManagerData()->GetLanguage(key));
   if (auto* localized = label->gameObject()->GetComponent<ZorvLocalizationUIShow>()) localized->KEY = std::string(key);
 }
 
@@ -207,7 +207,7 @@ void DownLoadAssetUiManager::RefreshLogo() {
 }
 
 void DownLoadAssetUiManager::ShowTips() {
-  ZorvGameDataService* data = Data();
+  ZorvGameDataService* data = DownLoadAssetUiManagerData();
   data->RealInitDownLoadingTipsData();
   tips_ = data->GetDownLoadTipsData();
   if (tips_.empty()) return;
@@ -356,7 +356,7 @@ void DownLoadAssetUiManager::LoginWindows(bool isshow) { SetShown(Objlogin, issh
 
 void DownLoadAssetUiManager::TryGetIP() {
   closetishiwindows();
-  if (!Online()) return showTryGetIPWindws();
+  if (!DownLoadAssetUiManagerOnline()) return showTryGetIPWindws();
   NotificationCenter::DefaultCenter()->Post(this, ZorVNotificationConstant::ZORV_GM_ENTRANCE);
 }
 
@@ -383,7 +383,7 @@ void DownLoadAssetUiManager::AgreeYinsi() {
   MgrLoadScene::instance()->GoHomeScene();
 }
 
-void DownLoadAssetUiManager::DisgreeYinsi() { ShowSimplePop(Data()->GetLanguage("Loading_Scene_Cancel_Tips")); }
+void DownLoadAssetUiManager::DisgreeYinsi() { ShowSimplePop(DownLoadAssetUiManagerData()->GetLanguage("Loading_Scene_Cancel_Tips")); }
 
 void DownLoadAssetUiManager::SeeYinsiDetail() { engine::Application::OpenURL(kPrivacyUrl); }
 

@@ -39,9 +39,9 @@ std::string CachedList() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// Report: calls a copy of `event`, since the caller may destroy the downloader, and with it the
+// PreGameDownAssetReport: calls a copy of `event`, since the caller may destroy the downloader, and with it the
 // stored callback, from inside it.
-void Report(const std::function<void(bool)>& event, bool isSuccess) {
+void PreGameDownAssetReport(const std::function<void(bool)>& event, bool isSuccess) {
   if (!event) return;
   const std::function<void(bool)> call = event;
   call(isSuccess);
@@ -61,7 +61,7 @@ void DownLoadTxtFile::SartDown() { Fetch(0); }
 
 void DownLoadTxtFile::Fetch(std::size_t index) {
   if (index >= downloadLists.size()) {
-    if (hasDownLoadList.size() == downloadLists.size()) Report(downLoadAllAsseteCompeleteEvent, true);
+    if (hasDownLoadList.size() == downloadLists.size()) PreGameDownAssetReport(downLoadAllAsseteCompeleteEvent, true);
     return;
   }
   engine::Ref<DownLoadTxtFile> self(this);
@@ -76,7 +76,7 @@ void DownLoadTxtFile::Fetched(std::size_t index, const engine::WebRequest& reque
   engine::Ref<DownLoadTxtFile> self(this);
   if (request.failed() || Empty(request)) {
     engine::Log::Warning("text download failed: " + name + " " + request.error());
-    Report(downLoadAllAsseteCompeleteEvent, false);
+    PreGameDownAssetReport(downLoadAllAsseteCompeleteEvent, false);
   } else {
     AssetBundelPool& pool = AssetBundelPool::Instance();
     if (name == PreGameDownAsset::kBundleList) {
@@ -120,7 +120,7 @@ void DownLoadTxtFile::StartOn(engine::GameObject* owner, const std::vector<std::
 void DownAssetBundle::StartDown() {
   downedPathListInfo.clear();
   if (downPathListInfo.empty()) {
-    Report(downloadCompelete, true);
+    PreGameDownAssetReport(downloadCompelete, true);
     return;
   }
   pathHead = downLoadFromNative ? "jar:file://" + engine::Application::dataPath() + "!/assets/" +
@@ -155,7 +155,7 @@ void DownAssetBundle::Failed(std::size_t index, const std::string& why) {
   engine::Log::Error(why + "         " + pathHead + downPathListInfo[index]);
   SaveList();
   engine::Ref<DownAssetBundle> self(this);
-  Report(downloadCompelete, false);
+  PreGameDownAssetReport(downloadCompelete, false);
   if (self) Fetch(index + 1);
 }
 
@@ -178,7 +178,7 @@ void DownAssetBundle::Fetched(std::size_t index, const engine::WebRequest& reque
   if (index % kSaveEvery == 0) SaveList();
   engine::Ref<DownAssetBundle> self(this);
   if (downedPathListInfo.size() == downPathListInfo.size()) {
-    Report(downloadCompelete, true);
+    PreGameDownAssetReport(downloadCompelete, true);
     return;
   }
   if (self) Fetch(index + 1);

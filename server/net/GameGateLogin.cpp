@@ -56,7 +56,7 @@ std::string Failure(const engine::WebRequest& request) { return "=== [" + reques
 
 ZorvUserInfoService* UserInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
-void Report(std::string_view step, int status, long long startedMs, std::string_view message = {}) {
+void GameGateLoginReport(std::string_view step, int status, long long startedMs, std::string_view message = {}) {
   AccountNeighbours::Get().GuideLog(step, status, NowMs() - startedMs, message);
 }
 
@@ -70,21 +70,21 @@ void ReadGameInfo(GameGate& gate, const std::string& text, long long started, Ap
     const nlohmann::json json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::runtime_error("the reply is no JSON object");
     if (text.find("code") != std::string::npos && json.value("code", std::string()) == "in_black") {
-      Report(AnalyticsEvent::GameAllInfo, 2, started);
+      GameGateLoginReport(AnalyticsEvent::GameAllInfo, 2, started);
       return gate._ExcCallFunc(false);
     }
     if (json.contains("sv_info") ? !(gate._isInitSuccess = gate._ParseByStr(json["sv_info"].dump(), true)) : !gate._svdata) {
-      Report(AnalyticsEvent::GameAllInfo, 3, started);
+      GameGateLoginReport(AnalyticsEvent::GameAllInfo, 3, started);
       return gate._ExcCallFunc(false);
     }
     apply(json);
     if (gate._ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
     AccountNeighbours::Get().ApplySwipeSetting();
     gate._DelayGotoHome(1.0f);
-    Report(AnalyticsEvent::GameAllInfo, 1, started);
+    GameGateLoginReport(AnalyticsEvent::GameAllInfo, 1, started);
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("==  error == ") + error.what());
-    Report(AnalyticsEvent::GameAllInfo, 4, started, error.what());
+    GameGateLoginReport(AnalyticsEvent::GameAllInfo, 4, started, error.what());
     gate._ExcCallFunc(false);
   }
 }
@@ -127,13 +127,13 @@ void GameGate::_checkNotice(std::function<void(const std::string&)> callNotice) 
       urlGate(), form,
       [self, generation, started, callNotice](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
-        Report(AnalyticsEvent::notice, 1, started);
+        GameGateLoginReport(AnalyticsEvent::notice, 1, started);
         if (request.text().empty()) return self->_ExcCallFunc(true);
         callNotice(request.text());
       },
       [self, generation, started](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
-        Report(AnalyticsEvent::notice, 0, started, Failure(request));
+        GameGateLoginReport(AnalyticsEvent::notice, 0, started, Failure(request));
         self->_ExcCallFunc(true);
       });
 }
@@ -165,7 +165,7 @@ void GameGate::StartRequ() {
       [self, generation, started](engine::WebRequest& request, const std::any&) {
         if (!self || self->launchGeneration_ != generation) return;
         self->loginInFlight_ = false;
-        Report(AnalyticsEvent::GameAllInfo, 0, started, Failure(request));
+        GameGateLoginReport(AnalyticsEvent::GameAllInfo, 0, started, Failure(request));
         self->_ExcCallFunc(false);
       });
 }
@@ -215,7 +215,7 @@ void GameGate::_GetSvIn(const std::string& userJson) {
       },
       [self](engine::WebRequest& request, const std::any&) {
         engine::Log::Warning("_error====" + Failure(request));
-        Report(AnalyticsEvent::GameAllInfo, 0, NowMs(), Failure(request));
+        GameGateLoginReport(AnalyticsEvent::GameAllInfo, 0, NowMs(), Failure(request));
         if (self) self->_GameSvInfoNoInterNet();
       });
 }
@@ -243,7 +243,7 @@ void GameGate::_GameSvInfoNoInterNet() {
   if (_ISLogOut) AccountNeighbours::Get().ResetGuideAfterLogOut();
   AccountNeighbours::Get().ApplySwipeSetting();
   _DelayGotoHome(1.0f);
-  Report(AnalyticsEvent::GameAllInfo, 1, started);
+  GameGateLoginReport(AnalyticsEvent::GameAllInfo, 1, started);
 }
 
 bool GameGate::_ParseByStr(std::string_view strJson, bool isSave) {
@@ -299,7 +299,7 @@ void GameGate::BindThirdID(std::string third_id, std::string thirdHead, Action U
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       urlGate(), form,
       [self, combined, started](engine::WebRequest& request, const std::any&) {
-        Report(AnalyticsEvent::notice, 1, started);
+        GameGateLoginReport(AnalyticsEvent::notice, 1, started);
         if (!self || request.text() != "1") return;
         // The reply stays exactly "1"; the fresh secret comes in a header and goes only to the
         // credential store.

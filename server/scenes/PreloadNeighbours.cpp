@@ -46,15 +46,15 @@ constexpr std::size_t kRunningObjectsReserved = 256;
 constexpr std::size_t kWidgetsPerLifeBar = 6;
 constexpr std::size_t kSaveEntriesReserved = 256;
 
-std::unique_ptr<PreloadNeighbours>& Installed() {
+std::unique_ptr<PreloadNeighbours>& PreloadNeighboursInstalled() {
   static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
   return installed;
 }
 }  // namespace
 
-PreloadNeighbours& PreloadNeighbours::Shared() { return *Installed(); }
+PreloadNeighbours& PreloadNeighbours::Shared() { return *PreloadNeighboursInstalled(); }
 void PreloadNeighbours::Use(std::unique_ptr<PreloadNeighbours> neighbours) {
-  Installed() = neighbours ? std::move(neighbours) : std::make_unique<PreloadNeighbours>();
+  PreloadNeighboursInstalled() = neighbours ? std::move(neighbours) : std::make_unique<PreloadNeighbours>();
 }
 
 bool PreloadNeighbours::GetEventModeStatus() { return RunNeighbours::Shared().GetEventModeStatus(); }

@@ -20,20 +20,20 @@ constexpr std::string_view kReferenceFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr std::string_view kDayFormat = "yyyy-MM-dd";
 constexpr int kLongestLookBack = 31;
 
-std::string Key(std::string_view prefix, std::string_view key) {
+std::string TimeServiceKey(std::string_view prefix, std::string_view key) {
   std::string name;
   name.reserve(prefix.size() + key.size());
   name.append(prefix).append(key);
   return name;
 }
 
-// EntryName: Key on the stack, for the checks a run makes at each death (the daily marks), so
+// EntryName: TimeServiceKey on the stack, for the checks a run makes at each death (the daily marks), so
 // that they allocate nothing; a name longer than the buffer goes to the heap.
 class EntryName {
  public:
   EntryName(std::string_view prefix, std::string_view key) {
     if (prefix.size() + key.size() > sizeof buffer_) {
-      long_ = Key(prefix, key);
+      long_ = TimeServiceKey(prefix, key);
       view_ = long_;
       return;
     }
@@ -51,7 +51,7 @@ class EntryName {
   std::string_view view_;
 };
 
-DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+DateTime TimeServiceServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 // DeviceNow: the device-time timers' now, on the game's clock so that moving the device's
 // clock does not move them.
 DateTime DeviceNow() { return ZorvServerTimeService::LocalNow(); }
@@ -62,7 +62,7 @@ std::int64_t WholeSeconds(DateTime a, DateTime b) {
 }
 
 std::optional<DateTime> Reference(std::string_view key) {
-  const std::optional<std::string> text = PlayerPrefs::GetString(Key(GMKeys::K_T_CLAST_(), key));
+  const std::optional<std::string> text = PlayerPrefs::GetString(TimeServiceKey(GMKeys::K_T_CLAST_(), key));
   if (!text) return std::nullopt;
   return DateTime::Parse(*text);
 }
@@ -78,7 +78,7 @@ bool TimeService::Missing(std::string_view entry, std::string_view operation) {
 // Marks for once a day, on the server's calendar.
 
 void TimeService::SetLastDateTime(std::string_view key) {
-  PlayerPrefs::SetString(Key(GMKeys::K_T_DLAST_(), key), ServerNow().ToString(kDayFormat), true);
+  PlayerPrefs::SetString(TimeServiceKey(GMKeys::K_T_DLAST_(), key), TimeServiceServerNow().ToString(kDayFormat), true);
 }
 
 bool TimeService::HasLastDateTime(std::string_view key) { return PlayerPrefs::HasKey(EntryName(GMKeys::K_T_DLAST_(), key)); }
@@ -88,7 +88,7 @@ bool TimeService::IsAfterLastTime(std::string_view key) {
   if (!stored) return true;
   // A mark that does not read as a date is behind every day.
   const std::optional<DateTime> last = DateTime::Parse(*stored);
-  return !last || ServerNow().date() > last->date();
+  return !last || TimeServiceServerNow().date() > last->date();
 }
 
 int TimeService::DistanceDayLastTime(std::string_view key) {
@@ -96,7 +96,7 @@ int TimeService::DistanceDayLastTime(std::string_view key) {
     SetLastDateTime(key);
     return 0;
   }
-  return (ServerNow() - GetLastDateTime(key).date()).days();
+  return (TimeServiceServerNow() - GetLastDateTime(key).date()).days();
 }
 
 DateTime TimeService::GetLastDateTime(std::string_view key) {
@@ -110,53 +110,53 @@ DateTime TimeService::GetLastDateTime(std::string_view key) {
 int TimeService::GetLastDay(std::string_view key) { return GetLastDateTime(key).day(); }
 
 void TimeService::DeletLastTimeKEY(std::string_view key) {
-  const std::string entry = Key(GMKeys::K_T_DLAST_(), key);
+  const std::string entry = TimeServiceKey(GMKeys::K_T_DLAST_(), key);
   if (PlayerPrefs::HasKey(entry)) PlayerPrefs::DeleteKey(entry);
 }
 
 // Daily amounts with a day-change offset, on the device clock.
 
 void TimeService::RegisterDailyAmountOffSet(std::string_view key, int count, int offSetTime) {
-  PlayerPrefs::SetInt(Key(GMKeys::K_DTS_(), key), count, false);
-  PlayerPrefs::SetInt(Key(GMKeys::K_DMS_(), key), count, false);
-  PlayerPrefs::SetInt(Key(GMKeys::K_DOS_(), key), offSetTime, false);
-  PlayerPrefs::SetInt(Key(GMKeys::K_T_DOSLAST_(), key), DeviceNow().day(), false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_DTS_(), key), count, false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_DMS_(), key), count, false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_DOS_(), key), offSetTime, false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_T_DOSLAST_(), key), DeviceNow().day(), false);
 }
 
 bool TimeService::NewDay(std::string_view key, int& today) {
-  const int offset = PlayerPrefs::GetInt(Key(GMKeys::K_DOS_(), key), 0);
+  const int offset = PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_DOS_(), key), 0);
   today = DeviceNow().AddHours(-offset).day();
-  return today != PlayerPrefs::GetInt(Key(GMKeys::K_T_DOSLAST_(), key), 0);
+  return today != PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_T_DOSLAST_(), key), 0);
 }
 
 int TimeService::GetDailyAmountOffSet(std::string_view key) {
-  const std::string remaining = Key(GMKeys::K_DMS_(), key);
+  const std::string remaining = TimeServiceKey(GMKeys::K_DMS_(), key);
   if (Missing(remaining, "GetDailyAmountOffSet")) return 0;
   int today = 0;
-  if (NewDay(key, today)) PlayerPrefs::SetInt(remaining, PlayerPrefs::GetInt(Key(GMKeys::K_DTS_(), key), 0), false);
+  if (NewDay(key, today)) PlayerPrefs::SetInt(remaining, PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_DTS_(), key), 0), false);
   return PlayerPrefs::GetInt(remaining, 0);
 }
 
 void TimeService::UseDailyAmountCountOffSet(std::string_view key) {
-  const std::string remaining = Key(GMKeys::K_DMS_(), key);
+  const std::string remaining = TimeServiceKey(GMKeys::K_DMS_(), key);
   if (Missing(remaining, "UseDailyAmountCountOffSet")) return;
   int today = 0;
   int amount = PlayerPrefs::GetInt(remaining, 0);
   if (NewDay(key, today)) {
-    amount = PlayerPrefs::GetInt(Key(GMKeys::K_DTS_(), key), 0);
+    amount = PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_DTS_(), key), 0);
   } else if (amount < 1) {
     return;
   }
   PlayerPrefs::SetInt(remaining, amount - 1, false);
-  PlayerPrefs::SetInt(Key(GMKeys::K_T_DOSLAST_(), key), today, false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_T_DOSLAST_(), key), today, false);
   SetLastDateTime(key);
 }
 
 int TimeService::GetLastDailyToNowTime(std::string_view key) {
-  const std::string lastDay = Key(GMKeys::K_T_DOSLAST_(), key);
+  const std::string lastDay = TimeServiceKey(GMKeys::K_T_DOSLAST_(), key);
   if (Missing(lastDay, "GetLastDailyToNowTime")) return -1;
   const int stored = PlayerPrefs::GetInt(lastDay, 0);
-  const int offset = PlayerPrefs::GetInt(Key(GMKeys::K_DOS_(), key), 0);
+  const int offset = PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_DOS_(), key), 0);
   const DateTime now = DeviceNow();
   for (int n = 0; n <= kLongestLookBack; ++n) {
     if (now.AddHours(-(24.0 * n + offset)).day() == stored) return n;
@@ -167,10 +167,10 @@ int TimeService::GetLastDailyToNowTime(std::string_view key) {
 }
 
 int TimeService::GetDailyAmount(std::string_view key) {
-  const std::string amount = Key(GMKeys::K_DM_(), key);
+  const std::string amount = TimeServiceKey(GMKeys::K_DM_(), key);
   if (Missing(amount, "GetDailyAmount")) return 0;
   if (GetLastDateTime(key).day() != DeviceNow().day()) {
-    PlayerPrefs::SetInt(amount, PlayerPrefs::GetInt(Key(GMKeys::K_DTC_(), key), 0), false);
+    PlayerPrefs::SetInt(amount, PlayerPrefs::GetInt(TimeServiceKey(GMKeys::K_DTC_(), key), 0), false);
   }
   return PlayerPrefs::GetInt(amount, 0);
 }
@@ -178,23 +178,23 @@ int TimeService::GetDailyAmount(std::string_view key) {
 // Countdowns and regenerating charges.
 
 void TimeService::RegisterCountDown(std::string_view key, int duration, int offsetSeconds) {
-  PlayerPrefs::SetInt(Key(GMKeys::K_CD_(), key), duration, false);
-  PlayerPrefs::SetString(Key(GMKeys::K_T_CLAST_(), key), DeviceNow().AddSeconds(offsetSeconds).ToString(), false);
+  PlayerPrefs::SetInt(TimeServiceKey(GMKeys::K_CD_(), key), duration, false);
+  PlayerPrefs::SetString(TimeServiceKey(GMKeys::K_T_CLAST_(), key), DeviceNow().AddSeconds(offsetSeconds).ToString(), false);
 }
 
 void TimeService::ResetCountDown(std::string_view key) {
-  PlayerPrefs::SetString(Key(GMKeys::K_T_CLAST_(), key), DeviceNow().ToString(kReferenceFormat), false);
+  PlayerPrefs::SetString(TimeServiceKey(GMKeys::K_T_CLAST_(), key), DeviceNow().ToString(kReferenceFormat), false);
 }
 
 void TimeService::CheckKey(std::string_view key, int coolDown) {
-  const std::string coolDownKey = Key(GMKeys::K_CD_(), key);
+  const std::string coolDownKey = TimeServiceKey(GMKeys::K_CD_(), key);
   if (!PlayerPrefs::HasKey(coolDownKey)) PlayerPrefs::SetInt(coolDownKey, coolDown, true);
-  const std::string reference = Key(GMKeys::K_T_CLAST_(), key);
+  const std::string reference = TimeServiceKey(GMKeys::K_T_CLAST_(), key);
   if (!PlayerPrefs::HasKey(reference)) PlayerPrefs::SetString(reference, DeviceNow().ToString(kReferenceFormat), true);
 }
 
 int TimeService::GetCountDownAmount(std::string_view key) {
-  const std::string coolDownKey = Key(GMKeys::K_CD_(), key);
+  const std::string coolDownKey = TimeServiceKey(GMKeys::K_CD_(), key);
   if (Missing(coolDownKey, "GetCountDownAmount")) return 0;
   const std::optional<DateTime> reference = Reference(key);
   const int coolDown = PlayerPrefs::GetInt(coolDownKey, 0);
@@ -206,8 +206,8 @@ int TimeService::GetCountDownAmount(std::string_view key) {
 }
 
 int TimeService::GetCountDownAmountByMaxCount(std::string_view key, int maxCount, int coolDown) {
-  const std::string coolDownKey = Key(GMKeys::K_CD_(), key);
-  const std::string referenceKey = Key(GMKeys::K_T_CLAST_(), key);
+  const std::string coolDownKey = TimeServiceKey(GMKeys::K_CD_(), key);
+  const std::string referenceKey = TimeServiceKey(GMKeys::K_T_CLAST_(), key);
   if (!PlayerPrefs::HasKey(coolDownKey)) {
     PlayerPrefs::SetInt(coolDownKey, coolDown, true);
     PlayerPrefs::SetString(referenceKey, kEpochText, true);
@@ -218,7 +218,7 @@ int TimeService::GetCountDownAmountByMaxCount(std::string_view key, int maxCount
     reference = Reference(key);
   }
   if (coolDown <= 0) return maxCount;
-  const DateTime now = ServerNow();
+  const DateTime now = TimeServiceServerNow();
   const std::int64_t amount = WholeSeconds(*reference, now) / coolDown;
   if (amount <= maxCount) return static_cast<int>(amount);
   const DateTime moved = now.AddSeconds(-(static_cast<double>(maxCount) * coolDown + 1));
@@ -238,7 +238,7 @@ int TimeService::GetAbsoluteCountDownRemainedDuration(std::string_view key, int 
 }
 
 void TimeService::UseTimeCountdownAmount(std::string_view key, int cooldown) {
-  const std::string referenceKey = Key(GMKeys::K_T_CLAST_(), key);
+  const std::string referenceKey = TimeServiceKey(GMKeys::K_T_CLAST_(), key);
   if (Missing(referenceKey, "UseTimeCountdownAmount")) return;
   const std::optional<DateTime> reference = Reference(key);
   if (!reference) {
@@ -253,10 +253,10 @@ void TimeService::UseAbsoluteCount(std::string_view key, int /*maxCount*/, int c
 }
 
 void TimeService::SetBuyCurRemain(std::string_view key, int curRemain) {
-  PlayerPrefs::SetInt(Key("BUY_REMAIN_NUM_", key), curRemain, false);
+  PlayerPrefs::SetInt(TimeServiceKey("BUY_REMAIN_NUM_", key), curRemain, false);
 }
 
-int TimeService::GetBuyCurRemain(std::string_view key) { return PlayerPrefs::GetInt(Key("BUY_REMAIN_NUM_", key), 0); }
+int TimeService::GetBuyCurRemain(std::string_view key) { return PlayerPrefs::GetInt(TimeServiceKey("BUY_REMAIN_NUM_", key), 0); }
 
 void TimeService::FormatCountdown(int seconds, std::string& into) {
   into.clear();
@@ -280,7 +280,7 @@ void TimeService::FormatCountdown(int seconds, std::string& into) {
 
 void TimeService::UpdateTimeString(DateTime target, const std::function<void()>& onEnd,
                                    const std::function<void(const std::string&)>& onText) {
-  const auto left = static_cast<int>((target - ServerNow()).ticks() / engine::TimeSpan::kTicksPerSecond);
+  const auto left = static_cast<int>((target - TimeServiceServerNow()).ticks() / engine::TimeSpan::kTicksPerSecond);
   if (left < 0) {
     if (onEnd) onEnd();
     return;

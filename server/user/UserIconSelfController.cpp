@@ -36,13 +36,12 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
+ZorvGameDataService* UserIconSelfControllerData() { return Factory()->GetZorvGameDataService(); }
 ZorvUserInfoServiceImpl* User() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-std::string L(std::string_view key) { return Data()->GetLanguage(key); }
-ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
+std::string IconPageText(std::string_view key) { return UserIconSelfControllerData()->GetLanguage(key); }
+ZorvCommonPopup* UserIconSelfControllerHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 void Simple(const std::string& text) {
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(text);
+  if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowSimplePopup(text);
 }
 
 // Int: the leading integer of a table text, 0 when there is none.
@@ -102,24 +101,24 @@ void UserIconSelfController::Remember(const UserICON& row) {
   TempiconInfo = row;
 }
 
-void UserIconSelfController::PopupSimpleTips(std::string_view loc_key) { Simple(L(loc_key)); }
+void UserIconSelfController::PopupSimpleTips(std::string_view loc_key) { Simple(IconPageText(loc_key)); }
 
 std::string UserIconSelfController::HintText(const UserICON& row, bool rightToLeft) {
   switch (row.GetWay) {
     case ICONGetWay::LEVELMODE:
-      return rightToLeft ? L("GET_IT") + "  [7E7E7EFF]- [FFFFFFFF] " + row.Price + " " + L("DAYU") + " [FF0000FF]" + L("LEVELMODE")
-                         : "[FF0000FF]" + L("LEVELMODE") + " [FFFFFFFF]" + L("DAYU") + " " + row.Price +
-                               " [7E7E7EFF] -[FFFFFFFF]  " + L("GET_IT");
+      return rightToLeft ? IconPageText("GET_IT") + "  [7E7E7EFF]- [FFFFFFFF] " + row.Price + " " + IconPageText("DAYU") + " [FF0000FF]" + IconPageText("LEVELMODE")
+                         : "[FF0000FF]" + IconPageText("LEVELMODE") + " [FFFFFFFF]" + IconPageText("DAYU") + " " + row.Price +
+                               " [7E7E7EFF] -[FFFFFFFF]  " + IconPageText("GET_IT");
     case ICONGetWay::GOLDCITY:
     case ICONGetWay::BattlePass: {
       const bool pass = row.GetWay == ICONGetWay::BattlePass;
-      const std::string title = L(pass ? "BattlePassName" : "Equipement_UnlockTypeTips_GOLDCITY");
+      const std::string title = IconPageText(pass ? "BattlePassName" : "Equipement_UnlockTypeTips_GOLDCITY");
       if (rightToLeft) {
-        return L("UNLOCK") + (pass ? "  [7E7E7EFF]- [FFFFFFFF] Level." : "  [7E7E7EFF]- [FFFFFFFF] ") + row.Price +
+        return IconPageText("UNLOCK") + (pass ? "  [7E7E7EFF]- [FFFFFFFF] Level." : "  [7E7E7EFF]- [FFFFFFFF] ") + row.Price +
                " [7E7E7EFF] |   [FF0000FF]" + title;
       }
       return "[FF0000FF]" + title + (pass ? " [7E7E7EFF] |  [FFFFFFFF] Level." : " [7E7E7EFF] |  [FFFFFFFF] ") + row.Price +
-             " [7E7E7EFF] -[FFFFFFFF]  " + L("UNLOCK");
+             " [7E7E7EFF] -[FFFFFFFF]  " + IconPageText("UNLOCK");
     }
     default: return {};
   }
@@ -129,7 +128,7 @@ void UserIconSelfController::SelectNewUserIcon() {
   const std::string name = SpriteName();
   ZorvUserInfoServiceImpl* user = User();
   const bool owned = user->GetUserIconIsOwn(name);
-  const UserICON* row = Data()->GetUserICONFromSprName(name);
+  const UserICON* row = UserIconSelfControllerData()->GetUserICONFromSprName(name);
   SettingsNeighbours& around = SettingsNeighbours::Get();
   engine::Ref<UserIconSelfController> self(this);
   const auto back = [self] {
@@ -201,7 +200,7 @@ void UserIconSelfController::SelectNewUserIcon() {
 
 void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
   if (row.preconditionsType == IconPreconditionsType::CollectItem && !GetIsCompletePreconditions(row.preconditions)) {
-    std::string text = L(row.preconditionsTips);
+    std::string text = IconPageText(row.preconditionsTips);
     if (GameLanguageIP::isAR()) {
       for (std::size_t at = text.find("{}0"); at != std::string::npos; at = text.find("{}0")) text.replace(at, 3, "{0}");
     }
@@ -209,7 +208,7 @@ void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
     return;
   }
   const int count = GetMissonGetICONCompleteCount(row);
-  std::string info = L(row.Describ);
+  std::string info = IconPageText(row.Describ);
   const std::string& target = row.Price;
   std::string missionIcon;
   switch (row.GetWay) {
@@ -235,7 +234,7 @@ void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
   ZorvGetUserICONByMissonTips* window = ZorvGetUserICONByMissonTips::Window();
   if (window == nullptr) return;
   window->SetInfoSprAtlasAndName(row.ICONName);
-  window->SetTitle(L("MISSION_ICON"));
+  window->SetTitle(IconPageText("MISSION_ICON"));
   if (!missionIcon.empty()) window->SetMissoinTypeICON(missionIcon);
   window->Setinfo(info);
   window->SetJinduText(shown, target);
@@ -257,17 +256,17 @@ void UserIconSelfController::ClickMissonGetBth() {
   if (!TempiconInfo) return;
   const UserICON row = *TempiconInfo;
   if (GetMissonGetICONCompleteCount(row) >= Int(row.Price)) return SuccessBuyCallBack(true);
-  const std::string getIt = "  [7E7E7EFF] -[FFFFFFFF]  " + L("GET_IT");
+  const std::string getIt = "  [7E7E7EFF] -[FFFFFFFF]  " + IconPageText("GET_IT");
   switch (row.GetWay) {
     case ICONGetWay::TOTALGETICON:
-      return Simple("[FFFFFFFF]" + L("ZorvCommonPopup_PopupTips_TotalIcon") + "\n" + row.Price + L("Unit_Number") + getIt);
+      return Simple("[FFFFFFFF]" + IconPageText("ZorvCommonPopup_PopupTips_TotalIcon") + "\n" + row.Price + IconPageText("Unit_Number") + getIt);
     case ICONGetWay::WATCHADTIMES:
-      return Simple("[FFFFFFFF]" + L("ZorvCommonPopup_PopupTips_TotalAdTimes") + "\n" + row.Price + L("Unit_Times") + getIt);
+      return Simple("[FFFFFFFF]" + IconPageText("ZorvCommonPopup_PopupTips_TotalAdTimes") + "\n" + row.Price + IconPageText("Unit_Times") + getIt);
     case ICONGetWay::EVENTTIMES:
-      return Simple("[FFFFFFFF]" + L("ZorvCommonPopup_PopupTips_TotalEvents") + "\n" + row.Price + L("Unit_Times") + getIt);
+      return Simple("[FFFFFFFF]" + IconPageText("ZorvCommonPopup_PopupTips_TotalEvents") + "\n" + row.Price + IconPageText("Unit_Times") + getIt);
     case ICONGetWay::MaxWeaponLevel:
-      return Simple(engine::Format("[FFFFFFFF]" + L(row.Describ), GetItemName(row.PurchaseID), row.Price) + getIt);
-    case ICONGetWay::OpenHalloweenChest: return Simple(engine::Format("[FFFFFFFF]" + L(row.Describ), row.Price) + getIt);
+      return Simple(engine::Format("[FFFFFFFF]" + IconPageText(row.Describ), GetItemName(row.PurchaseID), row.Price) + getIt);
+    case ICONGetWay::OpenHalloweenChest: return Simple(engine::Format("[FFFFFFFF]" + IconPageText(row.Describ), row.Price) + getIt);
     default: return;
   }
 }
@@ -301,7 +300,7 @@ void UserIconSelfController::BuyICONByCoin() {
     SettingsNeighbours::Get().ShowPayPopup(have, price - have, [self, price, have](bool bought) {
       if (!bought || !self) return;
       std::vector<std::pair<std::string, std::string>> parameters{{"price", std::to_string(price)}};
-      if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(price - have, RewardCode::COINS)) {
+      if (const ZorvMarketCoinData* pack = UserIconSelfControllerData()->GetNeedMarketCoinData(price - have, RewardCode::COINS)) {
         Store& billing = Store::Shared();
         const std::string product = billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype);
         parameters.emplace_back("product", product);
@@ -312,7 +311,7 @@ void UserIconSelfController::BuyICONByCoin() {
     }, 111);
     return;
   }
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupNeedMoreGold();
+  if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowSimplePopupNeedMoreGold();
 }
 
 void UserIconSelfController::BuyICONByGem() {
@@ -320,7 +319,7 @@ void UserIconSelfController::BuyICONByGem() {
   ZorvUserInfoServiceImpl* user = User();
   const int price = Int(TempiconInfo->Price);
   if (user->GetDiamondCount() < price) {
-    if (ZorvCommonPopup* hub = Hub()) hub->ShowBuyDiamodPopup();
+    if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowBuyDiamodPopup();
     return;
   }
   user->AddDiamondCount(-price, true);
@@ -328,7 +327,7 @@ void UserIconSelfController::BuyICONByGem() {
 }
 
 void UserIconSelfController::FailBuyCallBack(bool /*_SUCCESS*/) {
-  if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
+  if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowSimplePopupPayFailed();
 }
 
 void UserIconSelfController::BuySaleSuccCallBack() {
@@ -344,14 +343,14 @@ void UserIconSelfController::ShowSaleBanner(const std::string& SaleId) {
     int id = 0;
     const auto [end, error] = std::from_chars(SaleId.data() + 1, SaleId.data() + SaleId.size(), id);
     if (error != std::errc() || end != SaleId.data() + SaleId.size()) return engine::Log::Error("SaleIdIsError===" + SaleId);
-    weaponRow = Data()->FindMarketWeaponsaleByWeaponID(id);
+    weaponRow = UserIconSelfControllerData()->FindMarketWeaponsaleByWeaponID(id);
     if (weaponRow != nullptr) templateName = weaponRow->BannerPerfbName;
   } else {
-    saleRow = Data()->FindMarketsaleByID(SaleId);
+    saleRow = UserIconSelfControllerData()->FindMarketsaleByID(SaleId);
     if (saleRow != nullptr) templateName = saleRow->PerfeabName;
   }
   if (templateName.empty()) return engine::Log::Warning("UserIconSelfController: no sale banner for \"" + SaleId + "\"");
-  ZorvCommonPopup* hub = Hub();
+  ZorvCommonPopup* hub = UserIconSelfControllerHub();
   engine::GameObject* banner =
       UiPages::Load("UI/EN_CN/EN/" + templateName, hub != nullptr ? hub->transform() : nullptr, {0.0f, 0.0f, SaleBannerDepth()});
   if (banner == nullptr) return;
@@ -436,7 +435,7 @@ bool UserIconSelfController::GetIsCompletePreconditions(std::string_view Precond
 
 std::string UserIconSelfController::GetItemName(std::string_view CollectItem) {
   const Weapon* weapon = WeaponOf(CollectItem);
-  return weapon != nullptr ? L(weapon->weaponName) : std::string();
+  return weapon != nullptr ? IconPageText(weapon->weaponName) : std::string();
 }
 
 int UserIconSelfController::GetMissonGetICONCompleteCount(const UserICON& row) {

@@ -38,7 +38,7 @@ using Names = ZorVNotificationConstant;
 
 namespace {
 
-GameStatisticsService& Statistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+GameStatisticsService& RealNameWindowsStatistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
 // PopupHolder: where the popup hub keeps its windows (the hub's object, else the scene's root).
 engine::Transform* PopupHolder() {
@@ -66,7 +66,7 @@ void AskAccountRealName(std::function<void()> verified, std::function<void(const
 }
 
 // Verified: the real-name state the Xiaomi bridge last received (adult codes 407 and 408).
-bool Verified() { return Statistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
+bool Verified() { return RealNameWindowsStatistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
 
 // OneAnswer: a channel's pair of one-shot answers for one query: the answer that comes takes the
 // other outcome's handler away, so that a later answer of another query cannot run it.
@@ -204,7 +204,7 @@ void ZorvFanchengmiWindow::AccountRealNameCallBack() {
   engine::Ref<ZorvFanchengmiWindow> self(this);
   AskAccountRealName(
       [self] {
-        Statistics().SetAccountIsRealName(true);
+        RealNameWindowsStatistics().SetAccountIsRealName(true);
         if (self) self->RealNameCallBack();
       },
       [self](const std::string&, int) {
@@ -278,7 +278,7 @@ void ZorvRealNameTipsWindows::Toast(std::string text) {
 void ZorvRealNameTipsWindows::Answered(bool verified, std::function<void()> notVerified) {
   if (!verified) {
     if (notVerified) notVerified();
-  } else if (Statistics().GetAccountIsRealName()) {
+  } else if (RealNameWindowsStatistics().GetAccountIsRealName()) {
     Toast("已认证，请勿重复认证");
   } else {
     GetReward();
@@ -394,7 +394,7 @@ void ZorvRealNameTipsWindows::ShowRealNameFail(std::string msgErro, int /*erronu
 }
 
 void ZorvRealNameTipsWindows::GetReward() {
-  GameStatisticsService& stats = Statistics();
+  GameStatisticsService& stats = RealNameWindowsStatistics();
   if (stats.GetAccountIsRealName()) {
     Toast("已认证，请勿重复认证");
     return;
@@ -441,7 +441,7 @@ void ZorvRealNameWindows::Call4Show() {
 }
 
 void ZorvRealNameWindows::RefreshGobjRealNameTips() {
-  if (GobjRealNameTips) GobjRealNameTips->SetActive(!Statistics().GetAccountIsRealName() && !GameGate::sharedInstance()->isNewApp());
+  if (GobjRealNameTips) GobjRealNameTips->SetActive(!RealNameWindowsStatistics().GetAccountIsRealName() && !GameGate::sharedInstance()->isNewApp());
 }
 
 void ZorvRealNameWindows::ShowGetRealNameInfoFail(std::string message) {

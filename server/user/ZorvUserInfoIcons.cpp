@@ -10,7 +10,7 @@
 using Quillon::PlayerPrefs;
 
 namespace {
-std::string Key(std::string_view prefix, std::string_view id) { return std::string(prefix) + std::string(id); }
+std::string UserInfoIconsKey(std::string_view prefix, std::string_view id) { return std::string(prefix) + std::string(id); }
 }  // namespace
 
 void ZorvUserInfoServiceImpl::BuildIconLists() {
@@ -28,13 +28,13 @@ std::string ZorvUserInfoServiceImpl::RealIconId(std::string_view id) {
 }
 
 void ZorvUserInfoServiceImpl::SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash) {
-  PlayerPrefs::SetBool(Key(ZORV_USER_ICON_KEY(), RealIconId(id)), _isOwn, _canFlash);
+  PlayerPrefs::SetBool(UserInfoIconsKey(ZORV_USER_ICON_KEY(), RealIconId(id)), _isOwn, _canFlash);
   (void)PlayerPrefs::Flush();
 }
 
 bool ZorvUserInfoServiceImpl::GetUserIconIsOwn(std::string_view id) {
   const std::string real = RealIconId(id);
-  const std::string key = Key(ZORV_USER_ICON_KEY(), real);
+  const std::string key = UserInfoIconsKey(ZORV_USER_ICON_KEY(), real);
   if (PlayerPrefs::HasKey(key)) return PlayerPrefs::GetBool(key, false);
   BuildIconLists();
   if (std::find(MorenUserIconList.begin(), MorenUserIconList.end(), real) == MorenUserIconList.end()) return false;
@@ -43,14 +43,14 @@ bool ZorvUserInfoServiceImpl::GetUserIconIsOwn(std::string_view id) {
 }
 
 bool ZorvUserInfoServiceImpl::GetUserIconisNew(std::string_view id) {
-  return PlayerPrefs::GetBool(Key(ZORV_USER_ICON_ISNEW_KEY(), RealIconId(id)), false);
+  return PlayerPrefs::GetBool(UserInfoIconsKey(ZORV_USER_ICON_ISNEW_KEY(), RealIconId(id)), false);
 }
 
 void ZorvUserInfoServiceImpl::SetUserIconisNew(std::string_view id, bool value) {
   const std::string real = RealIconId(id);
   BuildIconLists();
   const bool isDefault = std::find(MorenUserIconList.begin(), MorenUserIconList.end(), real) != MorenUserIconList.end();
-  PlayerPrefs::SetBool(Key(ZORV_USER_ICON_ISNEW_KEY(), real), value && !isDefault, true);
+  PlayerPrefs::SetBool(UserInfoIconsKey(ZORV_USER_ICON_ISNEW_KEY(), real), value && !isDefault, true);
 }
 
 bool ZorvUserInfoServiceImpl::GetAllUserIconHaveNew() {

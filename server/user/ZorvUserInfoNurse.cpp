@@ -16,7 +16,7 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-GameStatisticsService& Statistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
+GameStatisticsService& UserInfoNurseStatistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void ZorvUserInfoServiceImpl::SetJinYaoCount(int count) { PlayerPrefs::SetInt(TO
 bool ZorvUserInfoServiceImpl::GetMaxNurse() { return GetToadayJinYaoCount() > 5; }
 
 int ZorvUserInfoServiceImpl::GetFreeNurseChestCount() {
-  if (Statistics().getIsCompleteHuShiEvent()) return 0;
+  if (UserInfoNurseStatistics().getIsCompleteHuShiEvent()) return 0;
   TimeService& time = gmTime();
   if (time.IsAfterLastTime(GET_NURSE_CHEST_DATETIME)) {
     SetHaveMaxTimeCount(GET_NURSE_CHEST_DATETIME, OnedayFreeNurseChestTime, 1);
@@ -98,7 +98,7 @@ void ZorvUserInfoServiceImpl::SetFreeNurseChestCount(int num) {
 }
 
 int ZorvUserInfoServiceImpl::GetWatchADGetJinYaoCount() {
-  if (Statistics().getIsCompleteHuShiEvent()) return 0;
+  if (UserInfoNurseStatistics().getIsCompleteHuShiEvent()) return 0;
   TimeService& time = gmTime();
   if (time.IsAfterLastTime(WATCHAD_GET_JINYAO_DATETIME)) {
     SetHaveMaxTimeCount(WATCHAD_GET_JINYAO_DATETIME, OnedayWatchADGetJinYaoTimes, 1);
@@ -114,7 +114,7 @@ void ZorvUserInfoServiceImpl::SetWatchADGetJinYaoCount(int num) {
 int ZorvUserInfoServiceImpl::GetJoinNurseEventDay() { return GetNurseEventSpecilKeyCount(JOIN_NURSE_EVENT_DAYS); }
 
 bool ZorvUserInfoServiceImpl::NeedShowNurseDuiHuanNewTips() {
-  GameStatisticsService& statistics = Statistics();
+  GameStatisticsService& statistics = UserInfoNurseStatistics();
   const int red = GetNurseHongYaoCount(), blue = GetNurseLanYaoCount(), gold = GetNurseJinYaoCount(),
             blueRed = GetNurseLanHongCount();
   for (const ZorvNurseDuiHuanItemInfo& row : ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetNurseDuiHuanList()) {

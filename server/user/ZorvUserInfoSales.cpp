@@ -24,7 +24,7 @@ void DeleteIfPresent(std::string_view key) {
   if (PlayerPrefs::HasKey(key)) PlayerPrefs::DeleteKey(key);
 }
 
-engine::DateTime ServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
+engine::DateTime UserInfoSalesServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 
 // MouthEntries: the stored "id," list as its entries.
 std::vector<std::string> MouthEntries(std::string_view text) {
@@ -80,7 +80,7 @@ void ZorvUserInfoServiceImpl::RestSaleRfreshtime() {
   constexpr int kEntries = static_cast<int>(std::size(SaleRefreshSecond));
   // The engine's integer range leaves out its top, so with one entry the draw is always 0.
   const int index = std::clamp(engine::Random::Range(RandomStreams::kHome, 0, std::max(kEntries - 1, 1)), 0, kEntries - 1);
-  SetSaleRefreshTime(ServerNow().AddSeconds(SaleRefreshSecond[index]).ticks());
+  SetSaleRefreshTime(UserInfoSalesServerNow().AddSeconds(SaleRefreshSecond[index]).ticks());
   DeleteIfPresent(SALE_FINISH_TIME_POINT_KEY());
   DeleteIfPresent(SALE_PUSH_MARKETSALE_ID_KEY_NEW());
 }

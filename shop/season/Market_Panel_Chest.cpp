@@ -38,13 +38,13 @@ void Market_Panel_Chest::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-Market_Data* Market() { return ZorvServiceFactory::SharedZorvServiceFactory()->MarketData(); }
+Market_Data* MarketPanelChestMarket() { return ZorvServiceFactory::SharedZorvServiceFactory()->MarketData(); }
 void SetGobjShow(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 }  // namespace
 
-int Market_Panel_Chest::SummerChestCount() const { return Market()->Get_MarketChestCount() + Market()->GetMarketRMBChestCount(); }
+int Market_Panel_Chest::SummerChestCount() const { return MarketPanelChestMarket()->Get_MarketChestCount() + MarketPanelChestMarket()->GetMarketRMBChestCount(); }
 
 void Market_Panel_Chest::Init(Market_Panel_Base* _parentPanel) {
   Market_Panel_Base::Init(_parentPanel);
@@ -73,7 +73,7 @@ void Market_Panel_Chest::RefreshChestCount() {
   }
 }
 
-void Market_Panel_Chest::RefreshButtonFreeTips() { SetGobjShow(FreeTips, Market()->GetFreeChestCount() > 0); }
+void Market_Panel_Chest::RefreshButtonFreeTips() { SetGobjShow(FreeTips, MarketPanelChestMarket()->GetFreeChestCount() > 0); }
 
 void Market_Panel_Chest::ChangeOpenBtn(bool isOpenAll) {
   SetGobjShow(OpenTenBtn, !isOpenAll);
@@ -94,7 +94,7 @@ void Market_Panel_Chest::ShowGobjChestProbabilityWindow() {
 void Market_Panel_Chest::CloseGobjChestProbabilityWindow() { SetGobjShow(GobjChestProbabilityWindow, false); }
 
 void Market_Panel_Chest::PopupChestNotEnough() {
-  Market_Data* market = Market();
+  Market_Data* market = MarketPanelChestMarket();
   const std::string& key = market->IsShopTimeOut()    ? market->Chest界面_Shop_TimeOut_Tips
                            : market->IsCompleteShop() ? market->Chest界面_Shop_Complete_Tips
                                                       : market->Chest界面_Shop_OpenChest_Tips;
@@ -103,7 +103,7 @@ void Market_Panel_Chest::PopupChestNotEnough() {
 
 void Market_Panel_Chest::Hand(std::vector<std::string> chests, bool NeedPopAllReward) {
   // The counters above waited for this one save write.
-  Market()->HoldSaves(false);
+  MarketPanelChestMarket()->HoldSaves(false);
   lastOpened_ = chests;
   chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   page->NEWZorvUITreasureChestPageShow(chests, nullptr, NeedPopAllReward);
@@ -114,7 +114,7 @@ void Market_Panel_Chest::Hand(std::vector<std::string> chests, bool NeedPopAllRe
 }
 
 void Market_Panel_Chest::ClickOpen1() {
-  Market_Data* market = Market();
+  Market_Data* market = MarketPanelChestMarket();
   const int free = market->GetFreeChestCount();
   const int paid = market->GetMarketRMBChestCount();
   const int normal = market->Get_MarketChestCount();
@@ -150,7 +150,7 @@ void Market_Panel_Chest::RealOpenMultipleChest(int OpenCount, bool NeedPopAllRew
     PopupChestNotEnough();
     return;
   }
-  Market_Data* market = Market();
+  Market_Data* market = MarketPanelChestMarket();
   const int paid = market->GetMarketRMBChestCount();
   std::vector<std::string> chests;
   market->HoldSaves(true);

@@ -72,7 +72,7 @@ namespace {
 void ShowObject(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
-void Toast(const std::string& key) {
+void MarketPanelManagerToast(const std::string& key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
 }  // namespace
@@ -174,8 +174,8 @@ void Market_Panel_Manager::RealGoOpenChestPage(bool IsClickMark) { ShowOnlyOnePa
 void Market_Panel_Manager::GoSalePage() {
   Market_Data* market = marketData();
   if (market->CanBuySaleAndWatchAD()) ShowOnlyOnePage(SALE.Get(), true);
-  else if (market->IsShopTimeOut()) Toast(market->Chest界面_Shop_TimeOut_Tips);
-  else if (market->IsCompleteShop()) Toast(market->Chest界面_Shop_Complete_Tips);
+  else if (market->IsShopTimeOut()) MarketPanelManagerToast(market->Chest界面_Shop_TimeOut_Tips);
+  else if (market->IsCompleteShop()) MarketPanelManagerToast(market->Chest界面_Shop_Complete_Tips);
 }
 
 void Market_Panel_Manager::ClickGetFirstEnterReward() {

@@ -29,12 +29,9 @@ void Tavori::Market::ItemExtension::SetColor_ByCost(engine::AtlasSprite* uISprit
 }
 
 namespace {
-std::string Lang(const std::string& key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
-void Toast(const std::string& text) {
+std::string MarketPanelRedeemLang(const std::string& key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
+void MarketPanelRedeemToast(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);
-}
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 void Colour(engine::AtlasSprite* sprite, engine::Color32 color) {
   if (sprite != nullptr) sprite->SetColor(engine::Color::FromColor32(color));
@@ -142,15 +139,15 @@ bool Market_Panel_Redeem_Item::CanDuiHuan() const {
 void Market_Panel_Redeem_Item::RefreshGetButton() {
   if (marketData == nullptr) return;
   if (marketData->GetItemIsOwn(CurData.DuiHuanReward.rewardType)) {
-    Show(GobjGot, true);
-    Show(GobjUnlock, false);
-    Show(GobjLock, false);
+    engine::SetActiveIfPresent(GobjGot, true);
+    engine::SetActiveIfPresent(GobjUnlock, false);
+    engine::SetActiveIfPresent(GobjLock, false);
     return;
   }
   const bool met = marketData->CheckConditionIsComplete(CurData.DuiHuanCondition);
-  Show(GobjUnlock, met);
-  Show(GobjLock, !met);
-  Show(GobjGot, false);
+  engine::SetActiveIfPresent(GobjUnlock, met);
+  engine::SetActiveIfPresent(GobjLock, !met);
+  engine::SetActiveIfPresent(GobjGot, false);
   if (!met) {
     SetUnclockCondition();
     return;
@@ -168,7 +165,7 @@ void Market_Panel_Redeem_Item::SetGetBtnColor() {
     GetBtnLabel->SetEffect(engine::LabelEffect::Outline,
                           engine::Color::FromColor32(can ? marketData->Get按钮_文字阴影_数量够 : marketData->Get按钮_文字阴影_数量不够));
   }
-  Show(GobjCanExchangeTips, can);
+  engine::SetActiveIfPresent(GobjCanExchangeTips, can);
 }
 
 void Market_Panel_Redeem_Item::Set_Coin_Box() {
@@ -190,7 +187,7 @@ void Market_Panel_Redeem_Item::SetUnclockCondition() {
   const int slots = holder != nullptr ? holder->childCount() : 0;
   if (!CurData.DuiHuanCondition) {
     for (int i = 0; i < slots; ++i) holder->GetChild(i)->gameObject()->SetActive(false);
-    Show(GobjLockIcon, false);
+    engine::SetActiveIfPresent(GobjLockIcon, false);
     return;
   }
   const std::vector<std::string>& conditions = *CurData.DuiHuanCondition;
@@ -230,7 +227,7 @@ void Market_Panel_Redeem_Item::DuiHuanSuccess() {
   if (auto run = std::exchange(DuiHuanSuccFun, nullptr)) run();
 }
 
-void Market_Panel_Redeem_Item::ClickLockButton() { Toast(Lang("SUMMER_COLLECT_PART_TIPS")); }
+void Market_Panel_Redeem_Item::ClickLockButton() { MarketPanelRedeemToast(MarketPanelRedeemLang("SUMMER_COLLECT_PART_TIPS")); }
 
 // ---- the tab -------------------------------------------------------------------------------
 
@@ -326,13 +323,13 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
                                                   std::function<void()> DuiHuanSuccessDo) {
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
   if (!ConditionIsComplete) {
-    ShowSimplePopup(Lang(market->Redeem界面_翻译词条_集齐));
+    ShowSimplePopup(MarketPanelRedeemLang(market->Redeem界面_翻译词条_集齐));
     return;
   }
   const auto slots = Slots(data);
   for (int i = 0; i < 4; ++i) {
     if (market->GetMarketIceCount(slots[i]->ItemName) < Market_Panel_Redeem_Item::CostOf(data, slots[i]->ItemName)) {
-      ShowSimplePopup(Lang(market->Redeem界面_翻译词条_糖果不足));
+      ShowSimplePopup(MarketPanelRedeemLang(market->Redeem界面_翻译词条_糖果不足));
       return;
     }
   }
@@ -351,7 +348,7 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
   chestPlayingUIManager::Shared()->ChestRwdShowNEW(*shown_, std::move(DuiHuanSuccessDo), GetRewardWay::HolidayMarket);
 }
 
-void Market_Panel_Redeem::ShowSimplePopup(const std::string& tips) { Toast(tips); }
+void Market_Panel_Redeem::ShowSimplePopup(const std::string& tips) { MarketPanelRedeemToast(tips); }
 
 void Market_Panel_Redeem::ShowWeaponBuffInfo() {
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
@@ -367,7 +364,7 @@ void Market_Panel_Redeem::ShowWeaponBuffInfo() {
     const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(id);
     if (weapon == nullptr) return;
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-      hub->ShowIllustratePopup(Lang(weapon->weaponName), "", Lang(weapon->JiNengDes));
+      hub->ShowIllustratePopup(MarketPanelRedeemLang(weapon->weaponName), "", MarketPanelRedeemLang(weapon->JiNengDes));
     }
     return;
   }

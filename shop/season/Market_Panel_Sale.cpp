@@ -21,10 +21,7 @@
 using Tavori::Market::MarketSaleData;
 
 namespace {
-Market_Data* Market() { return ZorvServiceFactory::SharedZorvServiceFactory()->MarketData(); }
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
+Market_Data* MarketPanelSaleMarket() { return ZorvServiceFactory::SharedZorvServiceFactory()->MarketData(); }
 void PayFailed() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }
@@ -65,7 +62,7 @@ void Market_Panel_Sale_Item::SetItemInfo(const MarketSaleData& data, std::functi
   for (Slot slot : {Slot{&GobjGoldIce, &LabGoldIceCount, data.GoldIceCount}, Slot{&GobjPinkIce, &LabPinkIceCount, data.PinkIceCount},
                     Slot{&GobjGreenIce, &LabGreenIceCount, data.GreenIceCount},
                     Slot{&GobjWhiteIce, &LabWhiteIceCount, data.WhiteIceCount}}) {
-    Show(*slot.object, slot.count > 0);
+    engine::SetActiveIfPresent(*slot.object, slot.count > 0);
     if (slot.count > 0 && *slot.label) (*slot.label)->SetText(std::to_string(slot.count));
   }
   if (LabPrice) LabPrice->SetText(Store::Shared().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
@@ -111,19 +108,19 @@ void Market_Panel_Sale::Messages(engine::MessageTable& table) {
 const std::vector<const MarketSaleData*>& Market_Panel_Sale::list_MarketSaleData() {
   if (!_list_marketSaleData) {
     auto& list = _list_marketSaleData.emplace();
-    for (const MarketSaleData& row : Market()->GetMarketSaleData()) {
+    for (const MarketSaleData& row : MarketPanelSaleMarket()->GetMarketSaleData()) {
       if (row.RewardList) list.push_back(&row);
     }
   }
   return *_list_marketSaleData;
 }
 
-bool Market_Panel_Sale::CanWatchADGetGoldIce() const { return Market()->GetCanWatchADGetGoldCoinTimes() > 0; }
+bool Market_Panel_Sale::CanWatchADGetGoldIce() const { return MarketPanelSaleMarket()->GetCanWatchADGetGoldCoinTimes() > 0; }
 
 void Market_Panel_Sale::Init(Market_Panel_Base* _parentPanel) {
   Market_Panel_Base::Init(_parentPanel);
   manager = ManagerOf(_parentPanel);
-  marketData = Market();
+  marketData = MarketPanelSaleMarket();
   const auto& rows = list_MarketSaleData();
   if (SaleListParent) {
     engine::Transform* list = SaleListParent->transform();
@@ -152,19 +149,19 @@ void Market_Panel_Sale::Open() {
 }
 
 void Market_Panel_Sale::RefreshWatchADButton() {
-  Show(WatchADGetBtn, false);
+  engine::SetActiveIfPresent(WatchADGetBtn, false);
   const bool can = CanWatchADGetGoldIce();
-  Show(VessraBuyBtn, can);
-  Show(WatchADTomorrow, !can);
+  engine::SetActiveIfPresent(VessraBuyBtn, can);
+  engine::SetActiveIfPresent(WatchADTomorrow, !can);
 }
 
-void Market_Panel_Sale::RefreshWatchADFreeTisp() { Show(WatchADFreeTisp, false); }
+void Market_Panel_Sale::RefreshWatchADFreeTisp() { engine::SetActiveIfPresent(WatchADFreeTisp, false); }
 
 void Market_Panel_Sale::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<Market_Panel_Sale> self(this);
   Store::Shared().Purchase(
-      Market()->VessraADJiFeiDian,
+      MarketPanelSaleMarket()->VessraADJiFeiDian,
       [self](const std::string& msg) {
         if (self) self->BuyDailyGoldIceSucc(msg);
       },
@@ -178,7 +175,7 @@ void Market_Panel_Sale::BuyDailyGoldIceFail(const std::string& /*msg*/) { PayFai
 
 void Market_Panel_Sale::SetVessraBuyBthPrice() {
   if (LabVessraBuyBtnPrice) {
-    LabVessraBuyBtnPrice->SetText(Store::Shared().GetLocalizedPriceString(Market()->VessraADJiFeiDian, "1"));
+    LabVessraBuyBtnPrice->SetText(Store::Shared().GetLocalizedPriceString(MarketPanelSaleMarket()->VessraADJiFeiDian, "1"));
   }
 }
 
@@ -206,7 +203,7 @@ engine::Routine Market_Panel_Sale::WatchAD() {
 }
 
 void Market_Panel_Sale::WatchADSucc() {
-  Market_Data* market = Market();
+  Market_Data* market = MarketPanelSaleMarket();
   if (auto* audio = ZorvAudioService::getAudioService()) audio->continuedBGM(market->Home界面_主背景音乐);
   market->SetCanWatchADGetGoldIceTimes(market->GetCanWatchADGetGoldCoinTimes() - 1);
   gift_ = std::make_shared<ZorvReward>(ZorvReward{market->Sale界面_看广告奖励内容rewardType, market->Sale界面_看广告奖励数量});
@@ -218,7 +215,7 @@ void Market_Panel_Sale::WatchADSucc() {
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
-  if (auto* audio = ZorvAudioService::getAudioService()) audio->continuedBGM(Market()->Home界面_主背景音乐);
+  if (auto* audio = ZorvAudioService::getAudioService()) audio->continuedBGM(MarketPanelSaleMarket()->Home界面_主背景音乐);
 }
 
 void Market_Panel_Sale::WatchADSuccessCallBack() {
@@ -233,7 +230,7 @@ void Market_Panel_Sale::WatchADSuccessCallBack() {
 
 void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   if (!CurData.RewardList) return;
-  Market_Data* market = Market();
+  Market_Data* market = MarketPanelSaleMarket();
   const std::string way = std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) + "_sale";
   for (const ZorvReward& reward : *CurData.RewardList) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);

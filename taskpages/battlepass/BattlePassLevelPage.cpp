@@ -40,26 +40,22 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-BattlePassService& Pass() { return *BattlePassService::InstanceBattlePassService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
-void Sound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
-void Show(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
+BattlePassService& BattlePassLevelPagePass() { return *BattlePassService::InstanceBattlePassService(); }
+std::string BattlePassLevelPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+void BattlePassLevelPageSound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
 bool Starts(std::string_view code, std::initializer_list<std::string_view> prefixes) {
   for (std::string_view p : prefixes) {
     if (code.starts_with(p)) return true;
   }
   return false;
 }
-std::string TwoDigits(int value) {
+std::string BattlePassLevelPageTwoDigits(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
 }
 int Cur() { return PlayerBattlePassLevelInfo::level; }
-int LevelCount() { return static_cast<int>(Pass().GetBattlePassLevelData().size()); }
+int LevelCount() { return static_cast<int>(BattlePassLevelPagePass().GetBattlePassLevelData().size()); }
 
 }  // namespace
 
@@ -78,13 +74,13 @@ void battlePassItem_Reward::Messages(engine::MessageTable& table) { table.Add(ZO
 void battlePassItem_Reward::InitRewardItem(const ZorvReward& reward, bool IsModel, bool NeedShowCountLab,
                                            std::shared_ptr<const engine::Atlas> atlas) {
   Init(reward, IsModel, NeedShowCountLab, std::move(atlas));
-  Show(GobjModel.Get(), IsModel);
-  Show(GobjIcon.Get(), !IsModel);
+  engine::SetActiveIfPresent(GobjModel.Get(), IsModel);
+  engine::SetActiveIfPresent(GobjIcon.Get(), !IsModel);
 }
 
 void battlePassItem_Reward::SetBtnShow(bool IsGot, bool CanGetReward) {
-  Show(GobjGot.Get(), IsGot);
-  Show(GobjGetBtn.Get(), CanGetReward && !IsGot);
+  engine::SetActiveIfPresent(GobjGot.Get(), IsGot);
+  engine::SetActiveIfPresent(GobjGetBtn.Get(), CanGetReward && !IsGot);
 }
 
 void battlePassItem_Reward::ClickGetBtn() {
@@ -108,23 +104,23 @@ void battlePassItem_PassReward::InitRewardItem(const ZorvReward& reward, bool Is
                                                std::shared_ptr<const engine::Atlas> atlas) {
   battlePassItem_Reward::InitRewardItem(reward, IsModel, NeedShowCountLab, std::move(atlas));
   const bool hair = Starts(reward.rewardType, {"h", "H"});
-  Show(GobjHair.Get(), hair);
-  if (hair) Show(GobjIcon.Get(), false);
-  Show(GobjUnlockTexiao.Get(), false);
+  engine::SetActiveIfPresent(GobjHair.Get(), hair);
+  if (hair) engine::SetActiveIfPresent(GobjIcon.Get(), false);
+  engine::SetActiveIfPresent(GobjUnlockTexiao.Get(), false);
 }
 
 void battlePassItem_PassReward::SetBtnShow(bool IsGot, bool CanGetReward) {
-  const bool owned = Pass().IsGotSeasonPass();
-  Show(GobjGot.Get(), owned && IsGot);
-  Show(GobjGetBtn.Get(), CanGetReward && !IsGot);
-  Show(GobjLock.Get(), !owned);
+  const bool owned = BattlePassLevelPagePass().IsGotSeasonPass();
+  engine::SetActiveIfPresent(GobjGot.Get(), owned && IsGot);
+  engine::SetActiveIfPresent(GobjGetBtn.Get(), CanGetReward && !IsGot);
+  engine::SetActiveIfPresent(GobjLock.Get(), !owned);
   SetWeaponDetailBtn(reward, IsGot, CanGetReward);
 }
 
 void battlePassItem_PassReward::SetWeaponDetailBtn(const ZorvReward& shown, bool IsGot, bool CanGetReward) {
   const bool weapon = Starts(shown.rewardType, {"w", "W"});
   const bool on = weapon && !IsGot && !CanGetReward;
-  Show(WeaponDetailBtn.Get(), on);
+  engine::SetActiveIfPresent(WeaponDetailBtn.Get(), on);
   if (!on || !WeaponDetailBtn) return;
   if (auto* button = WeaponDetailBtn->GetComponent<Button_WeaponDetail>()) {
     button->weaponID = std::atoi(shown.rewardType.c_str() + 1);
@@ -142,11 +138,11 @@ void battlePassItem_PassReward::PlayUnlockTeXiao(std::function<void()> callBack,
 
 engine::Routine battlePassItem_PassReward::UnlockRoutine(std::function<void()> callBack, int index, int LastIndex,
                                                          std::function<void()> LastDo) {
-  Show(GobjUnlockTexiao.Get(), true);
-  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) Sound(sound);
+  engine::SetActiveIfPresent(GobjUnlockTexiao.Get(), true);
+  for (std::string_view sound : {"SFX_ICON_Unlock", "SFX_GetDiamond", "SFX_Attack1"}) BattlePassLevelPageSound(sound);
   co_await engine::WaitForSeconds(kUnlockSeconds);
-  Show(GobjUnlockTexiao.Get(), false);
-  Show(GobjLock.Get(), false);
+  engine::SetActiveIfPresent(GobjUnlockTexiao.Get(), false);
+  engine::SetActiveIfPresent(GobjLock.Get(), false);
   if (callBack) callBack();
   if (index == LastIndex && LastDo) LastDo();
 }
@@ -182,7 +178,7 @@ void battlePassItem_Level::InitItem(const BattlePassLevelData& data, std::functi
   ShowSeasonPassWindow = std::move(showSeasonPassWindow);
   SetReward();
   SetPassReward();
-  SetUiLabelText(LabLevel.Get(), TwoDigits(data.level), true);
+  SetUiLabelText(LabLevel.Get(), BattlePassLevelPageTwoDigits(data.level), true);
   const bool next = data.level == Cur() + 1;
   SetGobjActive(GobjLevelVfx.Get(), next);
   SetGobjActive(GobjCurLevelSkipBtn.Get(), next);
@@ -248,15 +244,15 @@ void battlePassItem_Level::SetPassReward() {
 void battlePassItem_Level::RefreshRewardBtn() {
   if (!FreeRewardItem) return;
   const int level = PassLevelData.level;
-  FreeRewardItem->SetBtnShow(Pass().GetLevelRewardIsGet(level), Cur() >= level);
+  FreeRewardItem->SetBtnShow(BattlePassLevelPagePass().GetLevelRewardIsGet(level), Cur() >= level);
 }
 
 void battlePassItem_Level::RefreshPassRewardBtn() {
   battlePassItem_PassReward* cell = ShownPassCell();
   if (cell == nullptr) return;
   const int level = PassLevelData.level;
-  const bool owned = Pass().IsGotSeasonPass();
-  cell->SetBtnShow(owned && Pass().GetLevelPassRewardIsGet(level), Cur() >= level && owned);
+  const bool owned = BattlePassLevelPagePass().IsGotSeasonPass();
+  cell->SetBtnShow(owned && BattlePassLevelPagePass().GetLevelPassRewardIsGet(level), Cur() >= level && owned);
 }
 
 void battlePassItem_Level::SetBgColor() {
@@ -269,13 +265,13 @@ void battlePassItem_Level::Claim(bool pass) {
   const int level = PassLevelData.level;
   const ZorvReward reward = pass ? PassLevelData.passReward : PassLevelData.freeReward;
   battlePassItem_Reward* cell = pass ? static_cast<battlePassItem_Reward*>(ShownPassCell()) : FreeRewardItem.Get();
-  const bool claimed = pass ? Pass().GetLevelPassRewardIsGet(level) : Pass().GetLevelRewardIsGet(level);
-  const bool reachable = Cur() >= level && (!pass || Pass().IsGotSeasonPass());
+  const bool claimed = pass ? BattlePassLevelPagePass().GetLevelPassRewardIsGet(level) : BattlePassLevelPagePass().GetLevelRewardIsGet(level);
+  const bool reachable = Cur() >= level && (!pass || BattlePassLevelPagePass().IsGotSeasonPass());
   if (cell == nullptr || claimed || !reachable) return;
   {
     // The claim and its reward reach the save together; the reveal page grants it from the queue.
     PlayerPrefs::OneWrite together;
-    pass ? Pass().SetLevelPassRewardIsGet(level, true) : Pass().SetLevelRewardIsGet(level, true);
+    pass ? BattlePassLevelPagePass().SetLevelPassRewardIsGet(level, true) : BattlePassLevelPagePass().SetLevelRewardIsGet(level, true);
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr({reward}), false);
   }
   if (ShowRewardHideHomePage) ShowRewardHideHomePage();
@@ -300,9 +296,9 @@ void battlePassItem_Level::SkipLevel() {
 }
 
 void battlePassItem_Level::RealSkipLevel() {
-  page_statistics::Attribution(Pass().battlePassData().adjust_buy_level);
+  page_statistics::Attribution(BattlePassLevelPagePass().battlePassData().adjust_buy_level);
   page_statistics::Log("BP_UnlockLevel", {PassLevelData.level});
-  Pass().AddPlayerBattlePassExperience(Pass().upgradeNeedExperience());
+  BattlePassLevelPagePass().AddPlayerBattlePassExperience(BattlePassLevelPagePass().upgradeNeedExperience());
   BPgoOut(true);
 }
 
@@ -320,7 +316,7 @@ void battlePassItem_Level::BPgoIN(bool skip) {
   MyButton::SetIsFreeze(true);
   SetGobjActive(GobjCurLevelSkipBtn.Get(), true);
   SetGobjActive(GobjLevelVfx.Get(), true);
-  for (std::string_view sound : {"SFX_GetBag", "SFX_TaskOut"}) Sound(sound);
+  for (std::string_view sound : {"SFX_GetBag", "SFX_TaskOut"}) BattlePassLevelPageSound(sound);
   auto* events = GobjCurLevelSkipBtn ? GobjCurLevelSkipBtn->GetComponent<Tavori::Animation::Animation_EventHandler>() : nullptr;
   if (events != nullptr) {
     if (auto* player = events->GetComponent<engine::Animation>(); player != nullptr && player->GetClip(kStepInClip) == nullptr) {
@@ -417,9 +413,9 @@ std::vector<battlePassItem_Level*> BattlePassPage_Subpage_Level::Rows() const {
 void BattlePassPage_Subpage_Level::DoInitialize(BattlePassPage_HomePage* managerPage) {
   if (IsInit) return;
   BattlePassPage_Base::DoInitialize(managerPage);
-  UnlockDongHuaIsPlayed = Pass().IsGotSeasonPass();
+  UnlockDongHuaIsPlayed = BattlePassLevelPagePass().IsGotSeasonPass();
   homePage = engine::Ref<BattlePassPage_HomePage>(managerPage);
-  const BattlePass_Data& season = Pass().battlePassData();
+  const BattlePass_Data& season = BattlePassLevelPagePass().battlePassData();
   const int n = LevelCount();
   if (WrapContent) {
     WrapContent->itemSize = std::max(1, season.WrapContentitemSize);
@@ -447,7 +443,7 @@ void BattlePassPage_Subpage_Level::DoInitialize(BattlePassPage_HomePage* manager
 
 void BattlePassPage_Subpage_Level::ResetItemListByIndex(engine::GameObject* item, int realIndex) {
   if (realIndex >= 1 || item == nullptr) return;
-  const auto& levels = Pass().GetBattlePassLevelData();
+  const auto& levels = BattlePassLevelPagePass().GetBattlePassLevelData();
   const std::size_t at = static_cast<std::size_t>(-realIndex);
   auto* row = item->GetComponent<battlePassItem_Level>();
   if (row == nullptr || at >= levels.size()) return;
@@ -482,7 +478,7 @@ void BattlePassPage_Subpage_Level::RefreshListSpringPanel() {
 }
 
 float BattlePassPage_Subpage_Level::SpringTargetY(int level) const {
-  const BattlePass_Data& season = Pass().battlePassData();
+  const BattlePass_Data& season = BattlePassLevelPagePass().battlePassData();
   const int n = LevelCount();
   const float s = static_cast<float>(WrapContent ? WrapContent->itemSize : season.WrapContentitemSize);
   if (level < n - 3) return season.ListTopOffset + s * static_cast<float>(level - 1);
@@ -513,7 +509,7 @@ void BattlePassPage_Subpage_Level::SetCameraClip() {
 }
 
 void BattlePassPage_Subpage_Level::RefreshPassBtn() {
-  const bool owned = Pass().IsGotSeasonPass();
+  const bool owned = BattlePassLevelPagePass().IsGotSeasonPass();
   SetGobjActive(GobjIsGotPass.Get(), owned);
   SetGobjActive(GobjNotGotPass.Get(), !owned);
 }
@@ -532,16 +528,16 @@ void BattlePassPage_Subpage_Level::DoShow(bool IsClickMark) {
         break;
       }
     }
-  } else if (Pass().IsGotSeasonPass() && !UnlockDongHuaIsPlayed) {
+  } else if (BattlePassLevelPagePass().IsGotSeasonPass() && !UnlockDongHuaIsPlayed) {
     BuySeasonPassSuccessCallBack();
   }
 }
 
-int BattlePassPage_Subpage_Level::SkipCost() const { return Pass().battlePassData().SkipCostCount; }
+int BattlePassPage_Subpage_Level::SkipCost() const { return BattlePassLevelPagePass().battlePassData().SkipCostCount; }
 
 int BattlePassPage_Subpage_Level::UserOwnCurrencyCount() const {
-  const std::string& type = Pass().battlePassData().SkipCostType;
-  ZorvUserInfoService* user = Factory().GetZorvUserInfoService();
+  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (type == "q000") return user->GetCoinCount();
   if (type == "q001") return user->GetDiamondCount();
   return 0;
@@ -552,9 +548,9 @@ void BattlePassPage_Subpage_Level::ShowComfirmSkipLevelWindow(std::function<void
   SetGobjActive(SkipLevelWindow.Get(), true);
   const std::string price = std::to_string(SkipCost());
   SetUiLabelText(LabSkipCost.Get(), price, true);
-  const std::string& type = Pass().battlePassData().SkipCostType;
-  const std::string currency = type == "q000" ? Text("COINS") : type == "q001" ? Text("DIAMOND") : std::string();
-  std::string tips = Text("BattlePassSkipLevelTips");
+  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
+  const std::string currency = type == "q000" ? BattlePassLevelPageText("COINS") : type == "q001" ? BattlePassLevelPageText("DIAMOND") : std::string();
+  std::string tips = BattlePassLevelPageText("BattlePassSkipLevelTips");
   for (const auto& [mark, value] : {std::pair<std::string_view, const std::string&>{"{0}", price}, {"{1}", currency}}) {
     if (const std::size_t at = tips.find(mark); at != std::string::npos) tips.replace(at, mark.size(), value);
   }
@@ -587,15 +583,15 @@ void BattlePassPage_Subpage_Level::ComfirmSkipLevel() {
 }
 
 void BattlePassPage_Subpage_Level::SkipSuccessCostCurrency(int cost) {
-  const std::string& type = Pass().battlePassData().SkipCostType;
-  ZorvUserInfoService* user = Factory().GetZorvUserInfoService();
+  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (type == "q000") user->AddCoinCount(-cost);
   else if (type == "q001") user->AddDiamondCount(-cost, true);
   else engine::Log::Error("货币类型错误", this);
 }
 
 void BattlePassPage_Subpage_Level::ShowBuyCurrencyPopup(int NeedDiamondCount, std::function<void()> BuySuccessCallBack) {
-  const std::string& type = Pass().battlePassData().SkipCostType;
+  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
   std::string_view path;
   if (type == "q000") path = "UI/CoinSalePop";
   else if (type == "q001") path = "UI/DiamondSale";
@@ -607,7 +603,7 @@ void BattlePassPage_Subpage_Level::ShowBuyCurrencyPopup(int NeedDiamondCount, st
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
-  Sound("SFX_Window_Inform");
+  BattlePassLevelPageSound("SFX_Window_Inform");
   engine::GameObject* built = UiPages::Load(path, transform(), {0.0f, 0.0f, -2500.0f});
   auto* popup = built != nullptr ? built->GetComponent<CurrencySalePopupBase>() : nullptr;
   if (popup == nullptr) {
@@ -683,7 +679,7 @@ void BattlePassPage_Subpage_Level::goINCallBack(bool IsSkipLevel) {
     if (homePage) homePage->SkipLevelUpLevel();
   } else {
     MyButton::SetIsFreeze(false);
-    if (Pass().IsGotSeasonPass() && !UnlockDongHuaIsPlayed) BuySeasonPassSuccessCallBack();
+    if (BattlePassLevelPagePass().IsGotSeasonPass() && !UnlockDongHuaIsPlayed) BuySeasonPassSuccessCallBack();
   }
   EnabledScrollView();
   RefreshAllLevelReward();

@@ -26,11 +26,7 @@ namespace {
 constexpr std::int64_t kTicksPerDay = 864'000'000'000LL;
 constexpr float kSpringStrength = 13.0f;
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-BattlePassService& Pass() { return *BattlePassService::InstanceBattlePassService(); }
-void Show(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
+BattlePassService& BattlePassMissionPagePass() { return *BattlePassService::InstanceBattlePassService(); }
 
 std::string_view RuleName(MissionCountingRules rule) {
   switch (rule) {
@@ -43,7 +39,7 @@ std::string_view RuleName(MissionCountingRules rule) {
   return "None";
 }
 
-std::string Format(std::string text, std::string_view zero, std::string_view one) {
+std::string BattlePassMissionPageFormat(std::string text, std::string_view zero, std::string_view one) {
   for (const auto& [mark, value] : {std::pair<std::string_view, std::string_view>{"{0}", zero}, {"{1}", one}}) {
     if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
   }
@@ -71,11 +67,11 @@ void battlePassItem_Mission::DescribeFields(engine::Fields<battlePassItem_Missio
 
 void battlePassItem_Mission::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(battlePassItem_Mission, ClickGetBtn)); }
 
-bool battlePassItem_Mission::IsGetExp() const { return Pass().GetBattlePassMissionIsComplete(missionData.index); }
+bool battlePassItem_Mission::IsGetExp() const { return BattlePassMissionPagePass().GetBattlePassMissionIsComplete(missionData.index); }
 
 int battlePassItem_Mission::JinDu() const {
   if (IsGetExp()) return target();
-  return std::min(Pass().GetBattlePassMissionJinDu(missionData), target());
+  return std::min(BattlePassMissionPagePass().GetBattlePassMissionJinDu(missionData), target());
 }
 
 void battlePassItem_Mission::InitItem(const BattlePassMissionData& mission, std::function<void(int)> getExp) {
@@ -89,19 +85,19 @@ void battlePassItem_Mission::InitItem(const BattlePassMissionData& mission, std:
 }
 
 void battlePassItem_Mission::RefreshBtn(bool IsProcessing, bool got) {
-  Show(GobjProcessing.Get(), IsProcessing && !got);
-  Show(GobjGot.Get(), got);
-  Show(GobjGetBtn.Get(), !got && !IsProcessing);
+  engine::SetActiveIfPresent(GobjProcessing.Get(), IsProcessing && !got);
+  engine::SetActiveIfPresent(GobjGot.Get(), got);
+  engine::SetActiveIfPresent(GobjGetBtn.Get(), !got && !IsProcessing);
 }
 
 std::string battlePassItem_Mission::MissionText(const BattlePassMissionData& mission, std::string_view language) {
-  ZorvGameDataService& data = *Factory().GetZorvGameDataService();
+  ZorvGameDataService& data = *Factory()->GetZorvGameDataService();
   const std::string_view rule = RuleName(mission.CountingRules);
   const std::string prefix = mission.CountingRules == MissionCountingRules::None
                                  ? std::string()
                                  : data.GetLanguage("MissionType_" + std::string(rule), language);
   const std::string second = mission.neiRong2 == "0" ? std::string() : data.GetLanguage(mission.neiRong2, language);
-  const std::string main = Format(data.GetLanguage(mission.neiRong, language), std::to_string(mission.target), second);
+  const std::string main = BattlePassMissionPageFormat(data.GetLanguage(mission.neiRong, language), std::to_string(mission.target), second);
   if (rule.starts_with("InGame")) return prefix + "\n" + main;
   const bool chinese = language == "Chinese" || language == "ChineseTraditional";
   if (language == "Arabic" || (mission.CountingRules == MissionCountingRules::Best && !chinese)) return main + prefix;
@@ -117,7 +113,7 @@ void battlePassItem_Mission::RefreshReward() { SetUiLabelText(LabCanGetExp.Get()
 void battlePassItem_Mission::ClickGetBtn() {
   // A second tap, or a tap before the target is reached, claims nothing.
   if (IsGetExp() || JinDu() < target()) return;
-  Pass().SetBattlePassMissionIsComplete(missionData.index);
+  BattlePassMissionPagePass().SetBattlePassMissionIsComplete(missionData.index);
   RefreshBtn(false, true);
   if (GetExpCallBack) GetExpCallBack(missionData.experience);
 }
@@ -158,29 +154,29 @@ void BattlePassPage_Subpage_Mission::DoInitialize(BattlePassPage_HomePage* manag
 
 void BattlePassPage_Subpage_Mission::DoShow(bool IsClickMark) {
   BattlePassPage_Base::DoShow(IsClickMark);
-  CurDailyMissionTimes = Pass().CurDailyMissionTimes();
-  CurWeeklyMissionTimes = Pass().CurWeeklyMissionTimes();
+  CurDailyMissionTimes = BattlePassMissionPagePass().CurDailyMissionTimes();
+  CurWeeklyMissionTimes = BattlePassMissionPagePass().CurWeeklyMissionTimes();
   chosen = false;
   ShowDailyMission(false);
   InitRedPiontStatus();
 }
 
 const std::vector<BattlePassMissionData>& BattlePassPage_Subpage_Mission::CurDailyMissions() {
-  return Pass().DailyMissionsOf(CurDailyMissionTimes);
+  return BattlePassMissionPagePass().DailyMissionsOf(CurDailyMissionTimes);
 }
 const std::vector<BattlePassMissionData>& BattlePassPage_Subpage_Mission::CurWeeklyMissions() {
-  return Pass().WeeklyMissionsOf(CurWeeklyMissionTimes);
+  return BattlePassMissionPagePass().WeeklyMissionsOf(CurWeeklyMissionTimes);
 }
-const std::vector<BattlePassMissionData>& BattlePassPage_Subpage_Mission::CurMonthlyMissions() { return Pass().CurMonthlyMissions(); }
+const std::vector<BattlePassMissionData>& BattlePassPage_Subpage_Mission::CurMonthlyMissions() { return BattlePassMissionPagePass().CurMonthlyMissions(); }
 
 std::int64_t BattlePassPage_Subpage_Mission::CurDailyMissionEndTime() {
-  const std::int64_t end = Pass().EndTime();
-  return std::min(end, end + static_cast<std::int64_t>(CurDailyMissionTimes - Pass().SeasonDays()) * kTicksPerDay);
+  const std::int64_t end = BattlePassMissionPagePass().EndTime();
+  return std::min(end, end + static_cast<std::int64_t>(CurDailyMissionTimes - BattlePassMissionPagePass().SeasonDays()) * kTicksPerDay);
 }
 
 std::int64_t BattlePassPage_Subpage_Mission::CurWeeklyMissionEndTime() {
-  const std::int64_t end = Pass().EndTime();
-  return std::min(end, end + static_cast<std::int64_t>(7 * CurWeeklyMissionTimes - Pass().SeasonDays()) * kTicksPerDay);
+  const std::int64_t end = BattlePassMissionPagePass().EndTime();
+  return std::min(end, end + static_cast<std::int64_t>(7 * CurWeeklyMissionTimes - BattlePassMissionPagePass().SeasonDays()) * kTicksPerDay);
 }
 
 void BattlePassPage_Subpage_Mission::ShowDailyMission(bool IsClickBtn) {
@@ -209,13 +205,13 @@ void BattlePassPage_Subpage_Mission::ClickMonthlyBtn() {
   CurChooseBtn = Tab::Monthly;
   RefreshMarkColor();
   engine::Ref<BattlePassPage_Subpage_Mission> self(this);
-  RefreshMissionList(CurMonthlyMissions(), Pass().EndTime(), [self] {
+  RefreshMissionList(CurMonthlyMissions(), BattlePassMissionPagePass().EndTime(), [self] {
     if (self) self->EndTimeCallBack();
   });
 }
 
 void BattlePassPage_Subpage_Mission::RefreshMarkColor() {
-  const BattlePass_Data& s = Pass().battlePassData();
+  const BattlePass_Data& s = BattlePassMissionPagePass().battlePassData();
   auto paint = [this, &s](engine::AtlasSprite* bg, engine::AtlasSprite* rim, engine::Label* lab, bool on) {
     SetUiSpriteColor(bg, on ? s.MarkBgColor_Choose : s.MarkBgColor_NotChoose);
     SetUiSpriteColor(rim, on ? s.MarkRimColor_Choose : s.MarkRimColor_NotChoose);
@@ -227,7 +223,7 @@ void BattlePassPage_Subpage_Mission::RefreshMarkColor() {
 }
 
 void BattlePassPage_Subpage_Mission::InitRedPiontStatus() {
-  BattlePassService& pass = Pass();
+  BattlePassService& pass = BattlePassMissionPagePass();
   SetGobjActive(DailyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurDailyMissions()));
   SetGobjActive(WeeklyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurWeeklyMissions()));
   SetGobjActive(MonthlyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurMonthlyMissions()));
@@ -284,7 +280,7 @@ void BattlePassPage_Subpage_Mission::RefreshMissionList(const std::vector<Battle
 
 void BattlePassPage_Subpage_Mission::CheckMissionItem(int addCount) {
   if (!MissionParent) return;
-  const BattlePass_Data& s = Pass().battlePassData();
+  const BattlePass_Data& s = BattlePassMissionPagePass().battlePassData();
   for (int i = MissionParent->childCount(); i < addCount; ++i) {
     const float y = static_cast<float>(i * s.MissionItemHeight - s.MissionItemPosOffset);
     if (UiPages::Load(s.MissionPrePath, MissionParent.Get(), {0.0f, -y, 0.0f}) == nullptr) {
@@ -296,19 +292,19 @@ void BattlePassPage_Subpage_Mission::CheckMissionItem(int addCount) {
 
 void BattlePassPage_Subpage_Mission::InitSpringPanel() {
   if (!MissionParent) return;
-  engine::PanelSpring::Begin(MissionParent->gameObject(), Pass().battlePassData().DefaultSprPanelVector3, kSpringStrength);
+  engine::PanelSpring::Begin(MissionParent->gameObject(), BattlePassMissionPagePass().battlePassData().DefaultSprPanelVector3, kSpringStrength);
 }
 
 void BattlePassPage_Subpage_Mission::CheckEnabledScrollView(int missionCount) {
   const ResolutionType type = GameGate::sharedInstance()->GetResolutionType();
-  scrolls = missionCount > Pass().battlePassData().enabledUIScrollViewValue(ResolutionTypeName(type));
+  scrolls = missionCount > BattlePassMissionPagePass().battlePassData().enabledUIScrollViewValue(ResolutionTypeName(type));
   if (!MissionParent) return;
   if (auto* view = MissionParent->gameObject()->GetComponent<engine::ScrollView>()) view->SetEnabled(scrolls);
 }
 
 void BattlePassPage_Subpage_Mission::DailyTimeOutCallBack() {
   ++CurDailyMissionTimes;
-  if (CurDailyMissionTimes > Pass().SeasonDays()) {
+  if (CurDailyMissionTimes > BattlePassMissionPagePass().SeasonDays()) {
     EndTimeCallBack();
     return;
   }
@@ -320,7 +316,7 @@ void BattlePassPage_Subpage_Mission::DailyTimeOutCallBack() {
 
 void BattlePassPage_Subpage_Mission::WeeklyTimeOutCallBack() {
   ++CurWeeklyMissionTimes;
-  if (CurWeeklyMissionTimes > Pass().SeasonDays() / 7) {
+  if (CurWeeklyMissionTimes > BattlePassMissionPagePass().SeasonDays() / 7) {
     EndTimeCallBack();
     return;
   }
@@ -343,7 +339,7 @@ void BattlePassPage_Subpage_Mission::GetExpCallBack(int exp) {
 }
 
 void BattlePassPage_Subpage_Mission::GetExpRefreshMarkRedPointTips() {
-  BattlePassService& pass = Pass();
+  BattlePassService& pass = BattlePassMissionPagePass();
   switch (CurChooseBtn) {
     case Tab::Daily: SetGobjActive(DailyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurDailyMissions())); break;
     case Tab::Weekly: SetGobjActive(WeeklyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurWeeklyMissions())); break;

@@ -48,17 +48,13 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-BattlePassService& Pass() { return *BattlePassService::InstanceBattlePassService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
-void Sound(std::string_view name, float volume = 1.0f) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, volume); }
-void Toast(std::string_view key) {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Text(key));
+BattlePassService& BattlePassPagePass() { return *BattlePassService::InstanceBattlePassService(); }
+std::string BattlePassPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
+void BattlePassPageSound(std::string_view name, float volume = 1.0f) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, volume); }
+void BattlePassPageToast(std::string_view key) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(BattlePassPageText(key));
 }
-void Show(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-std::string TwoDigits(int value) {
+std::string BattlePassPageTwoDigits(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d", value);
   return text;
@@ -73,7 +69,7 @@ void BattlePassPage_Base::DoInitialize(BattlePassPage_HomePage* /*managerPage*/)
 void BattlePassPage_Base::DoShow(bool IsClickMark) {
   IsOpenning = true;
   gameObject()->SetActive(true);
-  if (IsClickMark) Sound("SFX_Window_Inform");
+  if (IsClickMark) BattlePassPageSound("SFX_Window_Inform");
 }
 
 void BattlePassPage_Base::DoHide() {
@@ -99,7 +95,7 @@ void BattlePassBannerController::Messages(engine::MessageTable& table) {
 void BattlePassBannerController::DoInitialize(BattlePassPage_HomePage* page) {
   BattlePassPage_Base::DoInitialize(page);
   managerPage = engine::Ref<BattlePassPage_HomePage>(page);
-  const BattlePass_Data& season = Pass().battlePassData();
+  const BattlePass_Data& season = BattlePassPagePass().battlePassData();
   upgradeNeedExperience = std::max(1, season.upgradeNeedExperience);
   LastExp = PlayerBattlePassLevelInfo::curLevelExperience;
   LastLevel = PlayerBattlePassLevelInfo::level;
@@ -147,13 +143,13 @@ void BattlePassBannerController::DoHide() {
 }
 
 void BattlePassBannerController::RefreshBannerBtn() {
-  if (auto* button = BannerBtn ? BannerBtn->GetComponent<MyButton>() : nullptr) button->SetEnabled(!Pass().IsGotSeasonPass());
+  if (auto* button = BannerBtn ? BannerBtn->GetComponent<MyButton>() : nullptr) button->SetEnabled(!BattlePassPagePass().IsGotSeasonPass());
 }
 
-void BattlePassBannerController::RefreshLabBattleLevel(int level) { SetUiLabelText(LabBattleLevel.Get(), TwoDigits(level), true); }
+void BattlePassBannerController::RefreshLabBattleLevel(int level) { SetUiLabelText(LabBattleLevel.Get(), BattlePassPageTwoDigits(level), true); }
 
 void BattlePassBannerController::InitSliderExp() {
-  const BattlePass_Data& season = Pass().battlePassData();
+  const BattlePass_Data& season = BattlePassPagePass().battlePassData();
   const bool max = PlayerBattlePassLevelInfo::IsMaxLevel();
   const int exp = PlayerBattlePassLevelInfo::curLevelExperience;
   if (SliderExp) SliderExp->SetValue(max ? 1.0f : static_cast<float>(exp) / static_cast<float>(upgradeNeedExperience));
@@ -166,8 +162,8 @@ void BattlePassBannerController::UpdateLabExp() {
 }
 
 void BattlePassBannerController::UpgradeExp() {
-  const BattlePass_Data& season = Pass().battlePassData();
-  Sound(season.UpgradeExpPlaytAudioName, season.UpgradeExpPlaytAudioVolume);
+  const BattlePass_Data& season = BattlePassPagePass().battlePassData();
+  BattlePassPageSound(season.UpgradeExpPlaytAudioName, season.UpgradeExpPlaytAudioVolume);
   StopRoutine("Fill");
   if (LastLevel < PlayerBattlePassLevelInfo::level) {
     StartRoutine("Fill", FillRoutine(1.0f, upgradeNeedExperience, true));
@@ -200,7 +196,7 @@ void BattlePassBannerController::UpgradeLevel() {
 
 void BattlePassBannerController::PlayLevelUpClip() {
   ++levelUps;
-  const std::string& clip = Pass().battlePassData().UpgradeLevelAnimotionClipName;
+  const std::string& clip = BattlePassPagePass().battlePassData().UpgradeLevelAnimotionClipName;
   if (UpgradeLevelAnimator && UpgradeLevelAnimator->Play(clip)) return;
   // Without the clip the step still ends, so nothing stays frozen.
   engine::Log::Warning("the battle-pass banner cannot play " + clip, this);
@@ -219,15 +215,15 @@ void BattlePassBannerController::ShowBuySeasonPassWindow() {
 }
 
 void BattlePassBannerController::StarSfx() {
-  const BattlePass_Data& season = Pass().battlePassData();
-  Sound(season.UpgradeLevelStartPlaytAudioName, season.UpgradeLevelStartPlaytAudioVolume);
+  const BattlePass_Data& season = BattlePassPagePass().battlePassData();
+  BattlePassPageSound(season.UpgradeLevelStartPlaytAudioName, season.UpgradeLevelStartPlaytAudioVolume);
 }
 
 void BattlePassBannerController::BPlevelUpChangeLevelLab() { RefreshLabBattleLevel(LastLevel); }
 
 void BattlePassBannerController::EndSfx() {
-  const BattlePass_Data& season = Pass().battlePassData();
-  Sound(season.UpgradeLevelEndPlaytAudioName, season.UpgradeLevelEndPlaytAudioVolume);
+  const BattlePass_Data& season = BattlePassPagePass().battlePassData();
+  BattlePassPageSound(season.UpgradeLevelEndPlaytAudioName, season.UpgradeLevelEndPlaytAudioVolume);
 }
 
 void BattlePassBannerController::BPlevelUpCompleteCallBack() {
@@ -277,14 +273,14 @@ void BattlePassPage_HomePage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(BattlePassPage_HomePage, ClosePage));
 }
 
-const BattlePass_Data& BattlePassPage_HomePage::Season() const { return Pass().battlePassData(); }
-BattlePassService& BattlePassPage_HomePage::Service() const { return Pass(); }
+const BattlePass_Data& BattlePassPage_HomePage::Season() const { return BattlePassPagePass().battlePassData(); }
+BattlePassService& BattlePassPage_HomePage::Service() const { return BattlePassPagePass(); }
 
 void BattlePassPage_HomePage::ShowBattlePassPage(std::function<void()> closePageCallBack) {
   ClosePageCallBack = std::move(closePageCallBack);
   DoInitialize();
   RealShowLevelPage(false);
-  if (Pass().IsFristEnterBattlePassPage()) {
+  if (BattlePassPagePass().IsFristEnterBattlePassPage()) {
     IsFristEnterBattlePassPage = true;
     SetGobjActive(ModelMarkRedPoint.Get(), true);
     page_statistics::Attribution(Season().adjust_enter);
@@ -304,21 +300,21 @@ void BattlePassPage_HomePage::DoInitialize() {
   }
   if (BannerController) BannerController->DoInitialize(this);
   SetGobjActive(MissionMarkRedPoint.Get(), MissionMarkHaveRedPoint());
-  SetGobjActive(LevelMarkRedPoint.Get(), Pass().PassHaveRewardCanGet());
+  SetGobjActive(LevelMarkRedPoint.Get(), BattlePassPagePass().PassHaveRewardCanGet());
 }
 
 void BattlePassPage_HomePage::DoShow() { gameObject()->SetActive(true); }
 void BattlePassPage_HomePage::DoHide() { gameObject()->SetActive(false); }
 
 void BattlePassPage_HomePage::SetDaoJiShi() {
-  if (!Pass().IsUnlockBattlePass() || Pass().BattlePassIsEnd()) {
+  if (!BattlePassPagePass().IsUnlockBattlePass() || BattlePassPagePass().BattlePassIsEnd()) {
     TimeOutCallBack();
     return;
   }
   if (DaoJiShiTool) {
     DaoJiShiTool->SetEnabled(true);
     engine::Ref<BattlePassPage_HomePage> self(this);
-    DaoJiShiTool->StartRefreshDaoJiShi(engine::DateTime(Pass().EndTime()), [self] {
+    DaoJiShiTool->StartRefreshDaoJiShi(engine::DateTime(BattlePassPagePass().EndTime()), [self] {
       if (self) self->TimeOutCallBack();
     });
   }
@@ -342,12 +338,12 @@ void BattlePassPage_HomePage::RealShowLevelPage(bool IsClickMark) {
 }
 
 void BattlePassPage_HomePage::ShowMissionPage() {
-  if (Pass().BattlePassIsEnd()) {
-    Toast("BattlePass_ClosedTips");
+  if (BattlePassPagePass().BattlePassIsEnd()) {
+    BattlePassPageToast("BattlePass_ClosedTips");
     return;
   }
   if (PlayerBattlePassLevelInfo::IsMaxLevel()) {
-    Toast("BattlePass_Mission_MaxLevelTips");
+    BattlePassPageToast("BattlePass_Mission_MaxLevelTips");
     return;
   }
   if (!MissionPage) return;
@@ -381,7 +377,7 @@ void BattlePassPage_HomePage::ChangePage(BattlePassPage_Base* keep) {
   }
 }
 
-bool BattlePassPage_HomePage::CanNotEnterMissionPage() { return PlayerBattlePassLevelInfo::IsMaxLevel() || Pass().BattlePassIsEnd(); }
+bool BattlePassPage_HomePage::CanNotEnterMissionPage() { return PlayerBattlePassLevelInfo::IsMaxLevel() || BattlePassPagePass().BattlePassIsEnd(); }
 
 void BattlePassPage_HomePage::RefreshMarkColor(BattlePassPage_Base* shown) {
   const BattlePass_Data& s = Season();
@@ -402,17 +398,17 @@ void BattlePassPage_HomePage::RefreshMarkColor(BattlePassPage_Base* shown) {
 }
 
 bool BattlePassPage_HomePage::MissionMarkHaveRedPoint() {
-  BattlePassService& pass = Pass();
+  BattlePassService& pass = BattlePassPagePass();
   return pass.CheckHaveCanGetExpMission(pass.CurDailyMissions()) || pass.CheckHaveCanGetExpMission(pass.CurMonthlyMissions()) ||
          pass.CheckHaveCanGetExpMission(pass.CurWeeklyMissions());
 }
 
-void BattlePassPage_HomePage::RefreshLevelMarkRedPointTips() { SetGobjActive(LevelMarkRedPoint.Get(), Pass().PassHaveRewardCanGet()); }
+void BattlePassPage_HomePage::RefreshLevelMarkRedPointTips() { SetGobjActive(LevelMarkRedPoint.Get(), BattlePassPagePass().PassHaveRewardCanGet()); }
 void BattlePassPage_HomePage::RefreshMissionMarkRedPiontTips() { SetGobjActive(MissionMarkRedPoint.Get(), MissionMarkHaveRedPoint()); }
 void BattlePassPage_HomePage::RefresModelMarkRedPointTips(bool show) { SetGobjActive(ModelMarkRedPoint.Get(), show); }
 
 void BattlePassPage_HomePage::UpgradeExp(int exp) {
-  Pass().AddPlayerBattlePassExperience(exp);
+  BattlePassPagePass().AddPlayerBattlePassExperience(exp);
   if (BannerController) BannerController->UpgradeExp();
 }
 
@@ -463,8 +459,8 @@ engine::GameObject* ShowcaseModel(engine::Transform* parent, engine::GameObject*
   if (parent == nullptr) return nullptr;
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   if (previous != nullptr) pool->returnObjectToPool(previous);
-  const RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
-  const ZorvCharacterData* row = role != nullptr ? Factory().GetZorvCharacterData()->GetCharacterData(role->characterId) : nullptr;
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  const ZorvCharacterData* row = role != nullptr ? Factory()->GetZorvCharacterData()->GetCharacterData(role->characterId) : nullptr;
   engine::GameObject* model = row != nullptr ? pool->GetObjectFromPool(row->characterPrefabName) : nullptr;
   if (model == nullptr) {
     engine::Log::Error("the battle pass has no model of the current role to show");
@@ -492,7 +488,7 @@ engine::GameObject* ShowcaseModel(engine::Transform* parent, engine::GameObject*
     ModelNodeAttrs::changeCharacterMouth(model, skin->MouthTextrueID);
   }
   ZorvModeCompounder* compounder = ZorvModeCompounder::sharedModeCompounder();
-  const int c = Factory().GetZorvPlayerService()->GetDefaultCharacterID();
+  const int c = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
   for (int part = 0; part < 4; ++part) {
     compounder->ChangeTargetEquiptPart(model, c, part, equipment + "_" + std::to_string(part), true, false);
   }
@@ -515,7 +511,7 @@ void BattlePassPage_Subpage_Model::DoInitialize(BattlePassPage_HomePage* manager
 }
 
 void BattlePassPage_Subpage_Model::InitRoleModel() {
-  const BattlePass_Data& s = Pass().battlePassData();
+  const BattlePass_Data& s = BattlePassPagePass().battlePassData();
   roleModel = engine::Ref<engine::GameObject>(
       battle_pass_model::ShowcaseModel(ModelParent.Get(), roleModel.Get(), s.EquipmentID, s.HairID, s.WeaponID, true));
 }
@@ -551,18 +547,18 @@ void BattlePassBuyWindow::Messages(engine::MessageTable& table) {
 }
 
 void BattlePassBuyWindow::ShowBattlePassBuyWindow(std::function<void()> success, std::function<void()> close) {
-  realMoneyID = Pass().battlePassData().BattlePassMoneyID;
+  realMoneyID = BattlePassPagePass().battlePassData().BattlePassMoneyID;
   GetRewardSuccessFun = std::move(success);
   CloseWindowFun = std::move(close);
   zorvRewards.clear();
   for (const PassReward& reward : rewards) zorvRewards.push_back({reward.rewardType, reward.rewardCount});
   WidgetSetters::LabelText(LabPrice.Get(), Store::Shared().GetLocalizedPriceString(realMoneyID, "0"));
   InitRoleModel();
-  const bool owned = Pass().IsGotSeasonPass();
-  Show(GobjBuyBtn.Get(), !owned);
-  Show(GobjBackBtn.Get(), !owned);
+  const bool owned = BattlePassPagePass().IsGotSeasonPass();
+  engine::SetActiveIfPresent(GobjBuyBtn.Get(), !owned);
+  engine::SetActiveIfPresent(GobjBackBtn.Get(), !owned);
   if (HidePanelMyButton) HidePanelMyButton->SetEnabled(owned);
-  Sound("SFX_Window_Inform");
+  BattlePassPageSound("SFX_Window_Inform");
 }
 
 void BattlePassBuyWindow::InitRoleModel() {
@@ -596,7 +592,7 @@ void BattlePassBuyWindow::DoClick() {
 
 void BattlePassBuyWindow::PaySuccess(const std::string& /*message*/) {
   gameObject()->SetActive(false);
-  page_statistics::Attribution(Pass().battlePassData().adjust_buy_pass);
+  page_statistics::Attribution(BattlePassPagePass().battlePassData().adjust_buy_pass);
   page_statistics::Log("BP_Set_HasPurchased", {PlayerBattlePassLevelInfo::level});
   engine::Ref<BattlePassBuyWindow> self(this);
   PaymentDelivery::RevealQueued(
@@ -630,6 +626,6 @@ void BattlePassBuyWindow::RegisterDelivery() {
     }
     if (given.empty()) given.push_back({"BattlePass", 1});
     PaymentDelivery::QueueRewards(given);
-    Pass().GetSeasonPass();
+    BattlePassPagePass().GetSeasonPass();
   });
 }

@@ -42,9 +42,8 @@ namespace battle_pass_page {
 
 constexpr std::int64_t kDay = 864'000'000'000LL;
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
 BattlePassService& Pass() { return *BattlePassService::InstanceBattlePassService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 std::string Levels(int count, std::string_view weaponAt = {}) {
   std::string text = "level\tbig\tfree\tn\tpass\tn\n";
@@ -87,7 +86,7 @@ class BattlePassPageTest : public PopupHubTest {
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     Pose(ResolutionType::iphone);
-    if (RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter()) role->level = 5;
+    if (RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter()) role->level = 5;
     for (std::string name : {"BP_Set_HasOpened", "BP_Set_HasPurchased", "BP_UnlockLevel"}) before[name] = Count(name);
     auto made = std::make_unique<RecordingBilling>();
     billing = made.get();
@@ -300,11 +299,11 @@ TEST_F(BattlePassPageTest, ThirtyOneLevelsFromTheTopAndTheLastStepGoesStraightTo
   EXPECT_FLOAT_EQ(levels.SpringTargetY(4), s.ListTopOffset + s.WrapContentitemSize * 3.0f);
 
   // The skip from 29 to 30: no row 31 steps in, the banner plays its clip.
-  Factory().GetZorvUserInfoService()->AddDiamondCount(levels.SkipCost(), false);
+  Factory()->GetZorvUserInfoService()->AddDiamondCount(levels.SkipCost(), false);
   levels.ShowComfirmSkipLevelWindow([&levels] { levels.Rows().front()->RealSkipLevel(); });
   EXPECT_TRUE(On(levels.SkipLevelWindow));
   levels.ComfirmSkipLevel();
-  EXPECT_EQ(Factory().GetZorvUserInfoService()->GetDiamondCount(), 0);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 0);
   EXPECT_EQ(Pass().GetPlayerBattlePassLevel(), 30);
   EXPECT_EQ(page->BannerController->levelUps, 1);
   EXPECT_TRUE(Until([&] { return page->BannerController->LabBattleLevel->text() == "30"; }));
@@ -358,13 +357,13 @@ TEST_F(BattlePassPageTest, ReachedLevelsOfferTheirFreeRewardAndWithoutThePassEve
   EXPECT_EQ(RowOf(5)->ShownPassCell()->WeaponDetailBtn->GetComponent<Button_WeaponDetail>()->weaponID, 312);
 
   // A claim writes its record and queues its reward together; the reveal page grants it.
-  const int coins = Factory().GetZorvUserInfoService()->GetCoinCount();
+  const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   RowOf(2)->FreeRewardItem->ClickGetBtn();
   EXPECT_TRUE(Pass().GetLevelRewardIsGet(2));
   EXPECT_FALSE(On(page->gameObject()));
   RowOf(2)->FreeRewardItem->ClickGetBtn();  // a second tap claims nothing more
   engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
-  EXPECT_EQ(Factory().GetZorvUserInfoService()->GetCoinCount(), coins + 10) << "granted once";
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), coins + 10) << "granted once";
   EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
   EXPECT_TRUE(On(page->gameObject()));
   EXPECT_TRUE(On(RowOf(2)->FreeRewardItem->GobjGot));
@@ -382,7 +381,7 @@ TEST_F(BattlePassPageTest, ASkipShortOfCoinsBuysTheShortfallThenPaysAndWithoutPa
   data.SkipCostType = "q000";
   data.SkipCostCount = 300;
   Season(31, {}, data);
-  ZorvUserInfoService& user = *Factory().GetZorvUserInfoService();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   user.AddCoinCount(120 - user.GetCoinCount());
   ASSERT_NE(Open(), nullptr);
   BattlePassPage_Subpage_Level& levels = *page->LevelPage;
@@ -475,7 +474,7 @@ TEST_F(BattlePassPageTest, PeriodEndsCountBackFromTheSeasonsEndByItsLength) {
   missions.WeeklyTimeOutCallBack();
   EXPECT_TRUE(On(page->LevelPage)) << "week 3 is past 14 / 7";
 
-  Factory().MarketData()->HuoDongDays = 10;
+  Factory()->MarketData()->HuoDongDays = 10;
   page->ShowMissionPage();
   EXPECT_EQ(missions.CurWeeklyMissionTimes, Pass().CurWeeklyMissionTimes());
   missions.CurWeeklyMissionTimes = 1;
@@ -492,7 +491,7 @@ TEST_F(BattlePassPageTest, MissionTextsFollowTheLanguageAndLongListsScroll) {
   collect.neiRong = "BP_MISSION_WATCHAD";
   collect.neiRong2 = "0";
   collect.target = 3;
-  ZorvGameDataService& data = *Factory().GetZorvGameDataService();
+  ZorvGameDataService& data = *Factory()->GetZorvGameDataService();
   auto parts = [&](std::string_view language) {
     const std::string prefix = data.GetLanguage("MissionType_Collect", language);
     std::string main = data.GetLanguage("BP_MISSION_WATCHAD", language);

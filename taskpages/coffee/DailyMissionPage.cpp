@@ -36,21 +36,16 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvDailyTaskService& Daily() { return *Factory().GetDailyTaskService(); }
-WeaponService& Weapons() { return *Factory().GetWeaponService(); }
+ZorvDailyTaskService& Daily() { return *Factory()->GetDailyTaskService(); }
+WeaponService& Weapons() { return *Factory()->GetWeaponService(); }
 ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+std::string DailyMissionPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void Show(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
+void DailyMissionPageToast(std::string_view key) {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(DailyMissionPageText(key));
 }
 
-void Toast(std::string_view key) {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Text(key));
-}
-
-void Sound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
+void DailyMissionPageSound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
 
 // NumberInName: all decimal digits of a child's name, as a number (-1 without any).
 int NumberInName(std::string_view name) {
@@ -62,7 +57,7 @@ int NumberInName(std::string_view name) {
   return std::stoi(digits);
 }
 
-std::string Format(std::string text, std::string_view value) {
+std::string DailyMissionPageFormat(std::string text, std::string_view value) {
   const std::size_t at = text.find("{0}");
   if (at != std::string::npos) text.replace(at, 3, value);
   return text;
@@ -106,7 +101,7 @@ void DailyMissionItemBar::SetJinduSlider(float value) {
 void DailyMissionItemBar::SetJinDuLab(std::string text) { WidgetSetters::LabelText(LabJinDuSlider.Get(), std::move(text)); }
 
 void DailyMissionItemBar::SetLabMissionContent(std::string_view MissionType, int MissionCost) {
-  WidgetSetters::LabelText(LabMissionContent.Get(), Format(Text(MissionType), std::to_string(MissionCost)));
+  WidgetSetters::LabelText(LabMissionContent.Get(), DailyMissionPageFormat(DailyMissionPageText(MissionType), std::to_string(MissionCost)));
 }
 
 void DailyMissionItemBar::SetGanGetCoffeeCount(int count) {
@@ -115,15 +110,15 @@ void DailyMissionItemBar::SetGanGetCoffeeCount(int count) {
 }
 
 void DailyMissionItemBar::RefreshButton(bool IsGotCoffee) {
-  Show(GetBtn.Get(), !IsGotCoffee);
-  Show(GotBtn.Get(), IsGotCoffee);
+  engine::SetActiveIfPresent(GetBtn.Get(), !IsGotCoffee);
+  engine::SetActiveIfPresent(GotBtn.Get(), IsGotCoffee);
 }
 
-void DailyMissionItemBar::RefreshCanGetRedpoint() { Show(CanGetRedpoint.Get(), CurMissionIsFinish()); }
+void DailyMissionItemBar::RefreshCanGetRedpoint() { engine::SetActiveIfPresent(CanGetRedpoint.Get(), CurMissionIsFinish()); }
 
 void DailyMissionItemBar::GetCoffee() {
   if (!CurMissionIsFinish()) {
-    Toast("DailyCoffee_Tips_MissionNotComplete");
+    DailyMissionPageToast("DailyCoffee_Tips_MissionNotComplete");
     return;
   }
   if (PingGan()) {
@@ -222,7 +217,7 @@ std::string DailyMissionPageController::GetWeaponOrder(const Weapon* weapon) con
 }
 
 std::string DailyMissionPageController::WeaponNameText(const Weapon* weapon) const {
-  return weapon != nullptr ? Text(weapon->weaponName) : std::string();
+  return weapon != nullptr ? DailyMissionPageText(weapon->weaponName) : std::string();
 }
 
 void DailyMissionPageController::ShowDailyMissionPage(std::function<void()> /*_androidReturnBtnCallBack*/,
@@ -240,7 +235,7 @@ void DailyMissionPageController::ShowDailyMissionPage(std::function<void()> /*_a
       }
     }
   }
-  Sound("SFX_Window_Inform");
+  DailyMissionPageSound("SFX_Window_Inform");
   RefreshWeaponCallBack = std::move(GetWeaponCallBack);
   RefreshHomeBtnNewCallBack = std::move(GetCoffeeCallBack);
   IsInHome = isInHome;
@@ -274,7 +269,7 @@ void DailyMissionPageController::RefreshNeedShowWeapon() {
   if (NeedShowWeaponObjIndex >= 0 && NeedShowWeaponObjIndex < children) {
     WeaponParent->GetChild(NeedShowWeaponObjIndex)->gameObject()->SetActive(true);
   }
-  Sound("SFX_TaskIn");
+  DailyMissionPageSound("SFX_TaskIn");
 }
 
 void DailyMissionPageController::RefreshGetWeaponBtn(bool shownOwned) {
@@ -288,15 +283,15 @@ void DailyMissionPageController::RefreshGetWeaponBtn(bool shownOwned) {
     chosen = GobjGot.Get();
   } else if (earlier != nullptr && !earlier->isOwned) {
     chosen = UnlockBeforTips.Get();
-    const std::string key = Text("DailyCoffee_BtnName_ExchangeLastWeapon");
+    const std::string key = DailyMissionPageText("DailyCoffee_BtnName_ExchangeLastWeapon");
     const std::string order = GetWeaponOrder(earlier);
     const std::string name = WeaponNameText(earlier);
     WidgetSetters::LabelText(LabUnlockBefor.Get(), GameLanguageIP::isAR() ? name + " " + order + " " + key : key + " " + order + " " + name);
   }
   for (engine::GameObject* block : {GetWeaponBtn.Get(), UnlockBeforTips.Get(), GobjGot.Get(), GobjJinDu.Get()}) {
-    Show(block, block == chosen);
+    engine::SetActiveIfPresent(block, block == chosen);
   }
-  Show(GobjChangeWeaponBtn.Get(), chosen != GetWeaponBtn.Get());
+  engine::SetActiveIfPresent(GobjChangeWeaponBtn.Get(), chosen != GetWeaponBtn.Get());
 }
 
 void DailyMissionPageController::RefreshMissionInfo() {
@@ -310,7 +305,7 @@ void DailyMissionPageController::RefreshMissionInfo() {
     chosen = ExchangeWeaponTips.Get();
   } else if (next != nullptr && bestLevel < next->startlevel) {
     chosen = MaxAtkTips.Get();
-    const std::string text = Text("DailyCoffee_Tips_AtkLimit");
+    const std::string text = DailyMissionPageText("DailyCoffee_Tips_AtkLimit");
     const std::string level = std::to_string(next->startlevel);
     WidgetSetters::LabelText(LabAtkLimit.Get(), GameLanguageIP::isAR() ? level + " =< " + text : text + " >= " + level);
   } else if (Daily().ISGetToadyPingGanReward() && Daily().ISGetToadyQuWeiReward()) {
@@ -324,7 +319,7 @@ void DailyMissionPageController::RefreshMissionInfo() {
   }
   for (engine::GameObject* block :
        {GobjGetAllTips.Get(), ExchangeWeaponTips.Get(), MaxAtkTips.Get(), GobjWaitNextDay.Get(), GobjMissionInfo.Get()}) {
-    Show(block, block == chosen);
+    engine::SetActiveIfPresent(block, block == chosen);
   }
 }
 
@@ -375,7 +370,7 @@ engine::Routine DailyMissionPageController::TweenExchangeSlider() {
   const float fromValue = CoffeeChangeSlider ? CoffeeChangeSlider->value() : 0.0f;
   const float toValue = price > 0 ? std::min(1.0f, static_cast<float>(have) / price) : 1.0f;
   const int fromCount = TweenHaveCoffee;
-  Sound("SFX_ExpUp");
+  DailyMissionPageSound("SFX_ExpUp");
   for (float t = 0.0f; t < kSliderSeconds;) {
     co_await nullptr;
     t += engine::Time::deltaTime();
@@ -394,7 +389,7 @@ void DailyMissionPageController::ClickGetWeapon() {
   const int price = ExchangeWeaponCost(next);
   const int have = UserHaveCoffeeCount();
   if (next == nullptr || have < price) {
-    Toast("DailyCoffee_Tips_CoffeeNotEnough");
+    DailyMissionPageToast("DailyCoffee_Tips_CoffeeNotEnough");
     return;
   }
   const std::vector<ZorvReward> weapon{{next->localID, 1}};

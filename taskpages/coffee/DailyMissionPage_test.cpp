@@ -23,9 +23,8 @@
 
 namespace coffee_page {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-WeaponService& Weapons() { return *Factory().GetWeaponService(); }
-ZorvDailyTaskService& Daily() { return *Factory().GetDailyTaskService(); }
+WeaponService& Weapons() { return *Factory()->GetWeaponService(); }
+ZorvDailyTaskService& Daily() { return *Factory()->GetDailyTaskService(); }
 ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
 
 class CoffeePageTest : public PopupHubTest {

@@ -40,15 +40,10 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvSignInService& SignIn() { return *Factory().GetZorvSignInService(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+ZorvSignInService& SignIn() { return *Factory()->GetZorvSignInService(); }
+std::string SignInUIText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void Show(engine::GameObject* object, bool on) {
-  if (object != nullptr) object->SetActive(on);
-}
-
-void Sound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
+void SignInUISound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void ZorvSignInGiftItem::DescribeFields(engine::Fields<ZorvSignInGiftItem>& fiel
 }
 
 void ZorvSignInGiftItem::SetSignInGiftItem(const std::string& _days, bool _isToday, bool _isGetIT) {
-  SetlabDaysText(_isToday ? Text("Singin_Windows_Today") : _days);
+  SetlabDaysText(_isToday ? SignInUIText("Singin_Windows_Today") : _days);
   WidgetSetters::LabelColor(LabDays.Get(), _isToday ? TodayLabColor : NormalLabColor);
   if (GobjBG) GobjBG->SetColor(_isToday ? TodayBgColor : NormalBgColor);
   ShowGetit(_isGetIT);
@@ -74,8 +69,8 @@ void ZorvSignInGiftItem::SetSignInGiftItem(const std::string& _days, bool _isTod
 }
 
 void ZorvSignInGiftItem::SetlabDaysText(const std::string& _days) { WidgetSetters::LabelText(LabDays.Get(), _days); }
-void ZorvSignInGiftItem::ShowGetit(bool _isGetIT) { Show(GobjGetIT.Get(), _isGetIT); }
-void ZorvSignInGiftItem::ShowTodayBG(bool _isToday) { Show(SprTodayBG.Get(), _isToday); }
+void ZorvSignInGiftItem::ShowGetit(bool _isGetIT) { engine::SetActiveIfPresent(GobjGetIT.Get(), _isGetIT); }
+void ZorvSignInGiftItem::ShowTodayBG(bool _isToday) { engine::SetActiveIfPresent(SprTodayBG.Get(), _isToday); }
 
 // ---- page ----
 
@@ -103,18 +98,18 @@ void ZorvSignInUIDeteailPage::Messages(engine::MessageTable& table) {
 int ZorvSignInUIDeteailPage::ComPleteSignInDay() { return SignIn().GetNewSignInTotalDays(); }
 
 bool ZorvSignInUIDeteailPage::iSNewSigInType() {
-  GameStatisticsService* stats = Factory().GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   return stats != nullptr && stats->GetisNewSignInMode();
 }
 
 const ZorvSignInData* ZorvSignInUIDeteailPage::NeedSignRow() {
-  const auto& rows = Factory().GetZorvGameDataService()->GetZorvSignInDataList();
+  const auto& rows = Factory()->GetZorvGameDataService()->GetZorvSignInDataList();
   const auto row = rows.find(ComPleteSignInDay() + 1);
   return row != rows.end() ? &row->second : nullptr;
 }
 
 std::string ZorvSignInUIDeteailPage::DayLabel(int day, std::string_view language) {
-  const std::string text = Text("DAY");
+  const std::string text = SignInUIText("DAY");
   if (language == "Japanese" || language == "Chinese" || language == "Korean" || language == "ChineseTraditional") {
     return std::to_string(day) + " " + text;
   }
@@ -123,17 +118,17 @@ std::string ZorvSignInUIDeteailPage::DayLabel(int day, std::string_view language
 
 void ZorvSignInUIDeteailPage::RefreshSingInUI() {
   if (HideButton) HideButton->SetEnabled(false);
-  ITimeService* time = Factory().GetTimeService();
+  ITimeService* time = Factory()->GetTimeService();
   const bool newDay = time == nullptr || time->IsAfterLastTime(GMKeys::K_T_SI_DATA);
   const bool due = SignIn().CanSigUp();
   const bool newWay = iSNewSigInType();
-  Show(ObjSignINNotHuobi.Get(), false);
-  Show(ObjSignIN.Get(), false);
-  Show(ObjNormalSign.Get(), false);
-  Show(ObjGiftList.Get(), !newWay);
-  Show(ObjGiftnewList.Get(), newWay);
-  Show(ObjNormalSign.Get(), due && !signing);
-  Show(ObjConfirm.Get(), !due && !signing);
+  engine::SetActiveIfPresent(ObjSignINNotHuobi.Get(), false);
+  engine::SetActiveIfPresent(ObjSignIN.Get(), false);
+  engine::SetActiveIfPresent(ObjNormalSign.Get(), false);
+  engine::SetActiveIfPresent(ObjGiftList.Get(), !newWay);
+  engine::SetActiveIfPresent(ObjGiftnewList.Get(), newWay);
+  engine::SetActiveIfPresent(ObjNormalSign.Get(), due && !signing);
+  engine::SetActiveIfPresent(ObjConfirm.Get(), !due && !signing);
   if (HideButton) HideButton->SetEnabled(!due && !signing);
 
   engine::Transform* holder = newWay ? TransGiftnewList.Get() : TransGiftList.Get();
@@ -247,7 +242,7 @@ void ZorvSignInUIDeteailPage::RecordSignIn(const std::vector<ZorvReward>& reward
   PlayerPrefs::OneWrite together;
   RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(rewards), false);
   SignIn().AddNewSignInTotalDays();
-  if (ITimeService* time = Factory().GetTimeService()) time->SetLastDateTime(GMKeys::K_T_SI_DATA);
+  if (ITimeService* time = Factory()->GetTimeService()) time->SetLastDateTime(GMKeys::K_T_SI_DATA);
 }
 
 void ZorvSignInUIDeteailPage::SuccessSignInCallBack() {
@@ -257,7 +252,7 @@ void ZorvSignInUIDeteailPage::SuccessSignInCallBack() {
   NotificationCenter::DefaultCenter()->PostNotification(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   RunOnce(rewardPopCallBack);
   if (ComPleteSignInDay() > 1) {
-    IPushNotificationService* push = Factory().GetPushNotificationService();
+    IPushNotificationService* push = Factory()->GetPushNotificationService();
     if (!push->GetGradeIsPushed()) push->SetCanShowGrade();
     push->CheckCanSendGradePopups();
   }
@@ -319,7 +314,7 @@ void ZorVSignInUIController::ZorvSignInUIShow(Notification* notify) {
   if (!shown->signing) shown->RefreshSingInUI();
   shown->rewardPopCallBack = rewardPopCallBack;
   shown->HideWindowAndroidBackBtn = HideWindowAndroidBackBtn;
-  Sound("SFX_Window_Inform");
+  SignInUISound("SFX_Window_Inform");
   if (!shown->signing) shown->gameObject()->SetActive(true);
 }
 

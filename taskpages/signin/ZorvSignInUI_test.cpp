@@ -29,8 +29,6 @@ using Quillon::PlayerPrefs;
 
 namespace signin_page {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 class SignInPageTest : public PopupHubTest {
  protected:
   SignInPageTest() {
@@ -69,8 +67,8 @@ class SignInPageTest : public PopupHubTest {
     Step(20);
     engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
   }
-  int Coins() { return Factory().GetZorvUserInfoService()->GetCoinCount(); }
-  const ZorvSignInData& Row(int day) { return Factory().GetZorvGameDataService()->GetZorvSignInDataList().at(day); }
+  int Coins() { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
+  const ZorvSignInData& Row(int day) { return Factory()->GetZorvGameDataService()->GetZorvSignInDataList().at(day); }
 
   engine::testing::TempFolder folder;
   engine::DateTime now{2027, 1, 7, 10};
@@ -99,7 +97,7 @@ TEST_F(SignInPageTest, TheDayCellsFollowTheSignedDaysAndTheServerDay) {
   Page()->SigIn();  // a late press
   Page()->WatchSuccess();  // a late advert answer
   Step(20);
-  EXPECT_EQ(Factory().GetZorvSignInService()->GetNewSignInTotalDays(), 1) << "one sign-in a server day";
+  EXPECT_EQ(Factory()->GetZorvSignInService()->GetNewSignInTotalDays(), 1) << "one sign-in a server day";
 
   now = now.AddDays(1);
   Show();
@@ -117,7 +115,7 @@ TEST_F(SignInPageTest, TheAdvertDoublesACurrencyAndAddsItsOwnRewardOtherwise) {
   Step(20);
   EXPECT_EQ(Page()->lastRewards,
             (std::vector<ZorvReward>{{"q000", Row(1).NewWaySIRCount * 2}}));
-  EXPECT_EQ(Factory().GetZorvSignInService()->GetNewSignInTotalDays(), 1);
+  EXPECT_EQ(Factory()->GetZorvSignInService()->GetNewSignInTotalDays(), 1);
   engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
   EXPECT_EQ(Coins() - before, Row(1).NewWaySIRCount * 2);
   EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
@@ -138,15 +136,15 @@ TEST_F(SignInPageTest, AStopAfterTheRecordLeavesTheGrantQueuedForTheNextStart) {
   ZorvSignInUIDeteailPage::RecordSignIn(rewards);
   ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
   (void)PlayerPrefs::ReloadFromDisk(true);  // the game stopped before the reveal page granted them
-  EXPECT_EQ(Factory().GetZorvSignInService()->GetNewSignInTotalDays(), 1);
-  EXPECT_FALSE(Factory().GetZorvSignInService()->CanSigUp());
+  EXPECT_EQ(Factory()->GetZorvSignInService()->GetNewSignInTotalDays(), 1);
+  EXPECT_FALSE(Factory()->GetZorvSignInService()->CanSigUp());
   EXPECT_EQ(RevealQueues::ReadRewardList(), rewards) << "the next home's queued reveal grants them";
 }
 
 TEST_F(SignInPageTest, WithEveryRowSignedNoSignInIsOffered) {
-  const int rows = static_cast<int>(Factory().GetZorvGameDataService()->GetZorvSignInDataList().size());
+  const int rows = static_cast<int>(Factory()->GetZorvGameDataService()->GetZorvSignInDataList().size());
   PlayerPrefs::SetInt(GMKeys::K_S_TOT_D_N, rows, false);
-  Factory().GetTimeService()->SetLastDateTime(GMKeys::K_T_SI_DATA);
+  Factory()->GetTimeService()->SetLastDateTime(GMKeys::K_T_SI_DATA);
   Show();
   EXPECT_FALSE(Due());
   EXPECT_TRUE(Today(rows - 1)) << "the last signed day, on its own day";
@@ -158,7 +156,7 @@ TEST_F(SignInPageTest, WithEveryRowSignedNoSignInIsOffered) {
 }
 
 TEST_F(SignInPageTest, DayLabelsPutTheNumberFirstInTheEastAsianLanguages) {
-  const std::string day = Factory().GetZorvGameDataService()->GetLanguage("DAY");
+  const std::string day = Factory()->GetZorvGameDataService()->GetLanguage("DAY");
   EXPECT_EQ(ZorvSignInUIDeteailPage::DayLabel(3, "Korean"), "3 " + day);
   EXPECT_EQ(ZorvSignInUIDeteailPage::DayLabel(3, "ChineseTraditional"), "3 " + day);
   EXPECT_EQ(ZorvSignInUIDeteailPage::DayLabel(3, "English"), day + " 3");

@@ -20,15 +20,11 @@
 
 namespace {
 
-void Sound(std::string_view name, float volume) {
+void TaskTreeBadgesSound(std::string_view name, float volume) {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted(name, volume);
 }
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-void Place(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
+void TaskTreeBadgesPlace(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
   transform->SetParent(parent, false);
   transform->SetLocalScale({1, 1, 1});
   transform->SetLocalEulerAngles({0, 0, 0});
@@ -238,11 +234,11 @@ void TaskTreeUpHuiZhangController::Complete() {
   if (open != nullptr && CompleteChangeHuiZhangCallBack) CompleteChangeHuiZhangCallBack(*open);
 }
 
-void TaskTreeUpHuiZhangController::SFX_HuiZhangChange01() { Sound("SFX_ExpUp", 0.5f); }
-void TaskTreeUpHuiZhangController::SFX_HuiZhang_Huadong() { Sound("SFX_TaskOut", 0.5f); }
-void TaskTreeUpHuiZhangController::SFX_HuiZhang_push01() { Sound("SFX_Jiguang", 0.5f); }
+void TaskTreeUpHuiZhangController::SFX_HuiZhangChange01() { TaskTreeBadgesSound("SFX_ExpUp", 0.5f); }
+void TaskTreeUpHuiZhangController::SFX_HuiZhang_Huadong() { TaskTreeBadgesSound("SFX_TaskOut", 0.5f); }
+void TaskTreeUpHuiZhangController::SFX_HuiZhang_push01() { TaskTreeBadgesSound("SFX_Jiguang", 0.5f); }
 void TaskTreeUpHuiZhangController::SFX_HuiZhang_push() {
-  for (std::string_view name : {"SFX_Jiguang", "SFX_F_GetChest", "SFX_Checkbox_Open"}) Sound(name, 0.5f);
+  for (std::string_view name : {"SFX_Jiguang", "SFX_F_GetChest", "SFX_Checkbox_Open"}) TaskTreeBadgesSound(name, 0.5f);
 }
 
 // ---- the museum ----
@@ -257,7 +253,7 @@ void TaskTreeHuiZhangRowController::AddHuiZhangItem(int AddCount) {
   for (int i = 0; i < AddCount; ++i) {
     engine::GameObject* cell = UiPages::Load(kCellTemplate, HuiZhangParent->transform());
     if (cell == nullptr) return;  // logged by the loader
-    Place(cell->transform(), HuiZhangParent->transform(), {0, 0, 0});
+    TaskTreeBadgesPlace(cell->transform(), HuiZhangParent->transform(), {0, 0, 0});
   }
 }
 
@@ -324,7 +320,7 @@ void TaskTreeShowHuiZhangPage::AddHuiZhangRow(int AddCount) {
   for (int i = 0; i < AddCount; ++i) {
     engine::GameObject* row = UiPages::Load(kRowTemplate, GobjHuiZhangParent->transform());
     if (row == nullptr) return;  // logged by the loader
-    Place(row->transform(), GobjHuiZhangParent->transform(), {0, 0, 0});
+    TaskTreeBadgesPlace(row->transform(), GobjHuiZhangParent->transform(), {0, 0, 0});
   }
 }
 
@@ -435,13 +431,13 @@ void ChangeHuiZhang::HidePage() {
   engine::Object::Destroy(root);
 }
 
-void ChangeHuiZhang::SFX_HuiZhangBigChange() { Sound("SFX_HuiZhangBigChange", 1.0f); }
-void ChangeHuiZhang::SFX_HuiZhangChange01() { Sound("SFX_ExpUp", 0.8f); }
+void ChangeHuiZhang::SFX_HuiZhangBigChange() { TaskTreeBadgesSound("SFX_HuiZhangBigChange", 1.0f); }
+void ChangeHuiZhang::SFX_HuiZhangChange01() { TaskTreeBadgesSound("SFX_ExpUp", 0.8f); }
 void ChangeHuiZhang::SFX_HuiZhangBig_push() {
-  for (std::string_view name : {"SFX_Checkbox_Open", "SFX_F_GetChest", "SFX_Jiguang"}) Sound(name, 1.0f);
+  for (std::string_view name : {"SFX_Checkbox_Open", "SFX_F_GetChest", "SFX_Jiguang"}) TaskTreeBadgesSound(name, 1.0f);
 }
 void ChangeHuiZhang::SFX_HuiZhang_push01() {
-  for (std::string_view name : {"SFX_F_GetChest", "SFX_Jiguang"}) Sound(name, 1.0f);
+  for (std::string_view name : {"SFX_F_GetChest", "SFX_Jiguang"}) TaskTreeBadgesSound(name, 1.0f);
 }
-void ChangeHuiZhang::SFX_HuiZhang_Idel() { Sound("SFX_Ding2", 0.5f); }
-void ChangeHuiZhang::SFX_HuiZhang_Huadong() { Sound("SFX_TaskOut", 1.0f); }
+void ChangeHuiZhang::SFX_HuiZhang_Idel() { TaskTreeBadgesSound("SFX_Ding2", 0.5f); }
+void ChangeHuiZhang::SFX_HuiZhang_Huadong() { TaskTreeBadgesSound("SFX_TaskOut", 1.0f); }

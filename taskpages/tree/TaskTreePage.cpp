@@ -44,22 +44,17 @@ namespace {
 
 constexpr int kUiLayer30 = 30;
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+std::string TaskTreePageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Place(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
+void TaskTreePagePlace(engine::Transform* transform, engine::Transform* parent, engine::Vector3 at) {
   transform->SetParent(parent, false);
   transform->SetLocalScale({1, 1, 1});
   transform->SetLocalEulerAngles({0, 0, 0});
   transform->SetLocalPosition(at);
 }
 
-// Format: {0} and {1} of a language text.
-std::string Format(std::string text, std::string_view first, std::string_view second) {
+// TaskTreePageFormat: {0} and {1} of a language text.
+std::string TaskTreePageFormat(std::string text, std::string_view first, std::string_view second) {
   for (auto [mark, value] : {std::pair{std::string_view("{0}"), first}, std::pair{std::string_view("{1}"), second}}) {
     for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
       text.replace(at, mark.size(), value);
@@ -83,11 +78,11 @@ bool IsKillMeasure(MissionType type) {
 // ---- shared steps of the page and the home list ----
 
 std::string task_tree::TaskText(const NewTaskInfo& info) {
-  const std::string best = info.CountingRules == MissionCountingRules::Best ? Text("TaskTree_Task_Best") : std::string();
-  const std::string allGame = info.IsAllGameCollect ? Text("TaskTree_Task_IsAllGameCollect") : std::string();
-  const std::string content = Text("TaskTree_Task_" + info.neiRong);
+  const std::string best = info.CountingRules == MissionCountingRules::Best ? TaskTreePageText("TaskTree_Task_Best") : std::string();
+  const std::string allGame = info.IsAllGameCollect ? TaskTreePageText("TaskTree_Task_IsAllGameCollect") : std::string();
+  const std::string content = TaskTreePageText("TaskTree_Task_" + info.neiRong);
   const std::string format = GameLanguageIP::isAR() ? content + allGame + best : best + allGame + content;
-  return Format(format, info.JiShuRuleInfo.RuleNeiRong, std::to_string(info.target));
+  return TaskTreePageFormat(format, info.JiShuRuleInfo.RuleNeiRong, std::to_string(info.target));
 }
 
 bool task_tree::IsClaimed(const NewTaskInfo& info) { return Tree().GetTaskIsComplete(info.index); }
@@ -119,7 +114,7 @@ bool task_tree::CompleteLevel(int level) {
   if (open == nullptr || open->TaskLevel != level || !LevelAllClaimed()) return false;
   Tree().SetTaskLevelIsComplete(level);
   const NewTaskLevelInfo* next = Tree().GetCurOpenTaskLevel();
-  RoleService* roles = Factory().GetZorvRoleService();
+  RoleService* roles = Factory()->GetZorvRoleService();
   if (RoleDetailData* role = roles->GetDefaultCharacter(); role != nullptr && next != nullptr) {
     role->TaskTreeCurOpenLevel = next->TaskLevel;
     roles->SaveCharactersData();
@@ -222,7 +217,7 @@ void TaskTreeCompleteBiaoJi::InitParGobj() {
   if (ParGobj || !GobjGuang) return;
   engine::GameObject* burst = UiPages::Load(kBurst, GobjGuang->transform());
   if (burst == nullptr) return;  // logged by the loader
-  Place(burst->transform(), GobjGuang->transform(), {0, 0, 0});
+  TaskTreePagePlace(burst->transform(), GobjGuang->transform(), {0, 0, 0});
   for (engine::ParticleSystem* system : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) {
     system->main.startColor = engine::Color::FromColor32(ParticleColor(Index));
   }
@@ -235,7 +230,7 @@ engine::Routine TaskTreeCompleteBiaoJi::PlayParticle(bool IsCompleteAll) {
   if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Ding2", 1.0f);
   if (SprGuang) SprGuang->gameObject()->SetActive(false);
   SetGobjActive(GobjGuang.Get(), true);
-  Show(ParGobj, true);
+  engine::SetActiveIfPresent(ParGobj, true);
   co_await engine::WaitForSeconds(kBurstSeconds);
   if (SprGuang) SprGuang->gameObject()->SetActive(true);
   SetGobjActive(GobjBlack.Get(), false);
@@ -353,7 +348,7 @@ void TaskTreeSingleItem::SetReward(const ZorvReward& reward) {
 std::string TaskTreeSingleItem::GetRewardModelName(std::string_view code) {
   const char first = code.empty() ? '\0' : code[0];
   if (first == 'e' || first == 'E') {
-    RoleDetailData* role = Factory().GetZorvRoleService()->GetDefaultCharacter();
+    RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
     int id = 0;
     if (role != nullptr) {
       const std::string& roleId = role->characterId;
@@ -372,7 +367,7 @@ std::string TaskTreeSingleItem::GetRewardModelName(std::string_view code) {
     }
     return "Weapon/" + name;
   }
-  const GoodsInfo* goods = Factory().GetZorvGameDataService()->GetGoodsInfo(code);
+  const GoodsInfo* goods = Factory()->GetZorvGameDataService()->GetGoodsInfo(code);
   return goods != nullptr ? goods->icon : std::string();
 }
 
@@ -395,7 +390,7 @@ void TaskTreeSingleItem::SetRewardModelPOS(std::string_view code) {
   engine::Transform* t = model->transform();
   t->SetParent(GobjModelPoint->transform(), false);
   const char first = code.empty() ? '\0' : code[0];
-  ZorvGameDataService* data = Factory().GetZorvGameDataService();
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   if (first == 'e' || first == 'E') {
     const auto& table = data->GetEquipmentLocate();
     if (const auto row = table.find(std::string(code)); row != table.end()) {
@@ -502,7 +497,7 @@ void TaskTreeSingleItem::ClickGoBtn() {
 }
 
 void TaskTreeSingleItem::ShowTaskTips() {
-  if (ShowTipsWindowCallBack) ShowTipsWindowCallBack(Text(CurTaskInfo.TaskTips));
+  if (ShowTipsWindowCallBack) ShowTipsWindowCallBack(TaskTreePageText(CurTaskInfo.TaskTips));
 }
 
 int TaskTreeSingleItem::CurLevelSkipTimes() { return task_tree::Tree().GetCurLevelSkipTimes(); }
@@ -515,7 +510,7 @@ int TaskTreeSingleItem::SkipCost() const {
 void TaskTreeSingleItem::RefreshLabSkipCost() { SetUiLabelText(LabSkipCost.Get(), std::to_string(SkipCost()), true); }
 
 void TaskTreeSingleItem::SkipCurTask() {
-  ZorvUserInfoService* user = Factory().GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = SkipCost();
   const int coins = user->GetCoinCount();
   if (coins < cost) {
@@ -655,7 +650,7 @@ void TaskTreePageManager::AddTaskItem(int AddCount) {
   for (int i = 0; i < AddCount; ++i) {
     engine::GameObject* row = UiPages::Load(kRowTemplate, TaskListParent->transform());
     if (row == nullptr) return;  // logged by the loader
-    Place(row->transform(), TaskListParent->transform(), {0, 0, 0});
+    TaskTreePagePlace(row->transform(), TaskListParent->transform(), {0, 0, 0});
   }
 }
 
@@ -745,7 +740,7 @@ void TaskTreePageManager::ClickGoBtnCallBack(const NewTaskInfo& info) {
     TaskJumpOtherPage(static_cast<int>(*way));
     return;
   }
-  ShowTipsWindow(Text(info.TaskTips));
+  ShowTipsWindow(TaskTreePageText(info.TaskTips));
 }
 
 void PostTaskJump(engine::Component* sender, int StarWay) {
@@ -769,10 +764,10 @@ void TaskTreePageManager::TaskJumpOtherPage(int StarWay) {
 
 void TaskTreePageManager::ShowTipsWindow(const std::string& Tips) {
   if (LabTaskTips) LabTaskTips->SetText(Tips);
-  Show(GobjTaskTipsWindow, true);
+  engine::SetActiveIfPresent(GobjTaskTipsWindow, true);
 }
 
-void TaskTreePageManager::HideTipsWindow() { Show(GobjTaskTipsWindow, false); }
+void TaskTreePageManager::HideTipsWindow() { engine::SetActiveIfPresent(GobjTaskTipsWindow, false); }
 
 void TaskTreePageManager::SkipTaskCallBack() {
   for (int i = 0; TaskListParent && i < TaskListParent->transform()->childCount(); ++i) {

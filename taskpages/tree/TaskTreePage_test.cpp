@@ -66,8 +66,7 @@ constexpr const char* kTasks =
     "1001\t10\tCollect\t0\tNone\t-1\tGetCoin\t10\tN\tT\tq000\t1\t1\t1\n1101\t11\tCollect\t0\tNone\t-1\tGetCoin\t10\tN\tT\tq000\t1\t1\t1\n"
     "1201\t12\tCollect\t0\tNone\t-1\tGetCoin\t10\tN\tT\tq000\t1\t1\t1\n";
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-ZorvUserInfoService& User() { return *Factory().GetZorvUserInfoService(); }
+ZorvUserInfoService& User() { return *Factory()->GetZorvUserInfoService(); }
 bool On(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
 template <class T>
 bool On(const engine::Ref<T>& ref) {
@@ -84,12 +83,12 @@ class TaskTreePagesTest : public PopupHubTest {
   TaskTreePagesTest() {
     engine::testing::UseSaveIn(folder);
     MyButton::SetIsFreeze(false);
-    Factory().IsNewTaskSystemVerson = true;
-    tree = dynamic_cast<TaskTreeService*>(Factory().GetTaskTreeService());
+    Factory()->IsNewTaskSystemVerson = true;
+    tree = dynamic_cast<TaskTreeService*>(Factory()->GetTaskTreeService());
     Reload();
   }
   ~TaskTreePagesTest() override {
-    Factory().IsNewTaskSystemVerson = false;
+    Factory()->IsNewTaskSystemVerson = false;
     task_tree::TakeOwedBadgeChange();
     tree->InitTaskLevelInfos();
     (void)PlayerPrefs::WaitForPendingWrites();
@@ -287,7 +286,7 @@ TEST_F(TaskTreePagesTest, TheLastClaimCompletesTheLevelOnceAndPlaysTheBadgeChang
   FinishReveal();
   Step(90);
   EXPECT_EQ(tree->GetCurOpenTaskLevel()->TaskLevel, 2);
-  EXPECT_EQ(Factory().GetZorvRoleService()->GetDefaultCharacter()->TaskTreeCurOpenLevel, 2);
+  EXPECT_EQ(Factory()->GetZorvRoleService()->GetDefaultCharacter()->TaskTreeCurOpenLevel, 2);
   EXPECT_EQ(Lines(engine::LogLevel::Info, "task tree: level 1 completed"), 1);
   auto* change = root->GetComponentInChildren<ChangeHuiZhang>();
   ASSERT_NE(change, nullptr) << "the badge change opened after the rows' particles";
@@ -332,7 +331,7 @@ TEST_F(TaskTreePagesTest, TheGoButtonJumpsByMeasureOrShowsTheTasksHint) {
   ASSERT_NE(OpenPage(), nullptr);
   Row(0)->ClickGoBtn();
   EXPECT_TRUE(On(page->GobjTaskTipsWindow)) << "a GetCoin task has no place to go";
-  EXPECT_EQ(page->LabTaskTips->text(), Factory().GetZorvGameDataService()->GetLanguage("TASKTREE_TIPS_GETCOIN"));
+  EXPECT_EQ(page->LabTaskTips->text(), Factory()->GetZorvGameDataService()->GetLanguage("TASKTREE_TIPS_GETCOIN"));
   page->HideTipsWindow();
   engine::Ref<TaskTreePageManager> held(page);
   Row(2)->ClickGoBtn();
@@ -397,7 +396,7 @@ TEST_F(TaskTreeHomeListTest, UnfinishedEntriesGoNowhereForAHairAndToastAnAdverts
   Step();
   EXPECT_EQ(toast->text(), before) << "no hint";
   Entry(3)->ClickItem();  // WatchAD
-  EXPECT_EQ(toast->text(), Factory().GetZorvGameDataService()->GetLanguage("TASKTREE_TIPS_WATCHAD"));
+  EXPECT_EQ(toast->text(), Factory()->GetZorvGameDataService()->GetLanguage("TASKTREE_TIPS_WATCHAD"));
   EXPECT_NE(toast->text(), before);
 }
 
@@ -431,7 +430,7 @@ TEST_F(TaskTreeHomeListTest, TheLastClaimFromTheListCompletesTheLevelAndThePageP
     EXPECT_TRUE(On(Entry(k)->GobjGotBtn)) << k;
   }
   EXPECT_EQ(tree->GetCurOpenTaskLevel()->TaskLevel, 2);
-  EXPECT_EQ(Factory().GetZorvRoleService()->GetDefaultCharacter()->TaskTreeCurOpenLevel, 2);
+  EXPECT_EQ(Factory()->GetZorvRoleService()->GetDefaultCharacter()->TaskTreeCurOpenLevel, 2);
   ASSERT_NE(OpenPage(), nullptr);
   EXPECT_NE(root->GetComponentInChildren<ChangeHuiZhang>(), nullptr) << "the change the list's claim owed";
   EXPECT_EQ(ShownRows(), 4);

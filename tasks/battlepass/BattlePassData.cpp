@@ -41,7 +41,7 @@ void Member(const nlohmann::json& json, const char* name, engine::Vector3& field
   if (parts.size() == 3) field = {parts[0], parts[1], parts[2]};
 }
 
-std::string TableText(const std::string& name, std::string_view field) {
+std::string BattlePassDataTableText(const std::string& name, std::string_view field) {
   if (name.empty()) {
     engine::Log::Error(std::string(kLog) + std::string(field) + " names no table");
     return {};
@@ -105,8 +105,8 @@ bool BattlePass_Data::ApplyJson(std::string_view text) {
   return true;
 }
 
-std::string BattlePass_Data::LevelTableText() const { return TableText(PassReward_Level_Data_txt, "PassReward_Level_Data_txt"); }
-std::string BattlePass_Data::MissionTableText() const { return TableText(Mission_Data_txt, "Mission_Data_txt"); }
+std::string BattlePass_Data::LevelTableText() const { return BattlePassDataTableText(PassReward_Level_Data_txt, "PassReward_Level_Data_txt"); }
+std::string BattlePass_Data::MissionTableText() const { return BattlePassDataTableText(Mission_Data_txt, "Mission_Data_txt"); }
 
 std::vector<BattlePassLevelData> BattlePass_Data::ReadLevelTable(std::string_view text) {
   std::vector<BattlePassLevelData> levels;

@@ -20,18 +20,17 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/TableReader.h"
+#include "engine/date/TimeSpan.h"
 #include "engine/log/Log.h"
 
 using Quillon::PlayerPrefs;
 
 namespace {
 
-constexpr std::int64_t kTicksPerDay = 864'000'000'000LL;
 constexpr std::string_view kAllKeys[] = {GMKeys::K_BP_PE, GMKeys::K_BP_PL, GMKeys::K_BP_MJ, GMKeys::K_BP_C,
                                          GMKeys::K_BP_MD, GMKeys::K_BP_MW, GMKeys::K_BP_GR, GMKeys::K_BP_S,
                                          GMKeys::K_BP_SP, GMKeys::K_BP_GPR, GMKeys::K_BP_FE};
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 Market_Data& Market() { return *Factory()->MarketData(); }
 StatisticsNeighbours& Neighbours() { return GameStatisticsServiceImpl::Neighbours(); }
 
@@ -236,14 +235,14 @@ int BattlePassService::CurWeeklyMissionTimes() { return WeekOf(Clock()); }
 
 int BattlePassService::DayOf(const SeasonClock& clock) {
   if (!clock.unlocked) return 1;
-  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / kTicksPerDay);
+  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / engine::TimeSpan::kTicksPerDay);
   // At the very moment of the unlock the whole season lies ahead: that is day 1 too.
   return Times(GMKeys::K_BP_MD, std::max(1, Market().HuoDongDays - static_cast<int>(d)));
 }
 
 int BattlePassService::WeekOf(const SeasonClock& clock) {
   if (!clock.unlocked) return 1;
-  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / kTicksPerDay);
+  const std::int64_t d = std::max<std::int64_t>(0, (clock.end - clock.now) / engine::TimeSpan::kTicksPerDay);
   return Times(GMKeys::K_BP_MW, std::max(0, Market().HuoDongDays - static_cast<int>(d) - 1) / 7 + 1);
 }
 

@@ -51,7 +51,6 @@ class BattlePassTest : public ServerClientFixture {
     RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
     if (role != nullptr) role->level = 5;
   }
-  ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   BattlePassService& Pass(int levels = 31) {
     auto* pass = dynamic_cast<BattlePassService*>(Factory()->GetBattlePassService());
     BattlePass_Data data;

@@ -18,8 +18,7 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ITimeService& Time() { return *Factory()->GetTimeService(); }
+ITimeService& DailyTaskServiceImplTime() { return *Factory()->GetTimeService(); }
 
 }  // namespace
 
@@ -138,7 +137,7 @@ const ZorvDailyTask* ZorvDailyTaskServiceImpl::GetTodayQuWeiTask() { return Toda
 const ZorvDailyTask* ZorvDailyTaskServiceImpl::GetTodayPingGanTask() { return Today(PingGan()); }
 
 void ZorvDailyTaskServiceImpl::Refresh(Track& track) {
-  ITimeService& time = Time();
+  ITimeService& time = DailyTaskServiceImplTime();
   if (Level(track) < 0) {
     PlayerPrefs::SetInt(track.level, 0, false);
     time.SetLastDateTime(track.date);
@@ -162,7 +161,7 @@ void ZorvDailyTaskServiceImpl::RefreshTodayDailyTask() {
 
 bool ZorvDailyTaskServiceImpl::IsRefresh(Track& track) {
   const ZorvDailyTask* task = Today(track);
-  return task != nullptr && Time().IsAfterLastTime(track.date) && PlayerPrefs::GetInt(track.jindu) >= task->TargetCount &&
+  return task != nullptr && DailyTaskServiceImplTime().IsAfterLastTime(track.date) && PlayerPrefs::GetInt(track.jindu) >= task->TargetCount &&
          PlayerPrefs::GetBool(track.reward);
 }
 bool ZorvDailyTaskServiceImpl::TodayQuWeiDailyTaskIsRefresh() { return IsRefresh(QuWei()); }

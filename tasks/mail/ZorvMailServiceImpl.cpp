@@ -16,9 +16,9 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-std::string Keyed(std::string_view key, int id) { return std::string(key) + std::to_string(id); }
+std::string MailServiceImplKeyed(std::string_view key, int id) { return std::string(key) + std::to_string(id); }
 
-std::string_view Trimmed(std::string_view text) {
+std::string_view MailServiceImplTrimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
@@ -35,7 +35,7 @@ std::vector<std::string_view> Cells(std::string_view line) {
   return cells;
 }
 
-std::string TableText() {
+std::string MailServiceImplTableText() {
   DownLoadServer* server = DownLoadServer::GetInstance();
   return server == nullptr ? std::string() : server->Load(ZorvMailServiceImpl::kTable, true);
 }
@@ -47,7 +47,7 @@ std::string LocalUserId() {
 
 }  // namespace
 
-ZorvMailServiceImpl::ZorvMailServiceImpl() { Build(TableText(), LocalUserId()); }
+ZorvMailServiceImpl::ZorvMailServiceImpl() { Build(MailServiceImplTableText(), LocalUserId()); }
 
 ZorvMailServiceImpl::ZorvMailServiceImpl(std::string_view table, std::string localUserId) {
   Build(table, localUserId);
@@ -62,7 +62,7 @@ std::vector<SystemMail> ZorvMailServiceImpl::ReadTable(std::string_view table) {
     const std::string_view line = table.substr(at + 1, end - at - 1);
     at = end;
     ++lineNumber;
-    if (Trimmed(line).empty()) break;
+    if (MailServiceImplTrimmed(line).empty()) break;
     const std::vector<std::string_view> cells = Cells(line);
     const std::optional<int> id = cells.empty() ? std::nullopt : engine::WholeNumber(cells[0]);
     const std::optional<int> notice = cells.size() > 3 ? engine::WholeNumber(cells[3]) : std::nullopt;
@@ -121,13 +121,13 @@ void ZorvMailServiceImpl::ReceiveSystemMail(const SystemMail& systemMail, bool f
 }
 
 void ZorvMailServiceImpl::SetNotificationMailIsRead(int id) {
-  PlayerPrefs::SetBool(Keyed(GMKeys::K_NOTICE_IR(), id), true, true);
+  PlayerPrefs::SetBool(MailServiceImplKeyed(GMKeys::K_NOTICE_IR(), id), true, true);
 }
 
 bool ZorvMailServiceImpl::GetNotificationMailIsRead(int id) {
   const std::optional<SystemMail> mail = GetSystemMail(id);
   if (mail && !mail->isNotification) return false;
-  const std::string key = Keyed(GMKeys::K_NOTICE_IR(), id);
+  const std::string key = MailServiceImplKeyed(GMKeys::K_NOTICE_IR(), id);
   if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetBool(key, false, false);
   return PlayerPrefs::GetBool(key, false);
 }
@@ -140,9 +140,9 @@ int ZorvMailServiceImpl::GetSystemMailNotReadCount() {
   return count;
 }
 
-bool ZorvMailServiceImpl::GetSystemMailIsRead(int id) { return PlayerPrefs::GetBool(Keyed(GMKeys::K_MAIL_IR(), id), false); }
+bool ZorvMailServiceImpl::GetSystemMailIsRead(int id) { return PlayerPrefs::GetBool(MailServiceImplKeyed(GMKeys::K_MAIL_IR(), id), false); }
 
-void ZorvMailServiceImpl::SetSystemMailIsRead(int id) { PlayerPrefs::SetBool(Keyed(GMKeys::K_MAIL_IR(), id), true, false); }
+void ZorvMailServiceImpl::SetSystemMailIsRead(int id) { PlayerPrefs::SetBool(MailServiceImplKeyed(GMKeys::K_MAIL_IR(), id), true, false); }
 
 int ZorvMailServiceImpl::GetHomeControlerSystemNotificationIsPushComplete() {
   return static_cast<int>(std::count_if(systemMailList.begin(), systemMailList.end(), [&](const SystemMail& m) {
@@ -163,9 +163,9 @@ void ZorvMailServiceImpl::AddMailGift(const std::string& name, const std::string
 }
 
 bool ZorvMailServiceImpl::GetMailIsGet(int id) {
-  const std::string key = Keyed(GMKeys::K_MAIL_IG(), id);
+  const std::string key = MailServiceImplKeyed(GMKeys::K_MAIL_IG(), id);
   if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetBool(key, false, false);
   return PlayerPrefs::GetBool(key, false);
 }
 
-void ZorvMailServiceImpl::SetMailIsGet(int id, bool flush) { PlayerPrefs::SetBool(Keyed(GMKeys::K_MAIL_IG(), id), true, flush); }
+void ZorvMailServiceImpl::SetMailIsGet(int id, bool flush) { PlayerPrefs::SetBool(MailServiceImplKeyed(GMKeys::K_MAIL_IG(), id), true, flush); }

@@ -27,9 +27,8 @@ engine::Ref<ZorvMessageServiceImpl>& SharedInstance() {
   return instance;
 }
 
-std::string Keyed(std::string_view key, int msgType) { return std::string(key) + std::to_string(msgType); }
+std::string MessageServiceImplKeyed(std::string_view key, int msgType) { return std::string(key) + std::to_string(msgType); }
 std::string SaveKey() { return std::string(GMKeys::K_M_SAVE()); }
-
 
 // TextOf: a member as its text (a number as its decimal text); none when absent or of another kind.
 std::optional<std::string> TextOf(const engine::Json& object, std::string_view name) {
@@ -40,7 +39,7 @@ std::optional<std::string> TextOf(const engine::Json& object, std::string_view n
   return std::nullopt;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string MessageServiceImplTrimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
@@ -151,11 +150,11 @@ bool StoredFlag(const std::string& key) {
 
 }  // namespace
 
-bool ZorvMessageServiceImpl::GetZorvMessageIsRead(int msg_type) { return StoredFlag(Keyed(GMKeys::KM_IR_N_, msg_type)); }
-void ZorvMessageServiceImpl::SetZorvMessageIsRead(int msg_type) { PlayerPrefs::SetBool(Keyed(GMKeys::KM_IR_N_, msg_type), true, true); }
-bool ZorvMessageServiceImpl::GetZorvRewardMessageIsGetAll(int msg_type) { return StoredFlag(Keyed(GMKeys::KM_IG_N_, msg_type)); }
+bool ZorvMessageServiceImpl::GetZorvMessageIsRead(int msg_type) { return StoredFlag(MessageServiceImplKeyed(GMKeys::KM_IR_N_, msg_type)); }
+void ZorvMessageServiceImpl::SetZorvMessageIsRead(int msg_type) { PlayerPrefs::SetBool(MessageServiceImplKeyed(GMKeys::KM_IR_N_, msg_type), true, true); }
+bool ZorvMessageServiceImpl::GetZorvRewardMessageIsGetAll(int msg_type) { return StoredFlag(MessageServiceImplKeyed(GMKeys::KM_IG_N_, msg_type)); }
 void ZorvMessageServiceImpl::SetZorvRewardMessageIsGetAll(int msg_type, bool flush) {
-  PlayerPrefs::SetBool(Keyed(GMKeys::KM_IG_N_, msg_type), true, flush);
+  PlayerPrefs::SetBool(MessageServiceImplKeyed(GMKeys::KM_IG_N_, msg_type), true, flush);
 }
 bool ZorvMessageServiceImpl::GetZorvMessageIsDownload() { return StoredFlag(std::string(GMKeys::K_M_ID())); }
 void ZorvMessageServiceImpl::SetZorvMessageIsDownload(bool value) { PlayerPrefs::SetBool(GMKeys::K_M_ID(), value, true); }
@@ -287,7 +286,7 @@ void ZorvMessageServiceImpl::GetAllMsgInfoListCallBack(const std::string& text, 
 void ZorvMessageServiceImpl::SaveUserFeedBack(std::string content, std::function<void(bool)> done) {
   GameServerNeighbours& server = GameServerNeighbours::Get();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  content = Trimmed(content);
+  content = MessageServiceImplTrimmed(content);
   if (content.empty()) {
     server.Busy(false);
     server.Toast(factory->GetZorvGameDataService()->GetLanguage("Message_Windows_Feedback_Window_infoisNull_TIPS"));
@@ -321,7 +320,7 @@ void ZorvMessageServiceImpl::SaveUserFeedBack(std::string content, std::function
     GameServerNeighbours& link = GameServerNeighbours::Get();
     link.Busy(false);
     // "0" is the server's refusal (empty or too long): not a sent feedback.
-    if (!ok || Trimmed(reply) == "0") {
+    if (!ok || MessageServiceImplTrimmed(reply) == "0") {
       link.ShowNetworkProblem();
       if (done) done(false);
       return;

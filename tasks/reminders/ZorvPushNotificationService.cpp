@@ -22,8 +22,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 // The clock times of the catalogue, as the reminders are written.
 constexpr std::string_view kEvening8 = " 8:00:00 PM";
 constexpr std::string_view kEvening7 = " 7:00:00 PM";
@@ -61,14 +59,14 @@ ZorvPushNotificationService* ZorvPushNotificationService::SharedZorvPushNotifica
 }
 
 void ZorvPushNotificationService::OnCreated() {
-  IZorvUserService* users = Factory().GetZorvUserService();
+  IZorvUserService* users = Factory()->GetZorvUserService();
   if (users != nullptr && !users->HasPushChoice()) users->SetCanSendPushRequist(true);
 }
 
-std::string ZorvPushNotificationService::Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
+std::string ZorvPushNotificationService::Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 bool ZorvPushNotificationService::GuideOccured(int guide) {
-  INewbieGuideService* guides = Factory().GetNewbieGuideService();
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   return guides != nullptr && guides->IsGuideOccured(guide);
 }
 
@@ -249,12 +247,12 @@ void ZorvPushNotificationService::notifyFreeMarketBox(bool canCollectNow, int in
 // ---- push permission ----
 
 void ZorvPushNotificationService::SetCanSendPushRequist(bool canSend) {
-  if (IZorvUserService* users = Factory().GetZorvUserService()) users->SetCanSendPushRequist(canSend);
+  if (IZorvUserService* users = Factory()->GetZorvUserService()) users->SetCanSendPushRequist(canSend);
 }
 
 bool ZorvPushNotificationService::GetCanSendPushRequist() {
   // A player who never chose is asked nothing and allowed, whichever settings store is loaded.
-  IZorvUserService* users = Factory().GetZorvUserService();
+  IZorvUserService* users = Factory()->GetZorvUserService();
   return users != nullptr && (!users->HasPushChoice() || users->GetCanSendPushRequist());
 }
 
@@ -293,7 +291,7 @@ void ZorvPushNotificationService::AddTodayPlayCount() {
 }
 
 void ZorvPushNotificationService::CheckGamecount() {
-  GameStatisticsService* stats = Factory().GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   const bool goldCity = stats != nullptr && stats->GetLastStartGameByWay() == 1;
   const bool busyDay = GetTodayIsPlayedTurn() >= 4;
   if (goldCity) {
@@ -331,11 +329,11 @@ std::string ZorvPushNotificationService::GetCanGrade(int index) {
 }
 
 void ZorvPushNotificationService::SetGradeIsPushed(bool canGradeNow) {
-  if (IZorvUserService* users = Factory().GetZorvUserService()) users->SetGradeIsPushed(canGradeNow);
+  if (IZorvUserService* users = Factory()->GetZorvUserService()) users->SetGradeIsPushed(canGradeNow);
 }
 
 bool ZorvPushNotificationService::GetGradeIsPushed() {
-  IZorvUserService* users = Factory().GetZorvUserService();
+  IZorvUserService* users = Factory()->GetZorvUserService();
   return users != nullptr && users->GetGradeIsPushed();
 }
 
@@ -363,7 +361,7 @@ std::string ZorvPushNotificationService::Summary(bool withThreeDays) {
   out << "guide 10008 or 10001: " << (GuideOccured(10008) || GuideOccured(10001)) << "\n";
   out << "rating offered: " << GetGradeIsPushed() << "\n";
   out << "rating triggers: " << canGrade[0] << canGrade[1] << canGrade[2] << canGrade[3] << "\n";
-  GameStatisticsService* stats = Factory().GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   out << "days since installation: " << (stats != nullptr ? stats->GetDownLoadGameDays() : 0) << "\n";
   if (withThreeDays) out << "three days of play: " << GetThreeDayContinuePlay() << "\n";
   out << "days: " << PlayerPrefs::GetString(GMKeys::K_DATE(), "") << " counts: " << PlayerPrefs::GetInt(GMKeys::K_D_BY(), 0)

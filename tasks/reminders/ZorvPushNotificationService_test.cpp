@@ -20,8 +20,6 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
-
 class PushNotificationTest : public ServerClientFixture {
  protected:
   PushNotificationTest() {
@@ -51,7 +49,7 @@ class PushNotificationTest : public ServerClientFixture {
 };
 
 TEST_F(PushNotificationTest, WeekdayRemindersLieOneToThirteenDaysAhead) {
-  Factory().GetNewbieGuideService()->BanGuideOccurrence(ZorvPushNotificationService::kEventGuide);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(ZorvPushNotificationService::kEventGuide);
   struct Case {
     int day;  // of January 2027
     const char* weekday;
@@ -79,7 +77,7 @@ TEST_F(PushNotificationTest, WeekdayRemindersLieOneToThirteenDaysAhead) {
 }
 
 TEST_F(PushNotificationTest, EventRemindersWaitForTheirGuide) {
-  Factory().GetNewbieGuideService()->activateGuideOccurrence(ZorvPushNotificationService::kEventGuide);
+  Factory()->GetNewbieGuideService()->activateGuideOccurrence(ZorvPushNotificationService::kEventGuide);
   push->CheckSpeceilEventOpenPush();
   push->CheckJokerEventEndPush();
   EXPECT_TRUE(engine::LocalNotifications::Pending().empty());
@@ -114,7 +112,7 @@ TEST_F(PushNotificationTest, AnOptOutSurvivesTheNextStartAndSilencesEveryReminde
   push->SetCanSendPushRequist(false);
   push->OnCreated();  // the next start's creation step
   EXPECT_FALSE(push->GetCanSendPushRequist());
-  Factory().GetNewbieGuideService()->BanGuideOccurrence(ZorvPushNotificationService::kFreeCoinGuide);
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(ZorvPushNotificationService::kFreeCoinGuide);
   push->CheckOneTimePush();
   push->CheckEverydayMiddlePush();
   push->notifyFreeMarketBox(true, 6);
@@ -123,7 +121,7 @@ TEST_F(PushNotificationTest, AnOptOutSurvivesTheNextStartAndSilencesEveryReminde
 }
 
 TEST_F(PushNotificationTest, TheFreeCoinReminderIsDueNowOrWhenTheNextClaimOpens) {
-  INewbieGuideService* guides = Factory().GetNewbieGuideService();
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   guides->activateGuideOccurrence(ZorvPushNotificationService::kFreeCoinGuide);
   push->notifyFreeMarketBox(true, 6);
   EXPECT_EQ(Find(ZorvPushNotificationService::FREE_COIN_PUSH), nullptr) << "before its guide";
@@ -187,7 +185,7 @@ TEST_F(PushNotificationTest, ThePlayCountWindowMovesByDayOfMonth) {
 TEST_F(PushNotificationTest, BusyDaysSetTheRatingTriggersUntilTheRatingIsOffered) {
   At(2027, 1, 10, 9);
   push->IniteEnterGameCount();
-  GameStatisticsService* stats = Factory().GetGameStatisticsService();
+  GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   stats->SetStartGameWay(0);
   for (int i = 0; i < 3; ++i) push->AddTodayPlayCount();
   EXPECT_EQ(push->normalGameCount, 0) << "three runs are not a busy day yet";

@@ -13,16 +13,15 @@
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
+#include "engine/date/TimeSpan.h"
 #include "engine/log/Log.h"
 
 using Quillon::PlayerPrefs;
 
 namespace {
 
-constexpr std::int64_t kTicksPerDay = 864'000'000'000LL;
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-ITimeService& Time() { return *Factory()->GetTimeService(); }
+ITimeService& SignInServiceImplTime() { return *Factory()->GetTimeService(); }
 engine::DateTime LocalToday() { return ZorvServerTimeService::LocalNow(); }
 std::string DateMarkKey(std::string_view key) { return std::string(GMKeys::K_T_DLAST_()) + std::string(key); }
 
@@ -60,7 +59,7 @@ void ZorvSignInServiceImpl::CarryOldWeaponRuns() {
     if (!PlayerPrefs::HasKey(key)) {
       PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(runKey), false);
       if (PlayerPrefs::HasKey(lastDayKey)) {
-        const engine::DateTime lastDay(PlayerPrefs::GetLong(lastDayKey) * kTicksPerDay);
+        const engine::DateTime lastDay(PlayerPrefs::GetLong(lastDayKey) * engine::TimeSpan::kTicksPerDay);
         PlayerPrefs::SetString(DateMarkKey(key), lastDay.ToString("yyyy-MM-dd"), false);
       }
     }
@@ -77,7 +76,7 @@ void ZorvSignInServiceImpl::AddNewSignInTotalDays() {
 }
 
 bool ZorvSignInServiceImpl::CanSigUp() {
-  if (!Time().IsAfterLastTime(GMKeys::K_T_SI_DATA)) return false;
+  if (!SignInServiceImplTime().IsAfterLastTime(GMKeys::K_T_SI_DATA)) return false;
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const int rows = data != nullptr ? static_cast<int>(data->GetZorvSignInDataList().size()) : 0;
   return GetNewSignInTotalDays() < rows;
@@ -90,7 +89,7 @@ int ZorvSignInServiceImpl::GetHistoryBestLianxuLoginDay() { return PlayerPrefs::
 void ZorvSignInServiceImpl::SetHistoryBestLianxuLoginDay(int days) { PlayerPrefs::SetInt(GMKeys::K_H_L_LG_BD, days, true); }
 
 void ZorvSignInServiceImpl::AddLianXuLogInDays() {
-  ITimeService& time = Time();
+  ITimeService& time = SignInServiceImplTime();
   if (!time.IsAfterLastTime(GMKeys::K_L_LG_TOT_D)) return;
   const int gap = time.DistanceDayLastTime(GMKeys::K_L_LG_TOT_D);
   const int streak = gap < 2 ? GetLianXuLogInDays() + 1 : 1;
@@ -108,22 +107,22 @@ void ZorvSignInServiceImpl::AddLianXuLogInDays() {
 
 int ZorvSignInServiceImpl::GetLianxuSigninDays(int WeaponID) {
   const std::string key = LIANXU_SIGNIN_TOTAL_DAY(WeaponID);
-  if (Time().DistanceDayLastTime(key) > 1) PlayerPrefs::SetInt(key, 0, true);
+  if (SignInServiceImplTime().DistanceDayLastTime(key) > 1) PlayerPrefs::SetInt(key, 0, true);
   return PlayerPrefs::GetInt(key);
 }
 
 bool ZorvSignInServiceImpl::LianxuSigninLastDayIsToday(int WeaponID) {
   const std::string key = LIANXU_SIGNIN_TOTAL_DAY(WeaponID);
-  return PlayerPrefs::GetInt(key) > 0 && Time().HasLastDateTime(key) && !Time().IsAfterLastTime(key);
+  return PlayerPrefs::GetInt(key) > 0 && SignInServiceImplTime().HasLastDateTime(key) && !SignInServiceImplTime().IsAfterLastTime(key);
 }
 
 void ZorvSignInServiceImpl::AddLianxuSigninDays(int WeaponID) {
   // A counter of consecutive days counts a day once, however many ads are watched on it.
   if (LianxuSigninLastDayIsToday(WeaponID)) return;
   const std::string key = LIANXU_SIGNIN_TOTAL_DAY(WeaponID);
-  const int days = Time().DistanceDayLastTime(key) < 2 ? GetLianxuSigninDays(WeaponID) + 1 : 1;
+  const int days = SignInServiceImplTime().DistanceDayLastTime(key) < 2 ? GetLianxuSigninDays(WeaponID) + 1 : 1;
   PlayerPrefs::SetInt(key, days, true);
-  Time().SetLastDateTime(key);
+  SignInServiceImplTime().SetLastDateTime(key);
 }
 
 // Monthly mode.
@@ -134,7 +133,7 @@ int ZorvSignInServiceImpl::GetDaysOfCurrentMounth() {
   return engine::DateTime::DaysInMonth(today.year(), today.month());
 }
 int ZorvSignInServiceImpl::GetSignInTotalDay() { return PlayerPrefs::GetInt(GMKeys::K_S_TOT_D(), 0); }
-bool ZorvSignInServiceImpl::GetMonthModeTodayIsCanSignIn() { return Time().GetDailyAmountOffSet(GMKeys::K_S_IC()) > 0; }
+bool ZorvSignInServiceImpl::GetMonthModeTodayIsCanSignIn() { return SignInServiceImplTime().GetDailyAmountOffSet(GMKeys::K_S_IC()) > 0; }
 int ZorvSignInServiceImpl::GetSignInRecordOfThisMonth() {
   if (!PlayerPrefs::HasKey(GMKeys::K_S_MTH_R())) PlayerPrefs::SetInt(GMKeys::K_S_MTH_R(), 0, false);
   return PlayerPrefs::GetInt(GMKeys::K_S_MTH_R());
@@ -158,7 +157,7 @@ void ZorvSignInServiceImpl::SetMonthlyModeSignIn() {
   PlayerPrefs::SetInt(GMKeys::K_S_TOT_D(), GetSignInTotalDay() + 1, true);
   SetTodaySignInToRecordOfThisMonth();
   CollectMonthlyModeSignPrize();
-  Time().UseDailyAmountCountOffSet(GMKeys::K_S_IC());
+  SignInServiceImplTime().UseDailyAmountCountOffSet(GMKeys::K_S_IC());
 }
 void ZorvSignInServiceImpl::CheckMonthChange() {
   const int month = LocalToday().month();
@@ -177,8 +176,8 @@ int ZorvSignInServiceImpl::GetSevenDaysModeSignInTotalDays() {
 }
 bool ZorvSignInServiceImpl::GetSevenDaysModeTodayIsCanSignIn() {
   if (GetSevenDaysModeSignInTotalDays() > 7) return false;
-  if (Time().GetDailyAmountOffSet(GMKeys::K_S_CU_D7()) <= 0) return false;
-  return Time().IsAfterLastTime(GMKeys::K_S_CU_D7());
+  if (SignInServiceImplTime().GetDailyAmountOffSet(GMKeys::K_S_CU_D7()) <= 0) return false;
+  return SignInServiceImplTime().IsAfterLastTime(GMKeys::K_S_CU_D7());
 }
 void ZorvSignInServiceImpl::AddSevenDaysModeSignInTotalDays() {
   PlayerPrefs::SetInt(GMKeys::K_SIGN_D7(), GetSevenDaysModeSignInTotalDays() + 1, false);
@@ -186,7 +185,7 @@ void ZorvSignInServiceImpl::AddSevenDaysModeSignInTotalDays() {
 void ZorvSignInServiceImpl::SetSevenDaysModeSignIn() {
   if (!GetSevenDaysModeTodayIsCanSignIn()) return;
   AddSevenDaysModeSignInTotalDays();
-  Time().UseDailyAmountCountOffSet(GMKeys::K_S_CU_D7());
+  SignInServiceImplTime().UseDailyAmountCountOffSet(GMKeys::K_S_CU_D7());
 }
 int ZorvSignInServiceImpl::GetSevenDaysModePrizeGroup() {
   if (!PlayerPrefs::HasKey(GMKeys::K_S_PRIZE())) PlayerPrefs::SetInt(GMKeys::K_S_PRIZE(), 0, false);
@@ -196,7 +195,7 @@ void ZorvSignInServiceImpl::ChangeSevenDaysModePrizeGroup() {
   const int group = GetSevenDaysModePrizeGroup();
   PlayerPrefs::SetInt(GMKeys::K_S_PRIZE(), group >= 3 ? 0 : group + 1, false);
 }
-bool ZorvSignInServiceImpl::GetSevenDayIsCanReset() { return Time().GetLastDailyToNowTime(GMKeys::K_S_CU_D7()) > 1; }
+bool ZorvSignInServiceImpl::GetSevenDayIsCanReset() { return SignInServiceImplTime().GetLastDailyToNowTime(GMKeys::K_S_CU_D7()) > 1; }
 void ZorvSignInServiceImpl::ResetSevenDaysModeSignInTotalDays() { PlayerPrefs::SetInt(GMKeys::K_SIGN_D7(), 1, false); }
 std::vector<SignInPrize> ZorvSignInServiceImpl::GetCurrentSevenDaysModeSignPrize() {
   const int group = GetSevenDaysModePrizeGroup();

@@ -22,7 +22,6 @@
 #include "ui/views/GoodsModels.h"
 
 namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 
 engine::GameObject* Slot(engine::GameObject* popup, int index) {
   engine::Transform* at = popup != nullptr ? popup->transform() : nullptr;

@@ -16,10 +16,10 @@
 
 namespace {
 
-using Names = NotificationConstant;
+using SwitchLaneAnimationNames = NotificationConstant;
 
-constexpr std::string_view kRoadRun = "SFX_Run";
-constexpr std::string_view kFeverRun = "SFX_F_Run";
+constexpr std::string_view kSwitchLaneAnimationRoadRun = "SFX_Run";
+constexpr std::string_view kSwitchLaneAnimationFeverRun = "SFX_F_Run";
 
 // Hashed once: the per-frame step compares the current state with a dozen of them.
 struct StateIds {
@@ -74,11 +74,11 @@ void SwitchLaneAnimation::Awake() {
   // "onSwimupRise" is left out: the jump handler is onSwimup, so nothing here would hear it (and
   // the debug name check reports an observer without a handler).
   for (std::string_view name :
-       {Names::INGAME_ON_SWITCH_LEFT, Names::INGAME_ON_SWITCH_RIGHT, Names::INGAME_ON_SWITCH_LEFT_ATTACK,
-        Names::INGAME_ON_SWITCH_RIGHT_ATTACK, Names::INGAME_ON_SWITCH_READY_ATTACK_LEFT,
-        Names::INGAME_ON_SWITCH_READY_ATTACK_RIGHT, Names::INGAME_ON_SWIMDOWN_START, Names::INGAME_ON_SWIMDOWN_END,
-        Names::INGAME_ON_DIE, Names::INGAME_ON_REBIRTH, Names::INGAME_ON_HAPPY, Names::INGAME_ON_JUMP_DOWN_ATTACK,
-        Names::INGAME_PAUSE_GAME, Names::INGAME_RETURN_GAME, Names::INGAME_ON_IDLE, Names::INGAME_ON_GO}) {
+       {SwitchLaneAnimationNames::INGAME_ON_SWITCH_LEFT, SwitchLaneAnimationNames::INGAME_ON_SWITCH_RIGHT, SwitchLaneAnimationNames::INGAME_ON_SWITCH_LEFT_ATTACK,
+        SwitchLaneAnimationNames::INGAME_ON_SWITCH_RIGHT_ATTACK, SwitchLaneAnimationNames::INGAME_ON_SWITCH_READY_ATTACK_LEFT,
+        SwitchLaneAnimationNames::INGAME_ON_SWITCH_READY_ATTACK_RIGHT, SwitchLaneAnimationNames::INGAME_ON_SWIMDOWN_START, SwitchLaneAnimationNames::INGAME_ON_SWIMDOWN_END,
+        SwitchLaneAnimationNames::INGAME_ON_DIE, SwitchLaneAnimationNames::INGAME_ON_REBIRTH, SwitchLaneAnimationNames::INGAME_ON_HAPPY, SwitchLaneAnimationNames::INGAME_ON_JUMP_DOWN_ATTACK,
+        SwitchLaneAnimationNames::INGAME_PAUSE_GAME, SwitchLaneAnimationNames::INGAME_RETURN_GAME, SwitchLaneAnimationNames::INGAME_ON_IDLE, SwitchLaneAnimationNames::INGAME_ON_GO}) {
     centre->AddObserver(this, name);
   }
 }
@@ -161,9 +161,9 @@ void SwitchLaneAnimation::onHappy() {
 
 engine::Routine SwitchLaneAnimation::Joy() {
   co_await engine::WaitForSeconds(1.0f);
-  NotificationCenter::Post(this, Names::INGAME_ON_EXPRESSION_HAPPY);
+  NotificationCenter::Post(this, SwitchLaneAnimationNames::INGAME_ON_EXPRESSION_HAPPY);
   co_await engine::WaitForSeconds(1.2f);
-  NotificationCenter::Post(this, Names::INGAME_ON_EXPRESSION_NORMAL);
+  NotificationCenter::Post(this, SwitchLaneAnimationNames::INGAME_ON_EXPRESSION_NORMAL);
 }
 
 void SwitchLaneAnimation::onIdle() {
@@ -193,7 +193,7 @@ void SwitchLaneAnimation::Update() {
   const Player* heroine = Player::sharedPlayer();
   ZorvAudioService* audio = ZorvAudioService::getAudioService();
   if (heroine != nullptr && ((heroine->isPause && !isResult) || !heroine->isRealLive())) {
-    audio->StopAudio(kRoadRun);
+    audio->StopAudio(kSwitchLaneAnimationRoadRun);
     return;
   }
   if (!animator) return;
@@ -202,10 +202,10 @@ void SwitchLaneAnimation::Update() {
   const int state = animator->GetCurrentAnimatorStateInfo(0).fullPathHash;
   if (state == id.run && heroine != nullptr && heroine->isStarted) {
     SetBool("GoDownEnd", false);
-    const std::string_view sound = heroine->isFever ? kFeverRun : kRoadRun;
+    const std::string_view sound = heroine->isFever ? kSwitchLaneAnimationFeverRun : kSwitchLaneAnimationRoadRun;
     if (!audio->GetIsPlaying(sound)) audio->PlayLoopAudio(sound, 1.0f);
   } else {
-    audio->StopAudio(kRoadRun);
+    audio->StopAudio(kSwitchLaneAnimationRoadRun);
   }
   if (state == id.leftAttack) {
     SetBool("GoLeftJumpAttack", false);

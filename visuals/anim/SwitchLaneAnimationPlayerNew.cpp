@@ -22,8 +22,8 @@ namespace {
 
 using Base = NotificationConstant;
 
-constexpr std::string_view kRoadRun = "SFX_Run";
-constexpr std::string_view kFeverRun = "SFX_F_Run";
+constexpr std::string_view kPlayerNewRoadRun = "SFX_Run";
+constexpr std::string_view kPlayerNewFeverRun = "SFX_F_Run";
 
 // The states and parameters Update reads and writes every frame, hashed once.
 using Name = SwitchLaneAnimationPlayerNew::HashedName;
@@ -154,7 +154,7 @@ void SwitchLaneAnimationPlayerNew::Update() {
   animator->SetBool(hashCanReturnToRun, !(busy || RebirthManager::isRebirthing || heroine->fallDie || heroine->crashDie));
   ZorvAudioService* audio = ZorvAudioService::getAudioService();
   if (heroine->isPause && !isResult) {
-    audio->StopAudio(kRoadRun);
+    audio->StopAudio(kPlayerNewRoadRun);
     return;
   }
   animator->SetSpeed(speedBackup * heroine->clockScale);
@@ -162,11 +162,11 @@ void SwitchLaneAnimationPlayerNew::Update() {
   if (InAny({kRightRun, kLeftRun}) && heroine->isStarted) {
     SetBool(kGoDownEnd, false);
     if (engine::Time::timeScale() > 0.01f) {
-      const std::string_view sound = heroine->isFever ? kFeverRun : kRoadRun;
+      const std::string_view sound = heroine->isFever ? kPlayerNewFeverRun : kPlayerNewRoadRun;
       if (!audio->GetIsPlaying(sound)) audio->PlayLoopAudio(sound, 1.0f);
     }
   } else {
-    audio->StopAudio(kRoadRun);
+    audio->StopAudio(kPlayerNewRoadRun);
   }
   if (InAny({kLeftToRight, kRightToRight})) SetBool(kGoRight, false);
   if (InAny({kRightToLeft, kLeftToLeft})) SetBool(kGoLeft, false);

@@ -20,7 +20,7 @@ constexpr const char* kRimDir = "_RimDir";
 constexpr const char* kQOffset = "_QOffset";
 constexpr const char* kColor = "_Color";
 constexpr const char* kTintColor = "_TintColor";
-constexpr const char* kMainTex = "_MainTex";
+constexpr const char* kExRenderMainTex = "_MainTex";
 
 // EachMeshThenSkinned: the mesh renderers, then the skinned ones, of a tree (inactive included).
 void EachMeshThenSkinned(engine::GameObject* object, const std::function<void(engine::Renderer*)>& visit) {
@@ -143,5 +143,5 @@ void ExRender::SetModelColor(engine::GameObject* object, engine::Color32 color) 
 }
 
 void ExRender::SetMainTextcure(engine::Material* material, std::shared_ptr<engine::Texture> texture) {
-  if (material != nullptr && material->HasProperty(kMainTex)) material->SetMainTexture(std::move(texture));
+  if (material != nullptr && material->HasProperty(kExRenderMainTex)) material->SetMainTexture(std::move(texture));
 }

@@ -18,7 +18,6 @@ std::unique_ptr<OutfitNeighbours>& Current() {
   return current;
 }
 
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 EquipmentService* Outfits() { return Factory()->GetEquipmentService(); }
 HairService* Hairs() { return Factory()->GetHairService(); }
 

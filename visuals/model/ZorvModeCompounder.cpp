@@ -28,7 +28,7 @@ constexpr int kFaceChild = 5;
 constexpr int kSkeletonChild = 6;
 constexpr int kFirstWeaponSlot = 5;
 constexpr int kWeaponSlot = 6;
-constexpr int kModelAnchorChild = 3;
+constexpr int kCompounderAnchorChild = 3;
 constexpr std::string_view kRunScene = "SC_Game";
 
 engine::Ref<ZorvModeCompounder> shared;
@@ -412,7 +412,7 @@ void ZorvModeCompounder::RefreshHomePlayer() {
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
   const int character = outfits.DefaultCharacterId();
   engine::GameObject* holder = Holder();
-  engine::Transform* node = ChildAt(ChildAt(holder != nullptr ? holder->transform() : nullptr, kModelAnchorChild), 0);
+  engine::Transform* node = ChildAt(ChildAt(holder != nullptr ? holder->transform() : nullptr, kCompounderAnchorChild), 0);
   if (character != lastCharacterId) {
     ChangeCharacter(character, node, true);
     lastCharacterId = character;
@@ -455,7 +455,7 @@ ModelNodeAttrs* ZorvModeCompounder::LastNodes() const { return playingRole ? pla
 
 void ZorvModeCompounder::ShowPlayer() {
   engine::GameObject* holder = Holder();
-  if (engine::Transform* anchor = ChildAt(holder != nullptr ? holder->transform() : nullptr, kModelAnchorChild)) {
+  if (engine::Transform* anchor = ChildAt(holder != nullptr ? holder->transform() : nullptr, kCompounderAnchorChild)) {
     anchor->gameObject()->SetActive(true);
   }
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_ON_IDLE);
@@ -467,7 +467,7 @@ void ZorvModeCompounder::HidePlayerModel() {
     tuowei.Reset();
   }
   engine::GameObject* holder = Holder();
-  if (engine::Transform* anchor = ChildAt(holder != nullptr ? holder->transform() : nullptr, kModelAnchorChild)) {
+  if (engine::Transform* anchor = ChildAt(holder != nullptr ? holder->transform() : nullptr, kCompounderAnchorChild)) {
     anchor->gameObject()->SetActive(false);
   }
 }

@@ -26,8 +26,8 @@
 namespace {
 
 constexpr std::string_view kHomeScene = "SC_Home";
-// kModelAnchorChild: the heroine's child that holds her model; its child 0 is the model's node.
-constexpr int kModelAnchorChild = 3;
+// kSingleModelAnchorChild: the heroine's child that holds her model; its child 0 is the model's node.
+constexpr int kSingleModelAnchorChild = 3;
 
 bool InHome() { return engine::SceneManager::GetActiveScene().name() == kHomeScene; }
 
@@ -123,7 +123,7 @@ void ZorvSingleModel::ShowModelDefault(engine::Transform* node, bool isUI) {
 
 void ZorvSingleModel::ShowModelDefault(bool isUI) {
   engine::GameObject* heroine = HeroineObject();
-  ShowModelDefault(NodeAt(heroine != nullptr ? heroine->transform() : nullptr, {kModelAnchorChild, 0}), isUI);
+  ShowModelDefault(NodeAt(heroine != nullptr ? heroine->transform() : nullptr, {kSingleModelAnchorChild, 0}), isUI);
 }
 
 void ZorvSingleModel::ChangePart(int characterId, std::string_view equipmentId) { ShowModel(characterId, equipmentId); }
@@ -330,7 +330,7 @@ void ZorvSingleModel::ZorvFerverUiHide() {
 
 void ZorvSingleModel::VwPlayerModel(bool isActivity) {
   engine::GameObject* heroine = HeroineObject();
-  if (engine::Transform* anchor = NodeAt(heroine != nullptr ? heroine->transform() : nullptr, {kModelAnchorChild})) {
+  if (engine::Transform* anchor = NodeAt(heroine != nullptr ? heroine->transform() : nullptr, {kSingleModelAnchorChild})) {
     anchor->gameObject()->SetActive(isActivity);
   }
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Names = ZorVNotificationConstant;
+using PostEffectNormalNames = ZorVNotificationConstant;
 
 // FilterTo: an effect that is there and on takes the filter switch.
 template <class T>
@@ -69,9 +69,9 @@ void PostEffectNormal::Call4Init() {
   if (m_peCAber && m_peCAber->enabled()) m_peCAber->SetEnabled(false);
   if (transform()->childCount() > 1) m_gobjLoopCam = transform()->GetChild(1)->gameObject();
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  for (std::string_view name : {Names::Notify_Change_PostEffectNomal, Names::ZORV_CAMERA_HIDE, Names::ZORV_CAMERA_SHOW,
-                                Names::Notify_Hit_Monster, Names::Notify_PlayerDieEffect, Names::Enable_CAber_HIDE,
-                                Names::Notify_EndSettlementEffect, Names::Notify_CloseLoopCamEffect}) {
+  for (std::string_view name : {PostEffectNormalNames::Notify_Change_PostEffectNomal, PostEffectNormalNames::ZORV_CAMERA_HIDE, PostEffectNormalNames::ZORV_CAMERA_SHOW,
+                                PostEffectNormalNames::Notify_Hit_Monster, PostEffectNormalNames::Notify_PlayerDieEffect, PostEffectNormalNames::Enable_CAber_HIDE,
+                                PostEffectNormalNames::Notify_EndSettlementEffect, PostEffectNormalNames::Notify_CloseLoopCamEffect}) {
     centre->AddObserver(this, name);
   }
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Names = ZorVNotificationConstant;
+using GameBackGroundNames = ZorVNotificationConstant;
 using Base = NotificationConstant;
 
 engine::Color Bytes(int r, int g, int b, int a) {
@@ -70,8 +70,8 @@ void GameBackGround::Start() {
   if (registered_) return;
   registered_ = true;
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  centre->AddObserver(this, Names::Notify_Change_BgColorTexture);
-  centre->AddObserver(this, Names::Notify_Change_BgOnlyColor);
+  centre->AddObserver(this, GameBackGroundNames::Notify_Change_BgColorTexture);
+  centre->AddObserver(this, GameBackGroundNames::Notify_Change_BgOnlyColor);
 }
 
 void GameBackGround::OnDestroy() {
@@ -204,8 +204,8 @@ void GamePlaneColor::Messages(engine::MessageTable& table) {
 void GamePlaneColor::Start() {
   changePlaneColor(PlaneColor);
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
-  centre->AddObserver(this, Names::Notify_Change_PlaneColorTexture);
-  centre->AddObserver(this, Names::Notify_Show_PlaneColorTexture);
+  centre->AddObserver(this, GameBackGroundNames::Notify_Change_PlaneColorTexture);
+  centre->AddObserver(this, GameBackGroundNames::Notify_Show_PlaneColorTexture);
 }
 
 std::shared_ptr<engine::Material> GamePlaneColor::GetMaterial(const engine::Renderer& renderer) {

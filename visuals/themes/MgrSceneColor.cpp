@@ -1,6 +1,5 @@
 #include "visuals/themes/MgrSceneColor.h"
 
-
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view kMainTex = "_MainTex";
+constexpr std::string_view kThemedTexturesMainTex = "_MainTex";
 
 using TexturePtr = std::shared_ptr<engine::Texture2D>;
 
@@ -35,8 +35,8 @@ engine::Renderer* FindThemedRenderer(engine::Component& owner, engine::Renderer*
 }
 
 void ApplyMainTexture(const std::shared_ptr<engine::Material>& material, const TexturePtr& texture) {
-  if (material == nullptr || texture == nullptr || !material->HasProperty(kMainTex)) return;
-  material->SetTexture(kMainTex, texture);
+  if (material == nullptr || texture == nullptr || !material->HasProperty(kThemedTexturesMainTex)) return;
+  material->SetTexture(kThemedTexturesMainTex, texture);
 }
 
 // ---- RoadMainTexture -------------------------------------------------------------------------

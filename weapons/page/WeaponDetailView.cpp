@@ -29,7 +29,7 @@ engine::GameObject* Path(engine::GameObject* root, std::initializer_list<int> st
   return at;
 }
 
-void SetSprite(engine::GameObject* object, const char* name) {
+void WeaponDetailViewSetSprite(engine::GameObject* object, const char* name) {
   if (object == nullptr) return;
   if (auto* sprite = object->GetComponent<engine::AtlasSprite>()) sprite->SetSpriteName(name);
 }
@@ -129,7 +129,7 @@ void WeaponDetaillController::RefrushWeaponDetailUI(int weaponId) {
   engine::Transform* pips = pipRow ? pipRow->transform() : nullptr;
   const int pipCount = pips != nullptr ? std::min(kPips, pips->childCount()) : 0;
   for (int i = 0; i < pipCount; ++i) {
-    SetSprite(pips->GetChild(i)->gameObject(), "ange");
+    WeaponDetailViewSetSprite(pips->GetChild(i)->gameObject(), "ange");
     pips->GetChild(i)->gameObject()->SetActive(false);
   }
   // 3. The weapon's figures.
@@ -162,7 +162,7 @@ void WeaponDetaillController::RefrushWeaponDetailUI(int weaponId) {
   }
   // 5, 6. The block by the top level; the pips of the weapon's range (the row holds ten).
   const bool top = weapons->WeaponIsTopLevel(*weapon);
-  SetSprite(informationBlock.Get(), top ? "diban_jin" : "dibanxiangqing");
+  WeaponDetailViewSetSprite(informationBlock.Get(), top ? "diban_jin" : "dibanxiangqing");
   SetActive(additionDes.Get(), !top);
   SetActive(additionLableOfMaxObject.Get(), top);
   for (int i = 0; i < std::min(pipCount, weapon->topLevel - weapon->startlevel); ++i) pips->GetChild(i)->gameObject()->SetActive(true);
@@ -172,7 +172,7 @@ void WeaponDetaillController::RefrushWeaponDetailUI(int weaponId) {
     SetActive(goShop.Get(), true);
   } else {
     SetText(levelUpMoneyLable.Get(), std::to_string(weapons->GetUpgradeInfo(weapon->level).enhanceCurrencyCost));
-    for (int i = 0; i < std::min(pipCount, weapon->level - weapon->startlevel); ++i) SetSprite(pips->GetChild(i)->gameObject(), "liangge");
+    for (int i = 0; i < std::min(pipCount, weapon->level - weapon->startlevel); ++i) WeaponDetailViewSetSprite(pips->GetChild(i)->gameObject(), "liangge");
     const bool equipped = weapons->GetDefaultWeaponId() == weapon->locUniqueId;
     PlaceAt(equip.Get(), !equipped, top && !equipped ? 0.0f : kButtonX);
     PlaceAt(alreadyEquip.Get(), equipped, top && equipped ? 0.0f : kButtonX);

@@ -41,14 +41,14 @@ using namespace weapon_page;
 
 namespace {
 
-constexpr std::string_view kCoins = RewardCode::COINS;
+constexpr std::string_view kWeaponEnhanceCoins = RewardCode::COINS;
 constexpr std::string_view kGems = RewardCode::DIAMONDS;
 // The source code the payment panels report for the weapon page.
 constexpr int kPaySource = 7;
 
 ZorvCommonPopup* Hub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 
-INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+INewbieGuideService* WeaponEnhanceGuides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void WeaponUiController::ClickEnhanceButton() {
   ZorvUserInfoService* user = User();
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   ZorvCommonPopup* hub = Hub();
-  if (upgrade.enhanceCurrencyType == kCoins) {
+  if (upgrade.enhanceCurrencyType == kWeaponEnhanceCoins) {
     const int coins = user->GetCoinCount();
     if (isGuideUpGradeWeapon || coins >= cost) return EnhanceDo();
     EnhanceWeaponNeedBuyCoinCounts = cost - coins;
@@ -136,7 +136,7 @@ void WeaponUiController::EnhanceDo() {
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
   ZorvUserInfoService* user = User();
-  const bool coins = upgrade.enhanceCurrencyType == kCoins;
+  const bool coins = upgrade.enhanceCurrencyType == kWeaponEnhanceCoins;
   const bool gems = upgrade.enhanceCurrencyType == kGems;
   // A purchase that answered success may still have left the balance short: nothing is taken
   // that is not there, and no level is given without its price.
@@ -188,7 +188,7 @@ void WeaponUiController::EnhanceDo() {
   // 10 to 13. Displays, the guide mark, the first-green mark, the event.
   RefreshWeaponInformation();
   RefreshAsset();
-  if (INewbieGuideService* guides = Guides(); guides != nullptr && !guides->IsGuideOccured(10202)) guides->BanGuideOccurrence(10202);
+  if (INewbieGuideService* guides = WeaponEnhanceGuides(); guides != nullptr && !guides->IsGuideOccured(10202)) guides->BanGuideOccurrence(10202);
   Statistics()->DeleteFirstGreenWeapon();
   around.LogEvent(AnalyticsEvent::Weapon_Click_Enhance, {std::to_string(currentWeaponId)});
 }

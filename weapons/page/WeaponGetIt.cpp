@@ -87,12 +87,12 @@ std::string GetItToastText(GetItToast toast, int value, std::string_view costtyp
 
 namespace {
 
-constexpr std::string_view kCoins = RewardCode::COINS;
+constexpr std::string_view kWeaponGetItCoins = RewardCode::COINS;
 
-INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+INewbieGuideService* WeaponGetItGuides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
 bool GuideOccurred(int guide) {
-  INewbieGuideService* guides = Guides();
+  INewbieGuideService* guides = WeaponGetItGuides();
   return guides != nullptr && guides->IsGuideOccured(guide);
 }
 
@@ -380,7 +380,7 @@ void WeaponUiController::OfferCoins(int shortfall, std::function<void()> retry, 
 
 void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
   std::string price = "0", localized = "0";
-  if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kCoins)) {
+  if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kWeaponGetItCoins)) {
     price = pack->price;
     Store& billing = Store::Shared();
     localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
@@ -422,7 +422,7 @@ void WeaponUiController::CloseGetIt(const WeaponGetWay& way) {
   const std::string id = std::to_string(currentWeaponId);
   around.LogEvent(AnalyticsEvent::Weapon_Click_Buy, {id, "coin"});
   if (isGuideBuyWeapon) {
-    if (INewbieGuideService* guides = Guides()) guides->BanGuideOccurrence(10201);
+    if (INewbieGuideService* guides = WeaponGetItGuides()) guides->BanGuideOccurrence(10201);
     // The guide has ended: a later purchase in this visit must not end it again.
     isGuideBuyWeapon = false;
     isGuideBuyWeaponForFreePrice = false;

@@ -25,15 +25,15 @@ using namespace weapon_page;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWeaponGetItReportFrame = 1.0f / 60.0f;
 // The granted weapon (start level 7) and the coin weapon of the content's way table.
 constexpr int kGranted = 101;
 constexpr int kCoinWeapon = 2;
 
 // Settled: the frames run until the buttons are free again (at most 10 s); false when they stay frozen.
 bool Settled() {
-  engine::Loop::Run(2, kFrame);
-  for (int frame = 0; frame < 600 && MyButton::isFreeze(); ++frame) engine::Loop::Step(kFrame);
+  engine::Loop::Run(2, kWeaponGetItReportFrame);
+  for (int frame = 0; frame < 600 && MyButton::isFreeze(); ++frame) engine::Loop::Step(kWeaponGetItReportFrame);
   return !MyButton::isFreeze();
 }
 
@@ -60,7 +60,7 @@ bool ReportWeaponActions() {
     rewards->CollectRewardPure(reward, count);
   }
   auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
-  engine::Loop::Run(2, kFrame);
+  engine::Loop::Run(2, kWeaponGetItReportFrame);
   // The total multiplier of weapon, equipment and character as the page's label shows it.
   auto shownTotal = [page]() -> std::string {
     const WeaponBgController* bg = page->weaponBgController.Get();
@@ -82,7 +82,7 @@ bool ReportWeaponActions() {
                 Level(kGranted), balances().c_str());
     auto step = [&](int weaponId, const std::function<void()>& act) {
       page->ClickWeaponCallBack(weaponId, false);
-      engine::Loop::Run(2, kFrame);
+      engine::Loop::Run(2, kWeaponGetItReportFrame);
       act();
       free = Settled() && free;
     };
@@ -107,7 +107,7 @@ bool ReportWeaponActions() {
     page->WeaponManagerToHome();
   }
   engine::Object::Destroy(page->gameObject());
-  engine::Loop::Run(1, kFrame);
+  engine::Loop::Run(1, kWeaponGetItReportFrame);
   MyButton::SetIsFreeze(false);
   return stage.Finish() && ran;
 }

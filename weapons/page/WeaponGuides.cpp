@@ -20,10 +20,10 @@ using namespace weapon_page;
 
 namespace {
 
-INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
+INewbieGuideService* NewbieGuides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
 bool Occurred(int guide) {
-  INewbieGuideService* guides = Guides();
+  INewbieGuideService* guides = NewbieGuides();
   return guides != nullptr && guides->IsGuideOccured(guide);
 }
 
@@ -63,7 +63,7 @@ void WeaponUiController::CheckGuide() {
 void WeaponUiController::ShowBuyWeaponGuide() {
   MyButton::SetIsFreeze(true);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_UI_HIDE_CLICK_EFFECT);
-  if (INewbieGuideService* guides = Guides()) {
+  if (INewbieGuideService* guides = NewbieGuides()) {
     guides->SetGuideIndex(13);
     guides->InputEvent("DoNotPremisson", InputType::SLICE);
   }
@@ -122,7 +122,7 @@ void WeaponUiController::ShowUpgradeWeaponGuide() {
     return;
   }
   // No suitable weapon: the guide is lost for good.
-  if (INewbieGuideService* guides = Guides()) guides->BanGuideOccurrence(10202);
+  if (INewbieGuideService* guides = NewbieGuides()) guides->BanGuideOccurrence(10202);
   currentWeaponId = weapons->GetDefaultWeaponId();
 }
 

@@ -14,10 +14,6 @@
 
 namespace weapon_page {
 
-namespace {
-ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-}  // namespace
-
 WeaponService* Weapons() { return Factory()->GetWeaponService(); }
 ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }

@@ -20,7 +20,7 @@ using namespace weapon_page;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWeaponPageReportFrame = 1.0f / 60.0f;
 
 std::string VisibleButtons(const WeaponButtonController& panel) {
   std::string shown;
@@ -60,7 +60,7 @@ bool ReportWeaponPage() {
     return false;
   }
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::SHOW_WEAPON_MANAGER);
-  engine::Loop::Run(60, kFrame);
+  engine::Loop::Run(60, kWeaponPageReportFrame);
   WeaponService* weapons = Weapons();
   const WeaponButtonController* panel = page->weaponButtonController.Get();
   std::printf("zorv: weapon page opened: %d weapons, %d normal rows built, scrolled to y %.0f, weapon %d shown, %d equipped\n",
@@ -78,7 +78,7 @@ bool ReportWeaponPage() {
   }
   if (chosen >= 0) {
     page->ClickWeaponCallBack(chosen, false);
-    engine::Loop::Run(1, kFrame);
+    engine::Loop::Run(1, kWeaponPageReportFrame);
     std::printf("zorv: weapon page selected weapon %d: model %s, get way row %d, panel: %s\n", chosen,
                 ModelState(page->WeaponModel.Get()).c_str(), panel != nullptr ? panel->shownGetWayRow : 0,
                 panel != nullptr ? VisibleButtons(*panel).c_str() : "none");
@@ -87,9 +87,9 @@ bool ReportWeaponPage() {
     drag->OnDragStart();
     drag->OnDrag({-400.0f, 0.0f});
     drag->OnDragEnd();
-    engine::Loop::Run(30, kFrame);
+    engine::Loop::Run(30, kWeaponPageReportFrame);
     const float turned = drag->target ? drag->target->localEulerAngles().y : 0.0f;
-    engine::Loop::Run(240, kFrame);
+    engine::Loop::Run(240, kWeaponPageReportFrame);
     const float back = drag->target ? drag->target->localEulerAngles().y : 0.0f;
     std::printf("zorv: weapon page model dragged to yaw %.0f, back to %.0f after the return turn\n", static_cast<double>(turned),
                 static_cast<double>(back));
@@ -98,7 +98,7 @@ bool ReportWeaponPage() {
   const std::size_t coloured = page->weaponcolorchangedlist.size();
   engine::GameObject* model = page->WeaponModel.Get();
   page->WeaponManagerToHome();
-  engine::Loop::Run(1, kFrame);
+  engine::Loop::Run(1, kWeaponPageReportFrame);
   std::printf("zorv: weapon page home: %zu nodes back from the clip layer, %zu shown white again, page %s, model %s\n", moved,
               coloured, page->weaponManager->activeSelf() ? "shown" : "hidden", ModelState(model).c_str());
   return true;

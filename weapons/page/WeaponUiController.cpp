@@ -324,7 +324,6 @@ void WeaponUiController::ShowTotalMutiPleDetail() {
   }});
 }
 
-
 // ---- WeaponUIManager ----
 
 WeaponUiController* WeaponUIManager::Controller() {

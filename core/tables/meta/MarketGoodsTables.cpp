@@ -5,7 +5,7 @@
 
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string MarketGoodsTablesReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
@@ -58,7 +58,7 @@ T CurrencySale(const TableRow& row) {
 }  // namespace
 
 std::string MarketGoodsTables::ChestDescription(std::string_view desc) {
-  return ReplaceAll(ReplaceAll(ReplaceAll(std::string(desc), "\\n", "\n"), "%", " "), "_", " ");
+  return MarketGoodsTablesReplaceAll(MarketGoodsTablesReplaceAll(MarketGoodsTablesReplaceAll(std::string(desc), "\\n", "\n"), "%", " "), "_", " ");
 }
 
 std::vector<ZorvMarketToolData>& MarketGoodsTables::GetAllMarketToolData() {
