@@ -212,6 +212,11 @@ struct WebRequests::Worker {
   // delivering: the finished requests Pump hands back, swapped with `finished` so that both
   // lists keep their storage. Main thread only.
   std::vector<WebRequestsOutcome> delivering;
+  // The worker thread's own lists, made with room here rather than as the thread starts: the
+  // thread may first run well after the request that started it, inside the frames that count.
+  std::vector<std::unique_ptr<Transfer>> active;
+  std::vector<std::unique_ptr<Transfer>> incoming;
+  std::vector<std::uint64_t> aborts;
 
   CURLM* multi = nullptr;
   std::thread thread;
@@ -224,6 +229,9 @@ struct WebRequests::Worker {
     finished.reserve(kTransfersReserved);
     spare.reserve(kTransfersReserved);
     delivering.reserve(kTransfersReserved);
+    active.reserve(kTransfersReserved);
+    incoming.reserve(kTransfersReserved);
+    aborts.reserve(kTransfersReserved);
   }
 
   // TakeSlot: a spare slot, or a new one. Main thread.
@@ -257,15 +265,9 @@ struct WebRequests::Worker {
     if (thread.joinable()) thread.join();
   }
 
+  // Run: the worker thread. Its lists, like those shared with the main thread, keep their room, so
+  // a transfer's way through this thread makes nothing but what the transfer itself receives.
   void Run() {
-    // Kept with room to spare, as are the lists shared with the main thread: a transfer's way
-    // through this thread then makes nothing but what the transfer itself receives.
-    std::vector<std::unique_ptr<Transfer>> active;
-    std::vector<std::unique_ptr<Transfer>> incoming;
-    std::vector<std::uint64_t> aborts;
-    active.reserve(kTransfersReserved);
-    incoming.reserve(kTransfersReserved);
-    aborts.reserve(kTransfersReserved);
     // drop: the transfer leaves the multi handle and its slot goes back to the spares (a full
     // list lets it go).
     const auto drop = [&](std::uint64_t id) {
@@ -310,6 +312,7 @@ struct WebRequests::Worker {
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
+    active.clear();
   }
 };
 
