@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/BackgroundThread.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 
@@ -258,6 +259,10 @@ struct WebRequests::Worker {
   }
 
   void Run() {
+    // Behind the frames: connecting and transferring otherwise take their processor time inside
+    // the frame after the one that sent the request; the answers are read at a frame's start
+    // anyway.
+    SetBackgroundPriority();
     // Kept with room to spare, as are the lists shared with the main thread: a transfer's way
     // through this thread then makes nothing but what the transfer itself receives.
     std::vector<std::unique_ptr<Transfer>> active;
