@@ -8,7 +8,6 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/log/Log.h"
-#include "engine/platform/BackgroundThread.h"
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 
@@ -74,9 +73,6 @@ void PlayerPrefsWriter::SetInlineForTesting(bool on) {
 }
 
 void PlayerPrefsWriter::Run() {
-  // Behind the frames: a write's processor time (the syncs are most of it) otherwise lands inside
-  // the frame after the one that handed it over. Wait still sees it through, as it sleeps.
-  engine::SetBackgroundPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     // A job that waits is written even when stopping: it is the newest save.

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
-#include "engine/platform/BackgroundThread.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 
@@ -269,10 +268,6 @@ struct WebRequests::Worker {
   // Run: the worker thread. Its lists, like those shared with the main thread, keep their room, so
   // a transfer's way through this thread makes nothing but what the transfer itself receives.
   void Run() {
-    // Behind the frames: connecting and transferring otherwise take their processor time inside
-    // the frame after the one that sent the request; the answers are read at a frame's start
-    // anyway.
-    SetBackgroundPriority();
     // drop: the transfer leaves the multi handle and its slot goes back to the spares (a full
     // list lets it go).
     const auto drop = [&](std::uint64_t id) {

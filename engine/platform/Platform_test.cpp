@@ -3,19 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/BackgroundThread.h"
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -260,22 +256,6 @@ TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
   Device::SetFacts(phone);
   EXPECT_EQ(Device::facts().model, "iPhone10,3");
   EXPECT_EQ(Device::facts().maxTextureSize, 8192);
-}
-
-TEST(BackgroundThreadTest, OnlyTheCallingThreadDropsToTheLowestPriority) {
-  const auto own = [] { return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid))); };
-  const int mainBefore = own();
-  int background = 0;
-  std::thread([&] {
-    SetBackgroundPriority();
-    background = own();
-  }).join();
-  EXPECT_EQ(background, 19);
-  EXPECT_EQ(own(), mainBefore);
-  // A thread made afterwards by the main thread starts at the main thread's priority.
-  int later = 0;
-  std::thread([&] { later = own(); }).join();
-  EXPECT_EQ(later, mainBefore);
 }
 
 TEST(LocalNotificationsTest, AnIdScheduledAgainReplacesItsReminderAndCancelsDropThem) {
