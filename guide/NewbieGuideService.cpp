@@ -1,7 +1,6 @@
 #include "guide/NewbieGuideService.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "core/GMKeys.h"
@@ -9,7 +8,6 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
-#include "engine/time/Loop.h"
 
 using Quillon::PlayerPrefs;
 
@@ -33,58 +31,7 @@ std::string Joined(const std::vector<std::string>& list) {
 
 bool IntroductionOn() { return ZorvServiceFactory::SharedZorvServiceFactory()->isGuideIntroduction; }
 
-// SettledFlags: occurred flags first asked inside a frame, with the answer their first ask settled,
-// waiting for the store. A new entry of the store costs an allocation the frame need not pay, so
-// the store takes them right after the frame (SettledFlags::Store, a between-frames task), before
-// the save the frame asked for is written; until then they answer from here.
-struct SettledFlags {
-  static constexpr std::size_t kRoom = 32;
-  std::array<std::pair<int, bool>, kRoom> flags{};
-  std::size_t count = 0;
-
-  const bool* Find(int guide) const {
-    for (std::size_t i = 0; i < count; ++i) {
-      if (flags[i].first == guide) return &flags[i].second;
-    }
-    return nullptr;
-  }
-  // Add: false when there is no room left (the caller stores the flag at once).
-  bool Add(int guide, bool occurred) {
-    if (count == kRoom) return false;
-    flags[count++] = {guide, occurred};
-    return true;
-  }
-  void Drop(int guide) {
-    for (std::size_t i = 0; i < count; ++i) {
-      if (flags[i].first != guide) continue;
-      flags[i] = flags[--count];
-      return;
-    }
-  }
-  static SettledFlags& Waiting() {
-    static SettledFlags waiting;
-    return waiting;
-  }
-  // Store: each waiting flag written unflushed, as its first ask would have; one set meanwhile
-  // (a ban in the same frame) is left as it is.
-  static void Store() {
-    SettledFlags& waiting = Waiting();
-    for (std::size_t i = 0; i < waiting.count; ++i) {
-      const auto [guide, occurred] = waiting.flags[i];
-      const std::string key = NewbieGuideService::OccurredKey(guide);
-      if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetBool(key, occurred, false);
-    }
-    waiting.count = 0;
-  }
-};
-
 }  // namespace
-
-NewbieGuideService::NewbieGuideService() {
-  // Added while the service is made, before the frames that ask: the between-frames tasks run in
-  // the order they were added, so the flags reach the store ahead of the save a frame asked for.
-  engine::Loop::AddBetweenFrames(&SettledFlags::Store);
-}
 
 std::string_view NewbieGuideService::IS_OCCUR_GUIDE_KEY() { return GMKeys::KG_I_(); }
 std::string_view NewbieGuideService::GUIDE_INDEX_KEY() { return GMKeys::KG_INDEX(); }
@@ -102,7 +49,6 @@ bool NewbieGuideService::IsStoredKey(std::string_view key) {
 }
 
 void NewbieGuideService::ForgetStoredState() {
-  SettledFlags::Waiting().count = 0;
   for (const Quillon::PrefsEntry& entry : PlayerPrefs::Entries()) {
     if (IsStoredKey(entry.key)) PlayerPrefs::DeleteKey(entry.key);
   }
@@ -110,28 +56,17 @@ void NewbieGuideService::ForgetStoredState() {
 
 bool NewbieGuideService::IsGuideOccured(int guideIndex) {
   const std::string key = OccurredKey(guideIndex);
-  if (PlayerPrefs::HasKey(key)) return PlayerPrefs::GetBool(key);
-  SettledFlags& waiting = SettledFlags::Waiting();
-  if (const bool* settled = waiting.Find(guideIndex)) return *settled;
-  // The first ask settles a missing flag: guide 0 has occurred when the introduction is off,
-  // every other guide has not.
-  const bool occurred = guideIndex == 0 && !IntroductionOn();
-  if (!engine::Loop::inFrame() || !waiting.Add(guideIndex, occurred)) PlayerPrefs::SetBool(key, occurred, false);
-  return occurred;
+  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetBool(key, guideIndex == 0 && !IntroductionOn(), false);
+  return PlayerPrefs::GetBool(key);
 }
 
-void NewbieGuideService::BanGuideOccurrence(int guideIndex) {
-  SettledFlags::Waiting().Drop(guideIndex);
-  PlayerPrefs::SetBool(OccurredKey(guideIndex), true, true);
-}
+void NewbieGuideService::BanGuideOccurrence(int guideIndex) { PlayerPrefs::SetBool(OccurredKey(guideIndex), true, true); }
 
 void NewbieGuideService::activateGuideOccurrence(int guideIndex) {
-  SettledFlags::Waiting().Drop(guideIndex);
   PlayerPrefs::SetBool(OccurredKey(guideIndex), false, true);
 }
 
 void NewbieGuideService::DeletGuidePrefsKey(int guideIndex) {
-  SettledFlags::Waiting().Drop(guideIndex);
   const std::string key = OccurredKey(guideIndex);
   if (PlayerPrefs::HasKey(key)) PlayerPrefs::DeleteKey(key);
 }

@@ -1,8 +1,7 @@
 // NewbieGuideService: the game's INewbieGuideService (core/services/): which numbered guides have
 // occurred, which guide is current at which step and conversation line, and the step advance an
 // input makes. Durable state lives in the save store: "KG_I_" + number (occurred flags: a missing
-// one is settled by its first ask and stored unflushed, right after the frame when asked inside
-// one; ban and activate flush at once), "KG_INDEX" and "KG_STEP"
+// one is stored unflushed when asked; ban and activate flush at once), "KG_INDEX" and "KG_STEP"
 // (current guide and step, unflushed on every change) and "K_RC_LIST" (the recycle list, flushed).
 // The conversation line and the two skip flags live for the process.
 //
@@ -106,8 +105,6 @@ class NewbieGuideService : public INewbieGuideService {
 
   // newbieGuideUIManager: the overlay created last (it registers itself); none shows nothing.
   static inline INewbieGuideUIManager* newbieGuideUIManager = nullptr;
-
-  NewbieGuideService();
 
   void InitializeGuide(std::vector<std::vector<NewbieGuideStepData>> guides,
                        std::vector<std::string> ignoredInputs) override {

@@ -6,7 +6,6 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
-#include "engine/time/Loop.h"
 #include "guide/InitializeGuideServiceData.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
@@ -136,34 +135,6 @@ TEST_F(GuideServiceTest, AFreshInstallStartsAtTheFirstGuideOnlyWithTheIntroducti
     EXPECT_EQ(guides.GetGuideIndex(), on ? 0 : -1);
     EXPECT_EQ(guides.IsGuideOccured(0), !on);
   }
-}
-
-// Asked inside a frame, a missing flag is answered as its first ask settles it and reaches the
-// store right after the frame; what the frame stored meanwhile (a ban) stands.
-TEST_F(GuideServiceTest, AFlagFirstAskedInAFrameIsSettledThenAndStoredAfterIt) {
-  Factory()->isGuideIntroduction = false;
-  NewbieGuideService guides;
-  bool inFrame = false;
-  const engine::HookHandle hook = engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [&] {
-    inFrame = true;
-    EXPECT_FALSE(guides.IsGuideOccured(10200));
-    EXPECT_TRUE(guides.IsGuideOccured(0)) << "the introduction is off";
-    Factory()->isGuideIntroduction = true;
-    EXPECT_TRUE(guides.IsGuideOccured(0)) << "settled by the first ask";
-    EXPECT_FALSE(guides.IsGuideOccured(7));
-    guides.BanGuideOccurrence(7);
-    EXPECT_FALSE(PlayerPrefs::HasKey("KG_I_10200")) << "the frame adds no entry";
-    EXPECT_FALSE(PlayerPrefs::HasKey("KG_I_0"));
-  });
-  Step();
-  engine::Loop::RemoveHook(hook);
-  ASSERT_TRUE(inFrame);
-  for (const auto& [key, value] : {std::pair{"KG_I_10200", false}, std::pair{"KG_I_0", true}, std::pair{"KG_I_7", true}}) {
-    SCOPED_TRACE(key);
-    ASSERT_TRUE(PlayerPrefs::HasKey(key));
-    EXPECT_EQ(PlayerPrefs::GetBool(key), value);
-  }
-  EXPECT_TRUE(guides.IsGuideOccured(0));
 }
 
 TEST_F(GuideServiceTest, InputsMoveTheGuideOnlyWhenNameAndKindMatch) {
