@@ -18,9 +18,9 @@
 #include "engine/log/Log.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/net/GameGate.h"
-#include "server/account/ZorvUser.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/net/GameGate.h"
+#include "services/account/ZorvUser.h"
 #include "tasks/messages/ZorvMessageServiceImpl.h"
 #include "testing/AccountServerFixture.h"
 

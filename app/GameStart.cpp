@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "server/net/ServerSettings.h"
+#include "services/net/ServerSettings.h"
 
 namespace GameStart {
 

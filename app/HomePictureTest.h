@@ -16,7 +16,7 @@
 #include "engine/gpu/GpuModule.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/platform/Screen.h"
-#include "payment/device/SimulatedChannelDevice.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
 #include "testing/EngineTest.h"
 
 class HomePictureTest : public engine::EngineTest {

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 
 // ArriveInTheHomeScene: false when the scene does not load or its preloader is not done within ten
 // seconds of frames; `step` plays the given number of frames.

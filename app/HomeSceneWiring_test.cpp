@@ -44,7 +44,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "outfits/ZorvPlayerUiController.h"
-#include "payment/device/SimulatedChannelDevice.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/views/ZorvScreenTouchEffectManager.h"
 #include "server/user/ZorvRealNameWindows.h"

@@ -18,7 +18,7 @@
 #include "engine/platform/PluginBridge.h"
 #include "events/ladder/LadderMode.h"
 #include "home/widgets/HomeModeButtons.h"
-#include "payment/device/SimulatedChannelDevice.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/settlement/VwDialogs4SettleMent.h"

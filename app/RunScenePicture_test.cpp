@@ -19,7 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "player/Player.h"
-#include "server/scenes/ObjectPreloader.h"
+#include "services/scenes/ObjectPreloader.h"
 #include "testing/EngineTest.h"
 #include "testing/FirstLevel.h"
 #include "testing/ScenePicture.h"

@@ -12,7 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 #include "run/LevelManagerImpl.h"
-#include "server/scenes/ObjectPreloader.h"
+#include "services/scenes/ObjectPreloader.h"
 #include "testing/EngineTest.h"
 
 namespace {

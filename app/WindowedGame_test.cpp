@@ -25,7 +25,7 @@
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
 #include "player/Player.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/controls/MyButton.h"
 

@@ -42,7 +42,7 @@
 #include "app/InterfaceIcons.h"
 #include "level/data/LevelSourceEncoder.h"
 #include "level/data/StringTable.h"
-#include "server/launch/BundleList.h"
+#include "services/launch/BundleList.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 

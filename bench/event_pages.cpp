@@ -12,7 +12,7 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/pages/ZorvEventListPageController.h"
-#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "services/time/ZorvServerTimeServiceImpl.h"
 #include "ui/UiPages.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/account/ZorvUser.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/account/ZorvUser.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "layout/LayoutTable.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 namespace {
 

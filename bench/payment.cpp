@@ -7,10 +7,10 @@
 
 #include "bench/GameWorld.h"
 #include "engine/platform/PluginBridge.h"
-#include "payment/EU_Bridge.h"
-#include "payment/FeeCharging.h"
-#include "payment/SDKxiaomiPay.h"
-#include "shop/ZorvBillingService.h"
+#include "services/payment/EU_Bridge.h"
+#include "services/payment/FeeCharging.h"
+#include "services/payment/SDKxiaomiPay.h"
+#include "services/store/ZorvBillingService.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "server/scenes/ObjectPreloader.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ObjectPreloader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/PlayerPrefs.h"
 #include "engine/platform/Application.h"
 #include "engine/date/DateTime.h"
-#include "server/time/TimeService.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/time/TimeService.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/resources/Resources.h"
-#include "rewards/ZorvRewardServiceImpl.h"
+#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
 #include "weapons/WeaponNeighbours.h"

@@ -23,7 +23,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
 #include "rewards/reveal/StageReveal.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
 namespace {

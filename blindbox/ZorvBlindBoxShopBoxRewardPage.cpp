@@ -22,7 +22,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "layout/PageClip.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 namespace {
 void BlindBoxShopBoxRewardPageSetText(const engine::Ref<engine::Label>& label, const std::string& text) {

@@ -15,7 +15,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"

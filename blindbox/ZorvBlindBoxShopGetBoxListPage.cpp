@@ -17,7 +17,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "layout/PageClip.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "outfits/ZorvRoleServiceImpl.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "shop/ZorvMarketSale.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

@@ -1,7 +1,7 @@
 // The home seams' base forms, as the game runs them, open the scene's popup hub.
 #include <gtest/gtest.h>
 
-#include "payment/ZorvIosSubscriptionManager.h"
+#include "services/payment/ZorvIosSubscriptionManager.h"
 
 #include <functional>
 #include <string>

@@ -33,7 +33,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
 #include "testing/EngineTest.h"
 

@@ -21,7 +21,7 @@
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
 #include "visuals/post/PostEffectFever.h"
 

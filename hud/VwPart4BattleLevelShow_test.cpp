@@ -27,7 +27,7 @@
 #include "testing/EngineTest.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "layout/LayoutComponent.h"
 
-#include "server/net/GameGate.h"
-#include "server/scenes/MgrLoadScene.h"
+#include "services/net/GameGate.h"
+#include "services/scenes/MgrLoadScene.h"
 
 namespace layout {
 

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 namespace layout {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCamera.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/views/ModelViewWidgets.h"
 
 namespace layout {

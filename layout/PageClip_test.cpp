@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Panel.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "testing/WidgetTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/tween/Ease.h"
 #include "player/Player.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/camera/CameraManager.h"
 

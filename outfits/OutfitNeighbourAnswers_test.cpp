@@ -4,7 +4,7 @@
 
 #include "core/tables/ZorvGameDataService.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/ZorvRewardServiceImpl.h"
+#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "testing/OutfitFixture.h"
 
 using Quillon::PlayerPrefs;

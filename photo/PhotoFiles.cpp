@@ -6,7 +6,7 @@
 
 #include "engine/date/DateTime.h"
 #include "engine/platform/Files.h"
-#include "server/time/Tarnclock.h"
+#include "services/time/Tarnclock.h"
 
 namespace photo {
 

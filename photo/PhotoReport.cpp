@@ -16,7 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Loop.h"
 #include "outfits/role/RoleUiController.h"
-#include "payment/device/SimulatedChannelDevice.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
 #include "photo/ZorvARUI.h"
 #include "photo/ZorvPhotoUI.h"
 #include "photo/ZorvShareContral.h"

@@ -39,7 +39,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

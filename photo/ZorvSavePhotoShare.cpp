@@ -8,7 +8,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PluginBridge.h"
-#include "payment/EU_Bridge.h"
+#include "services/payment/EU_Bridge.h"
 #include "photo/IOSHelper.h"
 #include "photo/PhotoReports.h"
 

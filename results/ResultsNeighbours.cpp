@@ -22,10 +22,10 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/net/GameGate.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/net/GameGate.h"
 #include "core/services/Store.h"
-#include "payment/channels/MsdkService.h"
+#include "services/payment/channels/MsdkService.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {

@@ -24,7 +24,7 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 

@@ -47,7 +47,7 @@
 #include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "hud/VwCtrls4Battle.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "player/BasicMovement.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
@@ -63,8 +63,8 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/net/GameGate.h"
-#include "shop/ZorvBillingService.h"
+#include "services/net/GameGate.h"
+#include "services/store/ZorvBillingService.h"
 #include "testing/EngineTest.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
@@ -76,7 +76,7 @@ namespace {
 using Names = ZorVNotificationConstant;
 
 // Store: the store and the market as a test sets them; every purchase answers at once (these
-// tests are about the revive dialog, not the purchase road: payment/Purchase_test.cpp buys on
+// tests are about the revive dialog, not the purchase road: services/payment/Purchase_test.cpp buys on
 // the road itself). A paid diamond pack is delivered as the road delivers it: its diamonds wait
 // on the reward queue for the dialog to take.
 struct Store : RoleInMemory {

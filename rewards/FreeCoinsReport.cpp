@@ -21,7 +21,7 @@
 #include "rewards/GiftCodes.h"
 #include "rewards/LevelGift.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "services/time/ZorvServerTimeServiceImpl.h"
 #include "engine/widgets/Label.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"

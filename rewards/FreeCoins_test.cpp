@@ -20,7 +20,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/RewardNeighbours.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
 #include "testing/WriterStop.h"

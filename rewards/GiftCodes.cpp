@@ -22,11 +22,11 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/account/AccountCredentials.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/account/ZorvUser.h"
-#include "server/net/GameLanguageIP.h"
-#include "server/net/WWWMgr.h"
+#include "services/account/AccountCredentials.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/account/ZorvUser.h"
+#include "services/net/GameLanguageIP.h"
+#include "services/net/WWWMgr.h"
 #include "ui/UiPages.h"
 
 namespace {

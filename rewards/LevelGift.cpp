@@ -18,7 +18,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

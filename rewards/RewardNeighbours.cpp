@@ -18,7 +18,7 @@
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/OutfitServiceNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
 

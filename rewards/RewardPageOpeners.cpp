@@ -10,7 +10,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

@@ -11,7 +11,7 @@
 #include "rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "testing/PopupHubTest.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"

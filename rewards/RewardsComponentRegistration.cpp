@@ -10,7 +10,7 @@
 #include "rewards/RewardPageOpeners.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
-#include "rewards/ZorvRewardServiceImpl.h"
+#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealComponentRegistration.h"
 
 void RegisterRewardsComponents() {

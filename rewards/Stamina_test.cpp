@@ -6,11 +6,11 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/RewardNeighbours.h"
-#include "payment/FeeCharging.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/payment/FeeCharging.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"
 #include "ui/controls/MyButton.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 
 using Quillon::PlayerPrefs;
 

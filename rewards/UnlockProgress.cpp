@@ -25,7 +25,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "seasonal/SummerMarketManager.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "seasonal/ZorvNursePages.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
-#include "shop/ZorvBillingService.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/meta/EventShopTables.h"
-#include "payment/PaymentDelivery.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/season/Market_Panel_Redeem.h"
 
 using Quillon::PlayerPrefs;

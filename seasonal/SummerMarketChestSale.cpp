@@ -11,12 +11,12 @@
 #include "engine/widgets/WidgetTween.h"
 #include "core/PlayerPrefs.h"
 #include "core/services/Adverts.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/SummerMarketManager.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using namespace SeasonalWidgets;

@@ -11,7 +11,7 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/date/DateTime.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"

@@ -16,7 +16,7 @@
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/ZorvNursePages.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 
 using namespace SeasonalWidgets;

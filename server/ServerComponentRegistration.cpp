@@ -2,14 +2,14 @@
 
 #include "engine/templates/Fields.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "server/launch/DownAssetManager.h"
+#include "services/launch/DownAssetManager.h"
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "server/launch/LanchUIManager.h"
 #include "server/launch/LinkToDownPackagePage.h"
 #include "server/launch/VwDialogs4NewVesionTips.h"
-#include "server/scenes/ObjectPreloader.h"
+#include "services/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "ui/popups/PageIds.h"
 

@@ -15,9 +15,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "server/account/AccountNeighbours.h"
-#include "payment/device/SimulatedChannelDevice.h"
-#include "server/account/XiaoMiSDKManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
+#include "services/account/XiaoMiSDKManager.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;

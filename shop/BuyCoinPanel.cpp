@@ -18,8 +18,8 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "payment/PaymentDelivery.h"
-#include "server/net/GameGate.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 

@@ -16,7 +16,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"

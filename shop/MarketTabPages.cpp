@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketSaleItem.h"

@@ -17,7 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketCoin.h"
 #include "ui/views/ModelViewWidgets.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PanelSpring.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketUiController.h"
 #include "testing/EngineTest.h"

@@ -7,7 +7,7 @@
 #include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
-#include "payment/ZorvIosSubscriptionManager.h"
+#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/LegacySaleWidgets.h"
 #include "shop/ZorvMarketChestTool.h"
 #include "shop/ZorvMarketDiamond.h"
@@ -31,7 +31,7 @@
 #include "shop/season/Market_Panel_Model.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
-#include "payment/ads/AdTipSfx.h"
+#include "services/payment/ads/AdTipSfx.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,

@@ -1,5 +1,5 @@
 // ShopDeliveries: what the shop's real-money goods give, registered with the purchase road's
-// delivery (payment/PaymentDelivery.h) so that a paid order delivers even when no page of the
+// delivery (services/payment/PaymentDelivery.h) so that a paid order delivers even when no page of the
 // shop is open: a sale pack (any pack of the sale table, by its product id) queues its rewards
 // for the reward page and marks the pack owned; the rich-icon offer queues its icon, coins and
 // diamonds and keeps the icon's free-coin bonus. The pages' success callbacks only reveal.

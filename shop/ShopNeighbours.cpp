@@ -20,7 +20,7 @@
 #include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "payment/ads/DoZadADManager.h"
+#include "services/payment/ads/DoZadADManager.h"
 
 namespace {
 std::unique_ptr<ShopNeighbours>& ShopNeighboursSlot() {

@@ -1,7 +1,7 @@
 // ShopPurchaseFixture: the set-up of the shop's purchase tests: a save in a folder of its own, a
 // fresh service factory, no frozen buttons, the simulated store answering every purchase as
 // bought at once (delivering as the road does: these tests are about the pages; the purchase road
-// itself, order, payment, check and delivery, is bought on in payment/Purchase_test.cpp), and the
+// itself, order, payment, check and delivery, is bought on in services/payment/Purchase_test.cpp), and the
 // reward reveal page the purchases end on. The destructor puts the store's
 // answer back and waits for the save's writes.
 //

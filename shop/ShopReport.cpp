@@ -26,7 +26,7 @@
 #include "engine/time/Loop.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "core/services/ZorvToolService.h"
-#include "payment/ZorvIosSubscriptionManager.h"
+#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvMarketChestTool.h"
@@ -44,10 +44,10 @@
 #include "shop/ZorvMarketUiController.h"
 #include "shop/ZorvMarketItemBar.h"
 #include "shop/ZorvMarketSale.h"
-#include "payment/ads/SDKADTotalManager.h"
+#include "services/payment/ads/SDKADTotalManager.h"
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 
 namespace {
 

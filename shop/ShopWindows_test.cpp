@@ -22,7 +22,7 @@
 #include "shop/HomeUiSpecialSaleWindowController.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopPurchaseFixture.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/DaoJishiTool.h"

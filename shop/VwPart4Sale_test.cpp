@@ -12,7 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
@@ -23,7 +23,7 @@ using Quillon::PlayerPrefs;
 namespace {
 
 // The offer's rotation and countdown, with the simulated store answering every purchase at once
-// (delivering as the road does); the offer bought on the real road is in payment/Purchase_test.cpp.
+// (delivering as the road does); the offer bought on the real road is in services/payment/Purchase_test.cpp.
 class HomeSaleTest : public engine::EngineTest {
  protected:
   HomeSaleTest() {

@@ -27,7 +27,7 @@
 #include "engine/time/Time.h"
 #include "outfits/ZorvTryClothItem.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/MyButton.h"

@@ -22,7 +22,7 @@
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
 #include "testing/RewardPageKit.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 
 using Quillon::PlayerPrefs;
 

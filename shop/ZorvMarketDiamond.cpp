@@ -11,11 +11,11 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Message.h"
-#include "payment/PagePurchase.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PagePurchase.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/SlotPages.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Quillon::PlayerPrefs;

@@ -28,7 +28,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"

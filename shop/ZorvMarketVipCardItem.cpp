@@ -13,10 +13,10 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/WidgetTween.h"
-#include "payment/PaymentDelivery.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopRewards.h"
 
 void ZorvMarketVipCardItem::DescribeFields(engine::Fields<ZorvMarketVipCardItem>& fields) {

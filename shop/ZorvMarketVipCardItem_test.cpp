@@ -14,7 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "testing/EngineTest.h"

@@ -17,7 +17,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "ui/controls/MyButton.h"

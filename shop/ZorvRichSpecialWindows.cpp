@@ -13,7 +13,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"

@@ -20,7 +20,7 @@
 #include "pickups/SkillService.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "run/LevelManagerImpl.h"
-#include "server/user/UserServiceImpl.h"
+#include "services/user/UserServiceImpl.h"
 #include "shop/SeasonMarketData.h"
 #include "testing/EngineTest.h"
 #include "testing/TableFolder.h"

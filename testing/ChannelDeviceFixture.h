@@ -17,8 +17,8 @@
 
 #include "engine/json/Json.h"
 #include "engine/platform/PluginBridge.h"
-#include "payment/EU_Bridge.h"
-#include "payment/device/SimulatedChannelDevice.h"
+#include "services/payment/EU_Bridge.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
 
 struct ChannelDevice {
   ChannelDevice() {

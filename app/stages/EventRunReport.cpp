@@ -21,7 +21,7 @@
 #include "engine/resources/Resources.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/ranking/RankingReport.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 namespace EventRunReport {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "server/account/ZorvUser.h"
-#include "server/net/GameGate.h"
+#include "services/account/ZorvUser.h"
+#include "services/net/GameGate.h"
 #include "testing/AccountServerFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "layout/HomeLayouts.h"
 #include "layout/RunCameraLayouts.h"
 #include "layout/RunPageLayouts.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 
 namespace {

@@ -59,7 +59,7 @@
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/GameStarter.h"
-#include "server/scenes/ObjectPreloader.h"
+#include "services/scenes/ObjectPreloader.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "run/LevelManagerImpl.h"
 #include "ui/helpers/ViewHelpers.h"
 

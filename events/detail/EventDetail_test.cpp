@@ -37,11 +37,11 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "server/user/UserInfoNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 
 namespace {

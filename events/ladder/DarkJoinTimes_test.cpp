@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "rewards/RewardNeighbours.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "engine/templates/ComponentDeclaration.h"
 #include "events/ladder/LadderMode.h"
 #include "events/ladder/LadderRows.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 class DarkJoinTimesControl;
 class Notification;

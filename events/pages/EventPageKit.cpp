@@ -9,7 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/text/WholeNumber.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

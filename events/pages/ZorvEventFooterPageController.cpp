@@ -21,7 +21,7 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "server/user/UserInfoNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

@@ -18,8 +18,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContentList.h"
-#include "server/net/GameLanguageIP.h"
-#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "services/net/GameLanguageIP.h"
+#include "services/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
 #include "ui/UiPages.h"
 

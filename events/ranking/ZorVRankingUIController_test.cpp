@@ -16,7 +16,7 @@
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
-#include "server/time/ZorvServerTimeServiceImpl.h"
+#include "services/time/ZorvServerTimeServiceImpl.h"
 #include "testing/EngineTest.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/GiftUIJump.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ZorvEventTimeInfo.h"

@@ -8,8 +8,8 @@
 #include "engine/json/Json.h"
 #include "events/ranking/RankingRules.h"
 #include "fuzz/targets/FuzzInput.h"
-#include "server/account/ServerReplies.h"
-#include "server/account/ZorvHttpClien.h"
+#include "services/account/ServerReplies.h"
+#include "services/account/ZorvHttpClien.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zorv_fuzz::Quiet();

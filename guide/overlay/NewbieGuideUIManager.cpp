@@ -27,7 +27,7 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 
 namespace {

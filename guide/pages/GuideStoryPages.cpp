@@ -15,7 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Label.h"
 #include "run/start/GameStarter.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"

@@ -20,7 +20,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "run/start/GameStarter.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"

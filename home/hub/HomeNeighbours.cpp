@@ -21,12 +21,12 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/reveal/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/net/GameGate.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/net/GameGate.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
-#include "payment/FeeCharging.h"
-#include "payment/ZorvIosSubscriptionManager.h"
+#include "services/payment/FeeCharging.h"
+#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -40,7 +40,7 @@
 #include "core/services/BattlePassService.h"
 #include "core/services/ZorvDailyTaskService.h"
 #include "core/services/ZorvSignInService.h"
-#include "payment/channels/HuaWeiSDKManager.h"
+#include "services/payment/channels/HuaWeiSDKManager.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& HomeNeighboursInstalled() {

@@ -28,7 +28,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/UiNeighbours.h"

@@ -24,8 +24,8 @@
 #include "engine/widgets/Label.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "server/net/SecretKeyFactory.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/net/SecretKeyFactory.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "taskpages/tree/TaskTreeInHome.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "engine/math/Random.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "server/net/GameGate.h"
-#include "server/time/TimeService.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/net/GameGate.h"
+#include "services/time/TimeService.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 
 using Names = ZorVNotificationConstant;
 

@@ -15,7 +15,7 @@
 #include "home/hub/HomeNeighbours.h"
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 namespace {
 UnlockFunctionService& Functions() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService(); }

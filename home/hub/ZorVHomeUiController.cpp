@@ -29,9 +29,9 @@
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/widgets/ZorvHomeUiRightBtn.h"
 #include "rewards/Stamina.h"
-#include "server/scenes/MgrLoadScene.h"
-#include "server/time/TimeService.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/scenes/MgrLoadScene.h"
+#include "services/time/TimeService.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

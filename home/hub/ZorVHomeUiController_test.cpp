@@ -28,7 +28,7 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
 #include "rewards/WatchAdGifts.h"
-#include "server/scenes/ZorvUiPreLoader.h"
+#include "services/scenes/ZorvUiPreLoader.h"
 #include "testing/EngineTest.h"
 #include "testing/StatisticsTransport.h"
 #include "ui/controls/MyButton.h"

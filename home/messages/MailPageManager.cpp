@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 

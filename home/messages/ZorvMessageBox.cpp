@@ -29,7 +29,7 @@
 #include "engine/widgets/TextLayout.h"
 #include "home/messages/MailPageManager.h"
 #include "home/messages/ZorvMessageDetailPageManager.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"

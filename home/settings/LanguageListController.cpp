@@ -10,8 +10,8 @@
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingsKit.h"
 #include "home/settings/SettingsLists.h"
-#include "server/net/GameLanguageIP.h"
-#include "server/scenes/MgrLoadScene.h"
+#include "services/net/GameLanguageIP.h"
+#include "services/scenes/MgrLoadScene.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {

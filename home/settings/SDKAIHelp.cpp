@@ -9,7 +9,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "server/net/SecretKeyFactory.h"
+#include "services/net/SecretKeyFactory.h"
 
 SDKAIHelp* SDKAIHelp::SharedInstance() {
   static engine::Ref<SDKAIHelp> instance;

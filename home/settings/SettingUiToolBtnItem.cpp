@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingUiController.h"
 #include "home/settings/SettingsKit.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 
 void SettingUiToolBtnItem::DescribeFields(engine::Fields<SettingUiToolBtnItem>& fields) {

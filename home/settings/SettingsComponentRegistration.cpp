@@ -10,7 +10,7 @@
 #include "home/settings/VwDialogs4ShouGanControl.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "server/account/ZorvThirdAccounts.h"
+#include "services/account/ZorvThirdAccounts.h"
 #include "server/user/UserIconSelfController.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 

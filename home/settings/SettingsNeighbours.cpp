@@ -2,7 +2,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/services/ProgressReports.h"
-#include "server/account/SDKGameCenter.h"
+#include "services/account/SDKGameCenter.h"
 
 #include <utility>
 

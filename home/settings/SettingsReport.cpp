@@ -23,7 +23,7 @@
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiController.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

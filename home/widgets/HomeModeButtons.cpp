@@ -19,7 +19,7 @@
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

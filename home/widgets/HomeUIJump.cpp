@@ -19,7 +19,7 @@
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "tasks/TaskService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"

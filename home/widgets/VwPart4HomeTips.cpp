@@ -25,8 +25,8 @@
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
-#include "server/net/GameGate.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/net/GameGate.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 
 using Names = ZorVNotificationConstant;

@@ -17,7 +17,7 @@
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {

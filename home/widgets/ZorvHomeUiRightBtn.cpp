@@ -25,9 +25,9 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "server/net/GameGate.h"
-#include "server/time/TimeService.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/net/GameGate.h"
+#include "services/time/TimeService.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

@@ -30,7 +30,7 @@
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
 #include "ui/UiPages.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"

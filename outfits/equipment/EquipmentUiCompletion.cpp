@@ -21,7 +21,7 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "ui/helpers/EffectAnimation.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

@@ -26,7 +26,7 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/views/ModelViewWidgets.h"

@@ -21,7 +21,7 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "testing/OutfitFixture.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"

@@ -22,7 +22,7 @@
 #include "outfits/equipment/EquipmentUiController.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "visuals/model/ZorvModeCompounder.h"
 

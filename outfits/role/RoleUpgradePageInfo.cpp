@@ -29,7 +29,7 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "rewards/reveal/OpenChestPool.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"

@@ -28,7 +28,7 @@
 #include "rewards/reveal/OpenChestPool.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "ui/helpers/ViewHelpers.h"

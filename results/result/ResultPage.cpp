@@ -54,7 +54,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/ViewHelpers.h"

@@ -31,7 +31,7 @@
 #include "engine/widgets/Slider.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "results/ResultsPageKit.h"

@@ -22,7 +22,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "payment/PaymentDelivery.h"
+#include "services/payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"

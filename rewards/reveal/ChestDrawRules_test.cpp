@@ -10,10 +10,10 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
 #include "rewards/RewardNeighbours.h"
-#include "rewards/ZorvRewardServiceImpl.h"
+#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 
 using Quillon::PlayerPrefs;

@@ -7,7 +7,7 @@
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvCharacterService.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 
 namespace {
 std::unique_ptr<RevealNeighbours>& Installed() {

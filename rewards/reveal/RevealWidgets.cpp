@@ -20,7 +20,7 @@
 #include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/WidgetSetters.h"
 
 namespace {

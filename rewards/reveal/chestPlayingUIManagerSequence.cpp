@@ -30,7 +30,7 @@
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/RewardPresentation.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"

@@ -17,9 +17,9 @@
 #include "player/InputManager.h"
 #include "home/settings/SettingUiController.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
-#include "server/account/SDKGameCenter.h"
-#include "payment/device/SimulatedChannelDevice.h"
-#include "server/account/XiaoMiSDKManager.h"
+#include "services/account/SDKGameCenter.h"
+#include "services/payment/device/SimulatedChannelDevice.h"
+#include "services/account/XiaoMiSDKManager.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "server/account/ZorvHttpClien.h"
-#include "server/account/ZorvUser.h"
-#include "server/net/GameGate.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/account/ZorvHttpClien.h"
+#include "services/account/ZorvUser.h"
+#include "services/net/GameGate.h"
+#include "services/net/GameLanguageIP.h"
 
 namespace {
 engine::Ref<SignUpAndLogInWindowControl>& CurrentWindow() {

@@ -25,8 +25,8 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "server/account/AccountNeighbours.h"
-#include "server/account/ZorvUser.h"
-#include "server/scenes/MgrLoadScene.h"
+#include "services/account/ZorvUser.h"
+#include "services/scenes/MgrLoadScene.h"
 #include "ui/controls/MyButton.h"
 #include "layout/LoadingSettingsLayouts.h"
 

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 void LanchUIManager::DescribeFields(engine::Fields<LanchUIManager>& fields) {
   fields.Add("LanchWin", &LanchUIManager::LanchWin)

@@ -4,7 +4,7 @@
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "home/HomeLinks.h"
-#include "server/scenes/MgrLoadScene.h"
+#include "services/scenes/MgrLoadScene.h"
 
 void LinkToDownPackagePage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(LinkToDownPackagePage, DownNewPackage));

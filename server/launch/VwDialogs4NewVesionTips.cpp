@@ -4,7 +4,7 @@
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "server/launch/DownLoadAssetUiManager.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 void VwDialogs4NewVesionTips::DescribeFields(engine::Fields<VwDialogs4NewVesionTips>& fields) {
   fields.Add("GobjNewVesionTips", &VwDialogs4NewVesionTips::GobjNewVesionTips)

@@ -16,7 +16,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "home/settings/SettingsNeighbours.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"
 

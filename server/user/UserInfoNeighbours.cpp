@@ -1,6 +1,6 @@
 #include "server/user/UserInfoNeighbours.h"
 
-#include "server/account/SDKGameCenter.h"
+#include "services/account/SDKGameCenter.h"
 
 #include "core/AudioService.h"
 #include "home/widgets/HomeSceneProps.h"
@@ -12,8 +12,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
-#include "server/account/AccountCredentials.h"
-#include "server/account/ZorvHttpClien.h"
+#include "services/account/AccountCredentials.h"
+#include "services/account/ZorvHttpClien.h"
 
 void UserInfoNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);

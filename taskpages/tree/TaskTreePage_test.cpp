@@ -18,7 +18,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/tree/TaskTreeBadges.h"

@@ -15,7 +15,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "photo/ZorvShareContral.h"
-#include "server/net/GameLanguageIP.h"
+#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponPageKit.h"

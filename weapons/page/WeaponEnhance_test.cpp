@@ -7,17 +7,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/tween/Tweens.h"
 #include "core/PlayerPrefs.h"
-#include "payment/PaymentDelivery.h"
-#include "rewards/reveal/RevealQueues.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ShopNeighbours.h"
-#include "shop/ZorvBillingService.h"
+#include "services/store/ZorvBillingService.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "core/services/GameDataLocal.h"
@@ -463,7 +463,7 @@ namespace {
 
 class RecordingBilling : public ZorvBillingService {
  public:
-  // Purchase: answers at once (these tests are about the weapon page; payment/Purchase_test.cpp
+  // Purchase: answers at once (these tests are about the weapon page; services/payment/Purchase_test.cpp
   // buys on the road itself); a paid product is delivered first, as the road delivers it.
   void Purchase(std::string_view purchasableId, PayCallback success, PayCallback fail, int source) override {
     bought.push_back(std::string(purchasableId) + " " + std::to_string(source));

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Loop.h"
-#include "rewards/ZorvRewardServiceImpl.h"
+#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "ui/controls/MyButton.h"
 #include "engine/widgets/Label.h"
 #include "weapons/page/WeaponPageKit.h"

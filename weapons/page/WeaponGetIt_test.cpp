@@ -10,9 +10,9 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/Object.h"
 #include "rewards/RewardNeighbours.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "weapons/page/WeaponGetIt.h"
-#include "payment/device/SimulatedAdvertDevice.h"
+#include "services/payment/device/SimulatedAdvertDevice.h"
 
 using namespace weapon_page_test;
 using weapon_page::GetItToast;

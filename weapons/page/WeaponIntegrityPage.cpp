@@ -18,7 +18,7 @@
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/Widget.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"

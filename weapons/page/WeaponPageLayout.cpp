@@ -1,6 +1,6 @@
 #include "weapons/page/WeaponPageLayout.h"
 
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 
 WeaponPageLayout WeaponPageLayout::ForClass(ResolutionType screen) {
   using R = ResolutionType;

@@ -14,13 +14,13 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
-#include "server/net/GameGate.h"
+#include "services/net/GameGate.h"
 #include "shop/ShopWindows.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "weapons/page/WeaponUiController.h"
-#include "server/user/ZorvUserInfoServiceImpl.h"
+#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "core/services/Store.h"
 
 namespace {

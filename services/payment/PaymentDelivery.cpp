@@ -1,0 +1,170 @@
+#include "services/payment/PaymentDelivery.h"
+
+#include "services/payment/ZorvIosSubscriptionManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvRewardService.h"
+#include "engine/log/Log.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
+#include "events/ladder/DarkJoinTimes.h"
+#include "outfits/role/SkinPurchasePanels.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RevealQueues.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "shop/ShopDeliveries.h"
+#include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
+#include "weapons/page/WeaponUiController.h"
+#include "seasonal/SeasonalShopRules.h"
+
+namespace PaymentDelivery {
+namespace {
+
+std::map<std::string, Grant, std::less<>>& Grants() {
+  static std::map<std::string, Grant, std::less<>> grants;
+  return grants;
+}
+std::vector<std::pair<std::string, Resolver>>& Families() {
+  static std::vector<std::pair<std::string, Resolver>> families;
+  return families;
+}
+bool& GameDeliveriesRegistered() {
+  static bool registered = false;
+  return registered;
+}
+Grant Find(std::string_view productId) {
+  // The game's sellers are known before the first delivery, however the store was composed.
+  if (!GameDeliveriesRegistered()) RegisterGameDeliveries();
+  if (auto found = Grants().find(productId); found != Grants().end()) return found->second;
+  for (const auto& [name, resolve] : Families()) {
+    if (Grant grant = resolve(productId)) return grant;
+  }
+  return {};
+}
+int& Count() {
+  static int count = 0;
+  return count;
+}
+std::string GoodsKey(std::string_view productId) { return "PayGoods_" + std::string(productId); }
+
+// RoleFlag: a privilege of the default character, kept with the character data.
+Grant RoleFlag(std::string flag) {
+  return [flag = std::move(flag)](const std::string&) {
+    RewardNeighbours& neighbours = RewardNeighbours::Shared();
+    neighbours.SetRoleFlag(flag);
+    neighbours.SaveCharactersData();
+  };
+}
+
+}  // namespace
+
+void Register(std::string_view productId, Grant grant) { Grants()[std::string(productId)] = std::move(grant); }
+
+void RegisterFamily(std::string_view name, Resolver resolve) {
+  for (auto& [known, existing] : Families()) {
+    if (known == name) {
+      existing = std::move(resolve);
+      return;
+    }
+  }
+  Families().emplace_back(std::string(name), std::move(resolve));
+}
+
+bool IsRegistered(std::string_view productId) { return static_cast<bool>(Find(productId)); }
+
+void SetGoods(std::string_view productId, std::string_view goods) {
+  Quillon::PlayerPrefs::SetString(GoodsKey(productId), goods, false);
+}
+
+std::string Goods(std::string_view productId) { return Quillon::PlayerPrefs::GetString(GoodsKey(productId), ""); }
+
+bool Deliver(std::string_view productId) {
+  const Grant grant = Find(productId);
+  if (!grant) {
+    engine::Log::Error("PaymentDelivery: nothing delivers the paid product " + std::string(productId));
+    return false;
+  }
+  const std::string goods = Goods(productId);
+  // Emptied, not deleted: a deletion writes the file at once, ahead of the grant.
+  if (!goods.empty()) Quillon::PlayerPrefs::SetString(GoodsKey(productId), "", false);
+  grant(goods);
+  ++Count();
+  return true;
+}
+
+int Delivered() { return Count(); }
+
+void QueueRewards(const std::vector<ZorvReward>& rewards) {
+  if (rewards.empty()) return;
+  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(rewards), false);
+}
+
+Grant Queue(std::vector<ZorvReward> rewards, std::function<void()> flags) {
+  return [rewards = std::move(rewards), flags = std::move(flags)](const std::string&) {
+    QueueRewards(rewards);
+    if (flags) flags();
+  };
+}
+
+void RevealQueued(std::function<void()> onClose, GetRewardWay way) {
+  const std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
+  if (waiting.empty()) {
+    if (onClose) onClose();
+    return;
+  }
+  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  page->SetZorvduplicateRewardlist(&waiting);
+  page->SetCloseChestPlayingUICallBack(std::move(onClose));
+  // They wait on the queue already: the page grants them from there, never queues them again.
+  page->ShowQueuedRewardPage(nullptr, way);
+}
+
+int TakeQueued(const std::vector<ZorvReward>& rewards) {
+  std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
+  ZorvRewardService* service = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRewardService();
+  int granted = 0;
+  for (const ZorvReward& reward : rewards) {
+    auto found = std::find_if(waiting.begin(), waiting.end(), [&reward](const ZorvReward& entry) {
+      return entry.rewardType == reward.rewardType && entry.rewardCount == reward.rewardCount;
+    });
+    if (found == waiting.end() || service == nullptr) continue;
+    waiting.erase(found);
+    RevealQueues::RemoveRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(reward), false);
+    service->CollectRewardPure(reward.rewardType, reward.rewardCount);
+    ++granted;
+  }
+  if (granted > 0 && !Quillon::PlayerPrefs::Flush()) engine::Log::Error("PaymentDelivery: a granted delivery was not kept");
+  return granted;
+}
+
+void RegisterGameDeliveries() {
+  GameDeliveriesRegistered() = true;
+  ShopDeliveries::Register();
+  BlindBoxSaleDeliveries::Register();
+  SeasonalShopRules::RegisterDeliveries();
+  VwDialogs4BattleRebrith::RegisterDelivery();
+  WeaponUiController::RegisterDelivery();
+  skinpurchase::RegisterDelivery();
+  DarkJoins::RegisterDelivery();
+  EventPurchases::RegisterDelivery();
+  BattlePassBuyWindow::RegisterDelivery();
+  ZorvIosSubscriptionManager::RegisterDelivery();
+  Register("Infinite_Power", RoleFlag("freepower"));
+  Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));
+  Register("Infinite_TripleFreecoin", RoleFlag("freecointriplecard"));
+  Register("Infinite_NoADsRebirth", RoleFlag("noadsrebirth"));
+}
+
+void ResetForTesting() {
+  Grants().clear();
+  Families().clear();
+  GameDeliveriesRegistered() = false;
+  Count() = 0;
+}
+
+}  // namespace PaymentDelivery

@@ -1,0 +1,95 @@
+// SimulatedChannelDevice: the store channel's SDK as a local simulated device, answering the
+// plug-in commands of the channel bridges: the log-in ("xiaomi_login": an account id of this
+// device and a fresh session), the real-name query ("xiaomi_realname", and for the other store
+// channels "<channel>_realname" or "<channel>_real": a verified adult) and the role report
+// ("xiaomi_subroledata"). Offline, the log-in fails as the channel's would.
+//
+// It is also the channel's payment provider: "xiaomi_pay" answers on the plug-in channel's later
+// frame (EU_Bridge), through the listener class kPayListener. A successful payment first sends the
+// game server the provider's paid notice (order, amount in fen, account), signed like the ids;
+// then the reply. Each command's answer can be switched (`switches`): fail, cancel, silent (no
+// reply), late (after some frames), twice, or a broken "data"; the notice can be skipped or sent
+// late.
+//
+// The device's share service ("shareImg") is its shareDevice (SimulatedShareDevice.h).
+//
+// The other store channels, the advert SDK and the carrier pay are its channelSdks
+// (SimulatedChannelSdks.h), scripted by the same switches.
+//
+// It also signs the ids of its accounts (Proof: HMAC-SHA256 under the installation's channel key,
+// engine/net/ChannelKey.h, which the embedded game server shares), which the game server asks for
+// before it counts an external id.
+//
+// Example:
+//   engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/PluginBridge.h"
+#include "services/payment/device/SimulatedChannelSdks.h"
+#include "services/payment/device/SimulatedShareDevice.h"
+
+class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
+ public:
+  // kAdultCode: the channel's code of a verified adult.
+  static constexpr int kAdultCode = 408;
+
+  static constexpr const char* kPayListener = "com.sdkplugin.bridge.XiaomiListener";
+  // kNoticePath: where the provider's paid notice goes, under the game server's address.
+  static constexpr const char* kNoticePath = "/Zorv/servlet/XiaomiPayNotify";
+
+  using Reply = SimulatedChannelSdks::Reply;
+  struct Switch {
+    Reply reply = Reply::Answer;
+    // frames: how many frames a late reply (or a late notice) waits.
+    int frames = 0;
+  };
+  enum class Notice { Send, Skip, Late };
+
+  // switches: by command name; a command without one answers.
+  std::map<std::string, Switch, std::less<>> switches;
+  Notice notice = Notice::Send;
+  int noticeFrames = 0;
+  // noticeBaseUrl: the provider's view of the game server; empty: the game's own address.
+  std::string noticeBaseUrl;
+  // pays: pay commands taken; notices: notices the server took.
+  int pays = 0;
+  int notices = 0;
+
+  std::string Answer(std::string_view command) override;
+  std::vector<std::string> TakeSent() override;
+  bool Provides(std::string_view listenerClass) override {
+    return listenerClass == kPayListener || channelSdks.Provides(listenerClass);
+  }
+  SimulatedChannelSdks channelSdks;
+  // shareDevice: the device's share service ("shareImg").
+  SimulatedShareDevice shareDevice;
+  // AccountId: the channel account id this device logs in with.
+  static std::string AccountId();
+  // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing
+  // takes) when the installation has no channel key.
+  static std::string Proof(std::string_view externalId);
+  // SignedSession: a fresh channel session of `account`, "<nonce>.<Proof of session|account|nonce>",
+  // which the game server checks before it takes the account on the session's word.
+  static std::string SignedSession(std::string_view account);
+  // InstallUnlessPresent: this device as the plug-in, unless one is installed.
+  static void InstallUnlessPresent();
+  // NoticeProof: the provider's signature of a paid notice.
+  static std::string NoticeProof(std::string_view orderId, long long amountFen, std::string_view account);
+
+ private:
+  std::string Pay(std::string_view command);
+  bool SendNotice(const std::string& orderId, long long amountFen);
+  struct Due {
+    int frames = 0;
+    std::string reply;
+    // notice: a late notice to send before nothing else (order id, amount).
+    std::string noticeOrder;
+    long long noticeAmount = 0;
+  };
+  std::vector<Due> due_;
+};
