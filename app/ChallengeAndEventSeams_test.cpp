@@ -21,7 +21,7 @@
 #include "monsters/MonsterNeighbours.h"
 #include "results/ResultsNeighbours.h"
 #include "run/start/RunNeighbours.h"
-#include "server/scenes/PreloadNeighbours.h"
+#include "services/scenes/PreloadNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"

@@ -17,7 +17,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/account/ZorvUser.h"

@@ -22,7 +22,7 @@
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
-#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "services/scenes/SwitchSceneLoadingCover.h"
 #include "ui/controls/MyButton.h"
 
 namespace {

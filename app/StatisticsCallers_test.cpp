@@ -24,7 +24,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/ScrollView.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
 #include "shop/ZorvMarketItemBar.h"

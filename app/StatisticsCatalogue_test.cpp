@@ -25,7 +25,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "results/ResultsNeighbours.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/start/RunNeighbours.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/ServerSettings.h"

@@ -118,7 +118,7 @@
 #include "services/launch/DownAssetManager.h"
 #include "core/services/ZorvMessageService.h"
 #include "services/scenes/ObjectPreloader.h"
-#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "services/scenes/SwitchSceneLoadingCover.h"
 #include "services/scenes/ZorvUiPreLoader.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/messages/MailPageManager.h"

@@ -12,7 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/account/ZorvUser.h"
 

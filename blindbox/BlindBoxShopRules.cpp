@@ -14,7 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/popups/ZorvCommonPopup.h"

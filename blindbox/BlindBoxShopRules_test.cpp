@@ -11,7 +11,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
 #include "testing/TableFolder.h"

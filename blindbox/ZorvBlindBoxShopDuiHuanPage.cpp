@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"
 #include "ui/controls/DaoJishiTool.h"

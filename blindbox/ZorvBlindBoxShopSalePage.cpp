@@ -20,7 +20,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/store/ZorvBillingService.h"

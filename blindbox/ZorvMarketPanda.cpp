@@ -13,7 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "outfits/ZorvRoleServiceImpl.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/store/ZorvBillingService.h"
 #include "shop/ZorvMarketSale.h"
 #include "ui/popups/ZorvCommonPopup.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "outfits/ZorvRoleServiceImpl.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"

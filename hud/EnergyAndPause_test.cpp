@@ -30,7 +30,7 @@
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "services/net/GameGate.h"

@@ -17,7 +17,7 @@
 #include "photo/IOSHelper.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"

@@ -20,7 +20,7 @@
 #include "hud/VwPart4DoubleRewardInBattle.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/SavePointTrigger.h"
 #include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"

@@ -77,6 +77,14 @@ std::optional<std::string> SkinTableOwnership::DefaultSkinId() {
   return skin != nullptr ? std::optional(skin->id) : std::nullopt;
 }
 
+bool SkinTableOwnership::RecordGetSkin(std::string_view skinId) {
+  if (DBSkinOpt::instance().getLocDBSkinByKey(skinId) == nullptr) return false;
+  DBSkinOpt::instance().recordGetSkin(skinId, "");
+  return true;
+}
+
+void SkinTableOwnership::DropCache() { DBSkinOpt::DoClear(); }
+
 void InstallOutfitNeighbourAnswers() {
   IRedPointSources::Install(std::make_unique<OutfitRedPointSources>());
   SkinOwnership::Install(std::make_unique<SkinTableOwnership>());

@@ -33,6 +33,8 @@ class SkinTableOwnership : public SkinOwnership {
   std::optional<SkinTextures> Skin(std::string_view skinId) override;
   std::optional<SkinTextures> DefaultSkin() override;
   std::optional<std::string> DefaultSkinId() override;
+  bool RecordGetSkin(std::string_view skinId) override;
+  void DropCache() override;
 };
 
 void InstallOutfitNeighbourAnswers();

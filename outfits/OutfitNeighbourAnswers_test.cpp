@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tables/ZorvGameDataService.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
 #include "testing/OutfitFixture.h"
 

@@ -41,7 +41,7 @@ class IOSHelper : public engine::ComponentOf<IOSHelper>, public ScreenRecorder {
   static IOSHelper* shareInstance();
 
   // ---- recording (inert on this platform but for the flags) ----
-  void Init();
+  void Init() override;
   void _ReParms();
   void RecStart();
   void RecStop();
@@ -58,7 +58,7 @@ class IOSHelper : public engine::ComponentOf<IOSHelper>, public ScreenRecorder {
   void ShowPreview() {}
 
   static bool IsInstalledWechat() { return false; }
-  static bool IsInstalledInstagram() { return isInApkInstagram; }
+  static bool IsInstalledInstagram() { return ScreenRecorder::InstagramInstalled(); }
   static bool IsInstalledFaceBook() { return true; }
   static bool canShareDouyin() { return false; }
   static std::string getCountryCode() { return "CN"; }
@@ -95,7 +95,6 @@ class IOSHelper : public engine::ComponentOf<IOSHelper>, public ScreenRecorder {
   bool isRunPreview = false;
   int NowShareType = -1;
   static inline bool isInit = false;
-  static inline bool isInApkInstagram = false;
 
   // The device SDKs' configuration, from the settings; never read or logged here.
   struct SdkKeys {

@@ -304,7 +304,7 @@ TEST_F(ShareTest, OnlyTheInstalledPackageReplyMakesInstagramSharesReachTheDevice
   share();
   EXPECT_EQ(notInstalled, 2);
   EXPECT_EQ(channel->shareDevice.commands.size(), 1u);
-  IOSHelper::isInApkInstagram = false;
+  ScreenRecorder::InstagramInstalled() = false;
 }
 
 TEST_F(ShareTest, TheRecorderIsInertButForItsFlagsAndInitRunsOncePerProcess) {

@@ -18,7 +18,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"

@@ -27,8 +27,8 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
-#include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "services/rewards/RewardNeighbours.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/controls/MyButton.h"
 

@@ -22,8 +22,8 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/log/Log.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "rewards/RewardNeighbours.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "services/rewards/RewardNeighbours.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 
 using Quillon::PlayerPrefs;

@@ -19,7 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/FreeCoinPopups.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"

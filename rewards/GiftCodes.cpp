@@ -20,7 +20,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "player/InputManager.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"

@@ -15,7 +15,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "rewards/AdSequence.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"

@@ -17,7 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/GiftCodes.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/RevealNeighbours.h"
 #include "shop/ShopNeighbours.h"
 #include "rewards/Stamina.h"

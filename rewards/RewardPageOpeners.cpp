@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/LevelGift.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"

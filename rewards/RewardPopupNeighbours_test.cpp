@@ -3,7 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "shop/ShopPageOpeners.h"
 #include "shop/ZorvRichSpecialWindows.h"

@@ -10,11 +10,10 @@
 #include "rewards/RewardPageOpeners.h"
 #include "rewards/Stamina.h"
 #include "rewards/WatchAdGifts.h"
-#include "services/rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealComponentRegistration.h"
 
 void RegisterRewardsComponents() {
-  engine::ComponentRegistry::RegisterAll<ZorvRewardServiceImpl, UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
+  engine::ComponentRegistry::RegisterAll<UIStaminaControl, UiBuyStrengthWindowManager, StrengthController,
                                          LevelUpUnLockPopup, VwParts4FreeCoins, ZorvGetLastFCoinPop,
                                          ZorvWeaponFreeCoinWindowsController, ZorvFreecoinTaskItem, ZorvFreecoinTaskTab,
                                          VwPart4WatchADGetItem, WatchADBthBase, ZorvWatchADGetYRCoin, ZorvCheckCDKEY,

@@ -5,7 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/payment/FeeCharging.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"

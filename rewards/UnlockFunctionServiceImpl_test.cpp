@@ -7,7 +7,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/LevelUpUnLockPopup.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "tasks/TaskService.h"
 #include "testing/EngineTest.h"
 

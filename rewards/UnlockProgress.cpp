@@ -21,7 +21,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/time/Time.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"

@@ -20,7 +20,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "rewards/AdSequence.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
 
 namespace {

@@ -41,5 +41,8 @@ for folder in $lower; do
   fi
 done
 floor "the run's folders ($runs)" "$runs" "$core $lower $runs"
+# services/ stands on the run's folders and below: of events/ and guide/ only their top-level
+# headers (every subfolder of theirs is a page folder); its tests may reach the composed game above.
+floor "services/" "$(find services \( -name '*.h' -o -name '*.cpp' \) ! -name '*_test.cpp' | tr '\n' ' ')" "$core ui analytics tasks $runs services events/[A-Za-z0-9_]*\.h\"\|\"guide/[A-Za-z0-9_]*\.h\"\|\"core"
 [ $status -eq 0 ] && echo "floor-check: every folder includes only its floor and those below"
 exit $status

@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "seasonal/SeasonalShopRules.h"

@@ -14,7 +14,7 @@
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/account/XiaoMiSDKManager.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"

@@ -24,7 +24,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "services/payment/PagePurchase.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"

@@ -16,7 +16,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketCoin.h"

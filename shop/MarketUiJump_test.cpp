@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PanelSpring.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketUiController.h"

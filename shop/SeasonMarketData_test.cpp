@@ -7,7 +7,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "engine/log/Log.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/OutfitFixture.h"
 

@@ -7,7 +7,6 @@
 #include "shop/ShopPageOpeners.h"
 #include "shop/GiftUIJump.h"
 #include "shop/MarketTabPages.h"
-#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/LegacySaleWidgets.h"
 #include "shop/ZorvMarketChestTool.h"
 #include "shop/ZorvMarketDiamond.h"
@@ -31,7 +30,6 @@
 #include "shop/season/Market_Panel_Model.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
-#include "services/payment/ads/AdTipSfx.h"
 
 void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvMarketWeaponSaleItem, ZorvMarketWeaponSalePage, MarketUiJump,
@@ -40,7 +38,7 @@ void RegisterShopComponents() {
                                          ZorvSaleWindowsInHome, ZorvMarketItemBar, ZorvMarketNoAds, ZorvMarketCoinSale, ZorvMarketGemSale,
                                          ZorvMarKetCoinSaleBth, ZorvMarKetGemSaleBth, ZorvMarketChest, ZorvMarketChestBuy,
                                          ZorvMarketTool, ZorvMarketToolBuy, ZorvMarketTip, ZorvMarketCoinBuy, ZorvMarketDiamond,
-                                         ZorvMarketDiamondBuy, ZorvIosSubscriptionManager,
+                                         ZorvMarketDiamondBuy,
                                          ZorvLimiteSpecailSaleBth, ZorvMarketHSSaleItem, SaleBtnShow, SaleUIContainer, saleitem,
                                          PopupCoinSale, PopupDiamondsSale, ZorvTempConfirmBuyWindows,
                                          HomeUiSpecialSaleWindowController, BuyCoinPanel, VwPart4TryClothFunc, VwPart4Sale,
@@ -51,7 +49,5 @@ void RegisterShopComponents() {
   engine::ComponentRegistry::RegisterAll<Market_Panel_Base, Market_Panel_Manager, Market_Panel_Model, Market_Panel_Chest,
                                          Market_Panel_Redeem, Market_Panel_Redeem_Item, Market_Panel_Sale,
                                          Market_Panel_Sale_Item>();
-  // The advert-coins tip of the popup hub leads to the market.
-  engine::ComponentRegistry::RegisterAll<AdTipSfx>();
   RegisterShopPageOpeners();
 }

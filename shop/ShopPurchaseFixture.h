@@ -12,7 +12,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"

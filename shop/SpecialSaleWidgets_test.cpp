@@ -11,7 +11,7 @@
 #include "core/tables/meta/EventShopTables.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "testing/RewardPageKit.h"

@@ -22,7 +22,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNames.h"

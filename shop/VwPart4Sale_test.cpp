@@ -10,7 +10,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"

@@ -26,7 +26,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "outfits/ZorvTryClothItem.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"

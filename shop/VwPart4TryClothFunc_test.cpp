@@ -15,7 +15,7 @@
 #include "core/tables/meta/EventShopTables.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"

@@ -24,7 +24,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "services/payment/PagePurchase.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/MarketListDrag.h"
 #include "shop/MarketTabPages.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/Message.h"
 #include "services/payment/PagePurchase.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/SlotPages.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"

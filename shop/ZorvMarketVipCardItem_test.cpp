@@ -12,7 +12,7 @@
 #include "engine/widgets/WidgetTween.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/MarketTabPages.h"

@@ -17,7 +17,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
 #include "services/payment/FeeCharging.h"

@@ -21,7 +21,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "ui/UiPages.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"

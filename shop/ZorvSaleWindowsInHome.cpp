@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketSaleItem.h"

@@ -9,7 +9,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 

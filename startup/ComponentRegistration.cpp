@@ -24,6 +24,7 @@
 #include "rewards/RewardsComponentRegistration.h"
 #include "run/RunComponentRegistration.h"
 #include "server/ServerComponentRegistration.h"
+#include "services/ServicesComponentRegistration.h"
 #include "shop/ShopComponentRegistration.h"
 #include "taskpages/TaskPagesComponentRegistration.h"
 #include "ui/UiComponentRegistration.h"
@@ -47,6 +48,7 @@ void RegisterAllComponents() {
   RegisterRewardsComponents();
   RegisterRunComponents();
   RegisterServerComponents();
+  RegisterServicesComponents();
   RegisterShopComponents();
   RegisterTaskPagesComponents();
   RegisterBlindBoxComponents();

@@ -64,7 +64,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "rewards/FreeCoins.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
@@ -101,6 +101,39 @@
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/UiPlayer.h"
 #include "weapons/WeaponServiceImpl.h"
+#include "events/detail/ZorvEventBuyTicksWindows.h"
+#include "events/ladder/DarkJoinTimes.h"
+#include "outfits/role/SkinPurchasePanels.h"
+#include "results/revive/VwDialogs4BattleRebrith.h"
+#include "shop/ShopDeliveries.h"
+#include "blindbox/ZorvBlindBoxShopSalePage.h"
+#include "taskpages/battlepass/BattlePassPages.h"
+#include "weapons/page/WeaponUiController.h"
+#include "seasonal/SeasonalShopRules.h"
+#include "shop/ZorvMarketSale.h"
+#include "shop/ZorvMarketVipCardItem.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/scenes/PreloadNeighbours.h"
+#include "hud/VwCtrls4Battle.h"
+#include "hud/VwParts4BattleTrophy.h"
+#include "hud/parts/VwParts4BattleCombo.h"
+#include "hud/parts/VwParts4BattleEnegy.h"
+#include "hud/parts/VwParts4BattleScore.h"
+#include "hud/pretools/VwDialogs4ToolActivePage.h"
+#include "layout/LayoutComponentRegistration.h"
+#include "layout/LayoutTable.h"
+#include "results/result/ResultPage.h"
+#include "engine/widgets/Panel.h"
+#include "ui/views/ViewBase.h"
+#include "core/services/AccountPages.h"
+#include "home/settings/SettingUIManager.h"
+#include "home/settings/SettingUiController.h"
+#include "server/account/SignUpAndLogInWindowControl.h"
+#include "shop/ShopRewards.h"
+#include "core/services/LaunchScreenPage.h"
+#include "server/launch/DownLoadAssetUiManager.h"
+#include "ui/UiPages.h"
+#include "events/ranking/ZorvRankShowPlayerInfo.h"
 
 namespace {
 
@@ -123,6 +156,48 @@ class RevealChestPage : public ChestPage {
  public:
   void ShowChests(const std::vector<std::string>& chestIds) override {
     chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
+  }
+  void RevealQueued(const std::vector<ZorvReward>& waiting, std::function<void()> onClose, GetRewardWay way) override {
+    chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+    page->SetZorvduplicateRewardlist(&waiting);
+    page->SetCloseChestPlayingUICallBack(std::move(onClose));
+    page->ShowQueuedRewardPage(nullptr, way);
+  }
+};
+
+// SettingsAndSignUpPages: the settings page and the sign-up window of the scene, found without
+// building one, and the shop's reward page.
+class SettingsAndSignUpPages : public AccountPages {
+ public:
+  void SettingsLoadingCover(bool shown) override {
+    if (SettingUiController* page = SettingsPage()) shown ? page->ShowLoading() : page->HideLoading();
+  }
+  void SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString) override {
+    if (SettingUiController* page = SettingsPage()) page->UpdateUserInfo(nickName, picString);
+  }
+  void SettingsShowUserInfo() override {
+    if (SettingUiController* page = SettingsPage()) page->ShowUserInfo();
+  }
+  void SettingsClickLogOut() override {
+    if (SettingUiController* page = SettingsPage()) page->ClickLogOut();
+  }
+  int SignUpChoice() override {
+    SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current();
+    return window != nullptr ? static_cast<int>(window->CurChooseType) : 0;
+  }
+  void CheckLogIn() override {
+    if (SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current()) window->CheckLogIn();
+  }
+  void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) override {
+    std::vector<ZorvReward> list;
+    for (const auto& [code, count] : rewards) list.push_back({code, count});
+    ShopRewards::ShowOnRewardPage(&list, std::move(onClose));
+  }
+
+ private:
+  static SettingUiController* SettingsPage() {
+    SettingUIManager* manager = SettingUIManager::Find();
+    return manager != nullptr ? manager->_settingUiController.Get() : nullptr;
   }
 };
 
@@ -254,6 +329,50 @@ ServiceFactoryCreators OlderCreators() {
   return c;
 }
 
+// WarmRunScenePages: the run scene's pages made ready before the run, so that no frame of it
+// builds one (PreloadNeighbours::WarmRunScene).
+void WarmRunScenePages() {
+  // The scene's own HUD only: instance() would add one to a scene without it.
+  if (auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>()) {
+    hud->PauseAndRebirthPage();
+    if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
+    if (hud->partEnegy) hud->partEnegy->PrepareEffects();
+    // The combo banner and the trophy counters first show mid-run; their texts and notice
+    // registrations are made now. A hidden view receives no notice, so nothing reaches them early.
+    if (hud->partBattleCombo) hud->partBattleCombo->OnReady();
+    if (hud->partBattleTrophy) hud->partBattleTrophy->OnReady();
+    // So are the score part's (the climb timer beside it, room for the pop-ups flying to it),
+    // which first shows as the run starts.
+    if (hud->partBattleScore) hud->partBattleScore->OnReady();
+    // The settlement shows at a run's end: its set-up is made now, and its panels' room.
+    if (ViewBase* settlement = hud->dialogSettleMent.Get()) {
+      settlement->OnReady();
+      engine::Panel::ReserveBelow(*settlement->gameObject());
+    }
+  }
+  // The tools page before the run shows as the run starts: its set-up is made now.
+  if (auto* tools = engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>(true)) tools->OnReady();
+  // The result page's and the dialogs' layout components read their tables when they first start,
+  // mid-run; read once a process, they are read here.
+  for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
+}
+
+// AddPaidGoodsSellers: every page folder that sells for real money hands its deliveries to the
+// purchase road, which runs them before any page hears of a payment.
+void AddPaidGoodsSellers() {
+  PaymentDelivery::AddSeller("shop", &ShopDeliveries::Register);
+  PaymentDelivery::AddSeller("blind box", &BlindBoxSaleDeliveries::Register);
+  PaymentDelivery::AddSeller("seasonal shop", &SeasonalShopRules::RegisterDeliveries);
+  PaymentDelivery::AddSeller("paid revive", &VwDialogs4BattleRebrith::RegisterDelivery);
+  PaymentDelivery::AddSeller("weapon sale", &WeaponUiController::RegisterDelivery);
+  PaymentDelivery::AddSeller("skins", &skinpurchase::RegisterDelivery);
+  PaymentDelivery::AddSeller("dark-mode joins", &DarkJoins::RegisterDelivery);
+  PaymentDelivery::AddSeller("event tickets", &EventPurchases::RegisterDelivery);
+  PaymentDelivery::AddSeller("battle pass", &BattlePassBuyWindow::RegisterDelivery);
+  PaymentDelivery::AddSeller("function goods", &ZorvMarketSale::RegisterDeliveries);
+  PaymentDelivery::AddSeller("VIP card", &ZorvMarketVipCardItem::RegisterDelivery);
+}
+
 }  // namespace
 
 void ComposeGameServices() {
@@ -265,6 +384,21 @@ void ComposeGameServices() {
   SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
   StaminaService::Install(std::make_unique<GirlPowerStamina>());
   ChestPage::Install(std::make_unique<RevealChestPage>());
+  AddPaidGoodsSellers();
+  PreloadNeighbours::UsePageWarmers(&WarmRunScenePages, [] {
+    // The scene's own page only, as with the HUD.
+    if (auto* page = engine::Object::FindObjectOfType<ResultPage>()) page->Prebuild();
+  });
+  AccountPages::Install(std::make_unique<SettingsAndSignUpPages>());
+  LaunchScreenPage::Use([]() -> LaunchScreenPage* { return DownLoadAssetUiManager::instance; },
+                        [] { return UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) != nullptr; });
+  RewardNeighbours::UseSelfPage([] {
+    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) {
+      details->ShowSelfPage();
+    } else {
+      engine::Log::Warning("stamina window: no ranked player's details page stands to show the player's own");
+    }
+  });
   GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());

@@ -8,6 +8,7 @@ namespace {
 class ScreenRecorderUncomposed final : public ScreenRecorder {
  public:
   void ContinueRec() override { engine::Log::Error("ScreenRecorder::ContinueRec asked before composition"); }
+  void Init() override { engine::Log::Error("ScreenRecorder::Init asked before composition"); }
 };
 std::function<ScreenRecorder*()>& Where() {
   static std::function<ScreenRecorder*()> where;
@@ -22,3 +23,8 @@ ScreenRecorder& ScreenRecorder::Shared() {
 }
 
 void ScreenRecorder::Use(std::function<ScreenRecorder*()> recorder) { Where() = std::move(recorder); }
+
+bool& ScreenRecorder::InstagramInstalled() {
+  static bool installed = false;
+  return installed;
+}

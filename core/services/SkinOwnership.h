@@ -33,6 +33,13 @@ class SkinOwnership {
   // DefaultSkinId: the id of the skin the table's default ("" key) gives; none without one.
   virtual std::optional<std::string> DefaultSkinId() { return std::nullopt; }
 
+  // RecordGetSkin: the player now owns the skin (a reward's grant); false, with nothing
+  // recorded, when the skin table lacks the id.
+  virtual bool RecordGetSkin(std::string_view /*skinId*/) { return false; }
+  // DropCache: the skin table's cached rows and ownership go, so the next question reads them
+  // again from the save (a log-out or an account switch changed it underneath).
+  virtual void DropCache() {}
+
   static SkinOwnership* Installed() { return Slot().get(); }
   // Install: null removes the answer. Returns what was installed before.
   static std::unique_ptr<SkinOwnership> Install(std::unique_ptr<SkinOwnership> skins) {

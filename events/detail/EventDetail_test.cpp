@@ -38,9 +38,9 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 

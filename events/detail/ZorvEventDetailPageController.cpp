@@ -38,7 +38,7 @@
 #include "run/start/GameStarter.h"
 #include "services/net/GameGate.h"
 #include "services/time/Tarnclock.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"

@@ -17,7 +17,7 @@
 #include "events/ladder/LadderPages.h"
 #include "events/ladder/ZorvTiaoZhanNormalItem.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/store/ZorvBillingService.h"
 #include "testing/ServerClientFixture.h"
 

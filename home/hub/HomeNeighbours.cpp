@@ -19,7 +19,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "home/messages/ZorvMessageBox.h"
 #include "rewards/FreeCoins.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"

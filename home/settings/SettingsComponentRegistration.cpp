@@ -10,7 +10,6 @@
 #include "home/settings/VwDialogs4ShouGanControl.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "services/account/ZorvThirdAccounts.h"
 #include "server/user/UserIconSelfController.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 
@@ -18,6 +17,5 @@ void RegisterSettingsComponents() {
   engine::ComponentRegistry::RegisterAll<
       SettingUIManager, SettingUiController, SettingUiToolBtnItem, VwDialogs4ShouGanControl, FeedbackListController,
       LanguageListController, LanguageItemController, ServerListController, ServerItemController, SettingZorvGenderPage,
-      SignUpAndLogInWindowControl, ZorvGuideChangeName, ZorvThirdLogInController, ZorvSwichThirdAccount,
-      ZorvBindThirdController, LogOutController, UserIconSelfController, ZorvGetUserICONByMissonTips>();
+      SignUpAndLogInWindowControl, ZorvGuideChangeName, UserIconSelfController, ZorvGetUserICONByMissonTips>();
 }

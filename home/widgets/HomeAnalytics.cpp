@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 
 void HomeAnalytics::Report(std::string_view event, std::vector<std::string> parameters) {
   RewardNeighbours::Shared().LogEvent(event, std::move(parameters));

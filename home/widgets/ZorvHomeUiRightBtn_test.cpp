@@ -17,7 +17,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/Transform.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "testing/ServerClientFixture.h"
 #include "testing/StatisticsTransport.h"
 

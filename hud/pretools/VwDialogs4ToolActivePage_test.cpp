@@ -23,7 +23,7 @@
 #include "pickups/ToolManager.h"
 #include "hud/pretools/VwCells4PreUseBuff.h"
 #include "player/Player.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"

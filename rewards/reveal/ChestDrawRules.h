@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/tables/ZorvReward.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 
 class ChestDrawRules {
  public:

@@ -12,7 +12,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 
 struct ClosedChest {
   std::string object;

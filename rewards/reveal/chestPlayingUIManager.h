@@ -33,7 +33,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
 #include "rewards/reveal/ChestDrawRules.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 
 namespace engine {
 class GameObject;

@@ -24,7 +24,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/ZorvUser.h"
 #include "services/scenes/MgrLoadScene.h"
 #include "ui/controls/MyButton.h"
@@ -103,24 +103,6 @@ void DownLoadAssetUiManager::Messages(engine::MessageTable& table) {
 }
 
 // ---- the rules ----
-
-std::string DownLoadAssetUiManager::TimeString2LocalTimeString(std::string_view target) {
-  const std::optional<engine::DateTime> serverTime = engine::DateTime::Parse(target);
-  if (!serverTime) return std::string(target);
-  const engine::TimeSpan deviceOffset = engine::DateTime::now() - engine::DateTime::utcNow();
-  const engine::DateTime local = serverTime->Add(deviceOffset).AddHours(-8.0);
-  return local.ToString("d") + "  " + local.ToString("HH:mm");
-}
-
-std::string DownLoadAssetUiManager::WeiHuText(std::string_view notice) {
-  std::string text(notice);
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
-  return text;
-}
-
-std::string_view DownLoadAssetUiManager::WeiHuAction(std::string_view notice) {
-  return notice.starts_with("9999") ? "DownNewPackageForGuoNei" : "TryGetLoading";
-}
 
 std::string_view DownLoadAssetUiManager::ChannelCode(APPChannel channel) {
   switch (channel) {

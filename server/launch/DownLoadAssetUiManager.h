@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/AppConstant.h"
+#include "core/services/LaunchScreenPage.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -38,7 +39,7 @@ class TextureWidget;
 }  // namespace engine
 class MyButton;
 
-class DownLoadAssetUiManager : public engine::ComponentOf<DownLoadAssetUiManager> {
+class DownLoadAssetUiManager : public engine::ComponentOf<DownLoadAssetUiManager>, public LaunchScreenPage {
  public:
   ZORV_COMPONENT(DownLoadAssetUiManager);
   static void DescribeFields(engine::Fields<DownLoadAssetUiManager>& fields);
@@ -62,22 +63,22 @@ class DownLoadAssetUiManager : public engine::ComponentOf<DownLoadAssetUiManager
   void OnDestroy() override;
 
   // --- called by the launch sequence and the asset step ---
-  void ShowDownLoadUi();
-  void SetPercentage(float percentage);
-  void SetDownUI();
+  void ShowDownLoadUi() override;
+  void SetPercentage(float percentage) override;
+  void SetDownUI() override;
   void SetLoadingConfigureUi() { SetDownUI(); }
   void SetLoadingAssetUi() { SetDownUI(); }
-  void ShowSimplePop(const std::string& info);
-  void ShowWeiHu(const std::string& obj);
+  void ShowSimplePop(const std::string& info) override;
+  void ShowWeiHu(const std::string& obj) override;
   void ShowWeiHuNotice(const std::string& NoticeTime);
-  void CloseWeihu();
+  void CloseWeihu() override;
   void StartVoidCtrl();
-  void showTryGetIPWindws() { showtishiwindows("TryGetIP"); }
-  void ShowNetworkPage() { showtishiwindows("ReStart"); }
+  void showTryGetIPWindws() override { showtishiwindows("TryGetIP"); }
+  void ShowNetworkPage() override { showtishiwindows("ReStart"); }
   void showtishiwindows(std::string_view onclickname);
   void closetishiwindows();
-  void ShowDownNewPackage();
-  void ShowAreaLimit();
+  void ShowDownNewPackage() override;
+  void ShowAreaLimit() override;
   void showGoogleLoading(bool) {}
   void showYinsi(bool isshow);
   void LoginWindows(bool isshow);
@@ -99,14 +100,6 @@ class DownLoadAssetUiManager : public engine::ComponentOf<DownLoadAssetUiManager
   void ChangeQRcode();
 
   // --- the rules, for the seam and tests ---
-  // TimeString2LocalTimeString: a server time (8 hours ahead of UTC, en-US) as the device's
-  // short date, two spaces and "HH:mm"; a text that does not parse comes back unchanged. The
-  // device's whole offset counts, minutes too (05:30 at UTC+5:30 for 08:00 server time).
-  static std::string TimeString2LocalTimeString(std::string_view target);
-  // WeiHuText: the notice with each two-character "\n" made a line break.
-  static std::string WeiHuText(std::string_view notice);
-  // WeiHuAction: the maintenance button's action for a notice.
-  static std::string_view WeiHuAction(std::string_view notice);
   // ChannelCode: the code the version label gets for a store channel ("XM" for Xiaomi).
   static std::string_view ChannelCode(APPChannel channel);
   // UpdateText: the status text one step on ("DOWNLOADING." to "..", ".." to "...", "..." to ".").

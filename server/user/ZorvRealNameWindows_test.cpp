@@ -22,7 +22,7 @@
 #include "services/payment/channels/SDKvivoAccountManager.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/account/XiaoMiSDKManager.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "engine/scene/Transform.h"
 #include "testing/ServerClientFixture.h"

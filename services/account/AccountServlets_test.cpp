@@ -18,7 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "app/zorv-server/AccountSecrets.h"
 #include "services/account/AccountCredentials.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/net/GameGate.h"
 #include "engine/net/ChannelKey.h"
 #include "engine/platform/Application.h"

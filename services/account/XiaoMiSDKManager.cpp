@@ -11,7 +11,7 @@
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequest.h"
 #include "services/payment/EU_Bridge.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/net/ServerSettings.h"
 #include "services/net/WWWMgr.h"
 

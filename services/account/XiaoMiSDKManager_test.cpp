@@ -13,7 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PluginBridge.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "testing/AccountServerFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/json/Json.h"
-#include "outfits/DBSkinOpt.h"
+#include "core/services/SkinOwnership.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -28,7 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "services/account/AccountCredentials.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/ServerReplies.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
@@ -658,7 +658,7 @@ void ZorvHttpClien::_ClearData() {
   if (!PlayerPrefs::WaitForPendingWrites()) engine::Log::Warning("ZorvHttpClien: the last save write had failed");
   CopyAside(PlayerPrefs::GetCurrentFileName());
   CopyAside(PlayerPrefs::GetCurrentSecureFileName());
-  DBSkinOpt::DoClear();
+  if (SkinOwnership* skins = SkinOwnership::Installed()) skins->DropCache();
   PlayerPrefs::DeleteAll();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->SetGuideIndex(-1);

@@ -21,7 +21,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneManager.h"
 #include "services/account/AccountCredentials.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/account/XiaoMiSDKManager.h"
 #include "services/net/GameGate.h"

@@ -1,6 +1,5 @@
 #include "services/launch/DownAssetManager.h"
 
-#include "photo/IOSHelper.h"
 
 #include "engine/templates/Fields.h"
 
@@ -11,6 +10,8 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ReadWriteSupport.h"
+#include "core/services/LaunchScreenPage.h"
+#include "core/services/ScreenRecorder.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -31,21 +32,19 @@
 #include "services/payment/channels/HuaWeiSDKManager.h"
 #include "services/payment/channels/SDKOppoAccountManager.h"
 #include "services/payment/channels/SDKvivoAccountManager.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/ByteSDKManager.h"
 #include "services/account/ChannelBridge.h"
 #include "services/account/SDKGameCenter.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/account/StoreChannelLeastForms.h"
 #include "services/account/XiaoMiSDKManager.h"
-#include "server/launch/DownLoadAssetUiManager.h"
 #include "services/launch/PreGameDownAsset.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/TrackedBundleVersion.h"
 #include "services/net/WWWMgr.h"
 #include "services/time/Tarnclock.h"
-#include "ui/UiPages.h"
 #include "ui/views/ViewBase.h"
 
 namespace {
@@ -66,7 +65,7 @@ std::unique_ptr<LaunchScreen> LaunchScreen::Use(std::unique_ptr<LaunchScreen> sc
   return previous;
 }
 namespace {
-DownLoadAssetUiManager* Screen() { return DownLoadAssetUiManager::instance; }
+LaunchScreenPage* Screen() { return LaunchScreenPage::Showing(); }
 }  // namespace
 
 void LaunchScreen::ShowDownLoadUi() {
@@ -83,9 +82,9 @@ void LaunchScreen::ShowDownNewPackage() {
 }
 void LaunchScreen::ShowWeiHu(const std::string& notice) {
   weiHuShown_ = true;
-  weiHuAction_ = std::string(DownLoadAssetUiManager::WeiHuAction(notice));
-  const std::string text = DownLoadAssetUiManager::WeiHuText(notice);
-  Shown("ShowWeiHu " + (notice.starts_with("9999") ? text : DownLoadAssetUiManager::TimeString2LocalTimeString(text)));
+  weiHuAction_ = std::string(LaunchScreenPage::WeiHuAction(notice));
+  const std::string text = LaunchScreenPage::WeiHuText(notice);
+  Shown("ShowWeiHu " + (notice.starts_with("9999") ? text : LaunchScreenPage::TimeString2LocalTimeString(text)));
   if (Screen() != nullptr) Screen()->ShowWeiHu(notice);
 }
 void LaunchScreen::CloseWeihu() {
@@ -134,7 +133,7 @@ void DownAssetManager::ShowMinorsNotice(bool shown) {
 
 void DownAssetManager::Start() {
   // The launch screen is part of the launch scene; a scene built without it gets the page.
-  if (DownLoadAssetUiManager::instance == nullptr && UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) == nullptr) {
+  if (!LaunchScreenPage::BuildIfMissing()) {
     engine::Log::Error("DownAssetManager: the launch screen could not be built; the launch goes on without it");
   }
   CheckiSSecurityAren();
@@ -215,7 +214,7 @@ void DownAssetManager::IniteALLDate() {
   FBSDK::shareInstance()->Init();
   ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
-  IOSHelper::shareInstance()->Init();
+  ScreenRecorder::Shared().Init();
   GameGate::sharedInstance()->InitData();
   Passed("start-up");
   GameEntranceAndInitAD();

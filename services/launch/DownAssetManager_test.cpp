@@ -22,7 +22,7 @@
 #include "services/payment/channels/HuaWeiSDKManager.h"
 #include "services/payment/channels/SDKOppoAccountManager.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "services/launch/PreGameDownAsset.h"
 #include "services/net/GameGate.h"
@@ -234,9 +234,9 @@ TEST(LaunchScreenTest, TheMaintenanceEndTimeIsShownInTheDevicesWholeOffsetAnd999
                         {-5.0, "12/31/2020  19:00"}};
   for (const Case& c : cases) {
     engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(c.offsetHours));
-    EXPECT_EQ(DownLoadAssetUiManager::TimeString2LocalTimeString("2021-01-01 08:00:00"), c.shown) << c.offsetHours;
+    EXPECT_EQ(LaunchScreenPage::TimeString2LocalTimeString("2021-01-01 08:00:00"), c.shown) << c.offsetHours;
   }
-  EXPECT_EQ(DownLoadAssetUiManager::TimeString2LocalTimeString("soon"), "soon");
+  EXPECT_EQ(LaunchScreenPage::TimeString2LocalTimeString("soon"), "soon");
 
   auto previous = LaunchScreen::Use(nullptr);
   LaunchScreen::Get().ShowWeiHu("2021-01-01 08:00:00");

@@ -12,14 +12,14 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/TrackedBundleVersion.h"
 #include "engine/json/Json.h"
 #include "services/payment/ads/DoZadADManager.h"
 #include "services/payment/EU_Bridge.h"
 #include "services/payment/channels/FBSDK.h"
-#include "photo/IOSHelper.h"
+#include "core/services/ScreenRecorder.h"
 
 namespace {
 
@@ -348,6 +348,6 @@ void GameGate::_CallJson(const std::string& reply) {
   if (read->Member("pkgName") == "com.facebook.katana") {
     FBSDKHandle::isInstalledFB = isInstalled;
   } else {
-    IOSHelper::isInApkInstagram = isInstalled;
+    ScreenRecorder::InstagramInstalled() = isInstalled;
   }
 }

@@ -12,7 +12,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "engine/json/Json.h"
-#include "outfits/DBSkinOpt.h"
+#include "core/services/SkinOwnership.h"
 #include "core/services/IZorvUserService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -21,7 +21,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "services/account/AccountCredentials.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/SDKGameCenter.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
@@ -351,7 +351,7 @@ engine::Routine GameGate::DelayGotoHome(float sec) {
 
 void GameGate::CFLogOut() {
   AccountNeighbours& around = AccountNeighbours::Get();
-  DBSkinOpt::DoClear();
+  if (SkinOwnership* skins = SkinOwnership::Installed()) skins->DropCache();
   PlayerPrefs::DeleteAll();
   ZorvHttpClien::DropRestoreCopies();
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService()->DeleteUserPlayerprefsOpenKey();

@@ -7,20 +7,11 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ChestPage.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
-#include "events/detail/ZorvEventBuyTicksWindows.h"
-#include "events/ladder/DarkJoinTimes.h"
-#include "outfits/role/SkinPurchasePanels.h"
-#include "results/revive/VwDialogs4BattleRebrith.h"
-#include "rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
-#include "shop/ShopDeliveries.h"
-#include "blindbox/ZorvBlindBoxShopSalePage.h"
-#include "taskpages/battlepass/BattlePassPages.h"
-#include "weapons/page/WeaponUiController.h"
-#include "seasonal/SeasonalShopRules.h"
 
 namespace PaymentDelivery {
 namespace {
@@ -32,6 +23,10 @@ std::map<std::string, Grant, std::less<>>& Grants() {
 std::vector<std::pair<std::string, Resolver>>& Families() {
   static std::vector<std::pair<std::string, Resolver>> families;
   return families;
+}
+std::vector<std::pair<std::string, std::function<void()>>>& Sellers() {
+  static std::vector<std::pair<std::string, std::function<void()>>> sellers;
+  return sellers;
 }
 bool& GameDeliveriesRegistered() {
   static bool registered = false;
@@ -55,9 +50,14 @@ std::string GoodsKey(std::string_view productId) { return "PayGoods_" + std::str
 // RoleFlag: a privilege of the default character, kept with the character data.
 Grant RoleFlag(std::string flag) {
   return [flag = std::move(flag)](const std::string&) {
-    RewardNeighbours& neighbours = RewardNeighbours::Shared();
-    neighbours.SetRoleFlag(flag);
-    neighbours.SaveCharactersData();
+    RoleService* roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService();
+    RoleDetailData* role = roles->GetDefaultCharacter();
+    if (role == nullptr) return;
+    if (flag == "freepower") role->isInfinitePowerForTest = true;
+    if (flag == "noadsfreecoin") role->IsINNoADsInFreecoinForTest = true;
+    if (flag == "freecointriplecard") role->IsINTripleInFreecoinForTest = true;
+    if (flag == "noadsrebirth") role->IsINNoADsRebirthForTest = true;
+    roles->SaveCharactersData();
   };
 }
 
@@ -117,11 +117,8 @@ void RevealQueued(std::function<void()> onClose, GetRewardWay way) {
     if (onClose) onClose();
     return;
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&waiting);
-  page->SetCloseChestPlayingUICallBack(std::move(onClose));
   // They wait on the queue already: the page grants them from there, never queues them again.
-  page->ShowQueuedRewardPage(nullptr, way);
+  ChestPage::Shared().RevealQueued(waiting, std::move(onClose), way);
 }
 
 int TakeQueued(const std::vector<ZorvReward>& rewards) {
@@ -142,17 +139,19 @@ int TakeQueued(const std::vector<ZorvReward>& rewards) {
   return granted;
 }
 
+void AddSeller(std::string_view name, std::function<void()> registerDeliveries) {
+  for (auto& [known, existing] : Sellers()) {
+    if (known == name) {
+      existing = std::move(registerDeliveries);
+      return;
+    }
+  }
+  Sellers().emplace_back(std::string(name), std::move(registerDeliveries));
+}
+
 void RegisterGameDeliveries() {
   GameDeliveriesRegistered() = true;
-  ShopDeliveries::Register();
-  BlindBoxSaleDeliveries::Register();
-  SeasonalShopRules::RegisterDeliveries();
-  VwDialogs4BattleRebrith::RegisterDelivery();
-  WeaponUiController::RegisterDelivery();
-  skinpurchase::RegisterDelivery();
-  DarkJoins::RegisterDelivery();
-  EventPurchases::RegisterDelivery();
-  BattlePassBuyWindow::RegisterDelivery();
+  for (const auto& [name, registerDeliveries] : Sellers()) registerDeliveries();
   ZorvIosSubscriptionManager::RegisterDelivery();
   Register("Infinite_Power", RoleFlag("freepower"));
   Register("Infinite_NoADsFreecoin", RoleFlag("noadsfreecoin"));

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/tables/ZorvReward.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 
 namespace PaymentDelivery {
 
@@ -56,7 +56,13 @@ void RevealQueued(std::function<void()> onClose, GetRewardWay way = GetRewardWay
 // of each of `rewards` leaves "K_G_RL" and is granted, in one flush. Entries another pass already
 // granted are skipped. Returns how many were granted.
 int TakeQueued(const std::vector<ZorvReward>& rewards);
-// RegisterGameDeliveries: the deliveries of the game's sellers whose goods are fixed.
+// AddSeller: `registerDeliveries` makes the Register and RegisterFamily calls of one part of the
+// game that sells for real money (the shop, the revive, the weapon sale ...). Sellers live above
+// the purchase road, so they hand their deliveries down here at start-up instead of the road
+// naming them; each runs, in the order added, whenever the game's deliveries are registered.
+// Added again under the same name it replaces the earlier one, so composing twice is harmless.
+void AddSeller(std::string_view name, std::function<void()> registerDeliveries);
+// RegisterGameDeliveries: the deliveries of every seller added and of the road's own products.
 void RegisterGameDeliveries();
 void ResetForTesting();
 

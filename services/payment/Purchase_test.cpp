@@ -30,7 +30,7 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 #include "services/account/XiaoMiSDKManager.h"
 #include "services/net/GameGate.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"

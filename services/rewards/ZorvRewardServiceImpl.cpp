@@ -24,8 +24,8 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/RewardNeighbours.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 
 using Quillon::PlayerPrefs;

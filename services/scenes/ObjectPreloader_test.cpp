@@ -17,7 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
-#include "server/scenes/PreloadNeighbours.h"
+#include "services/scenes/PreloadNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 

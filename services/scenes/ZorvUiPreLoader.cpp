@@ -13,8 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "services/account/ZorvHttpClien.h"
-#include "server/scenes/PreloadNeighbours.h"
-#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "services/scenes/PreloadNeighbours.h"
+#include "services/scenes/SwitchSceneLoadingCover.h"
 #include "visuals/model/ZorvModeCompounder.h"
 
 void ZorvUiPreLoader::Start() {

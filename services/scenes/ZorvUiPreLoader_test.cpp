@@ -13,8 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "server/scenes/PreloadNeighbours.h"
-#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "services/scenes/PreloadNeighbours.h"
+#include "services/scenes/SwitchSceneLoadingCover.h"
 #include "testing/EngineTest.h"
 
 namespace {

@@ -22,15 +22,13 @@
 #include "services/payment/FeeCharging.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/payment/SDKxiaomiPay.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/net/ZorvHttpPost.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "shop/ZorvMarketSale.h"
-#include "shop/ZorvMarketVipCardItem.h"
 
 namespace {
 
@@ -151,8 +149,6 @@ void ZorvBillingService::Init() {
   Initialised() = true;
   BuyRecordsOpt::instance().init();
   PaymentDelivery::RegisterGameDeliveries();
-  ZorvMarketSale::RegisterDeliveries();
-  ZorvMarketVipCardItem::RegisterDelivery();
   XiaomiPay::InitInstance([](bool success, const std::string& goodsCode, const std::string& message,
                              const std::string& failMessage) {
     SharedZorvBillingService()._callPurchase(success, goodsCode, message, failMessage);

@@ -9,7 +9,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "services/time/TimeService.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 
 using Quillon::PlayerPrefs;

@@ -12,7 +12,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "services/time/TimeService.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 
 using Quillon::PlayerPrefs;

@@ -9,7 +9,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/scene/Ref.h"
 #include "services/time/TimeService.h"
 #include "services/user/Trie.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 
 namespace {
 

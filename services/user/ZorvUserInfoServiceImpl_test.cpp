@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "services/user/Trie.h"
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {

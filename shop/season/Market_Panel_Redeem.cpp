@@ -14,7 +14,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"

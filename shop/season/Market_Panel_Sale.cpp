@@ -11,7 +11,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"

@@ -20,7 +20,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"

@@ -27,7 +27,7 @@
 #include "outfits/DBSkinOpt.h"
 #include "services/payment/PaymentDelivery.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"

@@ -23,7 +23,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "rewards/reveal/GetRewardWay.h"
+#include "core/services/GetRewardWay.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"

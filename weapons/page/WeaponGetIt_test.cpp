@@ -9,7 +9,7 @@
 #include "core/services/ITimeService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/Object.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "weapons/page/WeaponGetIt.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"

@@ -14,7 +14,7 @@
 #include "engine/platform/Application.h"
 #include "services/payment/ads/SDKAdsNetworks.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 

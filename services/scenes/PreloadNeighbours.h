@@ -14,6 +14,7 @@
 //   PreloadNeighbours::Use(std::make_unique<DarkRun>());
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,4 +66,10 @@ class PreloadNeighbours {
   // moon and sky get the material of their own that the first theme change would give them;
   // called once the pool is filled.
   virtual void WarmThemedMaterials();
+
+  // UsePageWarmers: the run's pages (the battle HUD and its parts, the tools page, the layout
+  // tables) and the result page stand above the preload; the composition root hands in how to
+  // warm them: `runScenePages` first thing in WarmRunScene, `resultPage` as WarmResultPage. Without
+  // them the pages are built when they first show.
+  static void UsePageWarmers(std::function<void()> runScenePages, std::function<void()> resultPage);
 };

@@ -1,4 +1,6 @@
-#include "server/scenes/PreloadNeighbours.h"
+#include "services/scenes/PreloadNeighbours.h"
+
+#include <functional>
 
 #include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
@@ -20,17 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
-#include "hud/VwCtrls4Battle.h"
-#include "hud/VwParts4BattleTrophy.h"
-#include "hud/parts/VwParts4BattleCombo.h"
-#include "hud/parts/VwParts4BattleEnegy.h"
-#include "hud/parts/VwParts4BattleScore.h"
-#include "hud/pretools/VwDialogs4ToolActivePage.h"
-#include "layout/LayoutComponentRegistration.h"
-#include "layout/LayoutTable.h"
 #include "monsters/Monster.h"
-#include "results/result/ResultPage.h"
-#include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
@@ -46,6 +38,15 @@ constexpr std::size_t kRunningObjectsReserved = 256;
 constexpr std::size_t kWidgetsPerLifeBar = 6;
 constexpr std::size_t kSaveEntriesReserved = 256;
 
+struct PreloadPageWarmers {
+  std::function<void()> runScene;
+  std::function<void()> resultPage;
+};
+PreloadPageWarmers& PageWarmers() {
+  static PreloadPageWarmers warmers;
+  return warmers;
+}
+
 std::unique_ptr<PreloadNeighbours>& PreloadNeighboursInstalled() {
   static std::unique_ptr<PreloadNeighbours> installed = std::make_unique<PreloadNeighbours>();
   return installed;
@@ -55,6 +56,10 @@ std::unique_ptr<PreloadNeighbours>& PreloadNeighboursInstalled() {
 PreloadNeighbours& PreloadNeighbours::Shared() { return *PreloadNeighboursInstalled(); }
 void PreloadNeighbours::Use(std::unique_ptr<PreloadNeighbours> neighbours) {
   PreloadNeighboursInstalled() = neighbours ? std::move(neighbours) : std::make_unique<PreloadNeighbours>();
+}
+
+void PreloadNeighbours::UsePageWarmers(std::function<void()> runScenePages, std::function<void()> resultPage) {
+  PageWarmers() = {std::move(runScenePages), std::move(resultPage)};
 }
 
 bool PreloadNeighbours::GetEventModeStatus() { return RunNeighbours::Shared().GetEventModeStatus(); }
@@ -102,26 +107,8 @@ PreloadNeighbours::HolidayMarket PreloadNeighbours::RunningHolidayMarket() {
 }
 
 void PreloadNeighbours::WarmRunScene() {
-  // The scene's own HUD only: instance() would add one to a scene without it.
-  if (auto* hud = engine::Object::FindObjectOfType<VwCtrls4Battle>()) {
-    hud->PauseAndRebirthPage();
-    if (hud->dialogRebirth) hud->dialogRebirth->Prepare();
-    if (hud->partEnegy) hud->partEnegy->PrepareEffects();
-    // The combo banner and the trophy counters first show mid-run; their texts and notice
-    // registrations are made now. A hidden view receives no notice, so nothing reaches them early.
-    if (hud->partBattleCombo) hud->partBattleCombo->OnReady();
-    if (hud->partBattleTrophy) hud->partBattleTrophy->OnReady();
-    // So are the score part's (the climb timer beside it, room for the pop-ups flying to it),
-    // which first shows as the run starts.
-    if (hud->partBattleScore) hud->partBattleScore->OnReady();
-    // The settlement shows at a run's end: its set-up is made now, and its panels' room.
-    if (ViewBase* settlement = hud->dialogSettleMent.Get()) {
-      settlement->OnReady();
-      engine::Panel::ReserveBelow(*settlement->gameObject());
-    }
-  }
-  // The tools page before the run shows as the run starts: its set-up is made now.
-  if (auto* tools = engine::Object::FindObjectOfType<VwDialogs4ToolActivePage>(true)) tools->OnReady();
+  // The run's pages stand above the preload: the composition root warms them.
+  if (PageWarmers().runScene) PageWarmers().runScene();
   // The model views of the run's pages (the task card's) first show mid-run: their cameras are
   // made now, and the service factory the task card asks for.
   for (engine::ModelViewWidget* view : engine::Object::FindObjectsOfType<engine::ModelViewWidget>(true)) view->PrepareCamera();
@@ -149,9 +136,6 @@ void PreloadNeighbours::WarmRunScene() {
       spawner->SetActive(false);
     }
   }
-  // The result page's and the dialogs' layout components read their tables when they first start,
-  // mid-run; read once a process, they are read here.
-  for (const layout::TableOf& table : layout::EveryTable()) (void)layout::LayoutTable::Load(table.component, table.names);
   // A save point's daily-task report looks its measure up by name.
   WarmReportNames();
   // The HUD's bars and the lane change's tilt build small sequences as the run goes; the
@@ -166,8 +150,7 @@ void PreloadNeighbours::WarmRunScene() {
 }
 
 void PreloadNeighbours::WarmResultPage() {
-  // The scene's own page only, as with the HUD.
-  if (auto* page = engine::Object::FindObjectOfType<ResultPage>()) page->Prebuild();
+  if (PageWarmers().resultPage) PageWarmers().resultPage();
 }
 
 void PreloadNeighbours::WarmThemedMaterials() {

@@ -1,9 +1,9 @@
-#include "server/user/UserInfoNeighbours.h"
+#include "services/user/UserInfoNeighbours.h"
 
 #include "services/account/SDKGameCenter.h"
 
 #include "core/AudioService.h"
-#include "home/widgets/HomeSceneProps.h"
+#include "ui/UiNeighbours.h"
 #include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -72,6 +72,6 @@ int UserInfoNeighbours::DefaultCharacterAddMaxEventTicks() {
   return role != nullptr ? role->AddMaxEventTicks : 0;
 }
 
-bool UserInfoNeighbours::HomePlayerHolderExists() { return UiPlayer::sharedPlayer() != nullptr; }
+bool UserInfoNeighbours::HomePlayerHolderExists() { return UiNeighbours::Current().HomePlayerExists(); }
 
 bool UserInfoNeighbours::IsThirdSignIn() { return SDKGameCenter::sharedInstance()->m_isThird(); }

@@ -1,22 +1,19 @@
-#include "server/account/AccountNeighbours.h"
+#include "services/account/AccountNeighbours.h"
 
 #include <utility>
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
+#include "core/services/AccountPages.h"
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvMessageService.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "core/tables/ZorvReward.h"
-#include "shop/ShopRewards.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
-#include "home/settings/SettingUIManager.h"
 #include "player/InputManager.h"
-#include "home/settings/SettingUiController.h"
-#include "server/account/SignUpAndLogInWindowControl.h"
 #include "services/account/SDKGameCenter.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/account/XiaoMiSDKManager.h"
@@ -61,9 +58,7 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
     if (onClose) onClose();
     return;
   }
-  std::vector<ZorvReward> list;
-  for (const auto& [code, count] : rewards) list.push_back({code, count});
-  ShopRewards::ShowOnRewardPage(&list, std::move(onClose));
+  AccountPages::Shared().ShowRewardPage(rewards, std::move(onClose));
 }
 
 namespace {
@@ -92,37 +87,15 @@ void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()-
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }
 
-namespace {
-// SettingsPage: the open settings page's controller, without building one.
-SettingUiController* SettingsPage() {
-  SettingUIManager* manager = SettingUIManager::Find();
-  return manager != nullptr ? manager->_settingUiController.Get() : nullptr;
-}
-}  // namespace
-
-void AccountNeighbours::SettingsLoadingCover(bool shown) {
-  if (SettingUiController* page = SettingsPage()) shown ? page->ShowLoading() : page->HideLoading();
-}
-
+// The pages the servlets drive stand above the account client: they are reached through the
+// composition root's AccountPages.
+void AccountNeighbours::SettingsLoadingCover(bool shown) { AccountPages::Shared().SettingsLoadingCover(shown); }
 void AccountNeighbours::SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString) {
-  if (SettingUiController* page = SettingsPage()) page->UpdateUserInfo(nickName, picString);
+  AccountPages::Shared().SettingsShowNameAndIcon(nickName, picString);
 }
-
-void AccountNeighbours::SettingsShowUserInfo() {
-  if (SettingUiController* page = SettingsPage()) page->ShowUserInfo();
-}
-
-void AccountNeighbours::SettingsClickLogOut() {
-  if (SettingUiController* page = SettingsPage()) page->ClickLogOut();
-}
-
-int AccountNeighbours::SignUpChoice() {
-  SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current();
-  return window != nullptr ? static_cast<int>(window->CurChooseType) : 0;
-}
-
-void AccountNeighbours::CheckLogIn() {
-  if (SignUpAndLogInWindowControl* window = SignUpAndLogInWindowControl::Current()) window->CheckLogIn();
-}
+void AccountNeighbours::SettingsShowUserInfo() { AccountPages::Shared().SettingsShowUserInfo(); }
+void AccountNeighbours::SettingsClickLogOut() { AccountPages::Shared().SettingsClickLogOut(); }
+int AccountNeighbours::SignUpChoice() { return AccountPages::Shared().SignUpChoice(); }
+void AccountNeighbours::CheckLogIn() { AccountPages::Shared().CheckLogIn(); }
 
 void AccountNeighbours::ApplySwipeSetting() { InputManager::InHomeSceneCheckAndSaveShouGanValue(); }

@@ -1,4 +1,4 @@
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 
 #include <algorithm>
 
@@ -15,9 +15,8 @@
 #include "core/tables/meta/UserICON.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
-#include "events/ranking/ZorvRankShowPlayerInfo.h"
-#include "outfits/DBSkinOpt.h"
-#include "outfits/OutfitServiceNeighbours.h"
+#include "core/ZorvServerTimeService.h"
+#include "core/services/SkinOwnership.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
@@ -174,11 +173,20 @@ void RewardNeighbours::ShowPayFailPopup() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }
 
+namespace {
+std::function<void()>& SelfPageOpener() {
+  static std::function<void()> opener;
+  return opener;
+}
+}  // namespace
+
+void RewardNeighbours::UseSelfPage(std::function<void()> showSelfPage) { SelfPageOpener() = std::move(showSelfPage); }
+
 void RewardNeighbours::ShowSelfPage() {
-  if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) {
-    details->ShowSelfPage();
+  if (SelfPageOpener()) {
+    SelfPageOpener()();
   } else {
-    engine::Log::Warning("stamina window: no ranked player's details page stands to show the player's own");
+    engine::Log::Warning("stamina window: no ranked player's details page is composed to show the player's own");
   }
 }
 
@@ -220,7 +228,7 @@ void RewardNeighbours::SetRoleFlag(std::string_view flag) {
 
 bool RewardNeighbours::IsFreePower() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
-  return role != nullptr && role->IsFreePower(OutfitServiceNeighbours::Shared().UnbiasedNowTicks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
+  return role != nullptr && role->IsFreePower(ZorvServerTimeService::LocalNow().ticks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
 }
 
 bool RewardNeighbours::GetEquipmentPartIsOwned(std::string_view partId) {
@@ -275,17 +283,15 @@ int RewardNeighbours::HairReturnGoldFish(std::string_view hairId) {
 }
 
 bool RewardNeighbours::SkinIsGot(std::string_view skinKey) {
-  DBSkinOpt& table = DBSkinOpt::instance();
-  LocDBSkin* skin = table.getLocDBSkinByKey(skinKey);
-  return skin != nullptr && table.checkIsGet(*skin);
+  SkinOwnership* skins = SkinOwnership::Installed();
+  return skins != nullptr && skins->SkinIsGet(skinKey).value_or(false);
 }
 
 void RewardNeighbours::RecordGetSkin(std::string_view skinKey) {
-  if (DBSkinOpt::instance().getLocDBSkinByKey(skinKey) == nullptr) {
+  SkinOwnership* skins = SkinOwnership::Installed();
+  if (skins == nullptr || !skins->RecordGetSkin(skinKey)) {
     engine::Log::Warning("reward: no skin \"" + std::string(skinKey) + "\"; nothing granted");
-    return;
   }
-  DBSkinOpt::instance().recordGetSkin(skinKey, "");
 }
 
 void RewardNeighbours::OnKPIChanged(std::string_view targetType, int amount) {

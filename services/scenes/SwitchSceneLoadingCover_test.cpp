@@ -1,4 +1,4 @@
-#include "server/scenes/SwitchSceneLoadingCover.h"
+#include "services/scenes/SwitchSceneLoadingCover.h"
 
 #include <gtest/gtest.h>
 

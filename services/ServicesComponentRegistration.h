@@ -1,0 +1,8 @@
+// RegisterServicesComponents: registers every component class of services/ that templates and
+// scene files may name (ComponentRegistry.h); calling it again is harmless. RegisterAllComponents()
+// (startup/ComponentRegistration.h) calls it.
+//
+// A new component class of services/ joins the list in services/ServicesComponentRegistration.cpp.
+#pragma once
+
+void RegisterServicesComponents();
