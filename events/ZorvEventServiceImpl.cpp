@@ -195,10 +195,12 @@ EventStatus ZorvEventServiceImpl::GetEventStatus(const ZorvEventInfo& info) {
     return EventStatus::DELETE;
   }
   const engine::DateTime now = ZorvServerTimeService::Shared()->GetCurSvDateTime();
+  // Each window holds its first instant and not its last, so an event's own start time already
+  // reads open and no instant falls between two windows.
   if (now < *show) return EventStatus::NOT_IN_WINDOW;
-  if (now > *show && now < *start) return EventStatus::PRE_OPEN;
-  if (now > *start && now < *end) return EventStatus::OPEN;
-  if (now > *end && now < *del) return EventStatus::CLOSED;
+  if (now < *start) return EventStatus::PRE_OPEN;
+  if (now < *end) return EventStatus::OPEN;
+  if (now < *del) return EventStatus::CLOSED;
   return EventStatus::DELETE;
 }
 

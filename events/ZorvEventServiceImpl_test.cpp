@@ -107,23 +107,28 @@ TEST_F(EventServiceTest, TheServiceLivesOnItsObjectWithItsThreeHoldersAndStartsW
       << "the old object went";
 }
 
-TEST_F(EventServiceTest, AnEventsStateFollowsTheServerClockWithStrictComparisons) {
+TEST_F(EventServiceTest, EachInstantOfAnEventsWindowsHasExactlyOneStatus) {
   const ZorvEventInfo info = Event(5);
   struct Case {
     int hour, minute;
     std::int64_t ticks;
     EventStatus status;
   };
+  // Each window begins at its own time, to the tick, and ends one tick before the next one's.
   const Case cases[] = {
-      {8, 59, 0, EventStatus::NOT_IN_WINDOW}, {9, 0, 0, EventStatus::DELETE},     {9, 0, 1, EventStatus::PRE_OPEN},
-      {9, 59, 0, EventStatus::PRE_OPEN},      {10, 0, 0, EventStatus::DELETE},    {10, 0, 1, EventStatus::OPEN},
-      {11, 59, 0, EventStatus::OPEN},         {12, 0, 0, EventStatus::DELETE},    {12, 0, 1, EventStatus::CLOSED},
-      {13, 0, 0, EventStatus::DELETE},        {13, 0, 1, EventStatus::DELETE},
+      {8, 59, 0, EventStatus::NOT_IN_WINDOW}, {9, 0, -1, EventStatus::NOT_IN_WINDOW}, {9, 0, 0, EventStatus::PRE_OPEN},
+      {9, 0, 1, EventStatus::PRE_OPEN},       {10, 0, -1, EventStatus::PRE_OPEN},     {10, 0, 0, EventStatus::OPEN},
+      {10, 0, 1, EventStatus::OPEN},          {12, 0, -1, EventStatus::OPEN},         {12, 0, 0, EventStatus::CLOSED},
+      {12, 0, 1, EventStatus::CLOSED},        {13, 0, -1, EventStatus::CLOSED},       {13, 0, 0, EventStatus::DELETE},
+      {13, 0, 1, EventStatus::DELETE},
   };
   for (const Case& c : cases) {
     At(c.hour, c.minute, c.ticks);
-    EXPECT_EQ(events->GetEventStatus(info), c.status) << c.hour << ":" << c.minute << " +" << c.ticks << " ticks";
+    EXPECT_EQ(events->GetEventStatus(info), c.status) << c.hour << ":" << c.minute << " " << c.ticks << " ticks";
   }
+  At(10, 0, 0);
+  events->SetZorvEventInfoList({info});
+  EXPECT_TRUE(events->GetCanJoinEventInfoList()) << "an event is listed at its own start";
 
   // A delete time not after the end: nothing between them is CLOSED.
   ZorvEventInfo early = info;

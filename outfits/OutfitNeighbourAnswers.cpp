@@ -9,6 +9,7 @@
 #include "outfits/DBSkinOpt.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
+#include "outfits/OutfitServiceNeighbours.h"
 
 bool OutfitRedPointSources::AnyNewHair() const {
   HairService* hairs = Factory()->GetHairService();
@@ -42,6 +43,12 @@ std::vector<RedPointSkin> OutfitRedPointSources::HeroineSkins() const {
     for (LocDBSkin* skin : *list) skins.push_back({skin->costType, skin->costVal, table.checkIsGet(*skin)});
   }
   return skins;
+}
+
+// The level-mode skins (k006, k007) light their red point once their level is complete.
+bool OutfitRedPointSources::DarkLevelComplete(int level) const { return OutfitServiceNeighbours::Shared().DarkLevelComplete(level); }
+bool OutfitRedPointSources::GoldCityLevelComplete(int level) const {
+  return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(level);
 }
 
 int OutfitRedPointSources::TotalLoginDays() const { return Factory()->GetGameStatisticsService()->GetLogInTotalDays(); }

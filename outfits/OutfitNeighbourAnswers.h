@@ -20,6 +20,8 @@ class OutfitRedPointSources : public NoRedPointSources {
   bool AnyNewOwnedWeapon() const override;
   bool AnyNewOwnedOutfitPart() const override;
   std::vector<RedPointSkin> HeroineSkins() const override;
+  bool DarkLevelComplete(int level) const override;
+  bool GoldCityLevelComplete(int level) const override;
   int TotalLoginDays() const override;
   // CheckRedPoint: the home scene's player holder posts the check; without one it is posted all
   // the same.

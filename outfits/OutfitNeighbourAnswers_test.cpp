@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/RedPointSources.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
@@ -56,6 +58,20 @@ TEST_F(OutfitNeighbourAnswersTest, TheRedPointsReadNewOwnedPartsNewHairsAndReady
   DBSkinOpt::DoClear();
   data->RefreshskinRedPoint(false);
   EXPECT_FALSE(data->GetRedPoint(RED_POINT::SKIN));
+}
+
+// The level-mode skins' red point reads the level-mode progress service, each mode its own.
+TEST_F(OutfitNeighbourAnswersTest, TheLevelModeSkinsReadTheLevelModeProgress) {
+  OutfitServiceNeighbours::Use(nullptr);  // the progress service itself, as the game has it
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const IRedPointSources& sources = IRedPointSources::Current();
+  EXPECT_FALSE(sources.DarkLevelComplete(3));
+  EXPECT_FALSE(sources.GoldCityLevelComplete(2));
+  modes.SetGoldCityModeLevelisCompelet(2);
+  EXPECT_TRUE(sources.GoldCityLevelComplete(2));
+  EXPECT_FALSE(sources.DarkLevelComplete(3)) << "each mode by its own progress";
+  modes.SetDarkModeLevelisCompelet(3);
+  EXPECT_TRUE(sources.DarkLevelComplete(3));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "core/ZorvServerTimeService.h"
 #include "engine/time/Loop.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "core/services/ZorvToolService.h"
@@ -323,7 +324,7 @@ void ReportCurrencyPages() {
     const RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter();
     std::printf("zorv: subscription: avatar %s owned %s, subscribed %s\n", std::string(ZorvIosSubscriptionManager::kReward).c_str(),
                 user->GetUserIconIsOwn(ZorvIosSubscriptionManager::kReward) ? "yes" : "no",
-                role != nullptr && role->IsSubscription_Type0(engine::DateTime::now().ticks()) ? "yes" : "no");
+                role != nullptr && role->IsSubscription_Type0(ZorvServerTimeService::LocalNow().ticks()) ? "yes" : "no");
   }
   engine::Loop::Run(1, kFrame);
 }

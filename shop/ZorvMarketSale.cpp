@@ -68,7 +68,8 @@ constexpr int kFreeChestGuide = 10400;
 ZorvGameDataService* MarketSaleData() { return Factory()->GetZorvGameDataService(); }
 ZorvUserInfoService* MarketSaleUser() { return Factory()->GetZorvUserInfoService(); }
 RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
-std::int64_t Now() { return engine::DateTime::now().ticks(); }
+// The game clock, as the privileges were granted on: a device clock set back brings none back.
+std::int64_t Now() { return ZorvServerTimeService::LocalNow().ticks(); }
 engine::Color MarketSaleRgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
 int MarketSaleWhole(const std::string& text) {

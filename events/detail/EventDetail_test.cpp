@@ -37,6 +37,8 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
+#include "services/payment/PaymentDelivery.h"
+#include "testing/WriterStop.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
@@ -74,6 +76,19 @@ class EventDetailTest : public EventPagesTest {
       if (event.id == 1001) change(event);
     }
     Events()->SetZorvEventInfoList(listed);
+  }
+  // SellForCoins: event 1001's one bonus item is `key`, worth 5, sold for `price` coins.
+  void SellForCoins(const std::string& key, int price) {
+    Replace([&](ZorvEventInfo& event) {
+      EventAdditionInfo bonus;
+      bonus.event_id = 1001;
+      bonus.bonus_id = key;
+      bonus.bonus_value = "5";
+      bonus.bonus_modol = "0";
+      bonus.bonus_getway = 1;
+      bonus.bonus_getwayprice = price;
+      event.eventAdditonInfoList = std::vector<EventAdditionInfo>{bonus};
+    });
   }
   ZorvEventDetailAddition* Addition() { return detail->DetPage_ZorvEventDetailAddition.Get(); }
   ZorvEventAddtionItemController* Bar(std::string_view key) {
@@ -298,16 +313,7 @@ TEST_F(EventDetailTest, ACoinPurchaseAddsItsValueOnceAndOnlyABetterWeaponBecomes
     SCOPED_TRACE(id);
     const int defaultBefore = weapons->GetDefaultWeaponId();
     const std::string key = "W" + std::to_string(id);
-    Replace([&](ZorvEventInfo& event) {
-      EventAdditionInfo bonus;
-      bonus.event_id = 1001;
-      bonus.bonus_id = key;
-      bonus.bonus_value = "5";
-      bonus.bonus_modol = "0";
-      bonus.bonus_getway = 1;
-      bonus.bonus_getwayprice = 0;
-      event.eventAdditonInfoList = std::vector<EventAdditionInfo>{bonus};
-    });
+    SellForCoins(key, 0);
     User()->AddCoinCount(-User()->GetCoinCount());
     Open(1001);
     EXPECT_EQ(Addition()->totalAdditionSUM, 0);
@@ -324,6 +330,49 @@ TEST_F(EventDetailTest, ACoinPurchaseAddsItsValueOnceAndOnlyABetterWeaponBecomes
     EXPECT_EQ(Addition()->totalAdditionSUM, 5) << "counted once";
     MyButton::SetIsFreeze(false);
     detail->EventPageCloseAll();
+  }
+}
+
+// A stop at any write of a coin purchase (the game dead from then on): the coins are spent on
+// the save exactly when the item is owned or waits on the reveal's queue, and the next start's
+// reveal grants what waits.
+TEST_F(EventDetailTest, AStopAtAnyWriteOfACoinPurchaseSpendsTheCoinsOnlyWithTheItem) {
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  WeaponService* weapons = Factory()->GetWeaponService();
+  int next = 1;
+  for (int writes = 0;; ++writes) {
+    int id = 0;
+    for (; next < 400 && id == 0; ++next) {
+      const Weapon* weapon = weapons->GetWeaponByWeaponId(next);
+      if (weapon != nullptr && weapon->locUniqueId == next && !weapon->isOwned && !weapon->isTry) id = next;
+    }
+    ASSERT_NE(id, 0) << "no weapon left to buy at " << writes << " writes";
+    const std::string key = "W" + std::to_string(id);
+    SellForCoins(key, 60);
+    User()->AddCoinCount(100 - User()->GetCoinCount());
+    Quillon::PlayerPrefs::SetString("K_G_RL", "", true);
+    Open(1001);
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      Bar(key)->ClickButton();
+      for (int frame = 0; frame < 120 && !stop.stopped(); ++frame) Step();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    const bool spent = User()->GetCoinCount() == 40;
+    const bool queued = Quillon::PlayerPrefs::GetString("K_G_RL", "").find(key) != std::string::npos;
+    const bool owned = weapons->GetWeaponByWeaponId(id)->isOwned;
+    EXPECT_TRUE(spent || User()->GetCoinCount() == 100) << "stopped after " << writes << " writes";
+    EXPECT_EQ(spent, queued || owned) << "stopped after " << writes << " writes: queued " << queued << ", owned " << owned;
+    if (queued) {
+      PaymentDelivery::RevealQueued(nullptr);
+      Step(120);
+      EXPECT_TRUE(weapons->GetWeaponByWeaponId(id)->isOwned) << "the next start's reveal grants it, after " << writes << " writes";
+    }
+    MyButton::SetIsFreeze(false);
+    detail->EventPageCloseAll();
+    if (ended) break;
   }
 }
 

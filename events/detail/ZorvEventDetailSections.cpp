@@ -6,6 +6,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
@@ -38,7 +39,6 @@
 #include "rewards/AdSequence.h"
 #include "services/net/GameGate.h"
 #include "services/store/ZorvBillingService.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
@@ -695,11 +695,18 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
                                  }, kCoinPackSource});
     return;
   }
-  user->AddCoinCount(-price);
+  {
+    // The coins and the item waiting on the reveal's queue reach the save in one write: a stop
+    // before the reveal leaves the item queued, and the next start's reveal grants it.
+    Quillon::PlayerPrefs::OneWrite together;
+    user->AddCoinCount(-price);
+    PaymentDelivery::QueueRewards({ZorvReward{key, 1}});
+    (void)Quillon::PlayerPrefs::Flush();
+  }
   Success = 1;
-  // The reward is the item itself (its key), as a purchase grants it; the reveal grants what it shows.
+  // The reveal shows and grants what waits, as after a real-money purchase of the same item.
   StopRoutine("DelayshowReward");
-  StartRoutine("DelayshowReward", DelayshowReward(ZorvReward{key, 1}));
+  StartRoutine("DelayshowReward", DelayshowReward());
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRESH_EVENT_FOOTER_PAGE_ASSET);
   Sound("SFX_IngameTool_Disappear");
   Sound("SFX_Appearance_Get");
@@ -750,17 +757,14 @@ void ZorvEventDetailAddition::Relay(const std::string& key, bool owned) {
   RefreshAddtionInfo();
 }
 
-engine::Routine ZorvEventDetailAddition::DelayshowReward(std::optional<ZorvReward> reward) {
+engine::Routine ZorvEventDetailAddition::DelayshowReward() {
   Relay(addItemID, true);
   MyButton::SetIsFreeze(true);
   co_await engine::WaitForSeconds(0.2);
   MyButton::SetIsFreeze(false);
-  // A bought item came with its order's delivery: the reveal shows and grants what waits.
-  if (reward) {
-    chestPlayingUIManager::Shared()->ChestRwdShowNEW(*reward, nullptr, GetRewardWay::Normal);
-  } else {
-    PaymentDelivery::RevealQueued(nullptr);
-  }
+  // A bought item waits on the reveal's queue, written with its payment: the reveal shows and
+  // grants what waits.
+  PaymentDelivery::RevealQueued(nullptr);
 }
 
 void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, const std::string& key) {
@@ -775,7 +779,7 @@ void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, cons
           self->Success = 1;
           self->addItemID = key;
           self->StopRoutine("DelayshowReward");
-          self->StartRoutine("DelayshowReward", self->DelayshowReward(std::nullopt));
+          self->StartRoutine("DelayshowReward", self->DelayshowReward());
         }
         FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", true);
       },

@@ -220,7 +220,7 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   // Relay: the bar of `key` laid out again after a grant (owned) or a loan (lent), its value added
   // to the total once.
   void Relay(const std::string& key, bool owned);
-  // DelayshowReward: the bar as owned, 0.2 s with every button frozen, then the reveal grants the
-  // reward (a bought item's, which came with its order, when none is given).
-  engine::Routine DelayshowReward(std::optional<ZorvReward> reward);
+  // DelayshowReward: the bar as owned, 0.2 s with every button frozen, then the reveal shows and
+  // grants what its queue holds (the bought item, queued with its payment).
+  engine::Routine DelayshowReward();
 };

@@ -49,6 +49,9 @@
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
+#include "services/payment/PaymentDelivery.h"
+#include "testing/WriterStop.h"
+
 namespace {
 
 using Names = ZorVNotificationConstant;
@@ -328,6 +331,32 @@ TEST_F(EventTicketWindowTest, ARankPrizeShownOnItsPageIsGrantedOnceByTheRevealPa
   for (int i = 0; i < 10; ++i) Step();
   EXPECT_FALSE(prizePage->activeSelf()) << "a second check shows nothing";
   EXPECT_EQ(User()->GetDiamondCount(), diamonds + 200);
+}
+
+// The game stopped while a paid rank prize shows on its page (no write after its opening): the
+// prize is kept in the save with its mark, and the next start's reveal grants it once.
+TEST_F(EventTicketWindowTest, ARankPrizePaidWhileItsPageShowsIsKeptForTheNextStart) {
+  ASSERT_NE(footer, nullptr);
+  ASSERT_TRUE(hub->zorvEventRewardPageController);
+  OpenList();
+  PlacedAfterTheEnd(3001, 3);
+  const int diamonds = User()->GetDiamondCount();
+  engine::GameObject* prizePage = hub->zorvEventRewardPageController.Get();
+  footer->CheckEventRankPrize();
+  ASSERT_TRUE(StepUntil([&] { return prizePage->activeSelf(); }, std::chrono::seconds(8))) << "the prize page shows";
+  {
+    WriterStop stop(0);
+    Step(5);
+    stop.Restart();
+  }
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds);
+  EXPECT_NE(PlayerPrefs::GetString("K_G_RL", "").find("q001,200"), std::string::npos) << "kept for the next start";
+  EXPECT_EQ(PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)), 1) << "and never claimed again";
+  prizePage->SetActive(false);
+  PaymentDelivery::RevealQueued(nullptr);
+  engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
+  EXPECT_EQ(User()->GetDiamondCount(), diamonds + 200) << "the next start's reveal grants it once";
+  EXPECT_EQ(PlayerPrefs::GetString("K_G_RL", "").find("q001,200"), std::string::npos);
 }
 
 // Today's list keeps each first-digit group in type order (the raw event_type, then the count),

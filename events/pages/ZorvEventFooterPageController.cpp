@@ -205,8 +205,8 @@ void ZorvEventFooterPageController::CheckEventRankPrize() {
       ZorvCommonPopup* popup = Hub();
       if (popup == nullptr) return self->RewardPopDelegate();
       popup->JuhuaHide(false);
-      // The prize page's close hands the rewards to the reveal page, which grants them from its
-      // queue ("K_G_RL"); the mark waits unwritten for the flush that queues them.
+      // The prize page keeps the rewards in the save as it opens, in the write that holds this
+      // mark, and its close hands them to the reveal page, which grants them from there.
       PlayerPrefs::SetInt(PrizeMarkKey(id), 1, false);
       self->prizeRevealed_ = true;
       popup->Open(pages::kEventRankPrize, {self->eventRewardList, place, title, [self] {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/ObjectPool.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
@@ -22,6 +23,7 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageRules.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "services/rewards/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -108,7 +110,21 @@ void ZorvEventRewardPageController::SetCaptions(bool milestone, const std::strin
   SetLabel(milestone ? Child(shown, {1, 0, 0}) : Child(shown, {1, 0}), number);
 }
 
+void ZorvEventRewardPageController::KeepShownPrize() {
+  Quillon::PlayerPrefs::OneWrite together;
+  if (!duplicateResultRewardList.empty()) {
+    RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(duplicateResultRewardList), false);
+  }
+  if (!chestString.empty()) {
+    std::vector<std::string> chests = RevealQueues::ReadChestList();
+    chests.insert(chests.end(), chestString.begin(), chestString.end());
+    RevealQueues::InitChestListData(chests, false);
+  }
+  if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("event reward page: the prize could not be kept in the save");
+}
+
 void ZorvEventRewardPageController::ShowPage() {
+  KeepShownPrize();
   gameObject()->SetActive(true);
   if (container) container->SetActive(true);
   PlaySounds();
@@ -155,8 +171,9 @@ void ZorvEventRewardPageController::CloseEventRewardPage() {
   if (!duplicateResultRewardList.empty() || !chestString.empty()) {
     const std::vector<std::string> chests = std::exchange(chestString, {});
     const std::vector<ZorvReward> rewards = std::exchange(duplicateResultRewardList, {});
-    // The reveal page grants what it shows and runs the completion when it has shown everything.
-    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, &rewards, std::move(completion));
+    // Kept in the save since the page opened: the reveal page shows them from there, grants what
+    // it shows and runs the completion when it has shown everything.
+    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, &rewards, std::move(completion), true);
   } else if (completion) {
     completion();
   }

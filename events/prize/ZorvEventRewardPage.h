@@ -36,6 +36,10 @@ class ZorvEventRewardPageController : public engine::ComponentOf<ZorvEventReward
 
   // CheckEventListProcessPrize: the milestone walk over `events`; `done` when it ends.
   void CheckEventListProcessPrize(std::vector<ZorvEventInfo> events, std::function<void()> done = nullptr);
+  // ShowProcessTaskReward, ShowRankReward: a prize the server has just paid. It is kept in the save
+  // as the page opens (its chests on "K_C_OL", the rest on "K_G_RL", in the write that holds the
+  // caller's own marks), so a stop while the page is open leaves it for the next start's reveal;
+  // the close hands it to the reveal page, which grants it from there.
   void ShowProcessTaskReward(const Reward& reward, int step, const std::string& text, std::function<void()> completion);
   void ShowRankReward(const std::vector<ZorvReward>& rewards, int userRank, const std::string& text, std::function<void()> completion);
   void CloseEventRewardPage();
@@ -52,5 +56,6 @@ class ZorvEventRewardPageController : public engine::ComponentOf<ZorvEventReward
  private:
   void SetCaptions(bool milestone, const std::string& title, const std::string& text, const std::string& number);
   void ShowPage();
+  void KeepShownPrize();
   std::function<void()> rewardPopCallBack;
 };

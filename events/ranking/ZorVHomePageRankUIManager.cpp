@@ -502,20 +502,19 @@ void ZorVHomePageRankUIManager::ClassicalGetRewardPopUpWindow() {
 
 void ZorVHomePageRankUIManager::GrantNext() {
   if (classicalEventRewardList.empty()) return;
-  const Reward reward = classicalEventRewardList.front();
-  classicalEventRewardList.erase(classicalEventRewardList.begin());
-  // Each reward leaves the pending text as it is granted, so a stop between two grants neither
-  // loses the rest nor grants one twice.
-  std::vector<ZorvReward> rest;
-  for (const Reward& left : classicalEventRewardList) rest.push_back({left.rewardType, left.rewardCount});
-  PlayerPrefs::SetString(RANKING_REWARD_LIST, RewardPairsText(rest, 0), true);
   ZorvCommonPopup* hub = HomePageRankUIManagerHub();
   if (hub == nullptr) {
     engine::Log::Warning("ranking: no popup hub to grant the classic reward; it is kept pending");
-    PlayerPrefs::SetString(RANKING_REWARD_LIST, RewardPairsText({{reward.rewardType, reward.rewardCount}}, 0) +
-                                                     (rest.empty() ? "" : "," + RewardPairsText(rest, 0)), true);
     return;
   }
+  const Reward reward = classicalEventRewardList.front();
+  classicalEventRewardList.erase(classicalEventRewardList.begin());
+  std::vector<ZorvReward> rest;
+  for (const Reward& left : classicalEventRewardList) rest.push_back({left.rewardType, left.rewardCount});
+  // The reward leaves the pending text in the write that grants it (the popup grants on opening),
+  // so a stop neither loses it nor grants it twice.
+  PlayerPrefs::OneWrite together;
+  PlayerPrefs::SetString(RANKING_REWARD_LIST, RewardPairsText(rest, 0), true);
   engine::Ref<ZorVHomePageRankUIManager> self(this);
   hub->ShowRewardPopup(reward, {}, [self] {
     if (self) self->GrantNext();

@@ -21,6 +21,7 @@
 #include "services/net/GameLanguageIP.h"
 #include "services/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/WriterStop.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -263,6 +264,35 @@ TEST_F(HomeRankingTest, ARankingDiamondRewardIsReportedWithTheBalanceItRaised) {
   EXPECT_NE(gains[0].find(R"("coin_type":"diamond","method":"wujin_rank","coin_num":100,"coin_left":)" + std::to_string(before + 100)),
             std::string::npos)
       << gains[0];
+  engine::Object::DestroyImmediate(ui);
+}
+
+// A stop at any write of a grant: the diamonds are either still pending or granted, never neither
+// nor both.
+TEST_F(HomeRankingTest, AStopAtAnyWriteOfTheClassicRewardsGrantLosesAndDoublesNothing) {
+  engine::GameObject* ui = engine::GameObject::Create("UIRoot");
+  ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, ui->transform()), nullptr);
+  Step();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  for (int writes = 0;; ++writes) {
+    PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "q001,100,q000,5000", true);
+    const int diamonds = user->GetDiamondCount();
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      manager->ZorvHandOutRankingReward();
+      manager->ClassicalGetRewardPopUpWindow();
+      Step();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    const std::string pending = PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, "");
+    const bool granted = user->GetDiamondCount() == diamonds + 100;
+    EXPECT_TRUE(granted || user->GetDiamondCount() == diamonds) << "stopped after " << writes << " writes";
+    EXPECT_EQ(pending, granted ? "q000,5000" : "q001,100,q000,5000") << "stopped after " << writes << " writes";
+    manager->classicalEventRewardList.clear();
+    if (ended) break;
+  }
   engine::Object::DestroyImmediate(ui);
 }
 

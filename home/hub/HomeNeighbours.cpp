@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "core/services/Adverts.h"
 #include "engine/anim/Animation.h"
@@ -202,6 +203,10 @@ void HomeNeighbours::ShowInstl(std::function<void()> success, std::function<void
   if (fail) failed = [fail = std::move(fail)](const std::string& why) { fail(why); };
   Adverts::Shared().ShowInterstitial(std::move(success), std::move(failed), "BGM_UIZorv(BPM120)");
   Adverts::Shared().SetNeedQingQiuIntlAD(false);
+}
+
+void HomeNeighbours::RMBBuySalePlaceDetail(std::string_view place, int weapon, int shown, int bought, int closed) {
+  FlurryStatisticsGame::RMBBuySalePlaceDetail(place, weapon, shown, bought, closed);
 }
 
 void HomeNeighbours::LogStatistics(int status) { GameGate::sharedInstance()->LogStatistics(status); }

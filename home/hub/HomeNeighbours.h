@@ -141,8 +141,7 @@ class HomeNeighbours {
   virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,
                                 std::function<void()> windowClosed);
   // RMBBuySalePlaceDetail: the analytics facade's real-money sale report.
-  virtual void RMBBuySalePlaceDetail(std::string_view /*place*/, int /*weapon*/, int /*shown*/, int /*bought*/,
-                                     int /*closed*/) {}
+  virtual void RMBBuySalePlaceDetail(std::string_view place, int weapon, int shown, int bought, int closed);
 
   // ---- the home widgets ----
   virtual void CheckRightBtnShow() {}

@@ -248,14 +248,15 @@ void chestPlayingUIManager::NEWZorvUITreasureChestPageShow(const std::vector<std
 }
 
 void chestPlayingUIManager::OpenRewardPageChest(const std::vector<std::string>& ids, const std::vector<ZorvReward>* rewards,
-                                                RewardPopDelegate delegate) {
+                                                RewardPopDelegate delegate, bool queued) {
   Post(this, ZorVNotificationConstant::HIDE_UIROOT_1);
   OpenChestPool::sharedOpenChest()->SetNeedOpenChestList(ids);
   rewardPopCallBack = std::move(delegate);
   duplicateResultRewardList.clear();
+  if (rewards != nullptr && queued) duplicateResultRewardList = *rewards;
   // Saved as they are queued (beside whatever else waits there), so that a kill before they are
   // revealed loses none of them.
-  if (rewards != nullptr) {
+  if (rewards != nullptr && !queued) {
     for (const ZorvReward& reward : *rewards) QueueReward(reward, false);
     if (!PlayerPrefs::Flush()) engine::Log::Error("chestPlayingUIManager: the save store could not be written");
   }

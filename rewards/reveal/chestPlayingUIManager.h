@@ -71,7 +71,10 @@ class chestPlayingUIManager : public engine::ComponentOf<chestPlayingUIManager> 
   // flush that paid for it, or left by an earlier stop), without queueing it again.
   void ShowQueuedRewardPage(std::function<void()> callback, GetRewardWay way);
   void NEWZorvUITreasureChestPageShow(const std::vector<std::string>& ids, std::function<void()> callback, bool needPopAllReward);
-  void OpenRewardPageChest(const std::vector<std::string>& ids, const std::vector<ZorvReward>* rewards, RewardPopDelegate delegate);
+  // OpenRewardPageChest: opens the chests `ids`, then reveals `rewards`; they join "K_G_RL" first
+  // unless `queued` says their seller kept them there already.
+  void OpenRewardPageChest(const std::vector<std::string>& ids, const std::vector<ZorvReward>* rewards, RewardPopDelegate delegate,
+                           bool queued = false);
   void OpenChestLists();
   void SetUnlockRewardlistlist(const std::vector<ZorvReward>* list);
   void ShowUnlockPage(std::function<void()> callback);

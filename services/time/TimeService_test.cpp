@@ -147,4 +147,26 @@ TEST_F(TimeServiceTest, TheDeviceClockMovedByDaysInOneSessionMovesNothing) {
   EXPECT_TRUE(time.IsAfterLastTime("K_GIFT"));
 }
 
+// Before the first server setting too the clock runs on elapsed time; the setting moves it.
+TEST_F(TimeServiceTest, BeforeTheFirstServerSettingTheDeviceClockMovedMovesNothing) {
+  std::int64_t elapsed = 0;
+  DateTime::SetElapsedClock([&] { return elapsed; });
+  struct Restore {
+    ~Restore() { DateTime::SetElapsedClock({}); }
+  } restore;
+  ZorvServerTimeService* clock = ZorvServerTimeService::Shared();
+  const std::int64_t start = clock->GetCurSvTimebyms();
+  for (const double days : {-2.0, 3.0}) {
+    now = now.AddDays(days);
+    elapsed += 5 * engine::TimeSpan::kTicksPerSecond;
+  }
+  EXPECT_EQ(clock->GetCurSvTimebyms(), start + 10'000);
+  clock->SetSvTime("2024-03-01 20:00:00", 8);
+  const std::int64_t set = clock->GetCurSvTimebyms();
+  EXPECT_EQ(set, DateTime::FromParts(2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc)->ToUnixTimeMilliseconds());
+  now = now.AddDays(-1);
+  elapsed += engine::TimeSpan::kTicksPerSecond;
+  EXPECT_EQ(clock->GetCurSvTimebyms(), set + 1000);
+}
+
 }  // namespace

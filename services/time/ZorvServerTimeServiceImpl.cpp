@@ -45,7 +45,9 @@ ZorvServerTimeServiceImpl* ZorvServerTimeServiceImpl::SharedZorvServerTimeServic
 }
 
 std::int64_t ZorvServerTimeServiceImpl::DeviceUtcTicks() {
-  if (!anchored_) return UnbiasedUtcTicks();
+  // Marked at the first reading, so that before the first server setting too the clock moves
+  // with real time only, never with the device's clock.
+  if (!anchored_) Anchor();
   // A replaced clock (a test's) reads on another scale: the mark is taken again on it.
   if (DateTime::clockGeneration() != anchorGeneration_) Anchor();
   return anchorDeviceTicks_ + (DateTime::elapsedTicks() - anchorElapsedTicks_);

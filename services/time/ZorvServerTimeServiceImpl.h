@@ -8,10 +8,11 @@
 // and corrects `_diff_ms`. A refresh that fails tries again 300 s later, and none starts while
 // one is on its way. Until the first setting the server clock is the device clock.
 //
-// The first setting reads the device clock once and marks the elapsed clock
-// (DateTime::elapsedTicks); from then on the device's time, as this clock counts it, is that
-// reading carried forward by elapsed time alone. Setting the device's clock moves nothing: the
-// days, waits and windows that read this clock follow the server.
+// The first reading (before or at the first setting) reads the device clock once and marks the
+// elapsed clock (DateTime::elapsedTicks); from then on the device's time, as this clock counts
+// it, is that reading carried forward by elapsed time alone. Setting the device's clock moves
+// nothing, between two server settings or before the first: the days, waits and windows that
+// read this clock follow the server, and only a server setting moves them otherwise.
 //
 // Example:
 //   ZorvServerTimeServiceImpl* clock = ZorvServerTimeServiceImpl::SharedZorvServerTimeService();

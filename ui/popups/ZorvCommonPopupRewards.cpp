@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
@@ -88,8 +89,10 @@ void ZorvCommonPopup::ShowRewardPopup(const std::vector<Reward>& rewards, std::v
   rewardPopCallBack_ = std::move(callback);
   chestString_.clear();
   changeMisteryShopCurrencyItemList_ = std::move(extras);
-  // Everything is granted on opening; a list longer than the three slots is shown page by page.
+  // Everything is granted on opening, in one write with whatever the caller's own write holds
+  // (the claim it pays); a list longer than the three slots is shown page by page.
   ZorvRewardService* service = Factory()->GetZorvRewardService();
+  Quillon::PlayerPrefs::OneWrite together;
   for (const Reward& reward : rewards) {
     if (service != nullptr) service->CollectRewardPure(reward.rewardType, reward.rewardCount);
     if (!reward.rewardType.empty() && std::tolower(static_cast<unsigned char>(reward.rewardType[0])) == 'b') {
