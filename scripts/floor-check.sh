@@ -36,11 +36,15 @@ unknownFolder() {
 # Every top-level folder is on a floor; build output (ignored by git) and hidden folders are not
 # the tree's.
 known=" $ground $core $floor1 $run $services $pages $top $tooling "
+# No folder is on two floors.
+for dir in $(tr ' ' '\n' <<<"$known" | sort | uniq -d); do
+  unknownFolder "$dir/ is on two floors in scripts/floors.sh"
+done
 for dir in */; do
   dir=${dir%/}
   case $dir in build*) continue ;; esac
   if [[ $known != *" $dir "* ]]; then
-    unknownFolder "$dir/ is on no floor: name it on one in scripts/floor-check.sh"
+    unknownFolder "$dir/ is on no floor: name it on one in scripts/floors.sh"
   fi
 done
 for parent in events guide; do
@@ -48,7 +52,7 @@ for parent in events guide; do
     [ -d "$dir" ] || continue
     dir=${dir%/}
     if [[ " $pageSubfolders " != *" $dir "* ]]; then
-      unknownFolder "$dir/ is no known page folder of $parent/: name it in scripts/floor-check.sh"
+      unknownFolder "$dir/ is no known page folder of $parent/: name it in scripts/floors.sh"
     fi
   done
 done
@@ -62,8 +66,6 @@ includeLines() {
   grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' \
     '^\s*#\s*include\s*[<"]' "${codeFolders[@]}" || true
 }
-
-for list in $servicesAllowList $pageAllowList; do [ -f "$list" ] || touch "$list"; done
 
 # Judges each include line by its included path alone (a comment after it counts for nothing).
 includeLines | awk -v mode="$mode" \
