@@ -34,8 +34,8 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneFiles.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "home/widgets/HomeWidgetsReport.h"
-#include "outfits/role/RolePageReport.h"
+#include "app/stages/HomeWidgetsReport.h"
+#include "app/stages/RolePageReport.h"
 #include "level/road/Path.h"
 #include "level/triggers/LevelNeighbours.h"
 #include "monsters/MonsterNeighbours.h"
@@ -54,7 +54,7 @@
 #include "services/scenes/ZorvUiPreLoader.h"
 #include "testing/AccountServerFixture.h"
 #include "testing/EngineTest.h"
-#include "weapons/page/WeaponPageReport.h"
+#include "app/stages/WeaponPageReport.h"
 
 namespace {
 

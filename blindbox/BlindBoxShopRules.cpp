@@ -7,6 +7,7 @@
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/MissionType.h"
 #include "core/services/ProgressReports.h"
@@ -180,8 +181,8 @@ void ReportExchange(const BoxRewardData& row) {
   else if (code.starts_with("yurenbi")) BlindBoxShopRulesLog(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "duihuan"});
   else if (code.starts_with("goldticks")) BlindBoxShopRulesLog(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "duihuan"});
   else if (code.starts_with("t")) BlindBoxShopRulesLog(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "duihuan"});
-  else if (code == "q000") BlindBoxShopRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code == "q001") BlindBoxShopRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
+  else if (code == RewardCode::COINS) BlindBoxShopRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code == RewardCode::DIAMONDS) BlindBoxShopRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
   else if (code.starts_with("w") || code.starts_with("W")) BlindBoxShopRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {code.substr(1), "superbox_duihuan"});
   BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_UseWay_DuiHuan, {std::to_string(row.DuiHuanCostIntegral), code, count});
 }

@@ -8,8 +8,10 @@
 #include "core/AudioService.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -112,7 +114,7 @@ void ZorvBlindBoxShopSaleItem::SetWatchADBtn(bool canWatch) {
 void ZorvBlindBoxShopSaleItem::BuySale() {
   if (!CurSaleData) return;
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       CurSaleData->RealMoneyID, [self](const std::string& msg) { if (self) self->BuySuccCallBack(msg); },
       [self](const std::string& msg) { if (self) self->BuyFailCallBack(msg); }, -1);
 }
@@ -261,7 +263,7 @@ void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarke
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"GameCoin", coin}), false, true);
   }
   GameStatisticsServiceImpl::Neighbours().LogAdjustEvent("v3kz6h");
-  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), "watchad"});
+  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), RewardCode::WATCH_AD});
   PaymentDelivery::RevealQueued(std::move(GetRewardSuccFunc), GetRewardWay::SuperBox);
 }
 

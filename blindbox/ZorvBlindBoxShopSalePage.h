@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/RewardCode.h"
 #include "core/services/BlindBoxService.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -75,7 +76,7 @@ class ZorvBlindBoxShopSalePage : public engine::ComponentOf<ZorvBlindBoxShopSale
  public:
   ZORV_COMPONENT(ZorvBlindBoxShopSalePage);
   static void DescribeFields(engine::Fields<ZorvBlindBoxShopSalePage>& fields);
-  static constexpr std::string_view kRealMoney = "q002";
+  static constexpr std::string_view kRealMoney = RewardCode::REAL_MONEY;
 
   void InitPage();
   void SetSaleItem(const ZorvMarketBlindBoxSaleData& data, engine::GameObject* TargetObj);

@@ -2,7 +2,9 @@
 
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
@@ -32,8 +34,14 @@ void Whiten(engine::GameObject* root, bool sprites) {
   if (auto* label = root->GetComponent<engine::Label>()) label->SetColor(engine::Color::white());
   for (engine::Transform* child : root->transform()->children()) Whiten(child->gameObject(), sprites);
 }
-const std::vector<ZorvReward> kGift{{"e16_3", 1}, {"e16_1", 1}, {"q000", 1600}, {"q001", 120},
-                                    {"t000", 1},  {"t002", 1},  {"t003", 1},    {"goldticks", 1}};
+const std::vector<ZorvReward> kGift{{"e16_3", 1},
+                                    {"e16_1", 1},
+                                    {RewardCode::COINS, 1600},
+                                    {RewardCode::DIAMONDS, 120},
+                                    {RewardCode::TOOL_SCORE_MULTIPLIER, 1},
+                                    {RewardCode::TOOL_LIFE_ADDITION, 1},
+                                    {RewardCode::TOOL_ATTACK_ACCURATE, 1},
+                                    {"goldticks", 1}};
 }  // namespace
 
 // ---- one good ----
@@ -168,7 +176,7 @@ void ZorvMarketPanda::ChangeGiftButton() {
 void ZorvMarketPanda::Buy(int good) {
   const Good& g = Goods()[static_cast<std::size_t>(good)];
   engine::Ref<ZorvMarketPanda> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       g.product, [self, good](const std::string& payType) { if (self) self->BuySuccess(good, payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, kSource);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopPandaPageAllBthDetail,

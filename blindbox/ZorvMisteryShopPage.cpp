@@ -7,6 +7,7 @@
 #include "blindbox/ZorvMisteryShopService.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -231,7 +232,7 @@ bool ZorvMisteryShopUicontroller::DrawGood(engine::Transform* slot, const Mister
       return false;
     case 'q':
     case 't':
-      Icon(icon, goodsAtlas, code == "q000" ? "Player_Icon_Coins_Big" : code == "q001" ? "Player_Icon_Gems_Big" : GoodsIcon(code));
+      Icon(icon, goodsAtlas, code == RewardCode::COINS ? "Player_Icon_Coins_Big" : code == RewardCode::DIAMONDS ? "Player_Icon_Gems_Big" : GoodsIcon(code));
       return false;
     case 'h':
       Icon(icon, hairAtlas, factory->GetHairService()->GetHair(code)->hairIcon);

@@ -2,6 +2,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -210,7 +211,7 @@ void SummerMarketSalePage::BuySaleSuccessCloseChestUIDo() {
 void SummerMarketSalePage::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<SummerMarketSalePage> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       SeasonalShopRules::kGoldIceProduct, [self](const std::string&) { if (self) self->WatchADSucc(); },
       [](const std::string&) { PayFailed(); }, -1);
 }
@@ -290,7 +291,7 @@ void SummerMarketSaleItem::SetItemInfo(const SummerMarketSaleData& pack, std::fu
 void SummerMarketSaleItem::ClickBuyButton() {
   if (CurData == nullptr) return;
   engine::Ref<SummerMarketSaleItem> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       CurData->RealMoneyID(), [self](const std::string& message) { if (self) self->BuySuccCallBack(message); },
       [self](const std::string& message) { if (self) self->BuyFailCallBack(message); }, -1);
 }

@@ -6,6 +6,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
@@ -411,7 +412,7 @@ void ZorvNurseWatchADGetJinYaoBth::RefreshGetJinYaoBth() {
 void ZorvNurseWatchADGetJinYaoBth::ClickWatchADGetJinYao() {
   if (NursePagesUser().GetWatchADGetJinYaoCount() < 1) return;
   engine::Ref<ZorvNurseWatchADGetJinYaoBth> self(this);
-  ZorvBillingService::SharedZorvBillingService().Purchase(
+  Store::Shared().Purchase(
       SeasonalShopRules::kGoldPillProduct, [self](const std::string& message) { if (self) self->PaySuccess(message); },
       [self](const std::string& message) { if (self) self->PayFail(message); }, -1);
 }

@@ -168,7 +168,7 @@ void ZorvMarketChestBuy::PayFail(const std::string&) { PayFial(); }
 
 namespace {
 bool Locked(const ZorvMarketToolData& row) {
-  if (row.id != "t003" && row.id != "t004") return false;
+  if (row.id != RewardCode::TOOL_ATTACK_ACCURATE && row.id != RewardCode::TOOL_SHIELD) return false;
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   return functions != nullptr && !functions->GetFunctionIsOpen(ZorvMarketTool::kLockFunction);
 }
@@ -207,7 +207,7 @@ void ZorvMarketTool::InitItem() {
       Text(Child(priceArea, 0), row.price);
       Sprite(Child(priceArea, 1), MarketChestToolGoodsIcon(row.costType));
       Sprite(Child(toolArea, 9), row.icon);
-      const bool counted = row.id != "t004";
+      const bool counted = row.id != RewardCode::TOOL_SHIELD;
       Show(Child(toolArea, 10), counted);
       Show(Child(toolArea, 11), counted);
     } else {

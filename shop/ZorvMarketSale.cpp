@@ -101,7 +101,7 @@ bool PrivilegeHeld(std::string_view id) {
   return false;
 }
 bool IsCurrency(std::string_view costType) { return costType == RewardCode::COINS || costType == RewardCode::DIAMONDS; }
-bool MarketSaleIsRealMoney(std::string_view costType) { return !IsCurrency(costType) && costType != "watchad" && costType != "yurenbi"; }
+bool MarketSaleIsRealMoney(std::string_view costType) { return !IsCurrency(costType) && costType != RewardCode::WATCH_AD && costType != "yurenbi"; }
 
 // HuanHuaFree: no free transform card claimed on this server day yet.
 bool HuanHuaFree() {
@@ -119,7 +119,7 @@ ZorvReward RewardOf(const ZorvMarketFunctionData& row) {
   if (id == kTripleFreeCoin) return {"freecointriplecard", 1};
   if (id == kGoldTicks) return {"goldticks", MarketSaleWhole(row.count)};
   if (id == kChangeName) return {"checknameticks", 1};
-  if (id == kChangeGender) return {"GenderCard", 1};
+  if (id == kChangeGender) return {RewardCode::GENDER_CARD, 1};
   if (id == kHuanHua) return {"CardHuanHua", MarketSaleWhole(row.count)};
   return {std::string(RewardCode::COINS), MarketSaleWhole(row.count)};
 }
@@ -186,7 +186,7 @@ void ZorvMarketSale::InitItem() {
   NextSaleLocalPos = {};
   placed.clear();
   IniteDoRudIdi();
-  IniteSalePacks("q002", weaponTry ? 0 : kRaise);
+  IniteSalePacks(RewardCode::REAL_MONEY, weaponTry ? 0 : kRaise);
   IniteVipCard();
   RefreshFreeChestList();
   IniteFunctionGoods();
@@ -213,7 +213,7 @@ bool ZorvMarketSale::IniteSalePacks(std::string_view costType, int raise) {
   bool any = false;
   for (const ZorvMarketSaleData& row : MarketSaleData()->GetAllMarketSaleData()) {
     if (row.inWhichPage != SaleInWhichPage::sale || row.costType != costType) continue;
-    if (costType == "q002" && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(row.SaleID)) continue;
+    if (costType == RewardCode::REAL_MONEY && Factory()->GetZorvRoleService()->GetMarketSaleisOwn(row.SaleID)) continue;
     const std::optional<std::string> path = ShopNames::Under("UI/EN_CN/EN/", row.PerfeabName, "PerfeabName");
     if (!path) continue;
     engine::GameObject* made = UiPages::Load(*path, gridContainer.Get());
@@ -308,7 +308,7 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
   bar->SetBG2Color(false, MarketSaleRgba(0, 0, 0, 0));
   bar->SetGoodsIcon_BGColor(MarketSaleRgba(0, 0, 0, 150));
   bar->SetInfoWindow(data->GetLanguage(row.InfoDetail), data->GetLanguage(row.ItemName));
-  const bool watchAd = row.costType == "watchad";
+  const bool watchAd = row.costType == RewardCode::WATCH_AD;
   bool buy = !watchAd;
   bool watch = watchAd;
   bool got = false;
@@ -333,7 +333,7 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
     bar->SetDescribe1Color(MarketSaleRgba(255, 73, 73, 255));
   } else if (id == kChangeName || id == kChangeGender) {
     if (id == kChangeName) bar->SetGoodsIcon("changing_name");
-    else if (const GoodsInfo* card = data->GetGoodsInfo("GenderCard")) bar->SetGoodsIcon(card->icon);
+    else if (const GoodsInfo* card = data->GetGoodsInfo(RewardCode::GENDER_CARD)) bar->SetGoodsIcon(card->icon);
     bar->SetPrice(row.price);
     bar->SetDescribe1Color(MarketSaleRgba(255, 73, 73, 255));
     buy = true;
@@ -414,7 +414,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
     PaySuccess("");
     return;
   }
-  if (row->costType == "watchad") {
+  if (row->costType == RewardCode::WATCH_AD) {
     StopRoutine("WatchAD");
     StartRoutine("WatchAD", WatchAD(realmoneytype));
     return;
@@ -494,7 +494,7 @@ void ZorvMarketSale::BuyChangNameSuccess() {
 }
 
 void ZorvMarketSale::BuyGenderCardSuccess() {
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW({"GenderCard", 1}, [] {
+  chestPlayingUIManager::Shared()->ChestRwdShowNEW({RewardCode::GENDER_CARD, 1}, [] {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kGender, {});
   }, GetRewardWay::Normal);
   Report(kChangeGender);

@@ -3,7 +3,7 @@
 // where tests and the main job read what a page reported.
 //
 // Example:
-//   page_statistics::Log("Signin_Click_Btn", {0});
+//   page_statistics::Log(AnalyticsEvent::Signin_Click_Btn, {0});
 #pragma once
 
 #include <string_view>

@@ -20,7 +20,7 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "events/ranking/RankingReport.h"
+#include "app/stages/RankingReport.h"
 #include "services/net/GameGate.h"
 
 namespace EventRunReport {

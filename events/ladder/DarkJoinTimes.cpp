@@ -167,7 +167,7 @@ engine::Routine ZorvBuyDarkCiShuWindow::WatchADGetCiShu() {
 void ZorvBuyDarkCiShuWindow::WatchADGetCiShuSuccess() {
   PlayBought();
   Stats()->GetDarkCanJoinTimesByWatchAD();
-  RewardNeighbours::Shared().LogEvent("WatchAD_GetDarkCiShu", {"true"});
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetDarkCiShu, {"true"});
   if (RefreshTimesCallBack) RefreshTimesCallBack();
   ShowAddWinodw(ZorvDarkJoinTimesData.ADGetTimes);
 }

@@ -4,6 +4,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SecondarySinks.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -92,10 +93,10 @@ void LadderMode::ReportClaim(const ZorvReward& reward, int level, bool bigCell) 
       FlurryStatisticsGame::Get_Weapon_Success_Detail(*weapon, (dark ? "dark" : "goldcity") + std::to_string(level));
     }
   }
-  if (code == "q000") {
+  if (code == RewardCode::COINS) {
     dark ? FlurryStatisticsGame::Coin_Get_Way_DarkReward(reward.rewardCount)
          : FlurryStatisticsGame::Coin_Get_Way_GoldCityReward(reward.rewardCount);
-  } else if (code == "q001") {
+  } else if (code == RewardCode::DIAMONDS) {
     dark ? FlurryStatisticsGame::Diamond_Get_Way_DarkReward(reward.rewardCount)
          : FlurryStatisticsGame::Diamond_Get_Way_GoldCityReward(reward.rewardCount);
   }

@@ -2,6 +2,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -214,7 +215,7 @@ void FrontGuideActiveTriggerSpecial::OnHeroine() {
 }
 
 void FlashGuidedEndTrigger::OnHeroine() {
-  if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) functions->RemovePreloadLevel("t006");
+  if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) functions->RemovePreloadLevel(RewardCode::TOOL_ELECTRIC_KNIFE);
 }
 
 void GuideStatisticsTrigger::DescribeFields(engine::Fields<GuideStatisticsTrigger>& fields) {

@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvMailService.h"
@@ -33,7 +34,7 @@ T* Part(engine::GameObject* object) {
 }
 
 std::string_view GiftIcon(std::string_view code) {
-  if (code == "q000") return "haoyouyoujian_doublecoin";
+  if (code == RewardCode::COINS) return "haoyouyoujian_doublecoin";
   if (code == "t009") return "haoyouyoujian_doublediamond";
   if (code == "t010") return "haoyouyoujian_doublewater";
   return {};

@@ -113,10 +113,10 @@ void ZorvMessageRewardItem::DescribeFields(engine::Fields<ZorvMessageRewardItem>
 std::pair<std::string, std::string> ZorvMessageRewardItem::IconOf(std::string_view code) {
   static constexpr std::pair<std::string_view, std::string_view> kShop[] = {
       {"freepower", "tili"},          {"noadsfreecoin", "FreecoinNoad"}, {"noadsrebirth", "rebirth_Noad"},
-      {"checknameticks", "changing_name"}, {"CardHuanHua", "HuanHua"},  {"GenderCard", "Player_Icon_Gender_Big"},
+      {"checknameticks", "changing_name"}, {"CardHuanHua", "HuanHua"},  {RewardCode::GENDER_CARD, "Player_Icon_Gender_Big"},
       {"SpecialLevelModel", "WOW"}};
-  if (code == "q000") return {"Goods", "Player_Icon_Coins_Big"};
-  if (code == "q001") return {"Goods", "Player_Icon_Gems_Big"};
+  if (code == RewardCode::COINS) return {"Goods", "Player_Icon_Coins_Big"};
+  if (code == RewardCode::DIAMONDS) return {"Goods", "Player_Icon_Gems_Big"};
   const char first = code.empty() ? '\0' : code[0];
   if (first == 'w' || first == 'W' || first == 'e' || first == 'E') return {"", ""};
   const GoodsInfo* goods = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetGoodsInfo(code);

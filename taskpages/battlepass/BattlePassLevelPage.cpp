@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -297,7 +299,7 @@ void battlePassItem_Level::SkipLevel() {
 
 void battlePassItem_Level::RealSkipLevel() {
   page_statistics::Attribution(BattlePassLevelPagePass().battlePassData().adjust_buy_level);
-  page_statistics::Log("BP_UnlockLevel", {PassLevelData.level});
+  page_statistics::Log(AnalyticsEvent::BP_UnlockLevel, {PassLevelData.level});
   BattlePassLevelPagePass().AddPlayerBattlePassExperience(BattlePassLevelPagePass().upgradeNeedExperience());
   BPgoOut(true);
 }
@@ -538,8 +540,8 @@ int BattlePassPage_Subpage_Level::SkipCost() const { return BattlePassLevelPageP
 int BattlePassPage_Subpage_Level::UserOwnCurrencyCount() const {
   const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (type == "q000") return user->GetCoinCount();
-  if (type == "q001") return user->GetDiamondCount();
+  if (type == RewardCode::COINS) return user->GetCoinCount();
+  if (type == RewardCode::DIAMONDS) return user->GetDiamondCount();
   return 0;
 }
 
@@ -549,7 +551,7 @@ void BattlePassPage_Subpage_Level::ShowComfirmSkipLevelWindow(std::function<void
   const std::string price = std::to_string(SkipCost());
   SetUiLabelText(LabSkipCost.Get(), price, true);
   const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
-  const std::string currency = type == "q000" ? BattlePassLevelPageText("COINS") : type == "q001" ? BattlePassLevelPageText("DIAMOND") : std::string();
+  const std::string currency = type == RewardCode::COINS ? BattlePassLevelPageText("COINS") : type == RewardCode::DIAMONDS ? BattlePassLevelPageText("DIAMOND") : std::string();
   std::string tips = BattlePassLevelPageText("BattlePassSkipLevelTips");
   for (const auto& [mark, value] : {std::pair<std::string_view, const std::string&>{"{0}", price}, {"{1}", currency}}) {
     if (const std::size_t at = tips.find(mark); at != std::string::npos) tips.replace(at, mark.size(), value);
@@ -585,16 +587,16 @@ void BattlePassPage_Subpage_Level::ComfirmSkipLevel() {
 void BattlePassPage_Subpage_Level::SkipSuccessCostCurrency(int cost) {
   const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (type == "q000") user->AddCoinCount(-cost);
-  else if (type == "q001") user->AddDiamondCount(-cost, true);
+  if (type == RewardCode::COINS) user->AddCoinCount(-cost);
+  else if (type == RewardCode::DIAMONDS) user->AddDiamondCount(-cost, true);
   else engine::Log::Error("货币类型错误", this);
 }
 
 void BattlePassPage_Subpage_Level::ShowBuyCurrencyPopup(int NeedDiamondCount, std::function<void()> BuySuccessCallBack) {
   const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
   std::string_view path;
-  if (type == "q000") path = "UI/CoinSalePop";
-  else if (type == "q001") path = "UI/DiamondSale";
+  if (type == RewardCode::COINS) path = "UI/CoinSalePop";
+  else if (type == RewardCode::DIAMONDS) path = "UI/DiamondSale";
   else {
     engine::Log::Error("货币类型错误===" + type, this);
     return;

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/PlayerPrefs.h"
@@ -284,7 +285,7 @@ void BattlePassPage_HomePage::ShowBattlePassPage(std::function<void()> closePage
     IsFristEnterBattlePassPage = true;
     SetGobjActive(ModelMarkRedPoint.Get(), true);
     page_statistics::Attribution(Season().adjust_enter);
-    page_statistics::Log("BP_Set_HasOpened", {});
+    page_statistics::Log(AnalyticsEvent::BP_Set_HasOpened, {});
   } else {
     SetGobjActive(ModelMarkRedPoint.Get(), false);
   }
@@ -593,7 +594,7 @@ void BattlePassBuyWindow::DoClick() {
 void BattlePassBuyWindow::PaySuccess(const std::string& /*message*/) {
   gameObject()->SetActive(false);
   page_statistics::Attribution(BattlePassPagePass().battlePassData().adjust_buy_pass);
-  page_statistics::Log("BP_Set_HasPurchased", {PlayerBattlePassLevelInfo::level});
+  page_statistics::Log(AnalyticsEvent::BP_Set_HasPurchased, {PlayerBattlePassLevelInfo::level});
   engine::Ref<BattlePassBuyWindow> self(this);
   PaymentDelivery::RevealQueued(
       [self] {

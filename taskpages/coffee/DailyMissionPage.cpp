@@ -1,3 +1,4 @@
+#include "core/AnalyticsEvent.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 
 #include <algorithm>
@@ -131,9 +132,9 @@ void DailyMissionItemBar::GetCoffee() {
   User().AddUserCompleteDailyMissionCount();
   RefreshButton(true);
   if (GetCoffeeCallBack) GetCoffeeCallBack(MissionCanGetCoffeeCount);
-  page_statistics::Log("DailyMission_Complete_Detail",
+  page_statistics::Log(AnalyticsEvent::DailyMission_Complete_Detail,
                        {TypeName(CurNeedSetDailyTask.DailyTaskType), CurNeedSetDailyTask.TargetCount});
-  page_statistics::Log("Guide_FirstTimeCompleteDailyTask", {CurNeedSetDailyTask.TaskLevel, CurNeedSetDailyTask.DailyTaskShuxing});
+  page_statistics::Log(AnalyticsEvent::Guide_FirstTimeCompleteDailyTask, {CurNeedSetDailyTask.TaskLevel, CurNeedSetDailyTask.DailyTaskShuxing});
 }
 
 // ---- page ----
@@ -244,8 +245,8 @@ void DailyMissionPageController::ShowDailyMissionPage(std::function<void()> /*_a
   gameObject()->SetActive(true);
   Weapon* best = Weapons().GetOwnMaxLevelWeapon();
   const bool past = best != nullptr && best->level > 1;
-  page_statistics::Log("Guide_FirstTimeEnterDailyTaskPage", {past});
-  if (past) page_statistics::Log("Guide_FirstTimeUnlockDailyTask", {});
+  page_statistics::Log(AnalyticsEvent::Guide_FirstTimeEnterDailyTaskPage, {past});
+  if (past) page_statistics::Log(AnalyticsEvent::Guide_FirstTimeUnlockDailyTask, {});
 }
 
 void DailyMissionPageController::RefreshNeedShowWeapon() {
@@ -400,8 +401,8 @@ void DailyMissionPageController::ClickGetWeapon() {
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(weapon), false);
     User().CleanUserGotCoffee();
   }
-  page_statistics::Log("Get_DailyWeapon_Success_Detail", {next->locUniqueId});
-  page_statistics::Log("Get_Weapon_Success_Detail", {next->locUniqueId, "DailyMission"});
+  page_statistics::Log(AnalyticsEvent::Get_DailyWeapon_Success_Detail, {next->locUniqueId});
+  page_statistics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {next->locUniqueId, "DailyMission"});
   gameObject()->SetActive(false);
   chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
   reveal->SetZorvduplicateRewardlist(&weapon);

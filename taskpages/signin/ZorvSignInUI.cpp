@@ -1,3 +1,4 @@
+#include "core/AnalyticsEvent.h"
 #include "taskpages/signin/ZorvSignInUI.h"
 
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -150,15 +152,15 @@ void ZorvSignInUIDeteailPage::SigIn() {
   const bool newWay = iSNewSigInType();
   const int day = ComPleteSignInDay() + 1;
   SuccessSigIn({ZorvReward{newWay ? row->NewWaySIRType : row->SIRType, newWay ? row->NewWaySIRCount : row->SIRCount}});
-  page_statistics::Log("Signin_Click_Btn", {0});
+  page_statistics::Log(AnalyticsEvent::Signin_Click_Btn, {0});
   if (day <= 1) SDKTouTiaoTongJi::TouTiaoGuideStep(0, 0, 5, "first_signup", 0);
 }
 
 void ZorvSignInUIDeteailPage::SignInModeWatchAD() {
   if (signing || !SignIn().CanSigUp()) return;
-  page_statistics::Log("WatchAD_SignInEveryDay", {0});
-  page_statistics::Log("Signin_Click_Btn", {1});
-  page_statistics::Log("TouTiaoRewardADButtonclick", {"mult_rw", "sign_up"});
+  page_statistics::Log(AnalyticsEvent::WatchAD_SignInEveryDay, {0});
+  page_statistics::Log(AnalyticsEvent::Signin_Click_Btn, {1});
+  page_statistics::Log(AnalyticsEvent::TouTiaoRewardADButtonclick, {"mult_rw", "sign_up"});
   StopRoutine("test001");
   StartRoutine("test001", test001());
 }
@@ -178,7 +180,7 @@ engine::Routine ZorvSignInUIDeteailPage::test001() {
 void ZorvSignInUIDeteailPage::WatchSuccess() {
   // An advert that answers after the day's sign-in (or twice) signs nothing.
   if (signing || !SignIn().CanSigUp()) return;
-  page_statistics::Log("WatchAD_SignInEveryDay", {1});
+  page_statistics::Log(AnalyticsEvent::WatchAD_SignInEveryDay, {1});
   page_statistics::Attribution(kWatchedAdToken);
   const ZorvSignInData* row = NeedSignRow();
   if (row == nullptr) return;
@@ -223,8 +225,8 @@ engine::Routine ZorvSignInUIDeteailPage::Delay(std::vector<ZorvReward> rewards) 
   MyButton::SetIsFreeze(false);
   RecordSignIn(rewards);
   for (const ZorvReward& reward : rewards) {
-    if (reward.rewardType == "q000") page_statistics::Log("Coin_Get_Way_SignIn", {reward.rewardCount});
-    if (reward.rewardType == "q001") page_statistics::Log("Diamond_Get_Way_SignIn", {reward.rewardCount});
+    if (reward.rewardType == RewardCode::COINS) page_statistics::Log(AnalyticsEvent::Coin_Get_Way_SignIn, {reward.rewardCount});
+    if (reward.rewardType == RewardCode::DIAMONDS) page_statistics::Log(AnalyticsEvent::Diamond_Get_Way_SignIn, {reward.rewardCount});
   }
   gameObject()->SetActive(false);
   chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();

@@ -1,4 +1,4 @@
-#include "events/ladder/LadderPagesReport.h"
+#include "app/stages/LadderPagesReport.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "outfits/equipment/EquipmentPageReport.h"
+#include "app/stages/EquipmentPageReport.h"
 
 #include <cstdio>
 #include <filesystem>

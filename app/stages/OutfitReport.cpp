@@ -1,4 +1,4 @@
-#include "outfits/OutfitReport.h"
+#include "app/stages/OutfitReport.h"
 
 #include <algorithm>
 #include <cstdio>

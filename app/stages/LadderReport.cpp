@@ -1,4 +1,4 @@
-#include "events/LadderReport.h"
+#include "app/stages/LadderReport.h"
 
 #include <cstdio>
 #include <string>

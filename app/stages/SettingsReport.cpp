@@ -1,4 +1,4 @@
-#include "home/settings/SettingsReport.h"
+#include "app/stages/SettingsReport.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "weapons/page/WeaponGetItReport.h"
+#include "app/stages/WeaponGetItReport.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "home/widgets/HomeWidgetsReport.h"
+#include "app/stages/HomeWidgetsReport.h"
 
 #include <cstdio>
 

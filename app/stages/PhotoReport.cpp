@@ -1,4 +1,4 @@
-#include "photo/PhotoReport.h"
+#include "app/stages/PhotoReport.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "blindbox/BlindBoxReport.h"
+#include "app/stages/BlindBoxReport.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "weapons/page/WeaponPageReport.h"
+#include "app/stages/WeaponPageReport.h"
 
 #include <cstdio>
 #include <string>

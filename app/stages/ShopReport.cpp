@@ -1,4 +1,4 @@
-#include "shop/ShopReport.h"
+#include "app/stages/ShopReport.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "outfits/role/RolePageReport.h"
+#include "app/stages/RolePageReport.h"
 
 #include <cstdio>
 #include <string>

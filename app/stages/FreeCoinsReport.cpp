@@ -1,4 +1,4 @@
-#include "rewards/FreeCoinsReport.h"
+#include "app/stages/FreeCoinsReport.h"
 
 #include <cstdio>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "seasonal/SeasonalReport.h"
+#include "app/stages/SeasonalReport.h"
 
 #include <cstdio>
 #include <string>

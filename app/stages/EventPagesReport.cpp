@@ -1,4 +1,4 @@
-#include "events/pages/EventPagesReport.h"
+#include "app/stages/EventPagesReport.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,7 +17,7 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
-#include "events/ranking/RankingReport.h"
+#include "app/stages/RankingReport.h"
 #include "ui/controls/MyButton.h"
 
 namespace EventPagesReport {

@@ -1,4 +1,4 @@
-#include "events/ranking/RankingReport.h"
+#include "app/stages/RankingReport.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Plants each line the rule check must refuse, one at a time, in a scratch copy of the code it
+# reads, and fails when the check lets one through (or refuses the clean copy, or refuses what a
+# rule leaves alone: a test's literal, a comment).
+set -euo pipefail
+source="$(cd "$(dirname "$0")/.." && pwd)"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The copy holds what the check reads: the code files of the tree.
+(cd "$source" && find . -path ./build\* -prune -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' \) \
+  -print | xargs cp --parents -t "$scratch")
+
+if ! "$source/scripts/rule-check.sh" "$scratch" >/dev/null; then
+  echo "rule-check-test: the check refuses the clean copy of the tree"
+  exit 1
+fi
+
+failures=0
+# check EXPECT RULE CASE FILE LINE: writes LINE into a new FILE of the copy; the check of RULE must
+# refuse it (EXPECT refuses) or let it through (EXPECT passes). The file goes again afterwards.
+check() {
+  local expect=$1 rule=$2 name=$3 file=$4 line=$5 result=passes
+  mkdir -p "$scratch/$(dirname "$file")"
+  printf '%s\n' "$line" >"$scratch/$file"
+  "$source/scripts/rule-check.sh" "$rule" "$scratch" >"$scratch/output" 2>&1 || result=refuses
+  if [ $result != "$expect" ]; then
+    echo "rule-check-test: $rule $result $name ($file: $line), it should be $expect:"
+    cat "$scratch/output"
+    failures=$((failures + 1))
+  elif [ $result = refuses ] && ! grep -q "^$file:1:" "$scratch/output"; then
+    echo "rule-check-test: $rule refused $name without naming $file:1"
+    failures=$((failures + 1))
+  fi
+  rm "$scratch/$file"
+}
+
+check refuses reward-codes "a coin literal in a page" shop/Planted.cpp 'if (code == "q000") Grant();'
+check refuses reward-codes "a tool literal in the run" run/Planted.cpp 'tools.Add("t004", 1);'
+check refuses reward-codes "a flag good's literal in a service" services/store/Planted.cpp 'Grant({"GenderCard", 1});'
+check refuses reward-codes "real money in a header" blindbox/Planted.h 'constexpr std::string_view kCost = "q002";'
+check passes reward-codes "a literal in a test" shop/Planted_test.cpp 'EXPECT_EQ(code, "q000");'
+check passes reward-codes "a literal in a comment" shop/Planted.cpp 'Grant(RewardCode::COINS);  // "q000"'
+check passes reward-codes "a code the list does not hold" shop/Planted.cpp 'Grant({"goldticks", 1});'
+
+check refuses analytics-names "a page's literal event" taskpages/Planted.cpp 'page_statistics::Log("Signin_Click_Btn", {0});'
+check refuses analytics-names "a literal report" hud/Planted.cpp 'FlurryStatisticsGame::ReportValue("Game_Get_Task_info", 3);'
+check refuses analytics-names "a literal in the reward neighbours' log" events/ladder/Planted.cpp \
+  'RewardNeighbours::Shared().LogEvent( "WatchAD_GetDarkCiShu", {"true"});'
+check passes analytics-names "a constant" taskpages/Planted.cpp 'page_statistics::Log(AnalyticsEvent::Signin_Click_Btn, {0});'
+check passes analytics-names "a literal in a test" taskpages/Planted_test.cpp 'page_statistics::Log("Signin_Click_Btn", {0});'
+
+check refuses store-purchases "a page buying from the billing service" seasonal/Planted.cpp \
+  'ZorvBillingService::SharedZorvBillingService().Purchase(product, done, failed, -1);'
+check refuses store-purchases "a page short of gems at the billing service" events/detail/Planted.cpp \
+  'ZorvBillingService::SharedZorvBillingService().PurchaseDiamondShort(cost, done, failed, -1);'
+check refuses store-purchases "a page on the purchase road" blindbox/Planted.cpp \
+  'PurchaseManager<SDKPurchase::SDKxiaomiPay>::DoPurchase("Infinite_Power");'
+check passes store-purchases "a page buying through the store" blindbox/Planted.cpp \
+  'Store::Shared().Purchase(product, done, failed, -1);'
+check passes store-purchases "the store's own purchase" services/store/Planted.cpp \
+  'ZorvBillingService::SharedZorvBillingService().Purchase(product, done, failed, -1);'
+
+[ $failures -eq 0 ] && echo "rule-check-test: the rule check refuses every planted line and lets the rest through"
+exit $((failures > 0))

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The house rules of docs/ARCHITECTURE.md that a grep can hold. Prints every line that breaks one
+# and fails when there is one.
+#
+#   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases (default: all)
+#
+#   reward-codes     a reward code the code names itself is a RewardCode constant
+#                    (core/RewardCodeNames.inc), never a literal such as "q000"
+#   analytics-names  a statistics event is sent by its AnalyticsEvent constant
+#                    (core/AnalyticsEventNames.inc), never by a literal name
+#   store-purchases  a page buys through Store (core/services/Store.h), never through the billing
+#                    service or the purchase road behind it
+# Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
+# after `//` is a comment and counts for nothing.
+set -euo pipefail
+
+rules="reward-codes analytics-names store-purchases"
+if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
+scripts=$(cd "$(dirname "$0")" && pwd)
+cd "${1:-$scripts/..}"
+source "$scripts/floors.sh"
+
+status=0
+
+# codeLines FOLDERS...: `file:line:text` for every line of the game's code (no test code) in
+# FOLDERS, its comment cut off. The name lists (`*Names.inc`) are where the names are written.
+codeLines() {
+  local folders=() dir
+  for dir in "$@"; do [ -d "$dir" ] && folders+=("$dir"); done
+  [ ${#folders[@]} -gt 0 ] || return 0
+  grep -rnH --include='*.h' --include='*.cpp' --include='*.inc' \
+    --exclude='*_test.cpp' --exclude='*Fixture.h' --exclude='*TestKit.h' --exclude='*Test.h' \
+    --exclude='*Names.inc' \
+    '' "${folders[@]}" | sed -E 's#//.*##'
+}
+
+# refuse RULE WHY PATTERN FOLDERS...: the lines of FOLDERS matching PATTERN break RULE.
+refuse() {
+  local rule=$1 why=$2 pattern=$3 lines
+  shift 3
+  lines=$(codeLines "$@" | grep -E "^[^:]+:[0-9]+:.*$pattern" || true)
+  if [ -n "$lines" ]; then
+    echo "rule-check: $rule: $why:"
+    echo "$lines"
+    status=1
+  fi
+}
+
+gameFolders="$ground $core $floor1 $run $services $pages $top"
+pageFolders="$pages $pageSubfolders"
+
+for rule in $rules; do
+  case $rule in
+    reward-codes)
+      # Every code of the list, as a literal; the list itself is where they are written.
+      codes=$(sed -nE 's/^REWARD_CODE\([A-Z_]+, "([^"]+)"\).*/\1/p' core/RewardCodeNames.inc | paste -sd'|')
+      # shellcheck disable=SC2086
+      refuse reward-codes "write the code as RewardCode::X (core/RewardCodeNames.inc)" \
+        "\"($codes)\"" $gameFolders ;;
+    analytics-names)
+      # The senders: the statistics game's reports, the pages' log and the reward neighbours' log;
+      # the catalogue (analytics/) is where the names become events, so it writes them as text.
+      senders='(FlurryStatisticsGame::Report(Value|Detail)?|page_statistics::Log|Log(Event|Value|Detail))'
+      # shellcheck disable=SC2086
+      refuse analytics-names "send an AnalyticsEvent constant (add the name to core/AnalyticsEventNames.inc)" \
+        "$senders\(\s*\"" ${gameFolders/analytics/} ;;
+    store-purchases)
+      # A purchase asked of the billing service by name, or of the road under it.
+      road='(ZorvBillingService\b.*\b(Purchase|PurchaseDiamondShort)\s*\(|PurchaseManager<|purchase_road::|StartChannelPurchase\s*\(|SimulatedPurchase\s*\()'
+      # shellcheck disable=SC2086
+      refuse store-purchases "buy through Store::Shared() (core/services/Store.h)" "$road" $pageFolders ;;
+    *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
+  esac
+done
+
+[ $status -eq 0 ] && echo "rule-check: $rules hold"
+exit $status
