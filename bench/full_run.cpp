@@ -28,18 +28,20 @@
 // answer, the settlement's continue) count in the frame before them, as they would in the frame a
 // player's tap lands in.
 //
+// An allocation counts when it is made inside a whole `Loop::Step` after the preload (the frame,
+// its scene loads and the between-frames tasks after it) or by any other thread meanwhile
+// (bench/AllocationSites.h); what the driver does between Steps is left out.
+//
 // ZORV_ALLOC_SITES=1 prints, after the benchmark, the call stacks that allocated in the counted
-// frames, most frequent first (allocations between frames, the benchmark's own, are left out;
+// steps, most frequent first (the driver's own between Steps left out;
 // ZORV_ALLOC_SITES=cold only the process's first run's, =warm those of every run after it), and
 // the pool names each run holds more of after its preload (the first road, which the preload
 // makes beside the pool, joins it when it is recycled: "road-vvv +1" is no new object).
 #include "bench/AllocationCounter.h"
+#include "bench/AllocationSites.h"
 #include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
-#include <cxxabi.h>
-#include <execinfo.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -72,76 +74,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// ---- where allocations come from (ZORV_ALLOC_SITES) ------------------------------------------
-
-constexpr int kSiteDepth = 22;
-constexpr int kMostSites = 40000;
-struct Site {
-  std::array<void*, kSiteDepth> frames{};
-  int depth = 0;
-};
-// Filled by the allocation hook, which must not allocate: a fixed array.
-std::array<Site, kMostSites> sites;
-std::atomic<int> siteCount{0};
-bool tracing = false;
-
-// otherThreads: allocations the counted frames include that other threads made meanwhile (the
-// web requests' transfers, the save's writer): the frames' own are the rest.
-std::atomic<long long> otherThreads{0};
-thread_local bool onMainThread = false;
-
-// outsideFrames: allocations made between frames, by the benchmark's own driving (the replay's
-// file read, the tally, the summary), which the counted frames leave out.
-std::atomic<long long> outsideFrames{0};
-
-void RecordSite() {
-  if (!engine::Loop::inFrame()) {
-    outsideFrames.fetch_add(1, std::memory_order_relaxed);
-    return;
-  }
-  if (!onMainThread) otherThreads.fetch_add(1, std::memory_order_relaxed);
-  if (!tracing) return;
-  const int at = siteCount.fetch_add(1, std::memory_order_relaxed);
-  if (at >= kMostSites) return;
-  tracing = false;  // backtrace itself may allocate once
-  sites[static_cast<std::size_t>(at)].depth = backtrace(sites[static_cast<std::size_t>(at)].frames.data(), kSiteDepth);
-  tracing = true;
-}
-
-std::string Demangled(const char* symbol) {
-  std::string text = symbol;
-  const std::size_t open = text.find('(');
-  const std::size_t plus = text.find('+', open);
-  if (open == std::string::npos || plus == std::string::npos) return text;
-  const std::string name = text.substr(open + 1, plus - open - 1);
-  int status = 0;
-  char* plain = abi::__cxa_demangle(name.c_str(), nullptr, nullptr, &status);
-  if (status != 0 || plain == nullptr) return name.empty() ? text : name;
-  std::string result = plain;
-  std::free(plain);
-  if (result.size() > 150) result = result.substr(0, 150) + "...";
-  return result;
-}
-
-void PrintSites() {
-  std::map<std::vector<void*>, int> counted;
-  const int total = std::min(siteCount.load(), kMostSites);
-  for (int i = 0; i < total; ++i) {
-    const Site& site = sites[static_cast<std::size_t>(i)];
-    // Frame 0 is the hook, 1 the operator new: the stack from its caller on.
-    counted[std::vector<void*>(site.frames.begin() + std::min(site.depth, 2), site.frames.begin() + site.depth)]++;
-  }
-  std::vector<std::pair<int, std::vector<void*>>> ranked;
-  for (const auto& [frames, count] : counted) ranked.emplace_back(count, frames);
-  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::printf("allocation sites after the preload: %d allocations, %zu stacks\n", siteCount.load(), ranked.size());
-  for (std::size_t r = 0; r < ranked.size(); ++r) {
-    std::printf("%d x\n", ranked[r].first);
-    char** symbols = backtrace_symbols(ranked[r].second.data(), static_cast<int>(ranked[r].second.size()));
-    for (std::size_t f = 0; f < ranked[r].second.size() && symbols != nullptr; ++f) std::printf("    %s\n", Demangled(symbols[f]).c_str());
-    std::free(symbols);
-  }
-}
+namespace sites = bench::allocation_sites;
 
 // ---- one run, counted from its preload's end ---------------------------------------------------
 
@@ -263,12 +196,12 @@ struct FrameCount {
     moments.reserve(kFramesReserved + 1);
     resultPage = ResultPage::instance();
     moments.push_back(Moment::Now(resultPage.Get()));
-    allocationsAtStart = bench::Allocations() - outsideFrames.load();
-    otherThreadsAtStart = otherThreads.load();
+    allocationsAtStart = sites::Counted();
+    otherThreadsAtStart = sites::otherThreads.load();
     start = last = Clock::now();
     firstFrame = engine::Time::frameCount();
-    tracing = TracesRun(tracedRuns + 1);
-    if (tracing) madeAtStart = PoolMade();
+    sites::tracing = TracesRun(tracedRuns + 1);
+    if (sites::tracing) madeAtStart = PoolMade();
     hook = engine::Loop::AddHook(engine::LoopPhase::FrameStart, [this] {
       const Clock::time_point now = Clock::now();
       frameSeconds.push_back(std::chrono::duration<double>(now - last).count());
@@ -282,8 +215,8 @@ struct FrameCount {
 
   RunFigures End(bool reachedResult) {
     ++tracedRuns;
-    if (tracing) {
-      tracing = false;
+    if (sites::tracing) {
+      sites::tracing = false;
       std::string made;
       for (const auto& [key, count] : PoolMade()) {
         const int before = madeAtStart.contains(key) ? madeAtStart.at(key) : 0;
@@ -291,10 +224,10 @@ struct FrameCount {
       }
       if (!made.empty()) poolReport += "\n  run " + std::to_string(tracedRuns) + ":" + made;
     }
-    tracing = false;
+    sites::tracing = false;
     RunFigures figures;
-    figures.allocations = bench::Allocations() - outsideFrames.load() - allocationsAtStart;
-    figures.otherThreadAllocations = otherThreads.load() - otherThreadsAtStart;
+    figures.allocations = sites::Counted() - allocationsAtStart;
+    figures.otherThreadAllocations = sites::otherThreads.load() - otherThreadsAtStart;
     figures.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     engine::Loop::RemoveHook(hook);
     figures.frames = static_cast<int>(frameSeconds.size());
@@ -399,9 +332,8 @@ struct Column {
 
 void BM_FullRun(benchmark::State& state) {
   static bool cold = true;
-  onMainThread = true;
   bench::StartGameWorld();
-  bench::allocationHook = RecordSite;
+  sites::Install();
   Column first;
   Column next;
   double coldAllocs = -1.0;
@@ -424,7 +356,7 @@ void BM_FullRun(benchmark::State& state) {
     state.counters["frames"] = firstRun->frames;
     state.counters["next frames"] = nextRun->frames;
   }
-  bench::allocationHook = nullptr;
+  sites::Uninstall();
   first.Report(state, "first");
   next.Report(state, "next");
   if (coldAllocs >= 0.0) state.counters["cold allocs/frame"] = coldAllocs;
@@ -437,7 +369,7 @@ void BM_FullRun(benchmark::State& state) {
     std::printf("slowest frames of the returning run:\n%s", SlowestFrames(next.runs, count).c_str());
   }
   if (std::getenv("ZORV_ALLOC_SITES") != nullptr) {
-    PrintSites();
+    sites::Print("after the preload");
     std::printf("pool names made after the preload:%s\n", poolReport.empty() ? " none" : poolReport.c_str());
   }
 }

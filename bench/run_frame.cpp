@@ -4,6 +4,9 @@
 // simulated minutes (the pool has made what the level walk needs), reports simulated frames per
 // second, heap allocations per frame (frames in which the pool still grew are booked apart, as
 // warm-up) and the templates instantiated since the warm-up.
+// Every case counts each whole Loop::Step after its warm-up, every thread, the frames in which the
+// pool grew included (bench/AllocationSites.h); ZORV_ALLOC_SITES=1 prints the call stacks that
+// allocated, most frequent first.
 //
 // BM_RunFrameWithInput: the same with the player at the controls: the recorded run's input is
 // played over and over (lane changes, jumps, rolls, strikes and kills), after a warm-up of fifteen
@@ -27,11 +30,14 @@
 // energy effects from the pool are all live.
 // BM_RunFrameInFever: frames of the heroine in fever, on the fever road with control (see below).
 #include "bench/AllocationCounter.h"
+#include "bench/AllocationSites.h"
 #include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
@@ -39,6 +45,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -63,7 +70,41 @@
 
 namespace {
 
+namespace sites = bench::allocation_sites;
+
 constexpr float kFrame = 1.0f / 60.0f;
+
+// CountFrames: `step` once an iteration, `prepare` before it, between frames. "allocs/frame" is
+// every allocation of the whole Loop::Step on every thread (AllocationSites.h), the frames in
+// which the pool still grew included; "pool growth allocs" says how many of them those frames
+// made. ZORV_ALLOC_SITES prints where they come from.
+template <class Step, class Made, class Prepare = bench::NoPreparation>
+void CountFrames(benchmark::State& state, Step step, Made made, Prepare prepare = {}) {
+  sites::Install();
+  sites::tracing = sites::Asked();
+  const int madeAtWarmUp = made();
+  long long all = 0, growth = 0;
+  for (auto _ : state) {
+    if constexpr (!std::is_same_v<Prepare, bench::NoPreparation>) {
+      state.PauseTiming();
+      prepare();
+      state.ResumeTiming();
+    }
+    const long long before = sites::Counted();
+    const int madeBefore = made();
+    step();
+    const long long counted = sites::Counted() - before;
+    all += counted;
+    if (made() != madeBefore) growth += counted;
+  }
+  sites::tracing = false;
+  sites::Uninstall();
+  state.counters["allocs/frame"] = bench::PerIterationOf(all, state);
+  state.counters["pool growth allocs"] = static_cast<double>(growth);
+  state.counters["frames/s"] = bench::FramesPerSecond(state);
+  state.counters["made after warm-up"] = static_cast<double>(made() - madeAtWarmUp);
+  if (sites::Asked()) sites::Print("in the counted frames");
+}
 double HudLive() {
   const VwCtrls4Battle* hud = VwCtrls4Battle::instance();
   return hud->partBattleScore && hud->partBattleScore->gameObject()->activeInHierarchy() ? 1.0 : 0.0;
@@ -151,7 +192,7 @@ void BM_RunFrame(benchmark::State& state) {
   const int savePointsBefore = EveryRevive::savePoints;
   const int revivesBefore = revivesOf(heroine);
   bench::FinishSaveWrites();
-  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   heroine = Player::sharedPlayer();
   state.counters["save points"] = EveryRevive::savePoints - savePointsBefore;
   state.counters["revives"] = revivesOf(heroine) - revivesBefore;
@@ -183,7 +224,7 @@ void BM_RunFrameWithInput(benchmark::State& state) {
   const int revivesBefore = revivesOf(heroine);
 
   bench::FinishSaveWrites();
-  bench::CountFrames(
+  CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, replay);
   heroine = Player::sharedPlayer();
   state.counters["units run"] = heroine != nullptr ? heroine->totalDist - fromDist : 0.0f;
@@ -228,7 +269,7 @@ void BM_RunFrameWithMonsters(benchmark::State& state) {
     if (!monster->isDie && monster->transform()->localScale() != engine::Vector3::zero()) ++live;
   }
   bench::FinishSaveWrites();
-  bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+  CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
   state.counters["monsters placed"] = placed;
   state.counters["monsters live"] = live;
   EndRun();
@@ -258,7 +299,7 @@ void BM_RunFrameWithPickups(benchmark::State& state) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   PickupRunTally::Clear();
   bench::FinishSaveWrites();
-  bench::CountFrames(
+  CountFrames(
       state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); }, between);
   state.counters["coins"] = PickupRunTally::Coins();
   state.counters["energy"] = PickupRunTally::Energy();
@@ -289,7 +330,7 @@ void BM_RunFrameWithHudKills(benchmark::State& state) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   const int before = run->currentScore();
   bench::FinishSaveWrites();
-  bench::CountFrames(state, step, [pool] { return pool->instantiateCount(); });
+  CountFrames(state, step, [pool] { return pool->instantiateCount(); });
   state.counters["score gained"] = run->currentScore() - before;
   state.counters["hud"] = HudLive();
   EndRun();
@@ -301,9 +342,9 @@ BENCHMARK(BM_RunFrameWithHudKills)->Unit(benchmark::kMicrosecond);
 // tapped; once the entry has flown her in and she has control, the counted frames are the first
 // kFeverFrames of her on the fever road (her fever world, its roads, patterns and monsters, the
 // fever camera ray and the fever's looks), fewer than a fever lasts; "in fever" reads 1 when she
-// was still in it after them. The warm-up is one whole fever before the counted one, so that the
-// pool and the engine's lists have met a fever's peaks; frames in which the pool still grew are
-// booked apart.
+// was still in it after them. The warm-up is one whole fever before the counted one, played as the
+// main job's fever stage plays it (its pilot striking, to its settlement), so that the pool and the
+// engine's lists have met a fever's peaks.
 constexpr int kFeverFrames = 500;
 
 bool UnderFeverControl(const Player* heroine) { return heroine != nullptr && heroine->isFever && heroine->isControl; }
@@ -316,29 +357,28 @@ bool EnterFever(Player* heroine) {
   return UnderFeverControl(heroine);
 }
 
-// PlayFeverOut: the fever played to its end, her hand-back to the ordinary road and its
-// settlement, after which a next fever may start; false when that has not come after two
-// simulated minutes.
-bool PlayFeverOut(const Player* heroine) {
-  auto over = [heroine] { return !heroine->isFever && heroine->isControl && FeverModeManager::isCanNextFever; };
-  for (int frame = 0; frame < 60 * 120 && !over(); ++frame) engine::Loop::Step(kFrame);
-  return over();
-}
-
 void BM_RunFrameInFever(benchmark::State& state) {
   bench::StartGameWorld();
-  // The fever guide: a returning player has had it, so the fever does not wait for it.
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(8);
+  // Fever opens with the level tasks, the first time anybody asks for them, as the main job's
+  // fever stage asks; and a returning player has had the fever guide, so the fever does not wait
+  // for it.
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  (void)factory->GetFunctionOpenService()->GetFunctionIsOpen("s009");
   if (!BeginRun(state)) return;
+  // Marked once the run has started, which forgets the guides' stored state.
+  factory->GetNewbieGuideService()->BanGuideOccurrence(8);
   ReviveForEver();
   Player* heroine = Player::sharedPlayer();
-  if (!EnterFever(heroine) || !PlayFeverOut(heroine) || !EnterFever(heroine)) {
+  // The warm-up fever is played through as the fever stage plays it, its pilot striking the
+  // fever's monsters, to its settlement, after which the next may start.
+  const std::optional<FeverRunSummary> warmUp = FeverRun::PlayInRun();
+  if (!warmUp || !warmUp->ended || !EnterFever(heroine)) {
     state.SkipWithError("no fever started, ended and started again");
   } else {
     ObjectPool* pool = ObjectPool::DefaultObjectPool();
     const float fromDist = heroine->totalDist;
     bench::FinishSaveWrites();
-    bench::CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
+    CountFrames(state, [] { engine::Loop::Step(kFrame); }, [pool] { return pool->instantiateCount(); });
     state.counters["in fever"] = UnderFeverControl(heroine) ? 1.0 : 0.0;
     state.counters["units run"] = heroine->totalDist - fromDist;
   }

@@ -47,9 +47,10 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSi
     fill = camera->backgroundColor();
     fill.a = 1.0f;
   }
-  const Color32 pixel = fill.ToColor32();
-  std::vector<Color32> pixels(static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()), pixel);
-  picture->SetPixels32(pixels);
+  // Filled in place: a full-screen list of pixels beside the texture would hold the frame twice.
+  for (int y = 0; y < picture->height(); ++y) {
+    for (int x = 0; x < picture->width(); ++x) picture->SetPixel(x, y, fill);
+  }
   picture->SetName("Screenshot");
   return picture;
 }

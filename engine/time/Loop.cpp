@@ -34,6 +34,8 @@ struct LoopState {
 // Between-frames tasks: plain functions in a fixed table, kept across world resets.
 std::array<void (*)(), 8> betweenFrames{};
 
+bool stepping = false;
+
 LoopState& TheLoop() {
   static LoopState state;
   return state;
@@ -76,6 +78,7 @@ void Loop::Step(float frameSeconds) {
     return;
   }
   state.inFrame = true;
+  stepping = true;
   Time::BeginFrame(frameSeconds);
   RunHooks(LoopPhase::FrameStart);
   detail::RunStarts();
@@ -101,6 +104,7 @@ void Loop::Step(float frameSeconds) {
     if (task == nullptr) break;
     task();
   }
+  stepping = false;
 }
 
 void Loop::Run(int frames, float frameSeconds) {
@@ -108,6 +112,8 @@ void Loop::Run(int frames, float frameSeconds) {
 }
 
 bool Loop::inFrame() { return detail::State().inFrame; }
+
+bool Loop::inStep() { return stepping; }
 
 void Loop::AddBetweenFrames(void (*task)()) {
   for (void (*&slot)() : betweenFrames) {

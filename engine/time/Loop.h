@@ -40,8 +40,11 @@ class Loop {
   static void Step(float frameSeconds = 1.0f / 60.0f);
   // Run: `frames` frames of `frameSeconds` each.
   static void Run(int frames, float frameSeconds = 1.0f / 60.0f);
-  // inFrame: true while Step runs.
+  // inFrame: true while Step runs the frame itself, up to its destroys.
   static bool inFrame();
+  // inStep: true for the whole of Step, the scene loads and the between-frames tasks after the
+  // frame included: the game's own work once a frame, as an allocation count must see it.
+  static bool inStep();
 
   static HookHandle AddHook(LoopPhase phase, std::function<void()> hook);
   // AddBetweenFrames: `task` runs after every frame, outside it (inFrame false), each task once

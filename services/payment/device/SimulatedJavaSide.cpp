@@ -1,10 +1,10 @@
 #include "services/payment/device/SimulatedJavaSide.h"
 
+#include <cctype>
 #include <memory>
 
 #include "analytics/AnalyticsSink.h"
 #include "analytics/ByteAppLog.h"
-#include "engine/json/Json.h"
 
 using engine::JavaException;
 using engine::JavaObject;
@@ -24,6 +24,112 @@ std::string TextOf(const JavaValue& value) {
   if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
   return {};
 }
+
+// JsonSyntax: whether a text is one JSON value, read in place. A document object is made for every
+// analytics event a frame records; its check builds no tree, so it allocates nothing.
+class JsonSyntax {
+ public:
+  static bool IsObject(std::string_view text) {
+    JsonSyntax reader(text);
+    reader.SkipSpace();
+    if (reader.at_ >= text.size() || text[reader.at_] != '{' || !reader.Value(0)) return false;
+    reader.SkipSpace();
+    return reader.at_ == text.size();
+  }
+
+ private:
+  static constexpr int kDeepest = 64;
+  explicit JsonSyntax(std::string_view text) : text_(text) {}
+
+  bool More() const { return at_ < text_.size(); }
+  char Next() const { return text_[at_]; }
+  void SkipSpace() {
+    while (More() && (Next() == ' ' || Next() == '\t' || Next() == '\n' || Next() == '\r')) ++at_;
+  }
+  bool Take(char c) {
+    SkipSpace();
+    if (!More() || Next() != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Word(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+  bool String() {
+    if (!Take('"')) return false;
+    while (More()) {
+      const char c = text_[at_++];
+      if (c == '"') return true;
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+      if (c != '\\') continue;
+      if (!More()) return false;
+      const char escaped = text_[at_++];
+      if (escaped == 'u') {
+        for (int i = 0; i < 4; ++i, ++at_) {
+          if (!More() || !std::isxdigit(static_cast<unsigned char>(Next()))) return false;
+        }
+      } else if (std::string_view("\"\\/bfnrt").find(escaped) == std::string_view::npos) {
+        return false;
+      }
+    }
+    return false;
+  }
+  bool Digits() {
+    const std::size_t from = at_;
+    while (More() && std::isdigit(static_cast<unsigned char>(Next()))) ++at_;
+    return at_ > from;
+  }
+  bool Number() {
+    if (More() && Next() == '-') ++at_;
+    if (More() && Next() == '0') {
+      ++at_;
+    } else if (!Digits()) {
+      return false;
+    }
+    if (More() && Next() == '.' && (++at_, !Digits())) return false;
+    if (More() && (Next() == 'e' || Next() == 'E')) {
+      ++at_;
+      if (More() && (Next() == '+' || Next() == '-')) ++at_;
+      if (!Digits()) return false;
+    }
+    return true;
+  }
+  template <class Item>
+  bool List(char close, Item item) {
+    if (Take(close)) return true;
+    do {
+      if (!item()) return false;
+    } while (Take(','));
+    return Take(close);
+  }
+  bool Value(int depth) {
+    SkipSpace();
+    if (!More() || depth > kDeepest) return false;
+    switch (Next()) {
+      case '{':
+        ++at_;
+        return List('}', [&] { return String() && Take(':') && Value(depth + 1); });
+      case '[':
+        ++at_;
+        return List(']', [&] { return Value(depth + 1); });
+      case '"':
+        return String();
+      case 't':
+        return Word("true");
+      case 'f':
+        return Word("false");
+      case 'n':
+        return Word("null");
+      default:
+        return Number();
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 }  // namespace
 
@@ -77,10 +183,9 @@ JavaValue SimulatedJavaSide::CallStatic(std::string_view className, std::string_
 JavaObject SimulatedJavaSide::New(std::string_view className, std::vector<JavaValue> args) {
   Check(className);
   if (className == ByteAppLog::kJsonClass) {
-    const std::string text = args.empty() ? std::string() : TextOf(args[0]);
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) throw JavaException("org.json.JSONException: A JSONObject text must begin with '{'");
-    return Hold({std::string(className), text, {}});
+    std::string text = args.empty() ? std::string() : TextOf(args[0]);
+    if (!JsonSyntax::IsObject(text)) throw JavaException("org.json.JSONException: A JSONObject text must begin with '{'");
+    return Hold({std::string(className), std::move(text), {}});
   }
   if (className == kString) return Hold({std::string(className), args.empty() ? std::string() : TextOf(args[0]), {}});
   if (className == kHashMap || className == ByteAppLogConfig::kBuilderClass) return Hold({std::string(className), {}, {}});

@@ -94,6 +94,34 @@ TEST_F(DeviceEventLogTest, AQuoteIsEscapedSoTheDocumentStillReads) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "JSONException"));
 }
 
+TEST_F(DeviceEventLogTest, TheDeviceTakesAJsonObjectTextAndRefusesAnyOther) {
+  struct Case {
+    const char* document;
+    bool taken;
+  };
+  const Case cases[] = {
+      {R"({})", true},
+      {R"( {"a":[1,-2.5e3,true,false,null,{"b":"\u00e9\n"}]} )", true},
+      {R"({"lev":0,"name":"x"})", true},
+      {R"([1,2])", false},  // an array is no object
+      {R"({"a":1,})", false},
+      {R"({"a":01})", false},
+      {R"({"a":"open)", false},
+      {R"({"a":1} x)", false},
+      {R"({a:1})", false},
+      {R"({"a":"\q"})", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    engine::LogCapture log(true);
+    ByteAppLog::OnEventV3("gt_case", std::string_view(c.document));
+    const std::vector<std::string> last = Last();
+    ASSERT_EQ(last.size(), 2u) << c.document;
+    EXPECT_EQ(last[1], c.taken ? std::string(c.document) : std::string("null")) << c.document;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "JSONException"), !c.taken) << c.document;
+  }
+}
+
 TEST_F(DeviceEventLogTest, AThrowingBridgeIsCaughtAndCountedAndTheGameGoesOn) {
   engine::LogCapture log(true);
   device->throwing = true;
