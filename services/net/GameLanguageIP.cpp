@@ -8,7 +8,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/AppConstant.h"
 #include "engine/crypto/Utf8.h"
-#include "home/GameDataLocalImpl.h"
+#include "core/services/GameDataLocal.h"
 #include "services/net/ServerSettings.h"
 
 bool GameLanguageIP::InitData(std::string& urlDefHost) {
