@@ -74,7 +74,7 @@
 #include "services/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {

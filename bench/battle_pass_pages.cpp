@@ -18,7 +18,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "taskpages/battlepass/BattlePassPages.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "ui/UiPages.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "home/messages/ZorvMessageBox.h"
 #include "taskpages/tree/TaskTreeInHome.h"
 #include "taskpages/tree/TaskTreePage.h"
-#include "tasks/tree/TaskTreeService.h"
+#include "tasks/tree/TaskTreeServiceImpl.h"
 #include "ui/UiPages.h"
 
 namespace {

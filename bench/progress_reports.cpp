@@ -9,9 +9,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/RoleService.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "tasks/daily/ZorvDailyTaskServiceImpl.h"
-#include "tasks/tree/TaskTreeService.h"
+#include "tasks/tree/TaskTreeServiceImpl.h"
 
 namespace {
 

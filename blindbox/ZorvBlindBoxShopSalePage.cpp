@@ -12,7 +12,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/Store.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -262,7 +263,7 @@ void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarke
     boxes.SetWatchADGetGameCoinCount(boxes.GetWatchADGetGameCoinCount() - 1);
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"GameCoin", coin}), false, true);
   }
-  GameStatisticsServiceImpl::Neighbours().LogAdjustEvent("v3kz6h");
+  GameStatisticsService::Neighbours().LogAdjustEvent("v3kz6h");
   BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), RewardCode::WATCH_AD});
   PaymentDelivery::RevealQueued(std::move(GetRewardSuccFunc), GetRewardWay::SuperBox);
 }
@@ -275,6 +276,6 @@ void ZorvBlindBoxShopSalePage::WatchADGetBoxSuccessCallBack(const ZorvMarketBlin
     boxes.SetWatchADGetBlindBoxCount(boxes.GetWatchADGetBlindBoxCount() - 1);
     box = BlindBoxShopRules::DrawAndKeepBox(boxes, data.BoxReward, BlindBoxShopRules::GiftWay(data.BoxReward));
   }
-  GameStatisticsServiceImpl::Neighbours().LogAdjustEvent("b7yt2r");
+  GameStatisticsService::Neighbours().LogAdjustEvent("b7yt2r");
   if (ZorvBlindBoxShopManager* shop = Shop()) shop->ShowBoxListPageFromSalePage(box, false, std::move(GetRewardSuccFunc));
 }

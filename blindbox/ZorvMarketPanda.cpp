@@ -13,7 +13,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "outfits/ZorvRoleServiceImpl.h"
+#include "core/services/RoleService.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/store/ZorvBillingService.h"
@@ -89,9 +89,9 @@ void ZorvMarketPandaItem::SetLinColor(bool isGot) {
 
 const std::vector<ZorvMarketPanda::Good>& ZorvMarketPanda::Goods() {
   static const std::vector<Good> goods{
-      {"PANDA_FREEPOWER_GOODS_SALE", "Infinite_Power", &ZorvRoleServiceImpl::BUY_PANDA_FREEPOWER, {"e16_0", 1}},
-      {"PANDA_FREECOIN_NOADS_GOODS_SALE", "Infinite_NoADsFreecoin", &ZorvRoleServiceImpl::BUY_PANDA_FREECOINNOAD, {"h16_0", 1}},
-      {"PANDA_REBIRTH_NOADS_GOODS_SALE", "Infinite_NoADsRebirth", &ZorvRoleServiceImpl::BUY_PANDA_REBIRTHNOAD, {"e16_2", 1}}};
+      {"PANDA_FREEPOWER_GOODS_SALE", "Infinite_Power", &RoleService::BUY_PANDA_FREEPOWER, {"e16_0", 1}},
+      {"PANDA_FREECOIN_NOADS_GOODS_SALE", "Infinite_NoADsFreecoin", &RoleService::BUY_PANDA_FREECOINNOAD, {"h16_0", 1}},
+      {"PANDA_REBIRTH_NOADS_GOODS_SALE", "Infinite_NoADsRebirth", &RoleService::BUY_PANDA_REBIRTHNOAD, {"e16_2", 1}}};
   return goods;
 }
 
@@ -108,10 +108,10 @@ void ZorvMarketPanda::RegisterDeliveries() {
 }
 
 bool ZorvMarketPanda::Flag(std::string_view key) { return MarketPandaStats()->GetPandaItemState(std::string(key)); }
-bool ZorvMarketPanda::FreePower() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_FREEPOWER()); }
-bool ZorvMarketPanda::NoADsInFreecoin() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_FREECOINNOAD()); }
-bool ZorvMarketPanda::NoADsRebirth() const { return Flag(ZorvRoleServiceImpl::BUY_PANDA_REBIRTHNOAD()); }
-bool ZorvMarketPanda::isGetFreeGift() const { return Flag(ZorvRoleServiceImpl::GET_PANDA_FREE_GIFT()); }
+bool ZorvMarketPanda::FreePower() const { return Flag(RoleService::BUY_PANDA_FREEPOWER()); }
+bool ZorvMarketPanda::NoADsInFreecoin() const { return Flag(RoleService::BUY_PANDA_FREECOINNOAD()); }
+bool ZorvMarketPanda::NoADsRebirth() const { return Flag(RoleService::BUY_PANDA_REBIRTHNOAD()); }
+bool ZorvMarketPanda::isGetFreeGift() const { return Flag(RoleService::GET_PANDA_FREE_GIFT()); }
 
 void ZorvMarketPanda::DescribeFields(engine::Fields<ZorvMarketPanda>& fields) {
   fields.Add("GobjInfinitePower", &ZorvMarketPanda::GobjInfinitePower)
@@ -207,7 +207,7 @@ void ZorvMarketPanda::GetTheFreeGift() {
   {
     // The flag and the gift's rewards are kept together: taken once, never lost.
     PlayerPrefs::OneWrite together;
-    MarketPandaStats()->SetPandaItemState(std::string(ZorvRoleServiceImpl::GET_PANDA_FREE_GIFT()), true);
+    MarketPandaStats()->SetPandaItemState(std::string(RoleService::GET_PANDA_FREE_GIFT()), true);
     PaymentDelivery::QueueRewards(GetRewardList());
   }
   ChangeGiftButton();

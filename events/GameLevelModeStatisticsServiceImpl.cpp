@@ -35,7 +35,7 @@ GameLevelModeStatisticsServiceImpl* GameLevelModeStatisticsServiceImpl::SharedGa
   return SharedObject(_sharedInstance, kObjectName);
 }
 
-int GameLevelModeStatisticsServiceImpl::UnlockGoldCityLessTravl() {
+int GameLevelModeStatisticsService::UnlockGoldCityLessTravl() {
   return Factory()->isTestFirstGoldCity() ? 0 : kUnlockGoldCityLessTravl;
 }
 

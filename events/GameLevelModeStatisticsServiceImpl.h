@@ -27,10 +27,6 @@ class GameLevelModeStatisticsServiceImpl : public engine::ComponentOf<GameLevelM
   // SharedGameStatisticsService: the one service, made with its object on first use.
   static GameLevelModeStatisticsServiceImpl* SharedGameStatisticsService();
 
-  // UnlockGoldCityLessTravl: the travel that opens the gold city: 2, or 0 with the factory's
-  // first-gold-city switch on.
-  static int UnlockGoldCityLessTravl();
-
   // ---- dark mode ----
   bool isUnlockDarkMode() const override;
   bool GetisDarkMode() const override { return isDarkMode; }

@@ -74,6 +74,8 @@ void ZorvEventServiceImpl::ClearsharedInstance() {
   CurrentHolders() = {};
 }
 
+void ZorvEventService::ClearsharedInstance() { ZorvEventServiceImpl::ClearsharedInstance(); }
+
 engine::GameObject* ZorvEventServiceImpl::ZorvEventServiceObject() {
   ZorvEventServiceImpl* service = SharedInstance().Get();
   return service != nullptr ? service->gameObject() : nullptr;

@@ -14,7 +14,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -106,7 +106,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   INewbieGuideService* guides = m_GuideService();
   GameStatisticsService* statistics = m_GameStatistics();
   CheckWujinShineShow();
-  strengthData = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
+  strengthData = Factory()->GetZorvGameDataService()->GetStrengthData();
   Markers(false, false);
   neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
   const bool wasOpen = gobjChooseGame && gobjChooseGame->activeInHierarchy();

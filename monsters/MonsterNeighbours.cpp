@@ -11,7 +11,6 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvToolService.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
@@ -46,7 +45,7 @@ void MonsterNeighbours::AddPlayerDieByHMTimes(int times) {
 }
 
 const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view name) {
-  const TableMap<MonsterParameter>& rows = ZorvGameDataServiceImpl::SharedGameDataService()->GetMonsterParameter();
+  const TableMap<MonsterParameter>& rows = Factory()->GetZorvGameDataService()->GetMonsterParameter();
   auto found = rows.find(name);
   return found != rows.end() ? &found->second : nullptr;
 }

@@ -78,10 +78,6 @@ std::string_view ZorvRoleServiceImpl::CHARACTER_DATA_NEED_ADD_EXP() { return GMK
 std::string_view ZorvRoleServiceImpl::CHARACTER_DATA_NEED_ADD_GRADE() { return GMKeys::K_C_N_GRADE(); }
 std::string_view ZorvRoleServiceImpl::CHARACTER_DATA_NOT_OPENED_CHEST() { return GMKeys::K_C_NOCHEST(); }
 std::string_view ZorvRoleServiceImpl::MARKET_SALE_ID() { return GMKeys::K_MSALE_ID(); }
-std::string_view ZorvRoleServiceImpl::GET_PANDA_FREE_GIFT() { return GMKeys::K_GET_PFREE(); }
-std::string_view ZorvRoleServiceImpl::BUY_PANDA_FREEPOWER() { return GMKeys::K_BUY_PFP(); }
-std::string_view ZorvRoleServiceImpl::BUY_PANDA_FREECOINNOAD() { return GMKeys::K_BUY_PFCNAD(); }
-std::string_view ZorvRoleServiceImpl::BUY_PANDA_REBIRTHNOAD() { return GMKeys::K_BUY_PRNAD(); }
 
 ZorvRoleServiceImpl::ZorvRoleServiceImpl() {
   if (!PlayerPrefs::HasKey(CHARACTER_DEFAULT_ID())) PlayerPrefs::SetString(CHARACTER_DEFAULT_ID(), "c000", false);

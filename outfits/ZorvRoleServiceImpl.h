@@ -82,10 +82,6 @@ class ZorvRoleServiceImpl : public RoleService {
   static std::string_view CHARACTER_DATA_NEED_ADD_GRADE();
   static std::string_view CHARACTER_DATA_NOT_OPENED_CHEST();
   static std::string_view MARKET_SALE_ID();
-  static std::string_view GET_PANDA_FREE_GIFT();
-  static std::string_view BUY_PANDA_FREEPOWER();
-  static std::string_view BUY_PANDA_FREECOINNOAD();
-  static std::string_view BUY_PANDA_REBIRTHNOAD();
 
  private:
   void LoadCharacters(std::string_view text);

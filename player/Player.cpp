@@ -31,7 +31,7 @@
 #include "player/SuperJumpManager.h"
 #include "player/ZorvSpeedManager.h"
 #include "run/InGameDataManager.h"
-#include "run/LevelManagerImpl.h"
+#include "core/services/LevelManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "tasks/InGameStats.h"

@@ -13,7 +13,8 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
@@ -184,7 +185,7 @@ void Player::GoToReultPage() {
   GameStatisticsService* statistics = factory->GetGameStatisticsService();
   statistics->RefreshCurrentRoundScore(score);
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  StatisticsNeighbours& modes = GameStatisticsServiceImpl::Neighbours();
+  StatisticsNeighbours& modes = GameStatisticsService::Neighbours();
   if (guides != nullptr && guides->IsGuideOccured(30000) && RealCurrectLevelGroupID != 0 && !isGuide() &&
       !modes.GetisDarkMode() && !modes.GetisGoldCityMode()) {
     statistics->saveDieLevelName(RealCurrectLevelName);

@@ -9,7 +9,8 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ChestPage.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -306,7 +307,7 @@ GuideContralTips Player::GetRealContralTips() {
 
 int Player::GetAddtionMutiple() {
   if (addtionMutiple != -1) return addtionMutiple;
-  StatisticsNeighbours& events = GameStatisticsServiceImpl::Neighbours();
+  StatisticsNeighbours& events = GameStatisticsService::Neighbours();
   addtionMutiple = events.GetEventModeStatus() && events.GetAddtionMode() == 1 ? events.GetAddtionSum() : 1;
   return addtionMutiple;
 }

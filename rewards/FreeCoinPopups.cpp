@@ -13,7 +13,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animation.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -43,7 +43,7 @@ constexpr float kButtonTextRight = 20.0f;
 
 void FreeCoinPopupsPlay(std::string_view sound) { Factory()->GetAudioService()->PlaytAudio(sound, 1.0f); }
 void FreeCoinPopupsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
-std::string FreeCoinPopupsText(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
+std::string FreeCoinPopupsText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 }  // namespace
 
@@ -292,7 +292,7 @@ void ZorvFreecoinTaskItem::SetGetRewardButtonBG(bool complete, bool got) {
   SetButtonBG(complete && !got);
   if (got) {
     SetUILabelText(LabRewardButtonText.Get(), FreeCoinPopupsText("ZorvCommonPopup_EVENTTICKS_FINISHWATCH"));
-    if (ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage() == "English") {
+    if (Factory()->GetZorvGameDataService()->_sysLanguage() == "English") {
       SetUILabelFontSize(LabRewardButtonText.Get(), 30);
     }
   }

@@ -15,7 +15,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animation.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -47,7 +47,7 @@ namespace {
 
 void FreeCoinViewPlay(std::string_view sound, float volume = 1.0f) { Factory()->GetAudioService()->PlaytAudio(sound, volume); }
 bool Occurred(int step) { return Factory()->GetNewbieGuideService()->IsGuideOccured(step); }
-std::string FreeCoinViewText(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
+std::string FreeCoinViewText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 void FreeCoinViewLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 bool FunctionOpen(std::string_view id) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(id); }
 
@@ -612,7 +612,7 @@ void VwParts4FreeCoins::BuyNoADSucc() {
 
 std::string VwParts4FreeCoins::PriceOf(std::string_view goods) {
   std::string fallback = "0";
-  for (const ZorvMarketCoinData& row : ZorvGameDataServiceImpl::SharedGameDataService()->GetAllMarketCoinData()) {
+  for (const ZorvMarketCoinData& row : Factory()->GetZorvGameDataService()->GetAllMarketCoinData()) {
     if (row.realmoneytype == goods) fallback = row.price;  // the last such row wins
   }
   return Store::Shared().GetLocalizedPriceString(goods, fallback);

@@ -19,7 +19,7 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "services/rewards/RewardNeighbours.h"
@@ -38,7 +38,7 @@ bool GuideDone() { return Factory()->GetNewbieGuideService()->IsGuideOccured(VwP
 // ---- amount ----
 
 VwParts4FreeCoins::Collection VwParts4FreeCoins::CountCollection() {
-  const FreeCoinTypePriceInfo& price = ZorvGameDataServiceImpl::SharedGameDataService()->GetFreeCoinBasePrice();
+  const FreeCoinTypePriceInfo& price = Factory()->GetZorvGameDataService()->GetFreeCoinBasePrice();
   Collection c;
   c.units = {price.BasewhiteWeaponcoin, price.BasegreenWeaponcoin, price.BaseblueWeaponcoin, price.BasepurpleWeaponcoin,
              price.BaseglodWeaponcoin,  price.BaseHaircoin,        price.Baseequipcoin};

@@ -10,7 +10,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/LevelUpTable.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
@@ -28,7 +28,7 @@ using rewards_kit::Shown;
 
 namespace {
 
-ZorvGameDataServiceImpl* LevelGiftData() { return ZorvGameDataServiceImpl::SharedGameDataService(); }
+ZorvGameDataService* LevelGiftData() { return Factory()->GetZorvGameDataService(); }
 RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
 void LevelGiftReplay(std::string_view sound) {
   AudioService* audio = Factory()->GetAudioService();

@@ -18,7 +18,7 @@
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -73,7 +73,7 @@ void Unsubscribe(const void* owner) {
 
 const ZorvStrengthData& UIStaminaControl::strengthData() {
   if (!Cached()) {
-    Cached() = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData();
+    Cached() = Factory()->GetZorvGameDataService()->GetStrengthData();
     if (!Usable()) {
       engine::Log::Error("GirlPower: the stamina row needs a maximum and a period of at least 1 (maximum " +
                          std::to_string(Cached()->maxCount) + ", period " + std::to_string(Cached()->recoverTime) +
@@ -355,7 +355,7 @@ void UiBuyStrengthWindowManager::WatchSuccess() {
 
 void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
   if (unlimited) {
-    OKpagecishu = ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage("ZorvCommonPopup_PowerGet_Free");
+    OKpagecishu = Factory()->GetZorvGameDataService()->GetLanguage("ZorvCommonPopup_PowerGet_Free");
     OKpageFontSize = 35;
   } else {
     OKpagecishu = Counted(UIStaminaControl::GetCurrentCount(), " / ", UIStaminaControl::maxStrenthVal());

@@ -9,7 +9,7 @@
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -111,13 +111,13 @@ std::pair<int, int> UnlockProgressNeighbours::HomeThresholds(GetAway way) {
 std::pair<int, int> UnlockProgressNeighbours::Experience() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
   if (role == nullptr) return {0, 0};
-  const ZorvLevelUpConfiguredData* row = ZorvGameDataServiceImpl::SharedGameDataService()->GetCharacterLevelUpData(role->level + 1);
+  const ZorvLevelUpConfiguredData* row = Factory()->GetZorvGameDataService()->GetCharacterLevelUpData(role->level + 1);
   return {role->exp, row ? row->upGradeExp : 0};
 }
 
-bool UnlockProgressNeighbours::English() { return ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage() == "English"; }
+bool UnlockProgressNeighbours::English() { return Factory()->GetZorvGameDataService()->_sysLanguage() == "English"; }
 bool UnlockProgressNeighbours::Arabic() { return GameLanguageIP::isAR(); }
-std::string UnlockProgressNeighbours::MaxText() { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage("UnlockEquipeMax"); }
+std::string UnlockProgressNeighbours::MaxText() { return Factory()->GetZorvGameDataService()->GetLanguage("UnlockEquipeMax"); }
 void UnlockProgressNeighbours::AdvancePerfectTask(int amount) { RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxPefect", amount, "0"); }
 
 std::vector<ZorvReward> UnlockProgressNeighbours::NewlyUnlockedParts(GetAway way, int value) {

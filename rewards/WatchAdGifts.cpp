@@ -9,7 +9,7 @@
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/GMKeys.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +26,7 @@
 namespace {
 
 ITimeService* WatchAdGiftsTime() { return Factory()->GetTimeService(); }
-std::string Text(std::string_view key) { return ZorvGameDataServiceImpl::SharedGameDataService()->GetLanguage(key); }
+std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 void WatchAdGiftsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 
 engine::Color WatchAdGiftsRgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
@@ -237,7 +237,7 @@ void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
 void ZorvWatchADGetYRCoin::SetNoADICON() {
   Show(GobjADicon, false);
   if (!LabFreeGetit) return;
-  const bool chinese = ZorvGameDataServiceImpl::SharedGameDataService()->_sysLanguage().rfind("Chinese", 0) == 0;
+  const bool chinese = Factory()->GetZorvGameDataService()->_sysLanguage().rfind("Chinese", 0) == 0;
   engine::Transform* at = LabFreeGetit->transform();
   const engine::Vector3 position{70.0f, chinese ? -5.0f : -9.0f, at->localPosition().z};
   at->SetLocalPosition(position);

@@ -15,7 +15,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "level/data/NormalLevelMapConfigurationImpl.h"
+#include "core/services/LevelMapConfiguration.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"

@@ -17,7 +17,8 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "pickups/FeverModeManager.h"
@@ -57,9 +58,9 @@ bool TemporarySavePointDataManager::InFever() const {
   return heroine != nullptr && heroine->isFever;
 }
 
-bool TemporarySavePointDataManager::isDarkMode() const { return GameStatisticsServiceImpl::Neighbours().GetisDarkMode(); }
+bool TemporarySavePointDataManager::isDarkMode() const { return GameStatisticsService::Neighbours().GetisDarkMode(); }
 bool TemporarySavePointDataManager::isGoldCityMode() const {
-  return GameStatisticsServiceImpl::Neighbours().GetisGoldCityMode();
+  return GameStatisticsService::Neighbours().GetisGoldCityMode();
 }
 
 bool TemporarySavePointDataManager::OnPreLevel() const {
@@ -107,7 +108,7 @@ void TemporarySavePointDataManager::LiftDifficultLevel() {
   ++difficultLevel;
   if (isFinishedBattleGuid()) {
     maxLevel_ = difficultLevel - (HaveFeverGuideLevel ? 1 : 0);
-    if (GameStatisticsServiceImpl::Neighbours().GetEventModeStatus()) EventmaxLevel_ = difficultLevel;
+    if (GameStatisticsService::Neighbours().GetEventModeStatus()) EventmaxLevel_ = difficultLevel;
     if (maxLevel_ <= 0) maxLevel_ = 1;
     isCanShowNewRecord = maxLevel_ > SavePointStatistics()->GetMaxTravel();
   }
@@ -286,7 +287,7 @@ int TemporarySavePointDataManager::jiaosegongji() {
   if (jiaosegongji_ != -1) return jiaosegongji_;
   RunNeighbours& neighbours = RunNeighbours::Shared();
   int level = neighbours.DefaultWeaponLevel();
-  if (GameStatisticsServiceImpl::Neighbours().GetEventModeStatus()) {
+  if (GameStatisticsService::Neighbours().GetEventModeStatus()) {
     const int limit = neighbours.EventAttackLimit();
     if (limit > 0 && limit < level) level = limit;
   }

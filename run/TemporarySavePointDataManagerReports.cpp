@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/ZorvServiceFactory.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -37,7 +38,7 @@ std::string_view DirectionName(int direction) {
 }
 
 GameStatisticsService* ReportStatistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
-StatisticsNeighbours& Progress() { return GameStatisticsServiceImpl::Neighbours(); }
+StatisticsNeighbours& Progress() { return GameStatisticsService::Neighbours(); }
 
 InGameDataManager::KillTally* TallyOf(InGameDataManager* run, std::string_view kind) {
   if (run == nullptr) return nullptr;

@@ -9,7 +9,7 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/season/Market_Panel_Redeem.h"
 
 using Quillon::PlayerPrefs;
@@ -18,7 +18,7 @@ namespace SeasonalShopRules {
 
 namespace {
 
-ZorvUserInfoServiceImpl& SeasonalShopRulesUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& SeasonalShopRulesUser() { return *Factory()->GetZorvUserInfoService(); }
 
 // Show: the chest page takes `chests`; its queue is written inside the caller's one write.
 void ShowChests(const std::vector<std::string>& chests, bool quick) {
@@ -109,13 +109,13 @@ Exchange ExchangeSummerRow(SummerService& summer, const SummerMarketDuiHuanData&
 int NurseChestTotal() { return SeasonalShopRulesUser().GetNurseChestCount() + SeasonalShopRulesUser().GetNurseSaleChestCount(); }
 
 bool NurseCanExchange(const ZorvNurseDuiHuanItemInfo& row) {
-  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = SeasonalShopRulesUser();
   return user.GetNurseHongYaoCount() >= row.NeedHongYao && user.GetNurseLanYaoCount() >= row.NeedLanYao &&
          user.GetNurseJinYaoCount() >= row.NeedJinYao && user.GetNurseLanHongCount() >= row.NeedLanHongYao;
 }
 
 bool OpenOneNurseChest(std::function<void()> onClose) {
-  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = SeasonalShopRulesUser();
   const int free = user.GetFreeNurseChestCount();
   const int sale = user.GetNurseSaleChestCount();
   const int normal = user.GetNurseChestCount();
@@ -143,7 +143,7 @@ bool OpenOneNurseChest(std::function<void()> onClose) {
 }
 
 bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
-  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = SeasonalShopRulesUser();
   if (NurseChestTotal() < count || count < 1) return false;
   const int sale = user.GetNurseSaleChestCount();
   const int fromSale = std::min(sale, count);
@@ -161,7 +161,7 @@ bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
 bool ExchangeNurseRow(const ZorvNurseDuiHuanItemInfo& row, std::function<void()> onClose) {
   FlurryStatisticsGame::HuShiEvent_ClickDuiHuanBth(row.NurseDuiHuanReward.rewardType);
   if (!NurseCanExchange(row)) return false;
-  ZorvUserInfoServiceImpl& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = SeasonalShopRulesUser();
   {
     PlayerPrefs::OneWrite together;
     user.AddNurseLanYaoCount(-row.NeedLanYao);

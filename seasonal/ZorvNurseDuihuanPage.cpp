@@ -16,13 +16,13 @@
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/ZorvNursePages.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/UiPages.h"
 
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoServiceImpl& NurseDuihuanPageUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& NurseDuihuanPageUser() { return *Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 std::vector<ZorvNurseDuiHuanItemInfo>& ZorvNurseDuihuanPage::Rows() {

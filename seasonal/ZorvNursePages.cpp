@@ -22,7 +22,7 @@
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "services/store/ZorvBillingService.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "ui/UiPages.h"
@@ -31,7 +31,7 @@
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoServiceImpl& NursePagesUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& NursePagesUser() { return *Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 // ---- the window ----

@@ -26,7 +26,6 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -63,11 +62,11 @@ void ZorvMarketGemSale::Messages(engine::MessageTable& table) {
 }
 
 bool CurrencySaleBanner::IsBought(bool gems, std::string_view id) {
-  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   return gems ? user->GetZorvGemSaleIsBuy(id) : user->GetZorvCoinSaleIsBuy(id);
 }
 void CurrencySaleBanner::SetBought(bool gems, std::string_view id) {
-  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (gems) user->SetGemSaleIsBuy(id, true);
   else user->SetCoinSaleIsBuy(id, true);
 }

@@ -17,7 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -129,6 +129,6 @@ void saleitem::Update() {
 }
 
 bool saleitem::isLogin() {
-  const engine::JsonParseResult record = engine::ParseJsonObject(ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetZorvUserInfoForRequest());
+  const engine::JsonParseResult record = engine::ParseJsonObject(Factory()->GetZorvUserInfoService()->GetZorvUserInfoForRequest());
   return record && record.value.contains("userName") && record.value.contains("passWord");
 }

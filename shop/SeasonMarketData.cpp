@@ -16,7 +16,8 @@
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/SeasonShopRows.h"
 #include "core/tables/TableReader.h"
@@ -225,7 +226,7 @@ std::int64_t SeasonMarketData::GetShopEndTime() {
   RewardNeighbours& neighbours = RewardNeighbours::Shared();
   neighbours.LogEvent(AnalyticsEvent::HolidayShopEvent_UnlockHolidayShop, {std::string(HolidayMarketTypeName(CurMarketType))});
   neighbours.LogEvent(AnalyticsEvent::BP_Set_HasUnlock, {});
-  GameStatisticsServiceImpl::Neighbours().LogAdjustEvent(Factory()->GetBattlePassService()->AdjustUnlockToken());
+  GameStatisticsService::Neighbours().LogAdjustEvent(Factory()->GetBattlePassService()->AdjustUnlockToken());
   return end;
 }
 

@@ -15,7 +15,6 @@
 #include "core/tables/meta/SaleTables.h"
 #include "core/tables/meta/UserICON.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/ZorvMarketYuRenDuiHuan.h"
@@ -58,13 +57,13 @@ PaymentDelivery::Grant CurrencySaleGrant(std::string_view productId) {
   for (const ZorvMarketSaleCoin& coin : data->GetAllMarketSaleCoinData()) {
     if (coin.realmoneytype != productId) continue;
     return PaymentDelivery::Queue({{RewardCode::COINS, coin.RewardCount + coin.SongRewardCount}}, [id = coin.CoinID] {
-      ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetCoinSaleIsBuy(id, true);
+      Factory()->GetZorvUserInfoService()->SetCoinSaleIsBuy(id, true);
     });
   }
   for (const ZorvMarketSaleGemData& gem : data->GetAllGemsSaleData()) {
     if (gem.realmoneytype != productId) continue;
     return PaymentDelivery::Queue({{RewardCode::DIAMONDS, gem.RewardCount + gem.SongRewardCount}}, [id = gem.GemID] {
-      ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetGemSaleIsBuy(id, true);
+      Factory()->GetZorvUserInfoService()->SetGemSaleIsBuy(id, true);
     });
   }
   return {};

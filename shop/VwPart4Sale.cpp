@@ -24,7 +24,7 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
 #include "ui/controls/MyButton.h"
@@ -47,7 +47,7 @@ void VwPart4Sale::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvUserInfoServiceImpl* SaleUser() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService* SaleUser() { return Factory()->GetZorvUserInfoService(); }
 engine::DateTime SaleServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 }  // namespace
 
@@ -96,7 +96,7 @@ void VwPart4Sale::RefreshSale() {
 }
 
 const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
-  ZorvUserInfoServiceImpl* user = SaleUser();
+  ZorvUserInfoService* user = SaleUser();
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const std::string pushed = user->GetSalePushID();
   if (pushed != "-1") {
@@ -121,7 +121,7 @@ const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
 void VwPart4Sale::ShowSale() {
   // A pause point that has passed gives way: the next pack's countdown starts now, so an offer
   // that ran out unbought does not stop the rotation.
-  ZorvUserInfoServiceImpl* user = SaleUser();
+  ZorvUserInfoService* user = SaleUser();
   if (user->GetSaleRefreshTime() != -1 && SaleServerNow().ticks() >= user->GetSaleRefreshTime()) user->DeleteRefreshKEY();
   if (const ZorvMarketSaleData* pack = GetNeedShowMarketSaleData()) {
     showingOffer_ = true;
@@ -189,9 +189,9 @@ void VwPart4Sale::SetSaleItem(const ZorvMarketSaleData& /*_curMarketSale*/, engi
     }
     if (_Gobicon->transform()->childCount() > 0) Labtimeinfo = _Gobicon->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
   }
-  ZorvUserInfoServiceImpl* user = SaleUser();
+  ZorvUserInfoService* user = SaleUser();
   if (isRefresh()) {
-    user->SetSaleFinshTime(SaleServerNow().AddSeconds(static_cast<double>(static_cast<long long>(ZorvUserInfoServiceImpl::SalelimitTimeSecond))).ticks());
+    user->SetSaleFinshTime(SaleServerNow().AddSeconds(static_cast<double>(static_cast<long long>(ZorvUserInfoService::SalelimitTimeSecond))).ticks());
     if (Labtimeinfo) Labtimeinfo->gameObject()->SetActive(true);
   }
   if (user->GetSaleFinshTime() != -1) {

@@ -38,7 +38,6 @@
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketItemBar.h"
@@ -106,9 +105,9 @@ bool MarketSaleIsRealMoney(std::string_view costType) { return !IsCurrency(costT
 // HuanHuaFree: no free transform card claimed on this server day yet.
 bool HuanHuaFree() {
   ITimeService* time = Factory()->GetTimeService();
-  return time != nullptr && time->IsAfterLastTime(ZorvUserInfoServiceImpl::GET_HUANHUA_CARD_TIME_KEY);
+  return time != nullptr && time->IsAfterLastTime(ZorvUserInfoService::GET_HUANHUA_CARD_TIME_KEY);
 }
-int VipHuanHuaBonus() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->YueKaAddHuanHuaCount(); }
+int VipHuanHuaBonus() { return Factory()->GetZorvUserInfoService()->YueKaAddHuanHuaCount(); }
 
 // RewardOf: the reward a function good gives when it is paid (the transform card's paid batch).
 ZorvReward RewardOf(const ZorvMarketFunctionData& row) {
@@ -508,7 +507,7 @@ void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
     // The claim's day stamp and its cards go into the save store in one flush.
     const ZorvReward reward{"CardHuanHua", cards};
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(reward), false, false);
-    Factory()->GetTimeService()->SetLastDateTime(ZorvUserInfoServiceImpl::GET_HUANHUA_CARD_TIME_KEY);
+    Factory()->GetTimeService()->SetLastDateTime(ZorvUserInfoService::GET_HUANHUA_CARD_TIME_KEY);
     RevealQueued({reward}, nullptr);
   } else {
     chestPlayingUIManager::Shared()->ChestRwdShowNEW({"CardHuanHua", cards}, nullptr, GetRewardWay::Normal);

@@ -16,7 +16,6 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopRewards.h"
 
 void ZorvMarketVipCardItem::DescribeFields(engine::Fields<ZorvMarketVipCardItem>& fields) {
@@ -72,7 +71,7 @@ void ZorvMarketVipCardItem::RegisterDelivery() {
   if (row.realmoneytype.empty()) return;
   PaymentDelivery::Register(row.realmoneytype, [](const std::string&) {
     const ZorvMarketVipSaleData& paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
-    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
+    Factory()->GetZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(paid.SaleRewardlist), false);
   });
 }

@@ -7,7 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/tables/SceneTables.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -260,7 +260,7 @@ void ParticleActiveManager::CreateHugeMonsterDieParticle(float time, engine::Tra
 void ParticleActiveManager::CreateMonsterDieFrontParticle(float /*time*/, engine::Transform* monsterTrans,
                                                           engine::Vector3 offset, bool rongjie) {
   const GameParticalInfo* row =
-      ZorvGameDataServiceImpl::SharedGameDataService()->GetGameParticalInfoFromGobjName("monsterDieFront");
+      Factory()->GetZorvGameDataService()->GetGameParticalInfoFromGobjName("monsterDieFront");
   if (row == nullptr) return;
   const bool special = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration()->isSpecialEventTime();
   const std::string* name = &row->NormalParticaName;

@@ -9,7 +9,7 @@
 #include "core/services/TaskTreeService.h"
 #include "core/services/ZorvDailyTaskService.h"
 #include "core/services/ZorvSignInService.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "seasonal/SummerMarketManager.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "seasonal/ZorvNursePages.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
 
@@ -41,7 +41,7 @@ std::string Summer(SummerService& summer) {
 }
 
 std::string Nurse() {
-  ZorvUserInfoServiceImpl& user = *ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   return "pills " + std::to_string(user.GetNurseLanYaoCount()) + " " + std::to_string(user.GetNurseHongYaoCount()) + " " +
          std::to_string(user.GetNurseJinYaoCount()) + " " + std::to_string(user.GetNurseLanHongCount()) +
          " (blue red gold blue-red), chests " + std::to_string(user.GetNurseChestCount()) + " + " +
@@ -110,7 +110,7 @@ bool ReportSeasonalShops() {
     return false;
   }
   nurse->Init();
-  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->AddNurseChestCount(11);
+  Factory()->GetZorvUserInfoService()->AddNurseChestCount(11);
   std::printf("zorv: nurse shop: opened at level 11: %s\n", Nurse().c_str());
   nurse->MZorvNurseOpenChestPage->ClickOpenNurseChest();
   FinishRewardPage();

@@ -13,7 +13,7 @@
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 #include "taskpages/signin/ZorvSignInUI.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"

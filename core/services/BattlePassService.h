@@ -11,7 +11,9 @@
 //   pass->AddBattlePassMissionJinDu(MissionType::Score, score);
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/services/MissionType.h"
 #include "core/tables/ZorvReward.h"
@@ -29,6 +31,10 @@ struct PlayerBattlePassLevelInfo {
     MaxLevel = maxLevel;
   }
 };
+
+struct BattlePassMissionData;
+struct BattlePassLevelData;
+struct BattlePass_Data;
 
 class IBattlePassService {
  public:
@@ -56,4 +62,26 @@ class IBattlePassService {
   // GetSeasonPass: the season pass is owned from now on (the reward code "BattlePass").
   virtual void GetSeasonPass() = 0;
   virtual bool IsFristEnterBattlePassPage() = 0;
+  // The season's missions, their progress and the level rewards claimed, as the pass pages show them.
+  virtual bool CheckHaveCanGetExpMission(const std::vector<BattlePassMissionData>& missions) = 0;
+  virtual int CurDailyMissionTimes() = 0;
+  virtual const std::vector<BattlePassMissionData>& CurDailyMissions() = 0;
+  virtual int CurWeeklyMissionTimes() = 0;
+  virtual const std::vector<BattlePassMissionData>& CurWeeklyMissions() = 0;
+  virtual const std::vector<BattlePassMissionData>& DailyMissionsOf(int times) = 0;
+  virtual std::int64_t EndTime() = 0;
+  virtual bool GetBattlePassMissionIsComplete(int missionIndex) = 0;
+  virtual int GetBattlePassMissionJinDu(const BattlePassMissionData& data) = 0;
+  virtual bool GetLevelPassRewardIsGet(int level) = 0;
+  virtual bool GetLevelRewardIsGet(int level) = 0;
+  virtual int SeasonDays() = 0;
+  virtual void SetBattlePassMissionIsComplete(int missionIndex) = 0;
+  virtual void SetLevelPassRewardIsGet(int level, bool isGet) = 0;
+  virtual void SetLevelRewardIsGet(int level, bool isGet) = 0;
+  virtual const std::vector<BattlePassMissionData>& WeeklyMissionsOf(int times) = 0;
+  // The season's table row, its levels and its lifetime missions.
+  virtual const BattlePass_Data& battlePassData() const = 0;
+  virtual int upgradeNeedExperience() const = 0;
+  virtual const std::vector<BattlePassLevelData>& GetBattlePassLevelData() const = 0;
+  virtual const std::vector<BattlePassMissionData>& CurMonthlyMissions() const = 0;
 };

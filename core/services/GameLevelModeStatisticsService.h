@@ -39,6 +39,8 @@ class GameLevelModeStatisticsService {
   // first-gold-city switch, which makes it 0).
   static constexpr int kUnlockDarkModeATK = UnlockDarkModeATK;
   static constexpr int kUnlockGoldCityLessTravl = 2;
+  // UnlockGoldCityLessTravl: the distance that opens the gold city in this build, with the switch.
+  static int UnlockGoldCityLessTravl();
 
   virtual ~GameLevelModeStatisticsService() = default;
 

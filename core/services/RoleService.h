@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GMKeys.h"
 #include "core/services/ZorvToolType.h"
 #include "core/tables/meta/UserICON.h"
 
@@ -97,6 +98,12 @@ struct RoleDetailData : RoleBuffs {
 class RoleService {
  public:
   virtual ~RoleService() = default;
+
+  // The panda pack's flags in the save: its free gift claimed, and the three lasting purchases.
+  static std::string_view GET_PANDA_FREE_GIFT() { return GMKeys::K_GET_PFREE(); }
+  static std::string_view BUY_PANDA_FREEPOWER() { return GMKeys::K_BUY_PFP(); }
+  static std::string_view BUY_PANDA_FREECOINNOAD() { return GMKeys::K_BUY_PFCNAD(); }
+  static std::string_view BUY_PANDA_REBIRTHNOAD() { return GMKeys::K_BUY_PRNAD(); }
 
   virtual RoleDetailData* GetCharacter(std::string_view characterId) = 0;
   virtual std::vector<RoleDetailData>& GetAllCharacterList() = 0;

@@ -261,6 +261,8 @@ struct EventTask {
 
 class ZorvEventService {
  public:
+  // ClearsharedInstance: the next request makes a fresh service (the account was cleared).
+  static void ClearsharedInstance();
   static constexpr int Event_Group_LimitNum = 100;
   static constexpr int ZORV_EVENT_TASK_SCALE = 10000;
 

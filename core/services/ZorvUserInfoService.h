@@ -1,6 +1,6 @@
 // ZorvUserInfoService: the user record: the wallet, the daily claim counters, stamina and the
 // account flags, every value in the save store under a short key. The game's implementation is
-// ZorvUserInfoServiceImpl (server/user/), one per scene, reached through
+// ZorvUserInfoServiceImpl (services/user/), one per scene, reached through
 // ZorvServiceFactory::GetZorvUserInfoService.
 //
 // The operations are listed in the record's slot order; the sale, monthly-card, face-part,
@@ -12,9 +12,12 @@
 //   if (user->GetCoinCount() >= price) user->AddCoinCount(-price);
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/date/DateTime.h"
 
 class ZorvUserInfoService {
  public:
@@ -86,4 +89,89 @@ class ZorvUserInfoService {
   virtual int GetUserTotalCostDiamond() = 0;
   virtual int GetUserPayTimes() = 0;
   virtual void AddUserPayTimes(int times) = 0;
+
+  // The limits and day keys the pages compare with.
+  static constexpr int YuRenMaxGetTimes = 1;
+  static constexpr int FreechestbyADMaxTimesAday = 0;
+  static constexpr int eventWatchADMaxTimesAday = 1;
+  static constexpr int eventBuyTicksTimesAday = 1;
+  static constexpr int eventGetDailyDiamondMaxTimes = 1;
+  static constexpr float SalelimitTimeSecond = 86400.0f;
+  static constexpr float SaleRefreshSecond[] = {3.0f};
+  int OnedayFreeNurseChestTime = 1;
+  int OnedayWatchADGetJinYaoTimes = 1;
+  int yuekaLimiteDays = 31;
+
+  // Keys other subsystems share with the time service.
+  static constexpr std::string_view GET_LASTFREECHEST_TIME_KEY = "K_T_GET_LC";
+  static constexpr std::string_view GET_YUREN_FREECHEST_TIME_KEY = "K_T_YR_C";
+  static constexpr std::string_view GET_YUREN_WATCHADGETCOIN_TIME_KEY = "K_T_YR_ADC";
+  static constexpr std::string_view GET_FREECHEST_BYAD_TIME_KEY = "K_FC_AD_TIMES";
+  static constexpr std::string_view GET_HUANHUA_CARD_TIME_KEY = "K_HH_AD_T";
+  static constexpr std::string_view BUY_DIAMONDDAILY_DAY_KEY = "K_T_BDD";
+  static constexpr std::string_view BUY_YUEKA_DAY_KEY = "K_BMC_D";
+  static constexpr std::string_view GET_LOVECHEST_TIME_KEY = "K_T_LOVE_C";
+  static constexpr std::string_view GET_WEAPON_WATCHAD_TODAY_KEY = "K_TD_W_AD_";
+  static constexpr std::string_view ZORV_EVENT_WATCHAD_TIME_POINT_KEY = "K_EVT_AD_DATE";
+  static constexpr std::string_view MARKETCOINPAGE_ISSEED = "K_MCP_S";
+  static constexpr std::string_view GET_SEE_MARKETCOINPAGE_DATETIME = "K_MCP_DT";
+  // SaveUserData: the record's cloud upload (a page that changed the record outside its setters).
+  virtual void SaveUserData(bool isLogout, bool showNetTip) = 0;
+  // MaxEventJoinCountOneDay: the live event's daily joins, with the character's and the card's extra ones.
+  virtual int MaxEventJoinCountOneDay() = 0;
+  // The pushed sale, the once-only packs, the monthly card, the coffee and daily-mission counters,
+  // the face parts, the user icons and the nurse event's chests and pills.
+  virtual void AddNurseHongYaoCount(int count) = 0;
+  virtual void AddNurseJinYaoCount(int count) = 0;
+  virtual void AddNurseLanHongYaoCount(int count) = 0;
+  virtual void AddNurseLanYaoCount(int count) = 0;
+  virtual void AddNurseSaleChestCount(int Count) = 0;
+  virtual void AddUserCoffeeCount(int Count) = 0;
+  virtual void AddUserCompleteDailyMissionCount() = 0;
+  virtual void CleanUserGotCoffee() = 0;
+  virtual void DeleteRefreshKEY() = 0;
+  virtual bool GetAllUserIconHaveNew() = 0;
+  virtual bool GetEntryChangeUseIcon() = 0;
+  virtual bool GetEyesIsOwn(std::string_view textrueID, std::string_view costtype) = 0;
+  virtual int GetFreeNurseChestCount() = 0;
+  virtual bool GetMaxNurse() = 0;
+  virtual bool GetMouthIsOwn(std::string_view textrueID, std::string_view costtype) = 0;
+  virtual int GetNurseHongYaoCount() = 0;
+  virtual int GetNurseJinYaoCount() = 0;
+  virtual int GetNurseLanHongCount() = 0;
+  virtual int GetNurseLanYaoCount() = 0;
+  virtual int GetNurseSaleChestCount() = 0;
+  virtual std::int64_t GetSaleFinshTime() = 0;
+  virtual bool GetSaleIsShowInHome() = 0;
+  virtual std::string GetSaleLastPushID() = 0;
+  virtual std::string GetSalePushID() = 0;
+  virtual std::int64_t GetSaleRefreshTime() = 0;
+  virtual int GetUserHaveCoffeeCount() = 0;
+  virtual int GetUserIconIsOwnCount() = 0;
+  virtual bool GetUserIconisNew(std::string_view id) = 0;
+  virtual int GetWatchADGetJinYaoCount() = 0;
+  virtual engine::DateTime GetYueCarEndDateTime() = 0;
+  virtual bool GetYueKaTimeEnd() = 0;
+  virtual bool GetZorvCoinSaleIsBuy(std::string_view id) = 0;
+  virtual bool GetZorvGemSaleIsBuy(std::string_view id) = 0;
+  virtual std::string GetZorvUserInfoForRequest() = 0;
+  virtual bool NeedShowNurseDuiHuanNewTips() = 0;
+  virtual void RestSaleRfreshtime() = 0;
+  virtual void SetCoinSaleIsBuy(std::string_view id, bool isBuy) = 0;
+  virtual void SetEntryChangeUseIcon(bool value) = 0;
+  virtual void SetFreeNurseChestCount(int num) = 0;
+  virtual void SetGemSaleIsBuy(std::string_view id, bool isBuy) = 0;
+  virtual void SetMonthlyCardFunctionActive(bool Active) = 0;
+  virtual void SetMouthIsOwn(std::string_view MouthTextrueID, bool IsOwn) = 0;
+  virtual void SetSaleCoinIsShowInHome(bool shown) = 0;
+  virtual void SetSaleFinshTime(std::int64_t ticks) = 0;
+  virtual void SetSaleIsShowInHome(bool shown) = 0;
+  virtual void SetSalePushID(std::string_view value) = 0;
+  virtual void SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash) = 0;
+  virtual void SetUserIconisNew(std::string_view id, bool value) = 0;
+  virtual void SetWatchADGetJinYaoCount(int num) = 0;
+  virtual int YueKaAddFreeChestTimes() = 0;
+  virtual int YueKaAddHuanHuaCount() = 0;
+  virtual bool isNeedInitSaleCoin() = 0;
+  virtual bool isSaleCoinIsEnoughBuy(int NeedCoin) = 0;
 };

@@ -27,9 +27,15 @@
 // ZorvGender: the player's gender as the profile stores it (by name).
 enum class ZorvGender { MALE = 0, FEMALE = 1, SECRET = 2, UNKNOW = 3 };
 
+class StatisticsNeighbours;
+
 class GameStatisticsService {
  public:
   virtual ~GameStatisticsService() = default;
+
+  // Neighbours: the services the store asks (the run's modes, the analytics sinks), which the
+  // run and the pages ask the same way; the composition root installs them.
+  static StatisticsNeighbours& Neighbours();
 
   // InitParameter: the per-launch values, set once right after the store is made.
   virtual void InitParameter() = 0;

@@ -81,6 +81,8 @@ void GameStatisticsServiceImpl::SetNeighbours(std::unique_ptr<StatisticsNeighbou
 
 StatisticsNeighbours& GameStatisticsServiceImpl::Neighbours() { return *NeighboursSlot(); }
 
+StatisticsNeighbours& GameStatisticsService::Neighbours() { return GameStatisticsServiceImpl::Neighbours(); }
+
 engine::DateTime GameStatisticsServiceImpl::Now() {
   return ZorvServerTimeService::Shared()->GetCurSvDateTime();
 }

@@ -106,4 +106,10 @@ class ZorvGameDataService : public MetaDataLookups {
   // player-statistics store, only forwarded.
   virtual GameLevelModeStatisticsService* m_GameLevelModeStatisticsService() = 0;
   virtual GameStatisticsService* m_GameStatistics() = 0;
+  // GetCurrGiveLvl, GetLevelGiftCount: the level gifts, on the level-up table as it stands.
+  virtual int GetCurrGiveLvl(int curLvl, int lastLvfGift, bool& isCanGet) const = 0;
+  virtual int GetLevelGiftCount(int curLvl, int lastLvfGift) const = 0;
+  // _sysLanguage: the player's language name ("English", "Chinese", ...), set by the launch.
+  virtual const std::string& _sysLanguage() const = 0;
+  virtual void SetSysLanguage(std::string language) = 0;
 };

@@ -58,8 +58,8 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   int GetUnlockSystemFunctionLevel(std::string_view systemFunctionId) override;
   int getMaxLevelUp() override { return levelUp_.maxLevelUpLevel; }
   // GetCurrGiveLvl, GetLevelGiftCount: the level gifts, on the level-up table as it stands.
-  int GetCurrGiveLvl(int curLvl, int lastLvfGift, bool& isCanGet) const;
-  int GetLevelGiftCount(int curLvl, int lastLvfGift) const;
+  int GetCurrGiveLvl(int curLvl, int lastLvfGift, bool& isCanGet) const override;
+  int GetLevelGiftCount(int curLvl, int lastLvfGift) const override;
 
   const std::map<int, float>& GetLevelSpeed() override { return scene_.LevelIndexToSpeed; }
   // GetGoodsData: the whole goods map.
@@ -89,8 +89,8 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
 
   // _sysLanguage: the player's language name ("English", "Chinese", "Arabic", ...); the launch
   // sets it from the player's display language at every start.
-  const std::string& _sysLanguage() const { return sysLanguage_; }
-  void SetSysLanguage(std::string language) { sysLanguage_ = std::move(language); }
+  const std::string& _sysLanguage() const override { return sysLanguage_; }
+  void SetSysLanguage(std::string language) override { sysLanguage_ = std::move(language); }
 
   const ZorvLevelModeData* GetCurZorvLevelModeData() override;
   const ZorvLevelModeRewardData* GetZorvCurLevelRewardData(int LevelNumb) override;

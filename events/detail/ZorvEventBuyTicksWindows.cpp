@@ -25,7 +25,6 @@
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "rewards/AdSequence.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/PageOpeners.h"
@@ -248,8 +247,8 @@ void ZorvEventBuyTicksWindows::WatchSuccess() {
 bool ZorvEventBuyTicksWindows::CanBuyDimaond() {
   ZorvUserInfoService* user = EventBuyTicksWindowsUser();
   if (GameGate::sharedInstance()->CanPay() &&
-      ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->IsAfterLastTime(ZorvUserInfoServiceImpl::BUY_DIAMONDDAILY_DAY_KEY)) {
-    user->SetCanGetDailyDiamondTimes(ZorvUserInfoServiceImpl::eventGetDailyDiamondMaxTimes);
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->IsAfterLastTime(ZorvUserInfoService::BUY_DIAMONDDAILY_DAY_KEY)) {
+    user->SetCanGetDailyDiamondTimes(ZorvUserInfoService::eventGetDailyDiamondMaxTimes);
     return true;
   }
   return user->GetCanGetDailyDiamondTimes() > 0;

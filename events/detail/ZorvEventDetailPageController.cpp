@@ -39,7 +39,6 @@
 #include "services/net/GameGate.h"
 #include "services/time/Tarnclock.h"
 #include "services/user/UserInfoNeighbours.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
@@ -451,7 +450,7 @@ void ZorvEventDetailPageController::StartEventMactch() {
     }
   }
   // Every press asks for the cloud copy of the save, with or without a network.
-  ZorvUserInfoServiceImpl::Neighbours().SaveUserData(false, false);
+  Factory()->GetZorvUserInfoService()->SaveUserData(false, false);
 }
 
 void ZorvEventDetailPageController::ReallyStartEventMactch() {

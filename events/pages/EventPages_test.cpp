@@ -67,7 +67,7 @@ TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYeste
   User()->SetEventCanJoinCount(0);
   OpenList();
   EXPECT_EQ(list->fetches, 1);
-  EXPECT_EQ(User()->GetEventCanJoinCount(), ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) << "a new server day resets the joins";
+  EXPECT_EQ(User()->GetEventCanJoinCount(), ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->MaxEventJoinCountOneDay()) << "a new server day resets the joins";
   EXPECT_EQ(User()->GetEventWatchADCount(), 1);
   EXPECT_GE(joinPosts, 1);
   EXPECT_TRUE(footer->container->activeSelf()) << "the footer frames the list";
@@ -76,8 +76,8 @@ TEST_F(EventPagesTest, TheListFetchesOnceADayResetsTheJoinsAndListsTodayAndYeste
   EXPECT_EQ(count(0)->text(), std::to_string(User()->GetCoinCount()));
   EXPECT_EQ(count(1)->text(), std::to_string(User()->GetDiamondCount()));
   EXPECT_EQ(footer->EventGOLDJointCount->text(), std::to_string(User()->GetEventGoldTicksCount()));
-  EXPECT_EQ(footer->EventJointCount->text(), std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()) + "/" +
-                                                 std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
+  EXPECT_EQ(footer->EventJointCount->text(), std::to_string(ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->MaxEventJoinCountOneDay()) + "/" +
+                                                 std::to_string(ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->MaxEventJoinCountOneDay()));
   // Today's list holds the open event before the one to open; yesterday's the closed one.
   engine::Transform* today = list->eventListObj->transform();
   ASSERT_GE(today->childCount(), 4);

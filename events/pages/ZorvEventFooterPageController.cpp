@@ -21,7 +21,6 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "services/user/UserInfoNeighbours.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -113,7 +112,7 @@ void ZorvEventFooterPageController::RrefreshEventFooterPageAsset() {
 void ZorvEventFooterPageController::RefreshJoinCount() {
   if (!EventJointCount) return;
   EventJointCount->SetText(std::to_string(Factory()->GetZorvUserInfoService()->GetEventCanJoinCount()) + "/" +
-                           std::to_string(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay()));
+                           std::to_string(Factory()->GetZorvUserInfoService()->MaxEventJoinCountOneDay()));
 }
 
 void ZorvEventFooterPageController::CloseEventFooterPage() {
@@ -229,7 +228,7 @@ void ZorvEventFooterPageController::EndCheck() {
     uIStartGameCountDownEventRankRewardDelegateCallBack = nullptr;
     done();
   }
-  ZorvUserInfoServiceImpl::Neighbours().SaveUserData(false, false);
+  Factory()->GetZorvUserInfoService()->SaveUserData(false, false);
 }
 
 void ZorvEventFooterPageController::RewardPopDelegate() {

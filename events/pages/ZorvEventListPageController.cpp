@@ -26,7 +26,6 @@
 #include "events/pages/ZorvEventFooterPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -140,8 +139,8 @@ bool ZorvEventListPageController::ResetDailyJoins() {
   ITimeService* time = Time();
   if (time == nullptr || !time->IsAfterLastTime(KEY_EVENT_JOIN_COUNT_JUGDE)) return false;
   time->SetLastDateTime(KEY_EVENT_JOIN_COUNT_JUGDE);
-  User()->SetEventWatchADCount(ZorvUserInfoServiceImpl::eventWatchADMaxTimesAday);
-  User()->SetEventCanJoinCount(ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay());
+  User()->SetEventWatchADCount(ZorvUserInfoService::eventWatchADMaxTimesAday);
+  User()->SetEventCanJoinCount(Factory()->GetZorvUserInfoService()->MaxEventJoinCountOneDay());
   NotificationCenter::Post(nullptr, Names::REFRESH_EVENT_JOINCOUNT);
   return true;
 }

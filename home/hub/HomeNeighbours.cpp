@@ -17,7 +17,7 @@
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/RoleService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "home/messages/ZorvMessageBox.h"
 #include "rewards/FreeCoins.h"
 #include "core/services/GetRewardWay.h"
@@ -93,12 +93,12 @@ int HomeNeighbours::LastLevelGiftLevel() {
 }
 
 int HomeNeighbours::LevelGiftCount(int level, int lastGiftLevel) {
-  return ZorvGameDataServiceImpl::SharedGameDataService()->GetLevelGiftCount(level, lastGiftLevel);
+  return Factory()->GetZorvGameDataService()->GetLevelGiftCount(level, lastGiftLevel);
 }
 
 bool HomeNeighbours::CanTakeLevelGift(int level, int lastGiftLevel) {
   bool canGet = false;
-  (void)ZorvGameDataServiceImpl::SharedGameDataService()->GetCurrGiveLvl(level, lastGiftLevel, canGet);
+  (void)Factory()->GetZorvGameDataService()->GetCurrGiveLvl(level, lastGiftLevel, canGet);
   return canGet;
 }
 

@@ -25,7 +25,7 @@
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "services/net/SecretKeyFactory.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "taskpages/tree/TaskTreeInHome.h"
 
 namespace {
@@ -75,7 +75,7 @@ std::string ZorVHomeUiController::NickNameOf(std::string_view accountJson) {
 
 void ZorVHomeUiController::RrefreshAsset() {
   if (!container) return;
-  ZorvUserInfoServiceImpl& user = userInfoService();
+  ZorvUserInfoService& user = userInfoService();
   SetText(LabDimond, std::to_string(user.GetDiamondCount()));
   SetText(LabCoin, std::to_string(user.GetCoinCount()));
   ChangeDimondLoc();
@@ -268,7 +268,7 @@ void ZorVHomeUiController::ShowOrHideSignRankMail() {
 }
 
 void ZorVHomeUiController::CheckShopFreechest() {
-  ZorvUserInfoServiceImpl& user = userInfoService();
+  ZorvUserInfoService& user = userInfoService();
   Show(GobjMakretFree, user.GetCanGetFreeChestTimes() > 0);
   // Reading them lets the user record renew its daily values.
   if (!user.GetIsSeedMarketCoinPageToday()) (void)user.GetCanGetDailyDiamondTimes();
@@ -284,7 +284,7 @@ void ZorVHomeUiController::CheckNeedShowVipCard() {
 }
 
 void ZorVHomeUiController::CheckYueKaTimeUp() {
-  ZorvUserInfoServiceImpl& user = userInfoService();
+  ZorvUserInfoService& user = userInfoService();
   if (user.GetUserHaveVipCard() && user.GetYueKaTimeEnd()) user.SetMonthlyCardFunctionActive(false);
 }
 

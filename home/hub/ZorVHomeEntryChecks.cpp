@@ -21,7 +21,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "services/net/GameGate.h"
 #include "services/time/TimeService.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 
 using Names = ZorVNotificationConstant;
 

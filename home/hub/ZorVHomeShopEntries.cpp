@@ -24,7 +24,7 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeAnalytics.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
@@ -331,7 +331,7 @@ void ZorVHomeUiController::ShowXinshouSale() { ShowSalePageWindowsBySaleID("XinS
 void ZorVHomeUiController::DoShowSalePageWindowsPaySuccessCallBack() { RunOnce(ShowSalePageWindowsPaySuccessCallBack); }
 
 void ZorVHomeUiController::GetSaleRefreshItem() {
-  ZorvUserInfoServiceImpl& user = userInfoService();
+  ZorvUserInfoService& user = userInfoService();
   user.RestSaleRfreshtime();
   user.DeleteRefreshKEY();
   Post(this, Names::ZORV_CHECK_HAVE_REDPOINT);
@@ -516,7 +516,7 @@ void ZorVHomeUiController::SetAllRewardIsOwn(const std::vector<ZorvReward>& Rewa
       const Hair* hair = factory.GetHairService()->GetHair(code);
       if (hair != nullptr && !hair->isOwn) factory.GetHairService()->SetHairIsOwn(code, true);
     } else if (FirstLetterIs(code, 'a')) {
-      ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+      ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
       if (!user->GetUserIconIsOwn(code)) {
         user->SetUserIconIsOwn(code, true, true);
         user->SetUserIconisNew(code, true);

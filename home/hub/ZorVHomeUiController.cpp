@@ -31,7 +31,7 @@
 #include "rewards/Stamina.h"
 #include "services/scenes/MgrLoadScene.h"
 #include "services/time/TimeService.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -194,8 +194,8 @@ INewbieGuideService& ZorVHomeUiController::m_GuideService() {
 GameStatisticsService& ZorVHomeUiController::m_GameStatistics() {
   return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
 }
-ZorvUserInfoServiceImpl& ZorVHomeUiController::userInfoService() {
-  return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+ZorvUserInfoService& ZorVHomeUiController::userInfoService() {
+  return *Factory()->GetZorvUserInfoService();
 }
 
 void ZorVHomeUiController::Show(const engine::Ref<engine::GameObject>& object, bool active) {
@@ -451,11 +451,11 @@ void ZorVHomeUiController::DecideCheckedParts() {
 }
 
 void ZorVHomeUiController::ReInit() {
-  ZorvUserInfoServiceImpl& user = userInfoService();
-  const int d = gmTime().DistanceDayLastTime(ZorvUserInfoServiceImpl::GET_LASTFREECHEST_TIME_KEY);
+  ZorvUserInfoService& user = userInfoService();
+  const int d = gmTime().DistanceDayLastTime(ZorvUserInfoService::GET_LASTFREECHEST_TIME_KEY);
   if (d >= 1) user.SetCanGetFreeChestTimes(d + user.YueKaAddFreeChestTimes());
-  const int e = gmTime().DistanceDayLastTime(ZorvUserInfoServiceImpl::GET_FREECHEST_BYAD_TIME_KEY);
-  if (e >= 1) user.SetCanGetFreeChestByADTimes(ZorvUserInfoServiceImpl::FreechestbyADMaxTimesAday);
+  const int e = gmTime().DistanceDayLastTime(ZorvUserInfoService::GET_FREECHEST_BYAD_TIME_KEY);
+  if (e >= 1) user.SetCanGetFreeChestByADTimes(ZorvUserInfoService::FreechestbyADMaxTimesAday);
 }
 
 void ZorVHomeUiController::IniteStory() {

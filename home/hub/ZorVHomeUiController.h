@@ -38,7 +38,7 @@ class Notification;
 class TimeService;
 class INewbieGuideService;
 class GameStatisticsService;
-class ZorvUserInfoServiceImpl;
+class ZorvUserInfoService;
 class ZorvHomeUiRightBtn;
 class VwPart4HomeTips;
 struct ZorvMarketSaleData;
@@ -293,7 +293,7 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   static TimeService& gmTime();
   static INewbieGuideService& m_GuideService();
   static GameStatisticsService& m_GameStatistics();
-  static ZorvUserInfoServiceImpl& userInfoService();
+  static ZorvUserInfoService& userInfoService();
   bool started_ = false;
   std::vector<engine::Tween> tweens_;
 };

@@ -36,12 +36,13 @@
 #include "services/net/SecretKeyFactory.h"
 #include "services/user/Trie.h"
 #include "server/user/UserIconSelfController.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/ZorvServiceFactory.h"
 #include "ui/controls/WidgetFixes.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvUserInfoServiceImpl* SettingUiAccountUserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService* SettingUiAccountUserInfo() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* SettingUiAccountStats() { return Factory()->GetGameStatisticsService(); }
 ZorvHttpClien* Client() { return ZorvHttpClien::SharedZorvHttpClien(); }
 void SettingUiAccountToast(std::string_view key) {
@@ -216,7 +217,7 @@ void SettingUiController::ChangeUserIcon() {
 }
 
 void SettingUiController::ShowUserIconWindow() {
-  ZorvUserInfoServiceImpl* user = SettingUiAccountUserInfo();
+  ZorvUserInfoService* user = SettingUiAccountUserInfo();
   if (!user->GetEntryChangeUseIcon()) user->SetEntryChangeUseIcon(true);
   RefreshUserIcon();
   SetUserIconOwnCountLab();
@@ -233,7 +234,7 @@ void SettingUiController::RefreshUserIcon() {
   if (!UserICONItemList) return;
   const std::vector<UserICON>& icons = settings_kit::Data()->GetUserICON();
   IniteUseIconItem();
-  ZorvUserInfoServiceImpl* user = SettingUiAccountUserInfo();
+  ZorvUserInfoService* user = SettingUiAccountUserInfo();
   engine::Transform* list = UserICONItemList->transform();
   engine::Ref<SettingUiController> self(this);
   for (int i = 0; i < static_cast<int>(icons.size()) && i < list->childCount(); ++i) {

@@ -29,12 +29,13 @@
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/scenes/MgrLoadScene.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/ZorvServiceFactory.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 
 namespace {
-ZorvUserInfoServiceImpl* SettingUiControllerUserInfo() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService* SettingUiControllerUserInfo() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* SettingUiControllerStats() { return Factory()->GetGameStatisticsService(); }
 }  // namespace
 
@@ -163,7 +164,7 @@ void SettingUiController::ShowHeader() {
   const std::string icon = GetUserIconName(read.picString);
   settings_kit::SetSprite(SprUserIcon.Get(), icon);
   settings_kit::SetSprite(SprBgIcon.Get(), icon);
-  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = SettingUiControllerUserInfo();
   settings_kit::SetActive(UserIconNew.Get(), user->GetAllUserIconHaveNew() || !user->GetEntryChangeUseIcon());
   settings_kit::SetActive(ChangeNickNameIcon.Get(), !user->GetNickNameIsChange());
 }
@@ -216,7 +217,7 @@ void SettingUiController::SetGenderSprNameAndColor() {
 }
 
 void SettingUiController::SetYueCarDaojiShi() {
-  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = SettingUiControllerUserInfo();
   if (!user->GetUserHaveVipCard() || user->GetYueKaTimeEnd() || settings_kit::Data()->GetZorvMarketVipSaleData().SaleID.empty()) {
     settings_kit::SetActive(GobjYueKa.Get(), false);
     return;
@@ -311,7 +312,7 @@ void SettingUiController::CloseWarningWindow() {
 // ---- switches ----
 
 void SettingUiController::ClickBgmBtn() {
-  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = SettingUiControllerUserInfo();
   const bool was = user->GetBGMStatus();
   user->SetBGMStatus(!was);
   SetBtnLabColor(BgmBtnLab.Get(), !was);
@@ -325,7 +326,7 @@ void SettingUiController::ClickBgmBtn() {
 }
 
 void SettingUiController::ClickSoundBtn() {
-  ZorvUserInfoServiceImpl* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = SettingUiControllerUserInfo();
   const bool on = !user->GetAudioEffectStatus();
   user->SetAudioEffectStatus(on);
   SetBtnLabColor(SoundBtnLab.Get(), on);

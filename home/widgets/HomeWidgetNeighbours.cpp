@@ -6,7 +6,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "engine/platform/Application.h"
-#include "events/GameLevelModeStatisticsServiceImpl.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/ZorvServiceFactory.h"
@@ -38,7 +38,7 @@ bool HomeWidgetNeighbours::CheckisHaveReward(int kind) {
 bool HomeWidgetNeighbours::GetIsSawEventNewToday() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetIsSawEventNewToday();
 }
-int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsServiceImpl::UnlockGoldCityLessTravl(); }
+int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::UnlockGoldCityLessTravl(); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
   Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));

@@ -26,7 +26,7 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/UiPages.h"
 
 using Names = ZorVNotificationConstant;
@@ -35,7 +35,7 @@ namespace {
 
 GameStatisticsService& HomeTipsStatistics() { return *Factory()->GetGameStatisticsService(); }
 INewbieGuideService& HomeTipsGuides() { return *Factory()->GetNewbieGuideService(); }
-ZorvUserInfoServiceImpl& HomeTipsUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& HomeTipsUser() { return *Factory()->GetZorvUserInfoService(); }
 
 int HomeTipsDefaultCharacterLevel() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
@@ -170,7 +170,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
   GameStatisticsService& stats = HomeTipsStatistics();
   WeaponService& weapons = *Factory()->GetWeaponService();
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  ZorvUserInfoServiceImpl& user = HomeTipsUser();
+  ZorvUserInfoService& user = HomeTipsUser();
   const int m = weapons.getOwnWeaponmaxlevel();
   const int maxTravel = stats.GetMaxTravel();
 

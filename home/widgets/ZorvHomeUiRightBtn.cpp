@@ -27,7 +27,7 @@
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "services/net/GameGate.h"
 #include "services/time/TimeService.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -39,7 +39,7 @@ constexpr std::string_view kTodayLimitSaleKey = "K_S_TLSID";
 
 GameStatisticsService& HomeUiRightBtnStatistics() { return *Factory()->GetGameStatisticsService(); }
 bool GuideOccurred(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
-ZorvUserInfoServiceImpl& HomeUiRightBtnUser() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& HomeUiRightBtnUser() { return *Factory()->GetZorvUserInfoService(); }
 Market_Data& Market() { return *Factory()->MarketData(); }
 
 TimeService& Time() {
@@ -270,18 +270,18 @@ bool ZorvHomeUiRightBtn::CheckNeedShowDailyTaskNew() {
 
 bool ZorvHomeUiRightBtn::NeedShowYuRenFree() {
   if (!GameGate::sharedInstance()->isUnlockHuodong()) return false;
-  ZorvUserInfoServiceImpl& user = HomeUiRightBtnUser();
+  ZorvUserInfoService& user = HomeUiRightBtnUser();
   TimeService& time = Time();
-  if (time.DistanceDayLastTime(ZorvUserInfoServiceImpl::GET_YUREN_FREECHEST_TIME_KEY) > 0) {
-    user.SetCanGetYuRenChestTimes(ZorvUserInfoServiceImpl::YuRenMaxGetTimes);
+  if (time.DistanceDayLastTime(ZorvUserInfoService::GET_YUREN_FREECHEST_TIME_KEY) > 0) {
+    user.SetCanGetYuRenChestTimes(ZorvUserInfoService::YuRenMaxGetTimes);
   }
-  return user.GetCanGetYuRenChestTimes() > 0 || time.IsAfterLastTime(ZorvUserInfoServiceImpl::GET_YUREN_WATCHADGETCOIN_TIME_KEY);
+  return user.GetCanGetYuRenChestTimes() > 0 || time.IsAfterLastTime(ZorvUserInfoService::GET_YUREN_WATCHADGETCOIN_TIME_KEY);
 }
 
 bool ZorvHomeUiRightBtn::HuShiNeedShowRedPoint() {
   GameStatisticsService& stats = HomeUiRightBtnStatistics();
   if (!stats.getISUnlockHushiEvent() || stats.getIsCompleteHuShiEvent()) return false;
-  ZorvUserInfoServiceImpl& user = HomeUiRightBtnUser();
+  ZorvUserInfoService& user = HomeUiRightBtnUser();
   return user.GetFreeNurseChestCount() > 0 || user.GetWatchADGetJinYaoCount() > 0 || user.NeedShowNurseDuiHuanNewTips();
 }
 

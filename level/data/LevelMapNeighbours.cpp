@@ -11,7 +11,7 @@
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/resources/Resources.h"
 
 int LevelMapNeighbours::GetCurrentGameMode() {
@@ -38,7 +38,7 @@ int LevelMapNeighbours::GetStartGroupindex() {
 }
 
 const std::map<int, float>& LevelMapNeighbours::GetLevelSpeed() {
-  return ZorvGameDataServiceImpl::SharedGameDataService()->GetLevelSpeed();
+  return Factory()->GetZorvGameDataService()->GetLevelSpeed();
 }
 
 std::string LevelMapNeighbours::LoadText(std::string_view name) { return DownLoadServer::GetInstance()->Load(name, true); }

@@ -18,7 +18,7 @@
 #include "level/road/PathAwareObject.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
-#include "run/LevelManagerImpl.h"
+#include "core/services/LevelManager.h"
 
 namespace {
 

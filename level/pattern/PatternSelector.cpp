@@ -5,7 +5,7 @@
 #include "core/RandomStreams.h"
 #include "engine/templates/Fields.h"
 #include "player/Player.h"
-#include "run/LevelManagerImpl.h"
+#include "core/services/LevelManager.h"
 
 namespace {
 

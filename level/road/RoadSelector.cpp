@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "core/services/INewbieGuideService.h"
 #include "player/Player.h"
-#include "run/LevelManagerImpl.h"
+#include "core/services/LevelManager.h"
 
 namespace {
 

@@ -29,7 +29,6 @@
 #include "outfits/equipment/EquipmentUiController.h"
 #include "outfits/equipment/threeDtouch.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -485,7 +484,7 @@ void EquipmentUiController::GetSaleRefreshItem() {
   Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
   RefreshCurrntEquipmentList();
   StartDelayReTipSmUp();
-  if (auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService())) {
+  if (auto* user = dynamic_cast<ZorvUserInfoService*>(Factory()->GetZorvUserInfoService())) {
     user->RestSaleRfreshtime();
     user->DeleteRefreshKEY();
   }

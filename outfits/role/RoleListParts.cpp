@@ -33,7 +33,7 @@
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/MgrCombineSkin.h"
@@ -50,7 +50,7 @@ bool CanPay() {
   return gate == nullptr || gate->CanPay();
 }
 int LoginDays() { return Factory()->GetGameStatisticsService()->GetLogInTotalDays(); }
-bool MouthOwned(const SkinFace& face) { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetMouthIsOwn(face.textrueID, face.costtype); }
+bool MouthOwned(const SkinFace& face) { return Factory()->GetZorvUserInfoService()->GetMouthIsOwn(face.textrueID, face.costtype); }
 
 // CellAt: cell `index` under `holder`, made from `path` when the holder has too few.
 engine::GameObject* CellAt(engine::GameObject* holder, std::string_view path, int index) {
@@ -327,7 +327,7 @@ void EyesItem::DoInitialize(const SkinFace& item, bool chosen, int index, std::f
   CurEyes = eyes != nullptr ? std::optional<Eyes>(*eyes) : std::nullopt;
   ClickItemCallBack = std::move(callback);
   SetNumberlable(engine::NumberFormat::Format(index + 1, "D2"));
-  const bool owned = ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetEyesIsOwn(item.textrueID, item.costtype);
+  const bool owned = Factory()->GetZorvUserInfoService()->GetEyesIsOwn(item.textrueID, item.costtype);
   SkinFaceItemBasic::RefreshEquip(chosen, owned);
   SkinFaceItemBasic::DoInitialize();
 }

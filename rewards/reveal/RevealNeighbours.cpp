@@ -7,7 +7,7 @@
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvCharacterService.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 
 namespace {
 std::unique_ptr<RevealNeighbours>& Installed() {
@@ -28,7 +28,7 @@ std::unique_ptr<RevealNeighbours> RevealNeighbours::Use(std::unique_ptr<RevealNe
   return before;
 }
 
-bool RevealNeighbours::GetMaxNurse() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetMaxNurse(); }
+bool RevealNeighbours::GetMaxNurse() { return Factory()->GetZorvUserInfoService()->GetMaxNurse(); }
 
 namespace {
 

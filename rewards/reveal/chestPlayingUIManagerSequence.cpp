@@ -11,7 +11,6 @@
 #include "core/services/ITaskService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
@@ -343,9 +342,7 @@ void chestPlayingUIManager::IsNewAnimationShow() {
     badge_ = made;
   }
   Play("SFX_GetBag");
-  const std::string language = dynamic_cast<ZorvGameDataServiceImpl*>(Factory()->GetZorvGameDataService()) != nullptr
-                                   ? dynamic_cast<ZorvGameDataServiceImpl*>(Factory()->GetZorvGameDataService())->_sysLanguage()
-                                   : std::string();
+  const std::string& language = Factory()->GetZorvGameDataService()->_sysLanguage();
   const bool chinese = language == "Chinese" || language == "Chines" || language == "def_cn";
   badge_->transform()->SetLocalPosition({0.0f, chinese ? 50.0f : 12.0f, 0.0f});
   badge_->SetActive(true);

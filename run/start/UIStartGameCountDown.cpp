@@ -8,7 +8,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
@@ -46,7 +46,7 @@ void UIStartGameCountDown::StartGame() {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);
   const int stamina = neighbours.GetCurrentCount();
-  const int useCount = ZorvGameDataServiceImpl::SharedGameDataService()->GetStrengthData().useCount;
+  const int useCount = Factory()->GetZorvGameDataService()->GetStrengthData().useCount;
   const bool freePlay = IsFreePower();
   if (!freePlay) {
     if (stamina < useCount) {

@@ -29,7 +29,7 @@
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "ui/UiPages.h"
@@ -37,7 +37,7 @@
 
 namespace {
 ZorvGameDataService* UserIconSelfControllerData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoServiceImpl* User() { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 std::string IconPageText(std::string_view key) { return UserIconSelfControllerData()->GetLanguage(key); }
 ZorvCommonPopup* UserIconSelfControllerHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 void Simple(const std::string& text) {
@@ -126,7 +126,7 @@ std::string UserIconSelfController::HintText(const UserICON& row, bool rightToLe
 
 void UserIconSelfController::SelectNewUserIcon() {
   const std::string name = SpriteName();
-  ZorvUserInfoServiceImpl* user = User();
+  ZorvUserInfoService* user = User();
   const bool owned = user->GetUserIconIsOwn(name);
   const UserICON* row = UserIconSelfControllerData()->GetUserICONFromSprName(name);
   SettingsNeighbours& around = SettingsNeighbours::Get();
@@ -288,7 +288,7 @@ void UserIconSelfController::SuccessBuyCallBack(bool /*_SUCCESS*/) {
 
 void UserIconSelfController::BuyICONByCoin() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoServiceImpl* user = User();
+  ZorvUserInfoService* user = User();
   const int have = user->GetCoinCount();
   const int price = Int(TempiconInfo->Price);
   if (have >= price) {
@@ -316,7 +316,7 @@ void UserIconSelfController::BuyICONByCoin() {
 
 void UserIconSelfController::BuyICONByGem() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoServiceImpl* user = User();
+  ZorvUserInfoService* user = User();
   const int price = Int(TempiconInfo->Price);
   if (user->GetDiamondCount() < price) {
     if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowBuyDiamodPopup();

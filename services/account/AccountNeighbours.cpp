@@ -9,7 +9,6 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvMessageService.h"
-#include "events/ZorvEventServiceImpl.h"
 #include "core/tables/ZorvReward.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
@@ -82,7 +81,7 @@ void AccountNeighbours::SetUserJoinedEvtResults(std::string resultsJson) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetUserJoinedEvtResults(resultsJson);
 }
 
-void AccountNeighbours::DropEventService() { ZorvEventServiceImpl::ClearsharedInstance(); }
+void AccountNeighbours::DropEventService() { ZorvEventService::ClearsharedInstance(); }
 void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()->RefreshBattlePassServiceData(); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }

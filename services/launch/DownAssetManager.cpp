@@ -15,7 +15,6 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
@@ -208,7 +207,7 @@ void DownAssetManager::IniteALLDate() {
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
   // Every text from here on is in the player's display language, taken again at each launch: a
   // change of language takes effect through this restart.
-  ZorvGameDataServiceImpl::SharedGameDataService()->SetSysLanguage(std::string(GameLanguageIP::sysLanguage()));
+  Factory()->GetZorvGameDataService()->SetSysLanguage(std::string(GameLanguageIP::sysLanguage()));
   SDKGameCenter::BasicInitInstance(ViewBase::kManagerObjectName);
   (void)Tarnclock::Instance()->Now();
   FBSDK::shareInstance()->Init();

@@ -17,7 +17,7 @@
 #include "engine/log/Log.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/services/SkinOwnership.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
 
@@ -122,16 +122,16 @@ void SimulatedStoreDevice::Release(Outcome outcome) {
 void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view code, int count) {
   if (what == "Mouth") {
     // A mouth reward's code is the mouth's texture id; the user record owns it from now on.
-    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMouthIsOwn(code, true);
+    Factory()->GetZorvUserInfoService()->SetMouthIsOwn(code, true);
     return;
   }
   if (what == "MonthCard") {
     // A month card won as a reward switches the card on as a bought one does.
-    ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
+    Factory()->GetZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
     return;
   }
   if (what == "NurseChest" || what == "NurseSaleChest") {
-    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     if (what == "NurseChest") user->AddNurseChestCount(count);
     else user->AddNurseSaleChestCount(count);
     return;
@@ -144,7 +144,7 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
     return;
   }
   if (what == "NursePill") {
-    ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     if (code == "nurse1") user->AddNurseLanYaoCount(count);
     else if (code == "nurse2") user->AddNurseHongYaoCount(count);
     else if (code == "nurse3") user->AddNurseJinYaoCount(count);
@@ -160,11 +160,11 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
 }
 
 bool RewardNeighbours::GetUserIconIsOwn(std::string_view iconId) {
-  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetUserIconIsOwn(iconId);
+  return Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(iconId);
 }
 
 void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
-  ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetUserIconIsOwn(iconId, true, true);
   user->SetUserIconisNew(iconId, true);
 }

@@ -14,7 +14,7 @@
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,7 +27,7 @@
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "ui/helpers/ViewHelpers.h"
 #include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
@@ -71,10 +71,10 @@ bool PreloadNeighbours::IsGuideOccured(int guideIndex) {
 bool PreloadNeighbours::isSpecialEventTime() { return GameGate::sharedInstance()->isSpecialEventTime(); }
 std::string PreloadNeighbours::sysLanguage() { return std::string(GameLanguageIP::sysLanguage()); }
 bool PreloadNeighbours::GetAudioEffectStatus() {
-  return ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->GetAudioEffectStatus();
+  return Factory()->GetZorvUserInfoService()->GetAudioEffectStatus();
 }
 void PreloadNeighbours::SetAudioEffectStatus(bool status) {
-  ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetAudioEffectStatus(status);
+  Factory()->GetZorvUserInfoService()->SetAudioEffectStatus(status);
 }
 const Weapon* PreloadNeighbours::DefaultWeapon() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
@@ -84,11 +84,11 @@ std::vector<const Weapon*> PreloadNeighbours::SortedAllWeapons() {
   return {all.begin(), all.end()};
 }
 std::vector<std::string> PreloadNeighbours::DarkModeLevelObjects() {
-  const ZorvLevelModeData* level = ZorvGameDataServiceImpl::SharedGameDataService()->GetCurZorvLevelModeData();
+  const ZorvLevelModeData* level = Factory()->GetZorvGameDataService()->GetCurZorvLevelModeData();
   return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
 }
 std::vector<std::string> PreloadNeighbours::GoldCityLevelObjects() {
-  const ZorvLevelModeData* level = ZorvGameDataServiceImpl::SharedGameDataService()->GetCurGoldCityZorvLevelModeData();
+  const ZorvLevelModeData* level = Factory()->GetZorvGameDataService()->GetCurGoldCityZorvLevelModeData();
   return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
 }
 bool PreloadNeighbours::NurseChestGlows() {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/PlayerPrefs.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/tables/meta/UserICON.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 
@@ -16,7 +17,7 @@ std::string UserInfoIconsKey(std::string_view prefix, std::string_view id) { ret
 void ZorvUserInfoServiceImpl::BuildIconLists() {
   if (iconListsBuilt_) return;
   iconListsBuilt_ = true;
-  for (const UserICON& icon : ZorvGameDataServiceImpl::SharedGameDataService()->GetUserICON()) {
+  for (const UserICON& icon : Factory()->GetZorvGameDataService()->GetUserICON()) {
     (icon.GetWay == ICONGetWay::MOREN ? MorenUserIconList : NeedBuyUserIconList).push_back(icon.UserIconID);
   }
 }
@@ -78,7 +79,7 @@ const std::vector<std::string>& ZorvUserInfoServiceImpl::GetAllNeedBuyUserIcon()
 
 int ZorvUserInfoServiceImpl::GetUserIconIsOwnCount() {
   int owned = 0;
-  for (const UserICON& icon : ZorvGameDataServiceImpl::SharedGameDataService()->GetUserICON()) {
+  for (const UserICON& icon : Factory()->GetZorvGameDataService()->GetUserICON()) {
     if (GetUserIconIsOwn(icon.UserIconID)) ++owned;
   }
   return owned;

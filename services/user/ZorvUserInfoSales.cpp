@@ -7,7 +7,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServerTimeService.h"
-#include "core/tables/ZorvGameDataServiceImpl.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/meta/SaleTables.h"
 #include "engine/log/Log.h"
@@ -110,17 +111,17 @@ void ZorvUserInfoServiceImpl::SetGemSaleIsBuy(std::string_view id, bool isBuy) {
 }
 
 bool ZorvUserInfoServiceImpl::isNeedInitSaleCoin() {
-  const auto& rows = ZorvGameDataServiceImpl::SharedGameDataService()->GetAllMarketSaleCoinData();
+  const auto& rows = Factory()->GetZorvGameDataService()->GetAllMarketSaleCoinData();
   return std::any_of(rows.begin(), rows.end(), [this](const ZorvMarketSaleCoin& row) { return !GetZorvCoinSaleIsBuy(row.CoinID); });
 }
 
 bool ZorvUserInfoServiceImpl::isNeedInitSaleGem() {
-  const auto& rows = ZorvGameDataServiceImpl::SharedGameDataService()->GetAllGemsSaleData();
+  const auto& rows = Factory()->GetZorvGameDataService()->GetAllGemsSaleData();
   return std::any_of(rows.begin(), rows.end(), [this](const ZorvMarketSaleGemData& row) { return !GetZorvGemSaleIsBuy(row.GemID); });
 }
 
 bool ZorvUserInfoServiceImpl::isSaleCoinIsEnoughBuy(int NeedCoin) {
-  const auto& rows = ZorvGameDataServiceImpl::SharedGameDataService()->GetAllMarketSaleCoinData();
+  const auto& rows = Factory()->GetZorvGameDataService()->GetAllMarketSaleCoinData();
   return std::any_of(rows.begin(), rows.end(), [&](const ZorvMarketSaleCoin& row) {
     return row.RewardCount + row.SongRewardCount >= NeedCoin && !GetZorvCoinSaleIsBuy(row.CoinID);
   });

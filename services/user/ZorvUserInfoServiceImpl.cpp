@@ -266,6 +266,8 @@ void ZorvUserInfoServiceImpl::SetHaveMaxTimeCount(std::string_view key, int MaxN
 
 int ZorvUserInfoServiceImpl::FreechestMaxGetTimes() { return 1 + Neighbours().YueKaAddFreeChestTimes(); }
 
+void ZorvUserInfoServiceImpl::SaveUserData(bool isLogout, bool showNetTip) { Neighbours().SaveUserData(isLogout, showNetTip); }
+
 int ZorvUserInfoServiceImpl::MaxEventJoinCountOneDay() {
   return 2 + Neighbours().DefaultCharacterAddMaxEventTicks() + Neighbours().YueKaAddTickCount();
 }

@@ -38,30 +38,6 @@ class TimeService;
 class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceImpl>, public ZorvUserInfoService {
  public:
   static constexpr std::string_view kObjectName = "Default ZorvUserInfoService";
-  static constexpr int YuRenMaxGetTimes = 1;
-  static constexpr int FreechestbyADMaxTimesAday = 0;
-  static constexpr int eventWatchADMaxTimesAday = 1;
-  static constexpr int eventBuyTicksTimesAday = 1;
-  static constexpr int eventGetDailyDiamondMaxTimes = 1;
-  static constexpr float SalelimitTimeSecond = 86400.0f;
-  static constexpr float SaleRefreshSecond[] = {3.0f};
-  int OnedayFreeNurseChestTime = 1;
-  int OnedayWatchADGetJinYaoTimes = 1;
-  int yuekaLimiteDays = 31;
-
-  // Keys other subsystems share with the time service.
-  static constexpr std::string_view GET_LASTFREECHEST_TIME_KEY = "K_T_GET_LC";
-  static constexpr std::string_view GET_YUREN_FREECHEST_TIME_KEY = "K_T_YR_C";
-  static constexpr std::string_view GET_YUREN_WATCHADGETCOIN_TIME_KEY = "K_T_YR_ADC";
-  static constexpr std::string_view GET_FREECHEST_BYAD_TIME_KEY = "K_FC_AD_TIMES";
-  static constexpr std::string_view GET_HUANHUA_CARD_TIME_KEY = "K_HH_AD_T";
-  static constexpr std::string_view BUY_DIAMONDDAILY_DAY_KEY = "K_T_BDD";
-  static constexpr std::string_view BUY_YUEKA_DAY_KEY = "K_BMC_D";
-  static constexpr std::string_view GET_LOVECHEST_TIME_KEY = "K_T_LOVE_C";
-  static constexpr std::string_view GET_WEAPON_WATCHAD_TODAY_KEY = "K_TD_W_AD_";
-  static constexpr std::string_view ZORV_EVENT_WATCHAD_TIME_POINT_KEY = "K_EVT_AD_DATE";
-  static constexpr std::string_view MARKETCOINPAGE_ISSEED = "K_MCP_S";
-  static constexpr std::string_view GET_SEE_MARKETCOINPAGE_DATETIME = "K_MCP_DT";
   static std::string_view CD_STRENGTH_KEY();
   static std::string_view TOTAL_COIN_KEY();
   static std::string_view TOTAL_DIAMOND_KEY();
@@ -122,8 +98,9 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   void SetZorvUserInfo(std::string_view userInfo) override;
   // GetZorvUserInfoForRequest: the record with the password put back, for the requests that
   // send it.
-  std::string GetZorvUserInfoForRequest();
+  std::string GetZorvUserInfoForRequest() override;
   void DeletZorvUserDataId() override;
+  void SaveUserData(bool isLogout, bool showNetTip) override;
   bool GetNickNameIsChange() override;
   void SetNickNameIsChange(bool isChange) override;
   int GetStrengthCount() override;
@@ -184,33 +161,33 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static std::string_view SALE_COIN_IS_SEED() { return GMKeys::K_C_SALE(); }
   static std::string_view ZORV_COIN_SALE_GIFT_BUY_NEW() { return GMKeys::K_COIN_SALE(); }
   std::string ZORV_GEM_SALE_GIFT_BUY_NEW = "K_GEM_SALE";
-  std::string GetSalePushID();
-  void SetSalePushID(std::string_view value);
-  std::string GetSaleLastPushID();
+  std::string GetSalePushID() override;
+  void SetSalePushID(std::string_view value) override;
+  std::string GetSaleLastPushID() override;
   void SetLastSalePushID(std::string_view value);
-  std::int64_t GetSaleFinshTime();
-  void SetSaleFinshTime(std::int64_t ticks);
-  std::int64_t GetSaleRefreshTime();
+  std::int64_t GetSaleFinshTime() override;
+  void SetSaleFinshTime(std::int64_t ticks) override;
+  std::int64_t GetSaleRefreshTime() override;
   void SetSaleRefreshTime(std::int64_t ticks);
   // RestSaleRfreshtime: the next push in one pause (3 s) from the server clock's now; the running
   // sale's end and id are dropped, the last pushed id is kept.
-  void RestSaleRfreshtime();
-  void DeleteRefreshKEY();
-  bool GetSaleIsShowInHome();
-  void SetSaleIsShowInHome(bool shown);
+  void RestSaleRfreshtime() override;
+  void DeleteRefreshKEY() override;
+  bool GetSaleIsShowInHome() override;
+  void SetSaleIsShowInHome(bool shown) override;
   bool GettSaleCoinIsShowInHome();
-  void SetSaleCoinIsShowInHome(bool shown);
+  void SetSaleCoinIsShowInHome(bool shown) override;
   bool GettDorudIdiIsShowInHome();
   void SetDorudIdiIsShowInHome(bool shown);
   bool GetisSeeCoinSale();
   void SetisSeeCoinSale(bool seen);
-  bool GetZorvCoinSaleIsBuy(std::string_view id);
-  void SetCoinSaleIsBuy(std::string_view id, bool isBuy);
-  bool GetZorvGemSaleIsBuy(std::string_view id);
-  void SetGemSaleIsBuy(std::string_view id, bool isBuy);
-  bool isNeedInitSaleCoin();
+  bool GetZorvCoinSaleIsBuy(std::string_view id) override;
+  void SetCoinSaleIsBuy(std::string_view id, bool isBuy) override;
+  bool GetZorvGemSaleIsBuy(std::string_view id) override;
+  void SetGemSaleIsBuy(std::string_view id, bool isBuy) override;
+  bool isNeedInitSaleCoin() override;
   bool isNeedInitSaleGem();
-  bool isSaleCoinIsEnoughBuy(int NeedCoin);
+  bool isSaleCoinIsEnoughBuy(int NeedCoin) override;
 
   // ---- the monthly card, the daily-mission counters, the face parts ----
   std::string USER_HAVE_YUEKA_ = "K_UH_YK";
@@ -224,26 +201,26 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   int GetUserBuyYueKaTimes();
   void AddUserBuyYueKaTimes();
   int YueKaAddTickCount();
-  int YueKaAddFreeChestTimes();
-  int YueKaAddHuanHuaCount();
+  int YueKaAddFreeChestTimes() override;
+  int YueKaAddHuanHuaCount() override;
   void SetBuyYueKaDaysTime();
   // GetYueKaTimeEnd: more than 31 whole days since the purchase day.
-  bool GetYueKaTimeEnd();
+  bool GetYueKaTimeEnd() override;
   // GetYueCarEndDateTime: the midnight 31 days after the purchase day.
-  engine::DateTime GetYueCarEndDateTime();
+  engine::DateTime GetYueCarEndDateTime() override;
   // SetMonthlyCardFunctionActive: the card on (stamped today, one more bought) or off; the event
   // joins and free chests are then refilled by, or capped to, the new card state.
-  void SetMonthlyCardFunctionActive(bool Active);
-  int GetUserHaveCoffeeCount();
-  void AddUserCoffeeCount(int Count);
-  void CleanUserGotCoffee();
+  void SetMonthlyCardFunctionActive(bool Active) override;
+  int GetUserHaveCoffeeCount() override;
+  void AddUserCoffeeCount(int Count) override;
+  void CleanUserGotCoffee() override;
   int GetUserCompleteDailyMissionCount();
-  void AddUserCompleteDailyMissionCount();
+  void AddUserCompleteDailyMissionCount() override;
   // Face parts by texture id and cost type ("-1": free, always owned). The owned mouths are kept
   // as "id," entries, compared whole ("m1" is not "m12").
-  bool GetMouthIsOwn(std::string_view textrueID, std::string_view costtype);
-  void SetMouthIsOwn(std::string_view MouthTextrueID, bool IsOwn);
-  bool GetEyesIsOwn(std::string_view textrueID, std::string_view costtype);
+  bool GetMouthIsOwn(std::string_view textrueID, std::string_view costtype) override;
+  void SetMouthIsOwn(std::string_view MouthTextrueID, bool IsOwn) override;
+  bool GetEyesIsOwn(std::string_view textrueID, std::string_view costtype) override;
   void SetEyesIsOwn(std::string_view textrueID, bool Own);
 
   // ---- user icons (ZorvUserInfoIcons.cpp) ----
@@ -251,17 +228,17 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   static std::string_view ZORV_USER_ICON_ISNEW_KEY() { return GMKeys::KI_IN_(); }
   static std::string_view ZORV_USER_ICON_ISENTRYCHANGERUSERICON_KEY() { return GMKeys::K_UICON_IC(); }
   // Every icon operation first takes an id that does not begin with "a" as the first default icon.
-  void SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash);
+  void SetUserIconIsOwn(std::string_view id, bool _isOwn, bool _canFlash) override;
   bool GetUserIconIsOwn(std::string_view id) override;
-  bool GetUserIconisNew(std::string_view id);
-  void SetUserIconisNew(std::string_view id, bool value);
-  bool GetAllUserIconHaveNew();
+  bool GetUserIconisNew(std::string_view id) override;
+  void SetUserIconisNew(std::string_view id, bool value) override;
+  bool GetAllUserIconHaveNew() override;
   void SetAllUserIconNotNew();
   const std::vector<std::string>& GetAllMorenUserIcon() override;
   const std::vector<std::string>& GetAllNeedBuyUserIcon();
-  int GetUserIconIsOwnCount();
-  bool GetEntryChangeUseIcon();
-  void SetEntryChangeUseIcon(bool value);
+  int GetUserIconIsOwnCount() override;
+  bool GetEntryChangeUseIcon() override;
+  void SetEntryChangeUseIcon(bool value) override;
 
   // ---- the nurse event's chests and pills and its two daily claims (ZorvUserInfoNurse.cpp) ----
   static constexpr std::string_view NURSE_CHEST_COUNTS = GMKeys::K_NC_C;
@@ -280,40 +257,40 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   // AddNurseChestCount, AddNurseSaleChestCount: a gain advances the daily task, the task tree and
   // the battle pass; every call (a loss too) posts "RefreshHuShiChestCount".
   void AddNurseChestCount(int count) override;
-  void AddNurseSaleChestCount(int Count);
+  void AddNurseSaleChestCount(int Count) override;
   int GetNurseChestCount() override;
-  int GetNurseSaleChestCount();
-  int GetNurseLanYaoCount();
-  int GetNurseHongYaoCount();
-  int GetNurseJinYaoCount();
-  int GetNurseLanHongCount();
-  void AddNurseLanYaoCount(int count);
-  void AddNurseHongYaoCount(int count);
-  void AddNurseLanHongYaoCount(int count);
+  int GetNurseSaleChestCount() override;
+  int GetNurseLanYaoCount() override;
+  int GetNurseHongYaoCount() override;
+  int GetNurseJinYaoCount() override;
+  int GetNurseLanHongCount() override;
+  void AddNurseLanYaoCount(int count) override;
+  void AddNurseHongYaoCount(int count) override;
+  void AddNurseLanHongYaoCount(int count) override;
   // AddNurseJinYaoCount: a gain also counts toward today's gold pills.
-  void AddNurseJinYaoCount(int count);
+  void AddNurseJinYaoCount(int count) override;
   void AddTodayJinYaoCount(int count);
   // GetToadayJinYaoCount: today's gold pills, reset to 0 on a new server day.
   int GetToadayJinYaoCount();
   void SetJinYaoCount(int count);
   // GetMaxNurse: more than five gold pills today.
-  bool GetMaxNurse();
+  bool GetMaxNurse() override;
   // GetFreeNurseChestCount, GetWatchADGetJinYaoCount: refilled to 1 on the first read of a new
   // server day (the chest also counts a joined day); 0, unwritten, once the event is complete.
-  int GetFreeNurseChestCount();
-  void SetFreeNurseChestCount(int num);
-  int GetWatchADGetJinYaoCount();
-  void SetWatchADGetJinYaoCount(int num);
+  int GetFreeNurseChestCount() override;
+  void SetFreeNurseChestCount(int num) override;
+  int GetWatchADGetJinYaoCount() override;
+  void SetWatchADGetJinYaoCount(int num) override;
   int GetJoinNurseEventDay();
   // NeedShowNurseDuiHuanNewTips: some exchange row is affordable now and its reward not owned.
-  bool NeedShowNurseDuiHuanNewTips();
+  bool NeedShowNurseDuiHuanNewTips() override;
 
   void CheckFirstRun();
   void ZorvUserInfoInitialize();
   void SetCooldown(std::string_view TimeType, std::string_view time);
   int GetHaveMaxTimeCount(std::string_view key, int StartNum);
   void SetHaveMaxTimeCount(std::string_view key, int MaxNum, int num);
-  static int MaxEventJoinCountOneDay();
+  int MaxEventJoinCountOneDay() override;
   static int FreechestMaxGetTimes();
 
   int pulseCount = 0;

@@ -19,7 +19,7 @@
 #include "shop/season/Market_Panel_Chest.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "shop/season/Market_Panel_Sale.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/DaoJishiTool.h"

@@ -29,7 +29,8 @@
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/PageStatistics.h"
 #include "taskpages/battlepass/BattlePassPages.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "core/services/BattlePassService.h"
+#include "tasks/battlepass/BattlePassData.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -42,7 +43,7 @@ using Quillon::PlayerPrefs;
 
 namespace {
 
-BattlePassService& BattlePassLevelPagePass() { return *BattlePassService::InstanceBattlePassService(); }
+IBattlePassService& BattlePassLevelPagePass() { return *Factory()->GetBattlePassService(); }
 std::string BattlePassLevelPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 void BattlePassLevelPageSound(std::string_view name) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, 1.0f); }
 bool Starts(std::string_view code, std::initializer_list<std::string_view> prefixes) {

@@ -17,7 +17,8 @@
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "taskpages/battlepass/BattlePassPages.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "core/services/BattlePassService.h"
+#include "tasks/battlepass/BattlePassData.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr std::int64_t kTicksPerDay = 864'000'000'000LL;
 constexpr float kSpringStrength = 13.0f;
 
-BattlePassService& BattlePassMissionPagePass() { return *BattlePassService::InstanceBattlePassService(); }
+IBattlePassService& BattlePassMissionPagePass() { return *Factory()->GetBattlePassService(); }
 
 std::string_view RuleName(MissionCountingRules rule) {
   switch (rule) {
@@ -223,7 +224,7 @@ void BattlePassPage_Subpage_Mission::RefreshMarkColor() {
 }
 
 void BattlePassPage_Subpage_Mission::InitRedPiontStatus() {
-  BattlePassService& pass = BattlePassMissionPagePass();
+  IBattlePassService& pass = BattlePassMissionPagePass();
   SetGobjActive(DailyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurDailyMissions()));
   SetGobjActive(WeeklyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurWeeklyMissions()));
   SetGobjActive(MonthlyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurMonthlyMissions()));
@@ -339,7 +340,7 @@ void BattlePassPage_Subpage_Mission::GetExpCallBack(int exp) {
 }
 
 void BattlePassPage_Subpage_Mission::GetExpRefreshMarkRedPointTips() {
-  BattlePassService& pass = BattlePassMissionPagePass();
+  IBattlePassService& pass = BattlePassMissionPagePass();
   switch (CurChooseBtn) {
     case Tab::Daily: SetGobjActive(DailyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurDailyMissions())); break;
     case Tab::Weekly: SetGobjActive(WeeklyMarkRedPiont.Get(), pass.CheckHaveCanGetExpMission(CurWeeklyMissions())); break;

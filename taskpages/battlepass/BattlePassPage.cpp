@@ -34,7 +34,8 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "taskpages/PageStatistics.h"
 #include "taskpages/battlepass/BattlePassPages.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "core/services/BattlePassService.h"
+#include "tasks/battlepass/BattlePassData.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/WidgetSetters.h"
@@ -49,7 +50,7 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-BattlePassService& BattlePassPagePass() { return *BattlePassService::InstanceBattlePassService(); }
+IBattlePassService& BattlePassPagePass() { return *Factory()->GetBattlePassService(); }
 std::string BattlePassPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 void BattlePassPageSound(std::string_view name, float volume = 1.0f) { ZorvAudioService::getAudioService()->PlaytAudioInterrupted(name, volume); }
 void BattlePassPageToast(std::string_view key) {
@@ -275,7 +276,7 @@ void BattlePassPage_HomePage::Messages(engine::MessageTable& table) {
 }
 
 const BattlePass_Data& BattlePassPage_HomePage::Season() const { return BattlePassPagePass().battlePassData(); }
-BattlePassService& BattlePassPage_HomePage::Service() const { return BattlePassPagePass(); }
+IBattlePassService& BattlePassPage_HomePage::Service() const { return BattlePassPagePass(); }
 
 void BattlePassPage_HomePage::ShowBattlePassPage(std::function<void()> closePageCallBack) {
   ClosePageCallBack = std::move(closePageCallBack);
@@ -399,7 +400,7 @@ void BattlePassPage_HomePage::RefreshMarkColor(BattlePassPage_Base* shown) {
 }
 
 bool BattlePassPage_HomePage::MissionMarkHaveRedPoint() {
-  BattlePassService& pass = BattlePassPagePass();
+  IBattlePassService& pass = BattlePassPagePass();
   return pass.CheckHaveCanGetExpMission(pass.CurDailyMissions()) || pass.CheckHaveCanGetExpMission(pass.CurMonthlyMissions()) ||
          pass.CheckHaveCanGetExpMission(pass.CurWeeklyMissions());
 }

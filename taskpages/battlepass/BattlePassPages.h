@@ -33,7 +33,7 @@
 #include "tasks/battlepass/BattlePassData.h"
 #include "ui/views/UIStyleControllerBasicClass.h"
 
-class BattlePassService;
+class IBattlePassService;
 class DaoJishiTool;
 class MyButton;
 namespace engine {
@@ -451,7 +451,7 @@ class BattlePassPage_HomePage : public engine::ComponentOf<BattlePassPage_HomePa
   void SetDaoJiShi();
   void TimeOutCallBack();
   const BattlePass_Data& Season() const;
-  BattlePassService& Service() const;
+  IBattlePassService& Service() const;
 
   engine::Ref<BattlePassPage_Subpage_Model> ModelPage;
   engine::Ref<BattlePassPage_Subpage_Mission> MissionPage;

@@ -29,7 +29,7 @@
 #include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"
 #include "services/store/ZorvBillingService.h"
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"

@@ -28,7 +28,7 @@
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "taskpages/PageStatistics.h"
 #include "ui/controls/WidgetSetters.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -39,7 +39,7 @@ namespace {
 
 ZorvDailyTaskService& Daily() { return *Factory()->GetDailyTaskService(); }
 WeaponService& Weapons() { return *Factory()->GetWeaponService(); }
-ZorvUserInfoServiceImpl& User() { return *ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); }
+ZorvUserInfoService& User() { return *Factory()->GetZorvUserInfoService(); }
 std::string DailyMissionPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 void DailyMissionPageToast(std::string_view key) {

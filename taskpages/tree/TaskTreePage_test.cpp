@@ -23,7 +23,7 @@
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/tree/TaskTreeBadges.h"
 #include "taskpages/tree/TaskTreeInHome.h"
-#include "tasks/tree/TaskTreeService.h"
+#include "tasks/tree/TaskTreeServiceImpl.h"
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"

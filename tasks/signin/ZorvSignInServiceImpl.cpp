@@ -8,7 +8,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -99,7 +100,7 @@ void ZorvSignInServiceImpl::AddLianXuLogInDays() {
     SetHistoryBestLianxuLoginDay(streak);
     for (std::size_t i = 0; i < kStreakThresholds.size(); ++i) {
       const int n = kStreakThresholds[i];
-      if (best <= n && n < streak) GameStatisticsServiceImpl::Neighbours().LogAdjustEvent(kStreakTokens[i]);
+      if (best <= n && n < streak) GameStatisticsService::Neighbours().LogAdjustEvent(kStreakTokens[i]);
     }
   }
   time.SetLastDateTime(GMKeys::K_L_LG_TOT_D);

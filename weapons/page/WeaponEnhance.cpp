@@ -21,7 +21,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/CurrencySalePopups.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"

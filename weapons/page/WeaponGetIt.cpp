@@ -26,7 +26,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -104,7 +103,7 @@ bool MarketShopOpen() {
   return market != nullptr && market->IsUnlockShop();
 }
 
-std::string DayStampKey(int weaponId) { return std::string(ZorvUserInfoServiceImpl::GET_WEAPON_WATCHAD_TODAY_KEY) + std::to_string(weaponId); }
+std::string DayStampKey(int weaponId) { return std::string(ZorvUserInfoService::GET_WEAPON_WATCHAD_TODAY_KEY) + std::to_string(weaponId); }
 
 void Toast(const std::string& text) { WeaponPageNeighbours::Shared().ShowSimplePopup(text); }
 
@@ -373,7 +372,7 @@ void WeaponUiController::BuyCoinsForWeaponCallBack(bool isOkey) {
 void WeaponUiController::OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source) {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   if (!around.CanPay()) return Toast(Text("ZorvCommonPopup_NeedMoreeGold_Tips"));
-  auto* sales = dynamic_cast<ZorvUserInfoServiceImpl*>(User());
+  auto* sales = dynamic_cast<ZorvUserInfoService*>(User());
   if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(shortfall)) return ShowCoinSale(std::move(retry));
   around.ShowPayPopup(User()->GetCoinCount(), shortfall, std::move(paid), source);
 }

@@ -20,7 +20,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/anim/CharacterAnimators.h"
 #include "weapons/page/WeaponUiController.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/Store.h"
 
 namespace {
@@ -63,7 +63,7 @@ bool WeaponPageNeighbours::HolidayNeedHideEntrance() {
 }
 
 bool WeaponPageNeighbours::GetUserHaveVipCard() {
-  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
+  auto* user = dynamic_cast<ZorvUserInfoService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
   return user != nullptr && user->GetUserHaveVipCard();
 }
 
@@ -98,7 +98,7 @@ void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::functio
 }
 
 int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
-  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
+  auto* user = dynamic_cast<ZorvUserInfoService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 

@@ -15,7 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "services/net/GameGate.h"
-#include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -30,7 +30,7 @@ using namespace weapon_page;
 
 namespace {
 
-std::string_view CardTimeKey() { return ZorvUserInfoServiceImpl::GET_HUANHUA_CARD_TIME_KEY; }
+std::string_view CardTimeKey() { return ZorvUserInfoService::GET_HUANHUA_CARD_TIME_KEY; }
 
 // FreeBatchToday: no card batch claimed on this server day yet.
 bool FreeBatchToday() {

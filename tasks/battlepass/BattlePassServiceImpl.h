@@ -37,14 +37,14 @@ class BattlePassService : public engine::ComponentOf<BattlePassService>, public 
   // InitBattlePassServiceFromTexts: the creation steps on `data` with the two tables given.
   void InitBattlePassServiceFromTexts(BattlePass_Data data, std::string_view levelTable, std::string_view missionTable);
 
-  const BattlePass_Data& battlePassData() const { return _battlePassData; }
+  const BattlePass_Data& battlePassData() const override { return _battlePassData; }
   const std::string& BattlePassSeason() override { return _battlePassData.BattlePassSeason; }
   const std::string& BattlePassPageTemplateName() override { return _battlePassData.BattlePassPageTemplateName; }
   const std::string& AdjustUnlockToken() override { return _battlePassData.adjust_unlock; }
   bool IsUnlockBattlePass() override;
   bool BattlePassIsEnd() override;
   bool _IsInBattlePass() { return !BattlePassIsEnd() && IsUnlockBattlePass(); }
-  std::int64_t EndTime();
+  std::int64_t EndTime() override;
 
   bool GetSaveSeasonIsCurSeason();
   void CleanSeasonKey();
@@ -52,38 +52,38 @@ class BattlePassService : public engine::ComponentOf<BattlePassService>, public 
 
   int GetPlayerBattlePassLevel() override;
   int GetPlayerBattlePassExperience() override;
-  int upgradeNeedExperience() const { return _battlePassData.upgradeNeedExperience; }
+  int upgradeNeedExperience() const override { return _battlePassData.upgradeNeedExperience; }
   void AddPlayerBattlePassExperience(int experience) override;
   void UpgradeLevelUpdataAdjust(int befor_lv, int after_lv);
 
-  const std::vector<BattlePassLevelData>& GetBattlePassLevelData() const { return m_battlePassLevelDataDic; }
-  bool GetLevelRewardIsGet(int level);
-  bool GetLevelPassRewardIsGet(int level);
-  void SetLevelRewardIsGet(int level, bool isGet);
-  void SetLevelPassRewardIsGet(int level, bool isGet);
+  const std::vector<BattlePassLevelData>& GetBattlePassLevelData() const override { return m_battlePassLevelDataDic; }
+  bool GetLevelRewardIsGet(int level) override;
+  bool GetLevelPassRewardIsGet(int level) override;
+  void SetLevelRewardIsGet(int level, bool isGet) override;
+  void SetLevelPassRewardIsGet(int level, bool isGet) override;
   bool PassHaveRewardCanGet() override;
 
-  int CurDailyMissionTimes();
-  int CurWeeklyMissionTimes();
-  const std::vector<BattlePassMissionData>& CurDailyMissions();
-  const std::vector<BattlePassMissionData>& CurWeeklyMissions();
-  const std::vector<BattlePassMissionData>& CurMonthlyMissions() const { return _AllLiftTimeMissions; }
+  int CurDailyMissionTimes() override;
+  int CurWeeklyMissionTimes() override;
+  const std::vector<BattlePassMissionData>& CurDailyMissions() override;
+  const std::vector<BattlePassMissionData>& CurWeeklyMissions() override;
+  const std::vector<BattlePassMissionData>& CurMonthlyMissions() const override { return _AllLiftTimeMissions; }
   // The day and week groups of any index (the mission page's own indexes run on past the stored
   // ones while it stays open); empty, logged once, when the table has none.
-  const std::vector<BattlePassMissionData>& DailyMissionsOf(int times);
-  const std::vector<BattlePassMissionData>& WeeklyMissionsOf(int times);
+  const std::vector<BattlePassMissionData>& DailyMissionsOf(int times) override;
+  const std::vector<BattlePassMissionData>& WeeklyMissionsOf(int times) override;
   // SeasonDays: the season's length in days (the holiday market's).
-  int SeasonDays();
+  int SeasonDays() override;
   const std::vector<int>& LiveIndexList() const { return _indexList; }
 
   void AddBattlePassMissionJinDu(MissionType type, int jindu) override;
   void AddBattlePassMissionJinDu(const BattlePassMissionData& data, int jindu);
   std::vector<const BattlePassMissionData*> GetCurMissionListFromMissionType(MissionType type);
-  int GetBattlePassMissionJinDu(const BattlePassMissionData& data);
+  int GetBattlePassMissionJinDu(const BattlePassMissionData& data) override;
   int GetNoneMissionCountingRulesMissionJinDu(const BattlePassMissionData& data);
-  bool GetBattlePassMissionIsComplete(int missionIndex);
-  void SetBattlePassMissionIsComplete(int missionIndex);
-  bool CheckHaveCanGetExpMission(const std::vector<BattlePassMissionData>& missions);
+  bool GetBattlePassMissionIsComplete(int missionIndex) override;
+  void SetBattlePassMissionIsComplete(int missionIndex) override;
+  bool CheckHaveCanGetExpMission(const std::vector<BattlePassMissionData>& missions) override;
   bool HaveRedPoint() override;
 
   bool IsGotSeasonPass() override;

@@ -1,6 +1,6 @@
 // The task tree as the game composes it (the factory switch turned on for these tests), on the
 // real save store and a stepped server clock, with tables of the test's own.
-#include "tasks/tree/TaskTreeService.h"
+#include "tasks/tree/TaskTreeServiceImpl.h"
 
 #include <gtest/gtest.h>
 

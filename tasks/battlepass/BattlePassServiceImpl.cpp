@@ -1,4 +1,4 @@
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +18,7 @@
 #include "core/services/Market_Data.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/TableReader.h"
 #include "engine/date/TimeSpan.h"
 #include "engine/log/Log.h"
@@ -32,7 +32,7 @@ constexpr std::string_view kAllKeys[] = {GMKeys::K_BP_PE, GMKeys::K_BP_PL, GMKey
                                          GMKeys::K_BP_SP, GMKeys::K_BP_GPR, GMKeys::K_BP_FE};
 
 Market_Data& Market() { return *Factory()->MarketData(); }
-StatisticsNeighbours& Neighbours() { return GameStatisticsServiceImpl::Neighbours(); }
+StatisticsNeighbours& Neighbours() { return GameStatisticsService::Neighbours(); }
 
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 

@@ -1,6 +1,6 @@
 // The battle pass as the game composes it, on the real save store, the holiday market's clock
 // and a stepped server clock, with season tables of the test's own.
-#include "tasks/battlepass/BattlePassService.h"
+#include "tasks/battlepass/BattlePassServiceImpl.h"
 
 #include <gtest/gtest.h>
 

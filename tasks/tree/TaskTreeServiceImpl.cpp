@@ -1,4 +1,4 @@
-#include "tasks/tree/TaskTreeService.h"
+#include "tasks/tree/TaskTreeServiceImpl.h"
 
 #include <algorithm>
 #include <charconv>
