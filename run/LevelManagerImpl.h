@@ -52,8 +52,10 @@ class LevelManagerImpl : public LevelManager {
   static constexpr int kRecentGroupSteps = 10;
   static constexpr int kRecentLevelSteps = 2;
   static constexpr std::string_view kGuideLevel = "lv_Orvik_07";
-  // kGuideLevelChosenAt: the run's save-point level at which the guide level is chosen.
-  static constexpr int kGuideLevelChosenAt = 1;
+  // kGuideLevelBigGroup, kGuideLevelDifficulty: the big group and the run's save-point level at
+  // which the guide level takes the place of the drawn one.
+  static constexpr int kGuideLevelBigGroup = 4;
+  static constexpr int kGuideLevelDifficulty = 3;
 
   void LoadLevelMapData() override;
   void GotoNextLevel() override;
