@@ -87,7 +87,8 @@ class LevelManagerImpl : public LevelManager {
   // current one; "" otherwise.
   std::string GetCurrentDieLevel();
   // GetGuideLevel: "lv_Orvik_07" when the tread guide is due (not done, best travel and weapon
-  // level at least 4) and the run stands at save-point level 1; "" otherwise.
+  // level at least 4), the walk stands in big group 4 and the run at save-point level 3; ""
+  // otherwise.
   std::string_view GetGuideLevel();
   bool CanFindLevelInTheGroup(std::string_view LevelName, std::string_view _LevelGroupName) const;
 
