@@ -97,9 +97,9 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
 }
 
 // The tread guide: a player past the first battle whose weapon and best travel have reached level
-// 4 gets the tread guide's level as the second of a run (chosen while the first is played, at the
-// run's first save-point level), so its volumes meet her at the second, where they act.
-TEST_F(FirstBattleTest, TheTreadGuideLevelComesSecondInARunAndItsGuidePlaysThere) {
+// 4 gets the tread guide's level in big group 4 at the run's third save-point level, whatever the
+// group; its volumes act where she stands at the second.
+TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAndItsGuidePlaysThere) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   INewbieGuideService* guides = factory->GetNewbieGuideService();
   for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
@@ -124,16 +124,18 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesSecondInARunAndItsGuidePlaysThere
     ASSERT_NE(run, nullptr);
     auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
     ASSERT_NE(levels, nullptr);
-    // As after an earlier run of the process: the next level is a step of the map's walk.
     if (!levels->firstLevelLoad) levels->FirstLevelLoad();
-    ASSERT_EQ(run->GetDifficultLevel(), 1);
-    levels->GotoNextLevel();
-    EXPECT_EQ(levels->GetCurrentLevel(), "lv_Orvik_07") << "chosen at the first save-point level";
-    levels->GotoNextLevel();
-    EXPECT_NE(levels->GetCurrentLevel(), "lv_Orvik_07") << "chosen once";
-    run->LiftDifficultLevel();
-    levels->GotoNextLevel();
-    EXPECT_NE(levels->GetCurrentLevel(), "lv_Orvik_07") << "not at the second: her next level is the third";
+    struct Case {
+      int bigGroup, difficulty;
+      bool guideLevel;
+    };
+    for (const Case c : {Case{4, 3, true}, Case{4, 1, false}, Case{4, 2, false}, Case{3, 3, false}, Case{5, 3, false}}) {
+      run->difficultLevel = c.difficulty;
+      levels->bigGroupIdx = c.bigGroup;
+      EXPECT_EQ(levels->GetGuideLevel() == "lv_Orvik_07", c.guideLevel)
+          << "big group " << c.bigGroup << ", difficulty " << c.difficulty;
+    }
+    run->difficultLevel = 1;
   }
   // The level played where it comes, past the save point of the level before it.
   engine::testing::PlayFirstLevel("lv_Orvik_07");

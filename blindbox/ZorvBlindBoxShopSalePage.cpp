@@ -256,8 +256,8 @@ void ZorvBlindBoxShopSalePage::UpdateFlurry(const std::string& rewardType) {
 
 void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarketBlindBoxSaleData&, std::function<void()> GetRewardSuccFunc) {
   BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
-  // The label's bounds are both drawn: 12 to 20 inclusive.
-  const int coin = engine::Random::Range(RandomStreams::kBlindBox, WatchADGetGameCoinMin, WatchADGetGameCoinMax + 1);
+  // The upper bound is the label's, never drawn: 12 to 19 for the label's 12 and 20.
+  const int coin = engine::Random::Range(RandomStreams::kBlindBox, WatchADGetGameCoinMin, WatchADGetGameCoinMax);
   {
     PlayerPrefs::OneWrite together;
     boxes.SetWatchADGetGameCoinCount(boxes.GetWatchADGetGameCoinCount() - 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "analytics/FlurryStatisticsGame.h"
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopBoxPage.h"
@@ -295,12 +297,18 @@ TEST_F(BlindBoxShopTest, TheSalePageShowsWhatIsLeftToday) {
       EXPECT_TRUE(item->BuyBtn->activeSelf()) << "today's box advert";
     }
   }
-  // The coin advert's coin, 12 to 20, reaches the service through the reward page's grant.
-  const int before = Boxes().GetUserHaveGameCoinCount();
-  sale->WatchADGetGameCoinSuccessCallBack(rows.back(), {});
-  CloseRewardPages();
-  EXPECT_GE(Boxes().GetUserHaveGameCoinCount() - before, 12);
-  EXPECT_LE(Boxes().GetUserHaveGameCoinCount() - before, 20);
+  // The coin advert's coin reaches the service through the reward page's grant: 12 to 19, the
+  // label's upper bound never drawn.
+  std::set<int> drawn;
+  for (int advert = 0; advert < 40; ++advert) {
+    const int before = Boxes().GetUserHaveGameCoinCount();
+    sale->WatchADGetGameCoinSuccessCallBack(rows.back(), {});
+    CloseRewardPages();
+    drawn.insert(Boxes().GetUserHaveGameCoinCount() - before);
+  }
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(*drawn.begin(), 12);
+  EXPECT_EQ(*drawn.rbegin(), 19);
 }
 
 TEST(BlindBoxRewardListTest, SectionsStandBelowTheHeightsAbove) {

@@ -338,6 +338,8 @@ engine::Routine VwCtrls4Battle::CloseSpeedUp() {
                                            0.0f, 0.5f)
                       .SetLink(label->gameObject());
   }
+  // The fade runs out before the banner's half-second rest starts: it stands 2 s in all.
+  co_await engine::WaitForSeconds(0.5f);
   co_await engine::WaitForSeconds(0.5f);
   engine::SetActiveIfPresent(GobjJiasu.Get(), false);
 }

@@ -211,7 +211,10 @@ TEST_F(BattleEventTest, ASecondSpeedUpRestartsTheBannersClose) {
   Step(66);  // 1.1 s: the first one's close would be over by now
   EXPECT_TRUE(hud->GobjJiasu->activeSelf());
   EXPECT_LT(hud->LabJiasu->alpha(), 1.0f) << "fading";
-  Step(30);
+  Step(30);  // 1.6 s: faded out, still standing
+  EXPECT_TRUE(hud->GobjJiasu->activeSelf());
+  EXPECT_FLOAT_EQ(hud->LabJiasu->alpha(), 0.0f);
+  Step(27);  // 2.05 s after the second
   EXPECT_FALSE(hud->GobjJiasu->activeSelf());
   EXPECT_EQ(hud->LabJiasu->fontSize(), 30);
 }

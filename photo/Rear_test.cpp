@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Application.h"
@@ -133,6 +135,31 @@ TEST_F(RearTest, TheRearCounterNamesEachPhotoAndDeletesThePreviousOne) {
   EXPECT_FALSE(engine::Files::Exists(folder + "/screenshot0.png")) << "the previous photo is deleted";
   EXPECT_TRUE(engine::Files::Exists(folder + "/screenshot1.png"));
   EXPECT_EQ(engine::Prefs::Shared().GetInt(ZorvARCameraController::screenShotIndexS), 2);
+}
+
+// A capture that never lands (its name taken by a folder): after its 200 polls the photo page is
+// still told to open, on the empty picture.
+TEST_F(RearTest, APhotoThatNeverLandsOpensThePhotoPageOnAnEmptyPictureAfterItsPolls) {
+  const std::string folder = engine::Application::persistentDataPath();
+  engine::Prefs::Shared().SetInt(ZorvARCameraController::screenShotIndexS, 7);
+  const int n = 7;
+  std::filesystem::create_directories(folder + "/screenshot" + std::to_string(n) + ".png");
+  int opens = 0;
+  const std::uint64_t id = NotificationCenter::DefaultCenter()->AddObserver(
+      ZorVNotificationConstant::ZORV_PHOTO_UI_SHOW_IOS, [&opens] { ++opens; });
+  ZorvARCameraController::Global_ScreenShot_Tex.reset();
+  auto* rear = engine::GameObject::Create("Rear")->AddComponent<ZorvARCameraController>();
+  Step();
+  rear->ZorvARTakePhotos();
+  Step(60 * 19);
+  EXPECT_EQ(opens, 0) << "still polling";
+  Step(60 * 2);
+  EXPECT_EQ(opens, 2);
+  ASSERT_NE(ZorvARCameraController::Global_ScreenShot_Tex, nullptr);
+  EXPECT_EQ(ZorvARCameraController::Global_ScreenShot_Tex->width(), 64);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no photo after 200 polls"));
+  NotificationCenter::DefaultCenter()->RemoveObserver(id);
+  std::filesystem::remove_all(folder + "/screenshot" + std::to_string(n) + ".png");
 }
 
 TEST_F(RearTest, WithoutACameraTheRearStartAndSwitchDoNothing) {

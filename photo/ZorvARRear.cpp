@@ -381,11 +381,6 @@ engine::Routine ZorvARCameraController::getTexture() {
       if (std::optional<std::vector<std::uint8_t>> bytes = engine::Files::ReadAllBytes(path)) (void)photo->LoadImage(*bytes);
       co_await engine::WaitForSeconds(0.1f);
       photo->Apply();
-      Global_ScreenShot_Tex = photo;
-      co_await engine::WaitForSeconds(0.3f);
-      ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
-      co_await engine::WaitForSeconds(0.05f);
-      ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
       break;
     }
     if (i > 80 && !secondAttempt) {
@@ -393,12 +388,17 @@ engine::Routine ZorvARCameraController::getTexture() {
       secondAttempt = true;
     }
     if (i + 1 >= kPolls) {
-      // A capture that never came opens no photo page with an empty picture.
+      // The page still opens, on the empty picture: the player keeps her way back out of the camera.
       engine::Log::Warning("ZorvARCameraController: no photo after " + std::to_string(kPolls) + " polls");
       break;
     }
     co_await engine::WaitForSeconds(0.1f);
   }
+  Global_ScreenShot_Tex = photo;
+  co_await engine::WaitForSeconds(0.3f);
+  ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
+  co_await engine::WaitForSeconds(0.05f);
+  ARRearPost(this, Names::ZORV_PHOTO_UI_SHOW_IOS);
   if (tex) tex->Play();
 }
 

@@ -366,18 +366,14 @@ std::string LevelManagerImpl::GetCurrentDieLevel() {
 }
 
 std::string_view LevelManagerImpl::GetGuideLevel() {
-  // Once, even when the run lays more than one level before its first save point.
-  if (lastLevel == kGuideLevel || GuideOccured(18) || Statistics()->GetMaxTravel() < 4 ||
+  if (bigGroupIdx != kGuideLevelBigGroup || GuideOccured(18) || Statistics()->GetMaxTravel() < 4 ||
       RunNeighbours::Shared().DefaultWeaponLevel() < 4) {
     return {};
   }
   const Player* heroine = Player::sharedPlayer();
   const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
   const TemporarySavePointDataManager* tallies = run != nullptr ? run->temporarySavePointDataManager.Get() : nullptr;
-  // The tread volumes act only while the run stands at its second save-point level. A level is
-  // chosen a road ahead, while the one before it is still played: the level chosen at the first
-  // is the one she enters past the save point that ends it, at the second.
-  return tallies != nullptr && tallies->GetDifficultLevel() == kGuideLevelChosenAt ? kGuideLevel : std::string_view();
+  return tallies != nullptr && tallies->GetDifficultLevel() == kGuideLevelDifficulty ? kGuideLevel : std::string_view();
 }
 
 bool LevelManagerImpl::CanFindLevelInTheGroup(std::string_view LevelName, std::string_view _LevelGroupName) const {

@@ -52,8 +52,10 @@ class LevelManagerImpl : public LevelManager {
   static constexpr int kRecentGroupSteps = 10;
   static constexpr int kRecentLevelSteps = 2;
   static constexpr std::string_view kGuideLevel = "lv_Orvik_07";
-  // kGuideLevelChosenAt: the run's save-point level at which the guide level is chosen.
-  static constexpr int kGuideLevelChosenAt = 1;
+  // kGuideLevelBigGroup, kGuideLevelDifficulty: the big group and the run's save-point level at
+  // which the guide level takes the place of the drawn one.
+  static constexpr int kGuideLevelBigGroup = 4;
+  static constexpr int kGuideLevelDifficulty = 3;
 
   void LoadLevelMapData() override;
   void GotoNextLevel() override;
@@ -85,7 +87,8 @@ class LevelManagerImpl : public LevelManager {
   // current one; "" otherwise.
   std::string GetCurrentDieLevel();
   // GetGuideLevel: "lv_Orvik_07" when the tread guide is due (not done, best travel and weapon
-  // level at least 4) and the run stands at save-point level 1; "" otherwise.
+  // level at least 4), the walk stands in big group 4 and the run at save-point level 3; ""
+  // otherwise.
   std::string_view GetGuideLevel();
   bool CanFindLevelInTheGroup(std::string_view LevelName, std::string_view _LevelGroupName) const;
 

@@ -437,7 +437,10 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
           }
         });
         if (IsPrivilege(id)) self->SetNoADFreePowerButtonGotit(id);
-        if (id == kHuanHua) self->RefreshHuanHuaBar();
+        if (id == kHuanHua) {
+          self->RefreshHuanHuaBar();
+          if (!rewards.empty()) LogHuanHuaCards(rewards.front().rewardCount, false);
+        }
         Report(id);
         self->moneytype.clear();
       },
@@ -514,8 +517,12 @@ void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
   }
   RefreshHuanHuaBar();
   Report(kHuanHua);
+  LogHuanHuaCards(cards, isWatchAd);
+}
+
+void ZorvMarketSale::LogHuanHuaCards(int cards, bool free) {
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuanHua_Get_Way_Sale_Buy,
-                                      {std::to_string(cards), isWatchAd ? "shop_free" : "shop_rmb_buy"});
+                                      {std::to_string(cards), free ? "shop_free" : "shop_rmb_buy"});
 }
 
 void ZorvMarketSale::WatchADGetHuanHua() {

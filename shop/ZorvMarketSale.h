@@ -61,6 +61,8 @@ class ZorvMarketSale : public engine::ComponentOf<ZorvMarketSale> {
   void BuyChangNameSuccess();
   void BuyGenderCardSuccess();
   void BuyHuanHuaCardSuccess(bool isWatchAd);
+  // LogHuanHuaCards: the transform cards a free claim or a real-money purchase brought.
+  static void LogHuanHuaCards(int cards, bool free);
   void WatchADGetHuanHua();
   void SetSpringPanel(bool IsClickFreeChestHomeTips);
   float SpringTarget(bool IsClickFreeChestHomeTips) const;

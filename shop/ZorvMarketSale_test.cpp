@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -24,6 +26,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopPurchaseFixture.h"
@@ -187,6 +190,31 @@ TEST_F(MarketSaleTest, TheTransformCardIsFreeOnceAServerDayWithTheVipBonusAndIts
   }
   ASSERT_NE(bar, nullptr);
   EXPECT_NE(bar->LabDescribe1->text().find(" + "), std::string::npos) << bar->LabDescribe1->text();
+}
+
+// Where the card is sold for real money, the purchase reports its cards as a shop purchase.
+TEST_F(MarketSaleTest, ATransformCardBoughtWithRealMoneyReportsItsCardsAsAShopPurchase) {
+  OwnForGood(3, 8);
+  ZorvMarketFunctionData* row = Factory()->GetZorvGameDataService()->GetMarketFuctionDataFromRealMoneyType("HUANHHUACARD_GOODS");
+  ASSERT_NE(row, nullptr);
+  const std::string keptCost = row->costType;
+  row->costType = "q002";
+  Factory()->GetTimeService()->SetLastDateTime("K_HH_AD_T");  // today's free claim made
+  ZorvMarketSale* sale = Open();
+  ZorvMarketItemBar* bar = nullptr;
+  for (const auto& candidate : sale->goodsitemsList) {
+    if (candidate && candidate->realmoneyType == "HUANHHUACARD_GOODS") bar = candidate.Get();
+  }
+  ASSERT_NE(bar, nullptr);
+  bar->Onclick();
+  Step(30);
+  FinishPage();
+  row->costType = keptCost;
+  const auto& records = RewardNeighbours::Recorded();
+  const auto found = std::find_if(records.rbegin(), records.rend(),
+                                  [](const AnalyticsRecord& r) { return r.name == "HuanHua_Get_Way_Sale_Buy"; });
+  ASSERT_NE(found, records.rend());
+  EXPECT_EQ(found->args, (std::vector<std::string>{"20", "shop_rmb_buy"}));
 }
 
 TEST_F(MarketSaleTest, TheFreeChestGivesKeyZerosChestOnceAndTwoClaimsWithTheVipCard) {

@@ -526,9 +526,9 @@ TEST_F(EventTicketWindowTest, ASpecialEventNeverSpendsAGoldTicketWithoutTheWindo
   }
 }
 
-// In a special event the advert join has no daily limit, yet the count of advert joins stays at
-// none rather than going below it.
-TEST_F(EventTicketWindowTest, ASpecialEventsAdvertJoinNeedsNoDailyJoinAndKeepsTheCountAtNone) {
+// In a special event the advert join has no daily limit, and the count of advert joins goes below
+// none.
+TEST_F(EventTicketWindowTest, ASpecialEventsAdvertJoinNeedsNoDailyJoinAndTakesTheCountBelowNone) {
   ASSERT_NE(hub, nullptr);
   OpenList();
   User()->SetEventGoldTicksCount(0);
@@ -540,7 +540,8 @@ TEST_F(EventTicketWindowTest, ASpecialEventsAdvertJoinNeedsNoDailyJoinAndKeepsTh
   window->WatchADGetNomarlTicks();
   ASSERT_TRUE(StepUntil([&] { return succeeded == 1; }, std::chrono::seconds(8)));
   EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
-  EXPECT_EQ(User()->GetEventWatchADCount(), 0);
+  EXPECT_EQ(User()->GetEventWatchADCount(), -1);
+  EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf()) << "still no limit here";
 }
 
 }  // namespace

@@ -235,8 +235,9 @@ void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
 void ZorvEventBuyTicksWindows::WatchSuccess() {
   ZorvUserInfoService* user = EventBuyTicksWindowsUser();
   user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
-  // The count of advert joins never goes below none, also where adverts are without limit.
-  user->SetEventWatchADCount(std::max(0, user->GetEventWatchADCount() - 1));
+  // Where adverts are without limit the count goes below none: the rows that show it stay hidden
+  // then, and the next server day sets it back.
+  user->SetEventWatchADCount(user->GetEventWatchADCount() - 1);
   NotificationCenter::Post(this, Names::REFRESH_EVENT_JOINCOUNT);
   RefreshWatchADBth();
   Succeed();

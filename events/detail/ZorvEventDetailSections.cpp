@@ -25,6 +25,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/text/WholeNumber.h"
 #include "engine/widgets/AtlasSprite.h"
@@ -449,8 +450,14 @@ void ZorvEventAddtionItemController::SetYuanjia(const std::string& text, int way
 
 void ZorvEventAddtionItemController::SetAddtionInfo(const std::string& value, const std::string& mode) {
   const bool percent = mode == "0";
-  // The bar's template places the text and the percent sign beside it; only the sign comes and goes.
-  if (LabAddtion) LabAddtion->SetText((percent ? "+" : "X") + value);
+  if (LabAddtion) {
+    LabAddtion->SetText((percent ? "+" : "X") + value);
+    // A percent leaves room for its sign to the right; a multiplier stands where the sign would.
+    engine::Transform* text = LabAddtion->transform();
+    engine::Vector3 place = text->localPosition();
+    place.x = percent ? 98.0f : 107.0f;
+    text->SetLocalPosition(place);
+  }
   Show(SprAddTypeBaifenhao.Get(), percent);
   if (!SprMainICON) return;
   const std::string& name = gameObject()->name();

@@ -919,13 +919,17 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   EXPECT_TRUE(coins->GotMark->activeSelf());
   EXPECT_EQ(coins->LabGotit->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_Tips"));
 
-  // The bonus text: a percentage by mode "0", a multiple by any other.
+  // The bonus text: a percentage by mode "0" at x 98, a multiple by any other at x 107; its
+  // height and depth stay the template's.
+  const engine::Vector3 placed = coins->LabAddtion->transform()->localPosition();
   coins->SetAddtionInfo("10", "0");
   EXPECT_EQ(coins->LabAddtion->text(), "+10");
   EXPECT_TRUE(coins->SprAddTypeBaifenhao->gameObject()->activeSelf());
+  EXPECT_EQ(coins->LabAddtion->transform()->localPosition(), (engine::Vector3{98.0f, placed.y, placed.z}));
   coins->SetAddtionInfo("2", "1");
   EXPECT_EQ(coins->LabAddtion->text(), "X2");
   EXPECT_FALSE(coins->SprAddTypeBaifenhao->gameObject()->activeSelf());
+  EXPECT_EQ(coins->LabAddtion->transform()->localPosition(), (engine::Vector3{107.0f, placed.y, placed.z}));
 }
 
 TEST_F(EventTicketWindowTest, ShortOfDiamondsTheDailyOfferOpensOnceADayElseTheMissingDiamondsPopup) {

@@ -19,6 +19,7 @@
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "services/time/Tarnclock.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -61,10 +62,15 @@ void ZorVRankingUIController::Awake() {
 void ZorVRankingUIController::OnEnable() { reInitTime(); }
 
 void ZorVRankingUIController::reInitTime() {
-  // Both reads of the server clock answer without fail here (the clock falls back to the
-  // device's); the week's end falls back to the next Monday the same way.
   currentTime = RankingUIControllerServerNow();
   weekEnd = ZorvServerTimeService::Shared()->GetRefreshRankTime();
+  // A stored refresh the calendar cannot hold comes back clamped to its ends: the count then runs
+  // a week on the unbiased clock rather than to the end of time.
+  if (weekEnd <= engine::DateTime::minValue() || weekEnd >= engine::DateTime::maxValue()) {
+    engine::Log::Error("=== the ranking week's end is out of the calendar; counting a week from now ===");
+    currentTime = Tarnclock::Instance()->Now();
+    weekEnd = currentTime.AddDays(7);
+  }
 }
 
 void ZorVRankingUIController::SetWeekEndTime(bool ok) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
+#include "services/time/Tarnclock.h"
 #include "services/time/ZorvServerTimeServiceImpl.h"
 #include "testing/EngineTest.h"
 
@@ -58,7 +60,9 @@ class StillClock : public ZorvServerTimeService {
   engine::DateTime GetCurSvDateTime() override { return engine::DateTime::FromUnixTimeMilliseconds(nowMs); }
   std::int64_t GetCurSvTimebyms() override { return nowMs; }
   void SetSvTime(std::string_view, int) override {}
-  engine::DateTime GetRefreshRankTime() override { return engine::DateTime::FromUnixTimeMilliseconds(refreshMs); }
+  engine::DateTime GetRefreshRankTime() override {
+    return refreshOutOfCalendar ? engine::DateTime::maxValue() : engine::DateTime::FromUnixTimeMilliseconds(refreshMs);
+  }
   void SetRefreshRankTime(std::int64_t, bool) override {}
   std::string GmtTime2LocalWeekTime(std::string_view) override { return {}; }
 
@@ -66,6 +70,7 @@ class StillClock : public ZorvServerTimeService {
   std::int64_t refreshMs = nowMs + 3 * kDay;
   std::vector<std::function<void(bool)>> asks;
   bool failAtOnce = false;
+  bool refreshOutOfCalendar = false;
 };
 
 class RankingPageTest : public engine::EngineTest {
@@ -127,6 +132,18 @@ TEST_F(RankingPageTest, TheCountdownAsksTheServerAtMostOnceEveryFiveSecondsOneAt
   clock.nowMs = clock.refreshMs + 2 * kDay;
   Step();
   EXPECT_EQ(label->text(), "2days") << "two days behind: unchanged";
+}
+
+TEST_F(RankingPageTest, AWeekEndOutOfTheCalendarCountsAWeekOnTheUnbiasedClock) {
+  clock.refreshOutOfCalendar = true;
+  controller->reInitTime();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "out of the calendar"));
+  EXPECT_EQ((controller->weekEnd - controller->currentTime).totalHours(), 7 * 24.0);
+  const double fromUnbiasedNow = (controller->currentTime - Tarnclock::Instance()->Now()).totalSeconds();
+  EXPECT_LT(std::abs(fromUnbiasedNow), 5.0);
+  clock.refreshOutOfCalendar = false;
+  controller->reInitTime();
+  EXPECT_EQ(controller->weekEnd, engine::DateTime::FromUnixTimeMilliseconds(clock.refreshMs)) << "a stored end is kept";
 }
 
 TEST_F(RankingPageTest, TheScrollBackComesToRestFromAnyStart) {

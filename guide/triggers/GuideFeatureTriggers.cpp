@@ -81,14 +81,17 @@ bool FeatureGuideTrigger::PassesExtraGate() const {
 void FeatureGuideTrigger::Call4TriggerEnter(engine::GameObject* gobjCollider) {
   VwFabs4TriggerGuide::Call4TriggerEnter(gobjCollider);
   if (isHandleEnter || finished() || !PassesExtraGate() || RebirthManager::isRebirthing) return;
-  // Only the heroine hides the pause button: a monster crossing the volume leaves it alone.
-  if (!IsHeroineBody(gobjCollider)) return;
+  // Anything crossing an armed volume of an unfinished guide puts the pause button away, a monster
+  // too: the guide is about to take the run's controls.
   Post(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
+  if (!IsHeroineBody(gobjCollider)) return;
   isHandleEnter = true;
   handlerIntro();
   handlerStartGuide();
-  const bool ended = handlerEndGuide();
-  if (!ended) handlerStopPlayerMove();
+  handlerEndGuide();
+  // After an end the tread and wall-climb guides are marked occurred and this does nothing; the
+  // monster guides are marked only by the level's end, so their buttons stay frozen until it.
+  handlerStopPlayerMove();
   handlerNextDriver();
 }
 
@@ -115,9 +118,9 @@ void FeatureGuideTrigger::handlerStartGuide() {
   }
 }
 
-bool FeatureGuideTrigger::handlerEndGuide() {
+void FeatureGuideTrigger::handlerEndGuide() {
   const FeatureGuide& row = guide();
-  if (!NameHas(row.endKeyword)) return false;
+  if (!NameHas(row.endKeyword)) return;
   if (!finished() && !CanSkipGuide()) {
     if (row.kind == Kind::HugeMonster && !Statistics()->CanShowHugeGuideSkipBth()) {
       Statistics()->SetCanShowHugeGuideSkipBth(true);
@@ -142,7 +145,6 @@ bool FeatureGuideTrigger::handlerEndGuide() {
   SetControl(true);
   MyButton::SetIsFreeze(false);
   Post(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_SHOW);
-  return true;
 }
 
 void FeatureGuideTrigger::handlerStopPlayerMove() {

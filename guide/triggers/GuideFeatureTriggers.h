@@ -41,8 +41,7 @@ class FeatureGuideTrigger : public engine::ComponentOf<FeatureGuideTrigger, VwFa
   bool PassesExtraGate() const;
   void handlerIntro();
   void handlerStartGuide();
-  // handlerEndGuide: true when the end keyword ran.
-  bool handlerEndGuide();
+  void handlerEndGuide();
   void handlerStopPlayerMove();
   void handlerNextDriver();
 };

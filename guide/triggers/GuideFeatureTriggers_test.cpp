@@ -59,8 +59,12 @@ TEST_F(FeatureGuideTest, IntroKeywordsStartTheirGuideUnlessSkippedAndEndKeywords
       MyButton::SetIsFreeze(true);
       c.touch(*this, c.prefix + "END_Stop");
       EXPECT_TRUE(heroine->isControl) << c.prefix;
-      EXPECT_FALSE(MyButton::isFreeze()) << "an end keyword leaves the buttons free: " << c.prefix;
+      // The wall-climb guide is marked at its end, so its stop does nothing; a monster guide waits
+      // for its level's end and its stop freezes the buttons again, unless it is being skipped.
+      const bool frozenAgain = c.skippable && !skip;
+      EXPECT_EQ(MyButton::isFreeze(), frozenAgain) << c.prefix << " skip " << skip;
       EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+      MyButton::SetIsFreeze(false);
     }
   }
   EXPECT_TRUE(Guides()->IsGuideOccured(21)) << "the wall-climb guide is marked by its end keyword";
@@ -90,14 +94,19 @@ TEST_F(FeatureGuideTest, TheTreadGuidePassesOnlyAtLevelTwoWeaponsOnDifficultyTwo
   weapon->level = keptLevel;
 }
 
-TEST_F(FeatureGuideTest, AMonsterCrossingAVolumeChangesNothing) {
+TEST_F(FeatureGuideTest, AMonsterCrossingAVolumeOnlyHidesThePauseButton) {
   int& hides = Posts("HidePauseBtn");
   auto* volume = Volume<GuideTriggeHugeMonster>("GuideTriggerHugeMonsterIntro", 50.0f);
+  heroine->isControl = true;
   volume->Call4TriggerEnter(engine::GameObject::Create("E_N_H"));
-  EXPECT_EQ(hides, 0);
-  EXPECT_EQ(Guides()->GetGuideIndex(), -1);
-  volume->Call4TriggerEnter(body);
   EXPECT_EQ(hides, 1);
+  EXPECT_EQ(Guides()->GetGuideIndex(), -1);
+  EXPECT_TRUE(heroine->isControl);
+  volume->Call4TriggerEnter(body);
+  EXPECT_EQ(hides, 2);
+  EXPECT_EQ(Guides()->GetGuideIndex(), 22);
+  volume->Call4TriggerEnter(engine::GameObject::Create("E_N_H"));
+  EXPECT_EQ(hides, 2) << "a handled volume answers no one";
 }
 
 TEST_F(FeatureGuideTest, PlainComponentsActOnceUntilEnabledAgainOrOnEveryContact) {

@@ -291,11 +291,10 @@ void GameGate::SetResolution() {
       _CurResolution = ResolutionType::iPX;
     } else if (r <= 2.35f) {
       _CurResolution = ResolutionType::SonyXperia1;
-    } else {
-      // Taller still: the tallest class's layout fits best (keeping the class held before
-      // would give such a screen the 16:9 layout).
+    } else if (r <= 2.45f) {
       _CurResolution = ResolutionType::SBSamsun;
     }
+    // Taller still: no class was laid out for it, and it keeps the one it holds.
   } else if (r >= 1.98f && r <= 2.02f) {
     _CurResolution = ResolutionType::HuaWei;
   } else if (r < 1.65f) {

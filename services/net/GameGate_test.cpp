@@ -49,8 +49,8 @@ TEST_F(GameGateTest, ScreenClassesFollowTheHeightToWidthRatioAndTheModel) {
       {1000, 1800, "iPad6,1", ResolutionType::iPad},
       // What a desktop gives: the headless screen, a half-size window, a landscape window.
       {540, 960, "", ResolutionType::iphone},       {1280, 720, "", ResolutionType::PadProHeng},
-      // Taller than every class: the tallest class's layout, not the one held before.
-      {1440, 3600, "", ResolutionType::SBSamsun},
+      // Up to 2.45 the tallest class; taller than every class keeps the class held before.
+      {1000, 2450, "", ResolutionType::SBSamsun},   {1440, 3600, "", ResolutionType::iphone},
   };
   for (const Case& c : cases) {
     engine::DeviceFacts device = engine::Device::facts();
