@@ -130,6 +130,7 @@
 #include "home/widgets/HomeWidgetsReport.h"
 #include "home/settings/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "services/account/AccountCredentials.h"
 #include "engine/net/ChannelKey.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
@@ -763,6 +764,8 @@ class ScratchGameServer {
       return;
     }
     before_ = ServerSettings::Get();
+    gameKeyBefore_ = AccountCredentials::GameKey();
+    AccountCredentials::UseGameKey(server_->GameKey());
     ServerSettings::Values where = before_;
     where.useCloud = false;
     where.serverHttps = false;
@@ -795,6 +798,7 @@ class ScratchGameServer {
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     engine::Application::SetPersistentDataPath(dataDir_);
     ServerSettings::Use(before_);
+    AccountCredentials::UseGameKey(gameKeyBefore_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
     XiaoMiSDKManager::ResetForTesting();
@@ -815,6 +819,7 @@ class ScratchGameServer {
   std::string dataDir_;
   std::filesystem::path scratch_;
   std::unique_ptr<zorv_server::LocalGameServer> server_;
+  std::string gameKeyBefore_;
   ServerSettings::Values before_;
   std::string playersStore_;
   bool started_ = false;
