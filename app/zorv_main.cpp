@@ -69,6 +69,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -1087,6 +1088,13 @@ int main(int argc, char** argv) {
   std::string dataError;
   if (!engine::Application::CheckPersistentDataPath(&dataError)) {
     std::fprintf(stderr, "zorv: no usable data directory: %s\n", dataError.c_str());
+    return kBadSetUp;
+  }
+  // Held until the process ends, from before its first write (the log): a second game on this
+  // data directory stops here and writes nothing.
+  const engine::DataDirectoryLock dataDirLock(engine::Application::persistentDataPath());
+  if (!dataDirLock.Held()) {
+    std::fprintf(stderr, "zorv: %s\n", dataDirLock.Why().c_str());
     return kBadSetUp;
   }
   KeepInformationInTheLog(verbose);
