@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "services/account/AccountCredentials.h"
 #include "services/net/ServerSettings.h"
 
 namespace GameStart {
@@ -40,6 +41,7 @@ zorv_server::GameServerChoice StartGameServer() {
     }
     ServerSettings::Use(where);
   }
+  AccountCredentials::UseGameKey(server.gameKey);
   return server;
 }
 

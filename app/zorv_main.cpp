@@ -69,6 +69,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/time/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
@@ -130,6 +131,7 @@
 #include "app/stages/HomeWidgetsReport.h"
 #include "app/stages/SettingsReport.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "services/account/AccountCredentials.h"
 #include "engine/net/ChannelKey.h"
 #include "app/zorv-server/SqliteServerStore.h"
 #include "core/ZorvServiceFactory.h"
@@ -763,6 +765,8 @@ class ScratchGameServer {
       return;
     }
     before_ = ServerSettings::Get();
+    gameKeyBefore_ = AccountCredentials::GameKey();
+    AccountCredentials::UseGameKey(server_->GameKey());
     ServerSettings::Values where = before_;
     where.useCloud = false;
     where.serverHttps = false;
@@ -795,6 +799,7 @@ class ScratchGameServer {
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     engine::Application::SetPersistentDataPath(dataDir_);
     ServerSettings::Use(before_);
+    AccountCredentials::UseGameKey(gameKeyBefore_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
     XiaoMiSDKManager::ResetForTesting();
@@ -815,6 +820,7 @@ class ScratchGameServer {
   std::string dataDir_;
   std::filesystem::path scratch_;
   std::unique_ptr<zorv_server::LocalGameServer> server_;
+  std::string gameKeyBefore_;
   ServerSettings::Values before_;
   std::string playersStore_;
   bool started_ = false;
@@ -1082,6 +1088,13 @@ int main(int argc, char** argv) {
   std::string dataError;
   if (!engine::Application::CheckPersistentDataPath(&dataError)) {
     std::fprintf(stderr, "zorv: no usable data directory: %s\n", dataError.c_str());
+    return kBadSetUp;
+  }
+  // Held until the process ends, from before its first write (the log): a second game on this
+  // data directory stops here and writes nothing.
+  const engine::DataDirectoryLock dataDirLock(engine::Application::persistentDataPath());
+  if (!dataDirLock.Held()) {
+    std::fprintf(stderr, "zorv: %s\n", dataDirLock.Why().c_str());
     return kBadSetUp;
   }
   KeepInformationInTheLog(verbose);

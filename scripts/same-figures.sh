@@ -9,16 +9,39 @@
 # data directory of its own, and fails unless each ends well, says no error, prints the recorded
 # run as the checked-in input/FirstLevel.expected has it, and all three print the same figures:
 # game processes side by side share no folder.
+# --runs N: N main jobs at once instead of three. --busy: every core is kept busy (one `yes` per
+# core) while they run, and the load ends with the script: the figures are the game's, whatever
+# else the machine does.
 set -euo pipefail
 at_once=false
-if [ "${1:-}" = --at-once ]; then
-  at_once=true
+runs_at_once=3
+busy=false
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --at-once) at_once=true ;;
+    --runs) runs_at_once=$2; shift ;;
+    --busy) busy=true ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 zorv=$1
 resources=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+load=()
+stop_load() {
+  local pid
+  for pid in "${load[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${load[@]}"; do wait "$pid" 2>/dev/null || true; done
+  load=()
+}
+trap 'stop_load; rm -rf "$work"' EXIT
+if $busy; then
+  for _ in $(seq "$(nproc)"); do
+    yes >/dev/null &
+    load+=($!)
+  done
+fi
 
 figures() {  # figures DATA_DIR OUT: the figures into OUT, what the job said on standard error into OUT.err
   local rc=0
@@ -31,7 +54,8 @@ figures() {  # figures DATA_DIR OUT: the figures into OUT, what the job said on 
 status=0
 summoner_patch='的数据  （补丁）$'
 if $at_once; then
-  runs=(one two three)
+  runs=()
+  for n in $(seq "$runs_at_once"); do runs+=("run$n"); done
   pids=()
   for run in "${runs[@]}"; do
     mkdir "$work/$run"
@@ -57,8 +81,9 @@ if $at_once; then
       status=1
     fi
   done
-  compared=(two three)
-  first=$work/one.txt
+  stop_load
+  compared=("${runs[@]:1}")
+  first=$work/${runs[0]}.txt
 else
   mkdir "$work/used" "$work/fresh1" "$work/fresh2"
   figures "$work/used" "$work/first.txt"

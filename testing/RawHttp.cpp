@@ -66,6 +66,18 @@ void RawConnection::CloseWrite() {
   if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
 }
 
+bool RawConnection::PeerClosed() {
+  if (fd_ < 0) return true;
+  while (true) {
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, 0) <= 0) return false;
+    char chunk[16384];
+    const ssize_t read = ::recv(fd_, chunk, sizeof chunk, 0);
+    if (read <= 0) return true;
+    pending_.append(chunk, static_cast<std::size_t>(read));
+  }
+}
+
 std::string RawConnection::Reply(std::chrono::milliseconds wait) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   std::string& got = pending_;

@@ -25,6 +25,8 @@ class RawConnection {
   // Send: false once the server has closed the connection.
   bool Send(std::string_view bytes);
   void CloseWrite();
+  // PeerClosed: the server has closed the connection (whatever it sent before is still read).
+  bool PeerClosed();
   // Reply: what arrives until the server closes, one whole reply (its Content-Length) has come,
   // or `wait` has passed.
   std::string Reply(std::chrono::milliseconds wait);

@@ -24,9 +24,12 @@
 namespace RankingReport {
 
 bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+  // Given up only once `limit` has passed both in frames and on the real clock: a loaded machine
+  // runs its frames slowly, an idle one runs them far ahead of replies that come in real time.
   const auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+  const long long frames = static_cast<long long>(limit.count()) * 60;
+  for (long long stepped = 0; !done(); ++stepped) {
+    if (stepped >= frames && std::chrono::steady_clock::now() > end) return false;
     engine::Loop::Step(1.0f / 60.0f);
   }
   return true;

@@ -12,7 +12,8 @@
 #include <functional>
 
 namespace RankingReport {
-// StepUntil: frames of 1/60 s until `done`, at most `limit` of real time; false when it ran out.
+// StepUntil: frames of 1/60 s until `done`; false once `limit` has passed both in frames and in
+// real time.
 bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit);
 // Run: false when the home ranking drew no reply.
 bool Run(int score);

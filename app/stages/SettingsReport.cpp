@@ -30,12 +30,13 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// StepUntil: frames until `done` holds or `seconds` of real time have passed.
+// StepUntil: frames until `done` holds; false once `seconds` have passed both in frames and in
+// real time (a loaded machine runs frames slowly, an idle one far ahead of real-time replies).
 template <class Done>
 bool StepUntil(Done done, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+  for (long long stepped = 0; !done(); ++stepped) {
+    if (stepped >= seconds * 60LL && std::chrono::steady_clock::now() > deadline) return false;
     engine::Loop::Step(kFrame);
   }
   return true;

@@ -31,10 +31,6 @@ std::string Pbkdf2Hex(std::string_view password, std::string_view saltHex, int i
   return Hex(out.data(), out.size());
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 }  // namespace
 
 std::string NewSecret() {
@@ -55,7 +51,7 @@ PasswordHash HashPassword(std::string_view password, int iterations) {
 
 bool CheckPassword(std::string_view password, const PasswordHash& kept) {
   if (kept.iterations <= 0) return false;
-  return SameText(Pbkdf2Hex(password, kept.saltHex, kept.iterations), kept.hashHex);
+  return SameSecretText(Pbkdf2Hex(password, kept.saltHex, kept.iterations), kept.hashHex);
 }
 
 bool IsValidCredential(std::string_view text) {
@@ -76,7 +72,11 @@ std::string ChannelProof(std::string_view channelKey, std::string_view externalI
 }
 
 bool CheckChannelProof(std::string_view channelKey, std::string_view externalId, std::string_view proof) {
-  return !externalId.empty() && SameText(ChannelProof(channelKey, externalId), proof);
+  return !externalId.empty() && SameSecretText(ChannelProof(channelKey, externalId), proof);
+}
+
+bool SameSecretText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace zorv_server

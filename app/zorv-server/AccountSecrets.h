@@ -28,6 +28,8 @@ std::string HashSecret(std::string_view secret);
 PasswordHash HashPassword(std::string_view password, int iterations);
 // CheckPassword: compares in constant time; false for a digest with no iterations.
 bool CheckPassword(std::string_view password, const PasswordHash& kept);
+// SameSecretText: equal texts, compared in a time that tells nothing of where they differ.
+bool SameSecretText(std::string_view a, std::string_view b);
 // IsValidCredential: letters and digits only, at least six of them.
 bool IsValidCredential(std::string_view text);
 std::string ChannelProof(std::string_view channelKey, std::string_view externalId);

@@ -16,7 +16,6 @@ constexpr int kEventRankingSize = 100;
 constexpr int kEventRankingReach = 1000;
 constexpr int kHomeRankingSize = 100;
 constexpr std::size_t kMaxProfileBytes = 2048;
-constexpr std::size_t kMaxNameBytes = 256;
 
 ServerReply Fails() { return ServerReply::Code("fails"); }
 

@@ -57,7 +57,12 @@ GameServerChoice ChooseGameServer(std::string_view setting) {
 GameServerChoice StartGameServerForGame(const std::filesystem::path& dataDir) {
   const char* value = std::getenv(kGameServerSetting);
   GameServerChoice choice = ChooseGameServer(value ? std::string_view(value) : kGameServerDefault);
-  if (choice.mode != GameServerChoice::Mode::Embedded) return choice;
+  if (choice.mode != GameServerChoice::Mode::Embedded) {
+    if (const char* gameKey = std::getenv("ZORV_GAME_KEY"); gameKey && choice.mode == GameServerChoice::Mode::Remote) {
+      choice.gameKey = gameKey;
+    }
+    return choice;
+  }
   std::string error;
   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(dataDir / kEmbeddedStoreFile, &error);
   if (store) {
@@ -74,6 +79,7 @@ GameServerChoice StartGameServerForGame(const std::filesystem::path& dataDir) {
       choice.httpPort = server->Ports().http;
       choice.sntpPort = server->Ports().sntp;
       choice.baseUrl = server->BaseUrl();
+      choice.gameKey = server->GameKey();
       Embedded() = std::move(server);
       return choice;
     }

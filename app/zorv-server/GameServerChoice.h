@@ -34,6 +34,9 @@ struct GameServerChoice {
   bool https = false;
   // sntpPort: the embedded server's time responder (0 for the others).
   int sntpPort = 0;
+  // gameKey: what the game shows its server so that it is never refused as a stranger: the
+  // embedded server's own, else the setting ZORV_GAME_KEY (empty without it). A secret.
+  std::string gameKey;
 };
 
 // ChooseGameServer: what a ZORV_SERVER value asks for; a value that is neither "embedded",

@@ -7,9 +7,9 @@
 namespace zorv_server {
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 256;
 
 ServerReply Forbidden() { return ServerReply::Text("forbidden", 403); }
+ServerReply TooManySignUps() { return ServerReply::Text("too many new accounts from here; try again later", 429); }
 
 engine::Json SvInfo(const ServerState& state, const std::string& chnid) {
   engine::Json info = engine::Json::object();
@@ -40,8 +40,11 @@ void AddClock(const ServerState& state, engine::Json& reply) {
 // real account); the store decides which in the same step that makes the account.
 std::optional<ServerAccount> NewAccount(ServerState& state, const engine::Json& record, const std::string& thirdId) {
   ServerAccount account;
-  account.nickName = MemberText(record, "nickName");
-  account.picString = MemberText(record, "picString");
+  // Texts beyond what a later change of them may hold are not kept: the account starts without.
+  if (std::string nickName = MemberText(record, "nickName"); nickName.size() <= kMaxNameBytes) account.nickName = std::move(nickName);
+  if (std::string picString = MemberText(record, "picString"); picString.size() <= kMaxNameBytes) {
+    account.picString = std::move(picString);
+  }
   account.thirdId = thirdId;
   if (const std::string asked = MemberText(record, "userName"); IsValidCredential(asked) && asked.size() <= kMaxNameBytes) {
     account.userName = asked;
@@ -61,7 +64,9 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   const engine::Json record = ParsePayloadObject(request.form.Get("user")).value_or(engine::Json::object());
   std::string userId = request.form.Get("user_id");
   if (!IsRealId(userId)) userId = MemberText(record, "id");
-  const std::string uuid = request.form.Get("uuid");
+  // A device id is kept per account: one longer than any device's is taken as none.
+  std::string uuid = request.form.Get("uuid");
+  if (uuid.size() > kMaxNameBytes) uuid.clear();
   const std::string thirdId = MemberText(record, "third_id");
 
   // heldId: the account the request holds the secret of, read below with its device record.
@@ -78,6 +83,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
     const ServerReply found = state.InOneWrite([&] {
       account = state.store.FindAccountByThirdId(thirdId);
       if (!account) {
+        if (!state.TakeSignUp(request)) return TooManySignUps();
         account = NewAccount(state, record, thirdId);
         made = account.has_value();
       }
@@ -112,6 +118,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
   // An id without its secret opens nothing: the caller becomes a new guest, made with its secret
   // in one transaction.
   if (!account) {
+    if (!state.TakeSignUp(request)) return TooManySignUps();
     const ServerReply guest = state.InOneWrite([&] {
       account = NewAccount(state, record, "");
       if (!account) return ServerReply::StoreFailure();

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/zorv-server/AccountSecrets.h"
+#include "app/zorv-server/RateLimiter.h"
 #include "app/zorv-server/ServerState.h"
 #include "engine/log/Log.h"
 #include "engine/net/ChannelKey.h"
@@ -190,48 +191,6 @@ class WorkerPool {
 // second at 600 000 rounds).
 constexpr int kPasswordWorkers = 2;
 
-// RateLimiter: a bucket of requests per client address, refilled at a steady rate.
-class RateLimiter {
- public:
-  RateLimiter(double burst, double perSecond) : burst_(burst), perSecond_(perSecond) {}
-
-  bool Take(const std::string& address) {
-    const auto now = std::chrono::steady_clock::now();
-    std::lock_guard lock(mutex_);
-    if (buckets_.size() >= kMaxAddresses && !buckets_.contains(address)) {
-      // Buckets that have filled up again are as good as none; the others stay, so clients
-      // cycling through many addresses cannot hand anybody a fresh burst.
-      std::erase_if(buckets_, [&](const auto& entry) { return Refilled(entry.second, now) >= burst_; });
-      if (buckets_.size() >= kMaxAddresses) return false;
-    }
-    auto [found, fresh] = buckets_.try_emplace(address, Bucket{burst_, now});
-    Bucket& bucket = found->second;
-    if (!fresh) {
-      bucket.tokens = Refilled(bucket, now);
-      bucket.at = now;
-    }
-    if (bucket.tokens < 1.0) return false;
-    bucket.tokens -= 1.0;
-    return true;
-  }
-
- private:
-  // kMaxAddresses: the clients kept track of at once; beyond them a new address waits.
-  static constexpr std::size_t kMaxAddresses = 100000;
-  struct Bucket {
-    double tokens;
-    std::chrono::steady_clock::time_point at;
-  };
-  double Refilled(const Bucket& bucket, std::chrono::steady_clock::time_point now) const {
-    const double seconds = std::chrono::duration<double>(now - bucket.at).count();
-    return std::min(burst_, bucket.tokens + seconds * perSecond_);
-  }
-  const double burst_;
-  const double perSecond_;
-  std::mutex mutex_;
-  std::unordered_map<std::string, Bucket> buckets_;
-};
-
 }  // namespace
 
 struct LocalGameServer::Impl {
@@ -258,7 +217,9 @@ struct LocalGameServer::Impl {
   explicit Impl(Options given)
       : options(std::move(given)),
         store(std::move(options.store)),
-        anonymousRequests(options.anonymousBurst, options.anonymousPerSecond) {}
+        anonymousRequests(options.anonymousBurst, options.anonymousPerSecond) {
+    if (options.gameKey.empty()) options.gameKey = NewSecret();
+  }
 
   // RunOffLock: `job` on a password worker.
   void RunOffLock(const std::function<void()>& job) { passwordWorkers.Run(job); }
@@ -277,12 +238,15 @@ struct LocalGameServer::Impl {
     const std::string authorization = request.Header("Authorization");
     if (authorization.starts_with("Bearer ")) asked.bearer = authorization.substr(7);
     asked.channelProof = request.Header("X-Zorv-Channel-Proof");
+    asked.remoteAddress = request.remoteAddress;
 
     JournalEntry entry{request.method, request.path, asked.form.Get("cmd"), {}, !asked.bearer.empty(), 0};
     for (const auto& [name, value] : asked.form.list) entry.fields.emplace_back(name, Redacted(name, value));
 
     std::optional<ServerReply> reply;
-    if (request.method == "POST" && !HoldsAnySecret(asked) && !anonymousRequests.Take(request.remoteAddress)) {
+    asked.fromTheGame = SameSecretText(request.Header(kGameKeyHeader), options.gameKey);
+    if (request.method == "POST" && !asked.fromTheGame && !HoldsAnySecret(asked) &&
+        !anonymousRequests.Take(request.remoteAddress)) {
       reply = ServerReply::Text("too many requests without an account secret", 429);
     }
     const std::vector<Fault> hits = reply ? std::vector<Fault>() : faults.Take(request.path, entry.cmd);
@@ -343,6 +307,10 @@ struct LocalGameServer::Impl {
     limits.maxBodyBytes = options.maxUploadBytes * 4 + 64 * 1024;
     // Four of the largest at once, beyond the game's own one upload at a time.
     limits.maxBodyBytesInFlight = limits.maxBodyBytes * 4;
+    // Strangers on one address (loopback is every local process's) hold at most half of it.
+    limits.maxBodyBytesInFlightPerAddress = limits.maxBodyBytes * 2;
+    limits.priorityHeader = kGameKeyHeader;
+    limits.priorityValue = options.gameKey;
     http = std::make_unique<engine::HttpListener>(
         limits, [this](const engine::HttpServerRequest& request) { return Serve(request); });
     if (!http->Bind("127.0.0.1", options.httpPort, error)) return false;
@@ -435,6 +403,10 @@ bool LocalGameServer::Start(std::string* error) {
                          "); external ids are not taken");
   }
   settings.maxUploadBytes = impl.options.maxUploadBytes;
+  settings.signUpBurst = impl.options.signUpBurst;
+  settings.signUpsPerSecond = impl.options.signUpsPerSecond;
+  settings.signUpBurstInAll = impl.options.signUpBurst * 10;
+  settings.signUpsPerSecondInAll = impl.options.signUpsPerSecond * 10;
   settings.maxEventScore = impl.options.maxEventScore;
   {
     std::string feeTable = impl.options.feeTable;
@@ -476,6 +448,8 @@ void LocalGameServer::Stop() {
 bool LocalGameServer::IsRunning() const { return impl_->running; }
 
 ServerPorts LocalGameServer::Ports() const { return ServerPorts{impl_->httpPort, impl_->sntpPort}; }
+
+const std::string& LocalGameServer::GameKey() const { return impl_->options.gameKey; }
 
 std::string LocalGameServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->httpPort); }
 

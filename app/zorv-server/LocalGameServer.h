@@ -32,6 +32,9 @@
 
 namespace zorv_server {
 
+// kGameKeyHeader: the request header that carries the game key.
+inline constexpr const char* kGameKeyHeader = "X-Zorv-Game-Key";
+
 struct ServerPorts {
   int http = 0;
   int sntp = 0;
@@ -69,9 +72,17 @@ class LocalGameServer {
     // httpLimits: what one request and one client may cost while it is read.
     engine::HttpLimits httpLimits;
     // anonymousBurst, anonymousPerSecond: POST requests one address may send without a secret
-    // any account holds (sign-ups, statistics rows): a burst, then a steady rate.
+    // any account holds or the game key (sign-ups, statistics rows): a burst, then a steady rate.
     double anonymousBurst = 200;
     double anonymousPerSecond = 5;
+    // signUpBurst, signUpsPerSecond: new accounts one address may make without the game key (all
+    // addresses together: ten times as many).
+    double signUpBurst = 100;
+    double signUpsPerSecond = 0.1;
+    // gameKey: what the server's own game shows (kGameKeyHeader) on every request, so that no
+    // budget meant for strangers refuses it and no stranger's connection crowds it out; empty
+    // for a fresh random key (GameKey()), which the game that started the server is handed.
+    std::string gameKey;
     std::int64_t maxEventScore = 100000000;
     // feeTable: the fee table text orders are priced by; empty for the seed's "pay/CfgFeeCharging.txt".
     std::string feeTable;
@@ -92,6 +103,8 @@ class LocalGameServer {
   bool IsRunning() const;
 
   ServerPorts Ports() const;
+  // GameKey: the key the server's own game shows; a secret, never logged.
+  const std::string& GameKey() const;
   // BaseUrl: "http://127.0.0.1:<port>", no final "/".
   std::string BaseUrl() const;
   std::vector<JournalEntry> Journal() const;

@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -640,9 +641,54 @@ TEST(LocalGameServerLimitsTest, ClientsWithoutASecretAreRateLimitedAndStatistics
   // A player with a secret is not held up by the limit.
   EXPECT_EQ(engine::testing::BodyOf(own.Post(kGate, "cmd=3&user_id=" + id + "&status=1", secret)), "1");
   EXPECT_EQ(engine::testing::StatusOf(own.Post("/statistics", "cmd=log&name=n&val=" + std::string(5000, 'v'), secret)), 400);
+  // The server's own game, showing its key, is never held up, with or without an account.
+  const std::string gameKey = std::string(zorv_server::kGameKeyHeader) + ": " + own.server->GameKey() + "\r\n";
+  int answered = 0;
+  for (int i = 0; i < 50; ++i) {
+    answered += engine::testing::StatusOf(engine::testing::PostForm(own.Port(), "/statistics", "cmd=log&name=n&val=1", gameKey)) == 200;
+  }
+  EXPECT_EQ(answered, 50);
+  EXPECT_EQ(engine::testing::StatusOf(engine::testing::PostForm(own.Port(), kGate, "cmd=2&user_id=-1", gameKey)), 200);
+  const std::string wrongKey = std::string(zorv_server::kGameKeyHeader) + ": " + own.server->GameKey() + "0\r\n";
+  EXPECT_EQ(engine::testing::StatusOf(engine::testing::PostForm(own.Port(), "/statistics", "cmd=log&name=n&val=1", wrongKey)), 429);
   int rows = 0;
   own.server->WithStore([&rows](zorv_server::ServerStore& store) { rows = store.StatisticCount("log"); });
-  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(rows, 53);
+}
+
+// Sign-ups keep no text longer than a later change may set, and strangers make accounts at a
+// bounded rate: 200 sign-ups with 60 KB names add little to the store, and the game's own ones
+// are all taken.
+TEST(LocalGameServerLimitsTest, SignUpsAreBoundedInTheirTextsAndTheirRate) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "store.sqlite";
+  zorv_server::LocalGameServer::Options options;
+  options.store = zorv_server::SqliteServerStore::Open(file);
+  options.passwordIterations = 1000;
+  options.anonymousBurst = 1000;
+  options.signUpBurst = 20;
+  options.signUpsPerSecond = 0.01;
+  OwnServer own(std::move(options));
+  const std::uintmax_t before = std::filesystem::file_size(file);
+  const std::string big(60 * 1024, 'n');
+  const std::string form = "cmd=2&user_id=-1&uuid=" + big + "&user=" +
+                           engine::WebForm::UrlEncode(Record(R"("nickName":")" + big + R"(","picString":")" + big + R"(")"));
+  int made = 0;
+  int refused = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int status = engine::testing::StatusOf(own.Post(kGate, form));
+    made += status == 200;
+    refused += status == 429;
+  }
+  EXPECT_EQ(made, 20) << "a stranger's burst";
+  EXPECT_EQ(refused, 180);
+  const std::string gameKey = std::string(zorv_server::kGameKeyHeader) + ": " + own.server->GameKey() + "\r\n";
+  for (int i = 0; i < 200; ++i) made += engine::testing::StatusOf(engine::testing::PostForm(own.Port(), kGate, form, gameKey)) == 200;
+  EXPECT_EQ(made, 220) << "the game's own sign-ups are never refused";
+  EXPECT_EQ(engine::testing::StatusOf(own.Post(kGate, form)), 429);
+  // Closed, the store's log is folded into its file: that file is all it keeps.
+  own.server.reset();
+  EXPECT_LT(std::filesystem::file_size(file) - before, 2u * 1024 * 1024);
 }
 
 TEST(LocalGameServerLimitsTest, AnUploadWhoseBodyNeverFullyArrivedIsNotStored) {

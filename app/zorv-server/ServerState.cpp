@@ -127,6 +127,12 @@ PasswordHash ServerState::NewPasswordHash(std::string_view password) {
   return hash;
 }
 
+bool ServerState::TakeSignUp(const ServerRequest& request) {
+  if (request.fromTheGame) return true;
+  // The address's budget first: a flood from one address must not spend everybody's.
+  return signUpsPerAddress_.Take(request.remoteAddress) && signUpsInAll_.Take("");
+}
+
 bool ServerState::ProvesChannel(const std::string& externalId, const ServerRequest& request) const {
   // Without a key no proof counts.
   return !settings.channelKey.empty() && CheckChannelProof(settings.channelKey, externalId, request.channelProof);

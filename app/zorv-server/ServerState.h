@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/zorv-server/FaultSwitches.h"
+#include "app/zorv-server/RateLimiter.h"
 #include "app/zorv-server/ServerClock.h"
 #include "app/zorv-server/ServerStore.h"
 #include "engine/json/Json.h"
@@ -28,6 +29,9 @@
 namespace zorv_server {
 
 // Fields: a form's fields in the order they were sent.
+// kMaxNameBytes: the longest nick name, picture name, user name or password kept.
+inline constexpr std::size_t kMaxNameBytes = 256;
+
 struct Fields {
   std::vector<std::pair<std::string, std::string>> list;
 
@@ -45,6 +49,10 @@ struct ServerRequest {
   std::string bearer;
   // channelProof: the "X-Zorv-Channel-Proof" header, empty without one.
   std::string channelProof;
+  // remoteAddress: the client's address, for the budgets kept per address.
+  std::string remoteAddress;
+  // fromTheGame: the request showed the server's game key; no stranger's budget applies to it.
+  bool fromTheGame = false;
 };
 
 struct ServerReply {
@@ -68,6 +76,14 @@ struct ServerSettings {
   std::size_t maxUploadBytes = 0;
   std::int64_t maxEventScore = 0;
   int httpPort = 0;
+  // signUpBurst, signUpsPerSecond: new accounts one address may make without the game key: a
+  // burst, then a steady rate; signUpBurstInAll, signUpsPerSecondInAll: the same for all
+  // addresses together. With each account's texts bounded (kMaxNameBytes), they bound the bytes
+  // sign-ups add to the store in any time.
+  double signUpBurst = 100;
+  double signUpsPerSecond = 0.1;
+  double signUpBurstInAll = 1000;
+  double signUpsPerSecondInAll = 1;
   // feePrices: the fee table's prices in fen, by goods code (orders are priced by it).
   std::map<std::string, std::int64_t, std::less<>> feePrices;
 };
@@ -89,7 +105,13 @@ class ServerState {
 
   ServerState(ServerStore& store, ServerClock& clock, FaultSwitches& faults, ServerSettings settings,
               OffLock runOffLock = {})
-      : store(store), clock(clock), faults(faults), settings(std::move(settings)), runOffLock_(std::move(runOffLock)) {}
+      : store(store),
+        clock(clock),
+        faults(faults),
+        settings(std::move(settings)),
+        runOffLock_(std::move(runOffLock)),
+        signUpsPerAddress_(this->settings.signUpBurst, this->settings.signUpsPerSecond),
+        signUpsInAll_(this->settings.signUpBurstInAll, this->settings.signUpsPerSecondInAll) {}
 
   // CheckLogIn: whether `password` is the password kept for `userName`'s account; one full
   // digest whether or not the name or its password exists, so a missing name answers in the time
@@ -110,6 +132,9 @@ class ServerState {
   // IssueSecret: a new secret of the account (the store keeps its digest only); empty when the
   // store could not keep it.
   std::string IssueSecret(const std::string& accountId);
+  // TakeSignUp: whether the request may make a new account now (its address's and everybody's
+  // sign-up budgets); the game's own requests always may.
+  bool TakeSignUp(const ServerRequest& request);
   // ProvesChannel: the request carries the simulated device's proof for this external id.
   bool ProvesChannel(const std::string& externalId, const ServerRequest& request) const;
   // ProvesSession: `session` is a channel session the device signed for this account
@@ -144,6 +169,8 @@ class ServerState {
   void RefreshEventList();
 
   OffLock runOffLock_;
+  RateLimiter signUpsPerAddress_;
+  RateLimiter signUpsInAll_;
   std::mutex eventsMutex_;
   std::optional<std::uint64_t> eventsRevision_;
   std::string eventListText_;

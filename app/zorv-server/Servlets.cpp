@@ -10,7 +10,6 @@
 namespace zorv_server {
 namespace {
 
-constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxFeedbackBytes = 4000;
 
 ServerReply Fails() { return ServerReply::Code("fails"); }

@@ -234,6 +234,7 @@ TEST(SqliteServerStoreTest, TwoServersOnOneStoreGiveEveryParallelSignUpItsOwnAcc
     options.sntpPort = -1;
     options.passwordIterations = 1000;
     options.anonymousBurst = 1000;
+    options.signUpBurst = 1000;
     servers.push_back(std::make_unique<LocalGameServer>(std::move(options)));
     ASSERT_TRUE(servers.back()->Start());
   }

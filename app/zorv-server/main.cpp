@@ -10,6 +10,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
   options.httpPort = port;
   options.sntpPort = sntpPort;
   options.seedDir = seed;
+  // A game that starts this server beside it shows the same key (ZORV_GAME_KEY on both sides).
+  if (const char* gameKey = std::getenv("ZORV_GAME_KEY")) options.gameKey = gameKey;
   zorv_server::LocalGameServer server(std::move(options));
   if (!faults.empty() && !server.Faults().LoadFile(faults, &error)) {
     std::fprintf(stderr, "zorv-server: %s\n", error.c_str());

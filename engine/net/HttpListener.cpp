@@ -15,6 +15,7 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,9 @@ constexpr std::chrono::milliseconds kWaitSlice{100};
 constexpr std::size_t kReadBytes = 16 * 1024;
 // kMaxChunkLineBytes: a chunk's size line ("1a2b;name=value"), far more than any client sends.
 constexpr std::size_t kMaxChunkLineBytes = 1024;
+// kBodyRoomWait: how long a body that finds the budget spent waits for a slow holder's bytes to
+// come back after that holder was let go.
+constexpr std::chrono::milliseconds kBodyRoomWait{1000};
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -114,6 +118,15 @@ const char* Reason(int status) {
   }
 }
 
+// SameSecret: equal texts, compared in a time that does not tell how much of them matched.
+bool SameSecret(std::string_view shown, std::string_view secret) {
+  unsigned char differ = shown.size() == secret.size() ? 0 : 1;
+  for (std::size_t i = 0; i < secret.size(); ++i) {
+    differ |= static_cast<unsigned char>(secret[i] ^ (i < shown.size() ? shown[i] : 0));
+  }
+  return differ == 0;
+}
+
 bool SafeHeaderText(std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; }
 
 std::string ReplyBytes(const HttpServerReply& reply, bool keepAlive) {
@@ -132,43 +145,6 @@ std::string ReplyBytes(const HttpServerReply& reply, bool keepAlive) {
 }
 
 HttpServerReply Refusal(int status, std::string why) { return HttpServerReply::Text(status, std::move(why) + "\n"); }
-
-// BodyBudget: the body bytes all connections may hold at once. A request takes its share before
-// the bytes are read and gives it back once it is answered.
-class BodyBudget {
- public:
-  explicit BodyBudget(std::size_t total) : total_(total) {}
-  bool Take(std::size_t bytes) {
-    std::size_t used = used_.load();
-    do {
-      if (bytes > total_ - used) return false;
-    } while (!used_.compare_exchange_weak(used, used + bytes));
-    return true;
-  }
-  void Give(std::size_t bytes) { used_ -= bytes; }
-
- private:
-  const std::size_t total_;
-  std::atomic<std::size_t> used_ = 0;
-};
-
-// BodyShare: what one request took of the budget, given back when it goes.
-class BodyShare {
- public:
-  explicit BodyShare(BodyBudget& budget) : budget_(budget) {}
-  ~BodyShare() { budget_.Give(taken_); }
-  BodyShare(const BodyShare&) = delete;
-  BodyShare& operator=(const BodyShare&) = delete;
-  bool Take(std::size_t bytes) {
-    if (!budget_.Take(bytes)) return false;
-    taken_ += bytes;
-    return true;
-  }
-
- private:
-  BodyBudget& budget_;
-  std::size_t taken_ = 0;
-};
 
 }  // namespace
 
@@ -194,13 +170,30 @@ struct HttpListener::Impl {
   std::atomic<bool> stopping = false;
   std::thread acceptThread;
 
+  // Slot: what the listener knows of one open connection, to choose whom to let go when full.
+  struct Slot {
+    std::string address;
+    // since: when its current request (or its wait for the next one) began.
+    Clock::time_point since;
+    std::size_t bodyBytes = 0;
+    // busy: its handler runs or its reply is being written; such a connection is never let go.
+    bool busy = false;
+    // trusted: it showed the priority header; it counts against no cap and is never let go.
+    bool trusted = false;
+    // evicted: shut down to make room; it no longer counts while its thread winds up.
+    bool evicted = false;
+  };
+
   std::mutex mutex;
   std::condition_variable allClosed;
-  std::set<int> open;
+  std::condition_variable bodyFreed;
+  std::map<int, Slot> open;
   std::map<std::string, int> perAddress;
-  BodyBudget bodies;
+  int counted = 0;
+  std::size_t bodyBytes = 0;
+  std::map<std::string, std::size_t> bodyBytesPerAddress;
 
-  Impl(HttpLimits given, Handler h) : limits(given), handler(std::move(h)), bodies(given.maxBodyBytesInFlight) {}
+  Impl(HttpLimits given, Handler h) : limits(given), handler(std::move(h)) {}
 
   void Accept(const std::shared_ptr<Impl>& self) {
     while (!stopping) {
@@ -229,29 +222,126 @@ struct HttpListener::Impl {
         std::thread([self, fd, address, remotePort] { self->Serve(fd, address, remotePort); }).detach();
       } catch (const std::system_error& error) {
         Log::Warning(std::string("HttpListener: no thread for a connection: ") + error.what());
-        Release(fd, address);
+        Release(fd);
       }
     }
   }
 
+  // Evictable: a connection that may make room: not answering, not trusted, not already going.
+  static bool Evictable(const Slot& slot) { return !slot.busy && !slot.trusted && !slot.evicted; }
+
+  // EvictOldest: lets go of the evictable connection (of `address`, or any when empty) whose
+  // request has waited longest, and of those only one that `holdsBody` when asked: a client that
+  // sends its request at once is done long before a slow or idle one, so the slow one goes first.
+  // False when none may go. Called under the lock.
+  bool EvictOldest(const std::string& address, bool holdsBody, int except = -1) {
+    auto oldest = open.end();
+    for (auto it = open.begin(); it != open.end(); ++it) {
+      const Slot& slot = it->second;
+      if (it->first == except || !Evictable(slot) || (!address.empty() && slot.address != address)) continue;
+      if (holdsBody && slot.bodyBytes == 0) continue;
+      if (oldest == open.end() || slot.since < oldest->second.since) oldest = it;
+    }
+    if (oldest == open.end()) return false;
+    // Shut down, not closed: its own thread sees the end, winds up and closes it.
+    ::shutdown(oldest->first, SHUT_RDWR);
+    Uncount(oldest->second);
+    oldest->second.evicted = true;
+    return true;
+  }
+
+  void Uncount(const Slot& slot) {
+    if (slot.trusted || slot.evicted) return;
+    --counted;
+    if (--perAddress[slot.address] <= 0) perAddress.erase(slot.address);
+  }
+
   bool Admit(int fd, const std::string& address) {
     std::lock_guard lock(mutex);
-    if (stopping || static_cast<int>(open.size()) >= limits.maxConnections ||
-        perAddress[address] >= limits.maxConnectionsPerAddress) {
+    // Connections let go of still hold their descriptors for a moment; this many at most.
+    if (stopping || static_cast<int>(open.size()) >= limits.maxConnections * 2) return false;
+    if (counted >= limits.maxConnections && !EvictOldest({}, false)) return false;
+    if (perAddress[address] >= limits.maxConnectionsPerAddress && !EvictOldest(address, false)) {
+      if (perAddress[address] <= 0) perAddress.erase(address);
       return false;
     }
-    open.insert(fd);
+    open.emplace(fd, Slot{address, Clock::now()});
+    ++counted;
     ++perAddress[address];
     return true;
   }
 
-  void Release(int fd, const std::string& address) {
+  void Release(int fd) {
     // Closed under the lock, so Stop never shuts down a number another socket has taken since.
     std::lock_guard lock(mutex);
+    const auto found = open.find(fd);
+    if (found != open.end()) {
+      GiveBodyLocked(found->second);
+      Uncount(found->second);
+      open.erase(found);
+    }
     ::close(fd);
-    open.erase(fd);
-    if (--perAddress[address] <= 0) perAddress.erase(address);
     if (open.empty()) allClosed.notify_all();
+  }
+
+  // Trust: the connection showed the priority header: from now on it counts against no cap.
+  void Trust(int fd) {
+    std::lock_guard lock(mutex);
+    Slot& slot = open.at(fd);
+    if (slot.trusted || slot.evicted) return;
+    Uncount(slot);
+    slot.trusted = true;
+  }
+
+  void SetBusy(int fd, bool busy) {
+    std::lock_guard lock(mutex);
+    Slot& slot = open.at(fd);
+    slot.busy = busy;
+    if (!busy) slot.since = Clock::now();
+  }
+
+  // TakeBody: charges `bytes` that have just arrived against the budgets of all bodies and of the
+  // connection's address. When they are spent, the slowest holder of body bytes is let go and
+  // its bytes awaited a moment; false when none comes back.
+  bool TakeBody(int fd, std::size_t bytes) {
+    std::unique_lock lock(mutex);
+    Slot& slot = open.at(fd);
+    const auto left = [](std::size_t used, std::size_t limit) { return limit - std::min(used, limit); };
+    const auto addressFull = [&] { return bytes > left(HeldBy(slot.address), limits.maxBodyBytesInFlightPerAddress); };
+    const auto fits = [&] { return bytes <= left(bodyBytes, limits.maxBodyBytesInFlight) && !addressFull(); };
+    const Clock::time_point deadline = Clock::now() + kBodyRoomWait;
+    while (!fits()) {
+      if (stopping || Clock::now() >= deadline) return false;
+      // One holder is let go at a time; the next only once its bytes have come back.
+      if (!AnyEvictedHoldsBody()) static_cast<void>(EvictOldest(addressFull() ? slot.address : std::string(), true, fd));
+      bodyFreed.wait_until(lock, std::min(deadline, Clock::now() + kWaitSlice));
+    }
+    slot.bodyBytes += bytes;
+    bodyBytes += bytes;
+    bodyBytesPerAddress[slot.address] += bytes;
+    return true;
+  }
+
+  std::size_t HeldBy(const std::string& address) const {
+    const auto found = bodyBytesPerAddress.find(address);
+    return found == bodyBytesPerAddress.end() ? 0 : found->second;
+  }
+
+  bool AnyEvictedHoldsBody() const {
+    return std::any_of(open.begin(), open.end(), [](const auto& entry) { return entry.second.evicted && entry.second.bodyBytes > 0; });
+  }
+
+  void GiveBody(int fd) {
+    std::lock_guard lock(mutex);
+    GiveBodyLocked(open.at(fd));
+  }
+
+  void GiveBodyLocked(Slot& slot) {
+    if (slot.bodyBytes == 0) return;
+    bodyBytes -= slot.bodyBytes;
+    if ((bodyBytesPerAddress[slot.address] -= slot.bodyBytes) == 0) bodyBytesPerAddress.erase(slot.address);
+    slot.bodyBytes = 0;
+    bodyFreed.notify_all();
   }
 
   void Serve(int fd, const std::string& address, int remotePort);
@@ -262,14 +352,19 @@ namespace {
 // Connection: one client's socket and what has arrived on it but is not read yet.
 class Connection {
  public:
-  enum class Got { Ok, Closed, TimedOut, TooLong };
+  // NoRoom: the bytes that arrived found no room in the body budgets.
+  enum class Got { Ok, Closed, TimedOut, TooLong, NoRoom };
+  // Charge: books body bytes that have arrived; false when there is no room for them.
+  using Charge = std::function<bool(std::size_t)>;
 
-  Connection(int fd, const std::atomic<bool>& stopping) : fd_(fd), stopping_(stopping) {}
+  Connection(int fd, const std::atomic<bool>& stopping, std::chrono::milliseconds readTimeout)
+      : fd_(fd), stopping_(stopping), readTimeout_(readTimeout) {}
 
   bool HasPending() const { return at_ < buffer_.size(); }
 
-  // Fill: more bytes by `deadline`.
-  Got Fill(Clock::time_point deadline) {
+  // Fill: more bytes by `deadline`, and within a request also within the time one read may wait.
+  Got Fill(Clock::time_point deadline, bool withinRequest = true) {
+    if (withinRequest) deadline = std::min(deadline, Clock::now() + readTimeout_);
     if (at_ > 0 && at_ == buffer_.size()) {
       buffer_.clear();
       at_ = 0;
@@ -311,13 +406,14 @@ class Connection {
     }
   }
 
-  // Bytes: exactly `size` more bytes onto `out`.
-  Got Bytes(std::string& out, std::size_t size, Clock::time_point deadline) {
+  // Bytes: exactly `size` more bytes onto `out`, each piece charged as it arrives.
+  Got Bytes(std::string& out, std::size_t size, Clock::time_point deadline, const Charge& charge) {
     while (size > 0) {
       if (at_ == buffer_.size()) {
         if (const Got got = Fill(deadline); got != Got::Ok) return got;
       }
       const std::size_t take = std::min(size, buffer_.size() - at_);
+      if (!charge(take)) return Got::NoRoom;
       out.append(buffer_, at_, take);
       at_ += take;
       size -= take;
@@ -346,6 +442,7 @@ class Connection {
  private:
   int fd_;
   const std::atomic<bool>& stopping_;
+  const std::chrono::milliseconds readTimeout_;
   std::string buffer_;
   std::size_t at_ = 0;
 };
@@ -364,6 +461,7 @@ HttpListenerOutcome FromGot(Connection::Got got, int tooLongStatus, const char* 
   switch (got) {
     case Connection::Got::TimedOut: return Refused(408, std::string(what) + " took too long");
     case Connection::Got::TooLong: return Refused(tooLongStatus, std::string(what) + " is too long");
+    case Connection::Got::NoRoom:
     case Connection::Got::Closed:
     case Connection::Got::Ok: break;
   }
@@ -430,7 +528,7 @@ HttpListenerOutcome ReadHead(Connection& connection, const HttpLimits& limits) {
 
 // ReadBody: the body of either transfer form, its size checked while it arrives.
 std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits& limits, HttpServerRequest& request,
-                                        bool expectsContinue, BodyShare& share, bool* clientGone) {
+                                        bool expectsContinue, const Connection::Charge& charge, bool* clientGone) {
   std::vector<std::string> lengths;
   std::string encoding;
   for (const auto& [name, value] : request.headers) {
@@ -448,8 +546,6 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
   }
   if (length && *length > limits.maxBodyBytes) return Refusal(413, "the body is too large");
   if (!chunked && (!length || *length == 0)) return std::nullopt;
-  const HttpServerReply busy = Refusal(503, "too many bodies are being read; try again");
-  if (length && !share.Take(static_cast<std::size_t>(*length))) return busy;
   if (expectsContinue && !connection.HasPending() &&
       !connection.Write("HTTP/1.1 100 Continue\r\n\r\n", limits.writeTimeout)) {
     *clientGone = true;
@@ -459,13 +555,14 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
   const auto refuse = [&](Connection::Got got) -> std::optional<HttpServerReply> {
     if (got == Connection::Got::TimedOut) return Refusal(408, "the body took too long");
     if (got == Connection::Got::TooLong) return Refusal(400, "a malformed chunk");
+    if (got == Connection::Got::NoRoom) return Refusal(503, "too many bodies are being read; try again");
     // The body ended early: nothing of it is handed on, and nobody is left to answer.
     *clientGone = true;
     return std::nullopt;
   };
   if (!chunked) {
-    request.body.reserve(static_cast<std::size_t>(*length));
-    if (const Connection::Got got = connection.Bytes(request.body, static_cast<std::size_t>(*length), deadline);
+    // Reserved as the bytes come, not as announced: an announced size costs nothing until sent.
+    if (const Connection::Got got = connection.Bytes(request.body, static_cast<std::size_t>(*length), deadline, charge);
         got != Connection::Got::Ok) {
       return refuse(got);
     }
@@ -481,8 +578,7 @@ std::optional<HttpServerReply> ReadBody(Connection& connection, const HttpLimits
     if (!size) return Refusal(400, "a malformed chunk size");
     if (*size > limits.maxBodyBytes - request.body.size()) return Refusal(413, "the body is too large");
     if (*size == 0) break;
-    if (!share.Take(static_cast<std::size_t>(*size))) return busy;
-    if (const Connection::Got got = connection.Bytes(request.body, static_cast<std::size_t>(*size), deadline);
+    if (const Connection::Got got = connection.Bytes(request.body, static_cast<std::size_t>(*size), deadline, charge);
         got != Connection::Got::Ok) {
       return refuse(got);
     }
@@ -507,22 +603,27 @@ void HttpListener::Impl::Serve(int fd, const std::string& address, int remotePor
   // cost a kept-alive client tens of milliseconds a request.
   const int noDelay = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
-  Connection connection(fd, stopping);
+  Connection connection(fd, stopping, limits.readTimeout);
+  const Connection::Charge charge = [this, fd](std::size_t bytes) { return TakeBody(fd, bytes); };
   for (int served = 0; served < limits.maxRequestsPerConnection && !stopping; ++served) {
     // A kept-alive connection may wait for its next request; the head's clock starts with it.
-    if (served > 0 && !connection.HasPending() && connection.Fill(Clock::now() + limits.idleTimeout) != Connection::Got::Ok) {
+    if (served > 0 && !connection.HasPending() && connection.Fill(Clock::now() + limits.idleTimeout, false) != Connection::Got::Ok) {
       break;
     }
     HttpListenerOutcome outcome = ReadHead(connection, limits);
     bool clientGone = false;
-    BodyShare share(bodies);
     if (outcome.request) {
+      if (!limits.priorityHeader.empty() && !limits.priorityValue.empty() &&
+          SameSecret(outcome.request->Header(limits.priorityHeader), limits.priorityValue)) {
+        Trust(fd);
+      }
       if (std::optional<HttpServerReply> refusal =
-              ReadBody(connection, limits, *outcome.request, outcome.expectsContinue, share, &clientGone)) {
+              ReadBody(connection, limits, *outcome.request, outcome.expectsContinue, charge, &clientGone)) {
         outcome.refusal = std::move(refusal);
       }
     }
     if (clientGone || (!outcome.request && !outcome.refusal)) break;
+    SetBusy(fd, true);
     if (outcome.refusal) {
       static_cast<void>(connection.Write(ReplyBytes(*outcome.refusal, false), limits.writeTimeout));
       break;
@@ -537,12 +638,15 @@ void HttpListener::Impl::Serve(int fd, const std::string& address, int remotePor
       reply = Refusal(500, "the request could not be answered");
       outcome.keepAlive = false;
     }
+    // The body's share comes back as soon as the handler is done with it.
+    GiveBody(fd);
     if (reply.hangUp) break;
     const bool keepAlive = outcome.keepAlive && served + 1 < limits.maxRequestsPerConnection;
     if (!connection.Write(ReplyBytes(reply, keepAlive), limits.writeTimeout) || !keepAlive) break;
+    SetBusy(fd, false);
   }
   ::shutdown(fd, SHUT_RDWR);
-  Release(fd, address);
+  Release(fd);
 }
 
 HttpListener::HttpListener(HttpLimits limits, Handler handler)
@@ -590,7 +694,8 @@ void HttpListener::Stop() {
   if (impl.listenFd >= 0) ::close(impl.listenFd);
   impl.listenFd = -1;
   std::unique_lock lock(impl.mutex);
-  for (const int fd : impl.open) ::shutdown(fd, SHUT_RDWR);
+  for (const auto& [fd, slot] : impl.open) ::shutdown(fd, SHUT_RDWR);
+  impl.bodyFreed.notify_all();
   impl.allClosed.wait(lock, [&] { return impl.open.empty(); });
 }
 

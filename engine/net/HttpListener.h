@@ -3,10 +3,11 @@
 // Every client is outside input, so the listener decides what a request may cost before it
 // spends it: the request line and each header line have a size and a time to arrive, the head a
 // count of lines, a size and a time, the body (Content-Length or chunked) a size checked while it
-// is read and a time, all bodies being read at once a total, and one address a number of open
-// connections. A request over a limit gets its status (400, 408, 413, 431, 503) and the
-// connection is closed; a body that ends early is
-// never handed on. Each connection has a thread of its own while it is open, so a slow client
+// is read and a time, each read a time, all bodies being read at once a total and per address
+// (charged as the bytes arrive), and the connections a number in all and per address, a full
+// listener letting go of its slowest connection first. A request over a limit gets its status
+// (400, 408, 413, 431, 503) and the connection is closed; a body that ends early is never handed
+// on. Each connection has a thread of its own while it is open, so a slow client
 // holds up nobody but itself, and the handler runs on it.
 //
 // Example:
@@ -37,10 +38,12 @@ struct HttpLimits {
   std::size_t maxHeadBytes = 32 * 1024;
   // maxBodyBytes: the body as it arrives, for every transfer form.
   std::size_t maxBodyBytes = 1024 * 1024;
-  // maxBodyBytesInFlight: the body bytes all connections together may hold at once; a body
-  // beyond what is left is refused (503) before it is read, so many large bodies at once cannot
-  // take the memory.
+  // maxBodyBytesInFlight, maxBodyBytesInFlightPerAddress: the body bytes all connections
+  // together, and those of one address, may hold at once. Bytes are charged as they arrive (an
+  // announced Content-Length costs nothing until it is sent); when they are spent, the holder
+  // whose request has run longest is let go, and a body still without room is refused (503).
   std::size_t maxBodyBytesInFlight = 4 * 1024 * 1024;
+  std::size_t maxBodyBytesInFlightPerAddress = 2 * 1024 * 1024;
   // lineTimeout: the time one line of the head may take; headTimeout: the whole head.
   std::chrono::milliseconds lineTimeout{5000};
   std::chrono::milliseconds headTimeout{10000};
@@ -48,9 +51,19 @@ struct HttpLimits {
   std::chrono::milliseconds bodyTimeout{60000};
   // idleTimeout: how long a kept-alive connection waits for its next request.
   std::chrono::milliseconds idleTimeout{5000};
+  // readTimeout: the longest one read waits for a byte, in the head and the body alike.
+  std::chrono::milliseconds readTimeout{5000};
   std::chrono::milliseconds writeTimeout{10000};
+  // maxConnections, maxConnectionsPerAddress: connections counted at once. A newcomer beyond
+  // either takes the place of the connection whose request (or wait for one) has run longest,
+  // so a slow or idle sender goes before a client that sends its request at once; only when
+  // every one is being answered is the newcomer refused (503).
   int maxConnections = 256;
   int maxConnectionsPerAddress = 64;
+  // priorityHeader, priorityValue: a connection whose request shows this header with this value
+  // counts against no cap and is never let go (the local server's own game shows it). Empty: none.
+  std::string priorityHeader;
+  std::string priorityValue;
   int maxRequestsPerConnection = 100;
 };
 

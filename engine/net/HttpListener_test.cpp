@@ -156,65 +156,133 @@ TEST(HttpListenerTest, SlowSendersNeitherStarveOthersNorStayForever) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1400ms) << "the line's limit, not the head's";
 }
 
-// Bodies being read at once share one budget: a body beyond what is left is refused before any
-// of it is read, and the share comes back when the request holding it is done.
-TEST(HttpListenerTest, BodiesReadAtOnceStayWithinTheirBudget) {
-  engine::HttpLimits limits = Echo::SmallLimits();
-  limits.maxBodyBytes = 1000;
-  limits.maxBodyBytesInFlight = 1500;
-  limits.bodyTimeout = 10s;
-  Echo echo(limits);
-  const std::string head = "POST /x HTTP/1.1\r\nContent-Length: 1000\r\n\r\n";
-  const std::string whole = head + std::string(1000, 'b');
-  int answered = 0;  // whole requests answered: each is one more handled
-  // A probe read before the first body's head takes the share first and the first is refused;
-  // on a busy machine that can happen, so the scene starts over with a new first body.
-  bool firstHeld = false;
-  for (int round = 0; round < 5 && !firstHeld; ++round) {
-    RawConnection first(echo.Port());
-    ASSERT_TRUE(first.Send(head + std::string(500, 'a')));
-    int status = 0;
-    for (int attempt = 0; attempt < 50 && status != 503; ++attempt) {
-      status = StatusOf(Exchange(echo.Port(), whole, 5s));
-      if (status == 200) ++answered;
-      if (status != 503) std::this_thread::sleep_for(20ms);
+// SlowSenders: `count` clients on 127.0.0.1 that each trickle a request head (or, with a body,
+// announce `bodyBytes` and send `sentBytes` of it) and start again whenever they are let go, as an
+// attacker would.
+class SlowSenders {
+ public:
+  SlowSenders(int port, int count, std::size_t bodyBytes = 0, std::size_t sentBytes = 0) {
+    for (int i = 0; i < count; ++i) {
+      threads_.emplace_back([this, port, bodyBytes, sentBytes] {
+        while (running_) {
+          RawConnection raw(port);
+          const bool sent = bodyBytes == 0
+                                ? raw.Send("GET /x HTTP/1.1\r\n")
+                                : raw.Send("POST /x HTTP/1.1\r\nContent-Length: " + std::to_string(bodyBytes) + "\r\n\r\n" +
+                                           std::string(sentBytes, 's'));
+          if (sent) ++connected_;
+          while (running_ && sent && !raw.PeerClosed() && (bodyBytes != 0 || raw.Send("X-Slow: 1\r\n"))) {
+            std::this_thread::sleep_for(50ms);
+          }
+          std::this_thread::sleep_for(10ms);
+        }
+      });
     }
-    if (status != 503) continue;
-    EXPECT_EQ(StatusOf(Exchange(echo.Port(), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n258\r\n", 5s)), 503)
-        << "a chunk is counted too";
-    ASSERT_TRUE(first.Send(std::string(500, 'a')));
-    firstHeld = StatusOf(first.Reply(5s)) == 200;
   }
-  ASSERT_TRUE(firstHeld) << "the first body kept its share while the others were refused";
-  // The share comes back just after the reply is written.
-  int status = 0;
-  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
-    status = StatusOf(Exchange(echo.Port(), whole, 5s));
-    if (status != 200) std::this_thread::sleep_for(20ms);
+  ~SlowSenders() {
+    running_ = false;
+    for (std::thread& thread : threads_) thread.join();
   }
-  EXPECT_EQ(status, 200) << "the share came back";
-  EXPECT_EQ(echo.handled, answered + 2);
+  int Connected() const { return connected_; }
+
+ private:
+  std::atomic<bool> running_ = true;
+  std::atomic<int> connected_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+// AnsweredOf: how many of `count` requests, each on a fresh connection, got a 200.
+int AnsweredOf(int port, const std::string& request, int count) {
+  int answered = 0;
+  for (int i = 0; i < count; ++i) {
+    answered += StatusOf(Exchange(port, request, 3s)) == 200 ? 1 : 0;
+    std::this_thread::sleep_for(10ms);
+  }
+  return answered;
 }
 
+std::string SmallPost(const std::string& extra = {}) {
+  return "POST /x HTTP/1.1\r\nConnection: close\r\n" + extra + "Content-Length: 1000\r\n\r\n" + std::string(1000, 'g');
+}
+
+// The largest bodies announced and never sent cost nothing; sent and stalled, their senders are
+// let go before a client whose body comes at once. Either way a good client from the same address
+// is answered.
+TEST(HttpListenerTest, BodiesAreChargedAsTheyArriveAndStalledOnesGoFirst) {
+  engine::HttpLimits limits = Echo::SmallLimits();
+  limits.bodyTimeout = 20s;
+  limits.readTimeout = 20s;
+  limits.maxBodyBytesInFlight = 4 * limits.maxBodyBytes;
+  limits.maxBodyBytesInFlightPerAddress = 2 * limits.maxBodyBytes;
+  const struct {
+    const char* what;
+    std::size_t sent;
+  } cases[] = {{"announced, nothing sent", 0}, {"sent all but one byte", 64 * 1024 - 1}};
+  for (const auto& each : cases) {
+    Echo echo(limits);
+    SlowSenders attackers(echo.Port(), 4, limits.maxBodyBytes, each.sent);
+    while (attackers.Connected() < 4) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_GE(AnsweredOf(echo.Port(), SmallPost(), 40), 36) << each.what;
+  }
+}
+
+// 64 slow senders on the good client's own address hold every place it has; each newcomer takes
+// the place of the one that has waited longest, so the good client is answered; one showing the
+// priority header keeps its place whatever comes.
+TEST(HttpListenerTest, SlowSendersOfOneAddressGiveWayToAGoodClient) {
+  engine::HttpLimits limits = Echo::SmallLimits();
+  limits.headTimeout = 20s;
+  limits.lineTimeout = 20s;
+  limits.priorityHeader = "X-Priority";
+  limits.priorityValue = "open sesame";
+  Echo echo(limits);
+  RawConnection trusted(echo.Port());
+  ASSERT_TRUE(trusted.Send(Head("X-Priority: open sesame\r\n") + "\r\n"));
+  ASSERT_EQ(StatusOf(trusted.Reply(5s)), 200);
+  {
+    SlowSenders attackers(echo.Port(), 64);
+    while (attackers.Connected() < 64) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GE(AnsweredOf(echo.Port(), Head("Connection: close\r\n") + "\r\n", 40), 36);
+    EXPECT_GE(AnsweredOf(echo.Port(), SmallPost(), 20), 18);
+    ASSERT_TRUE(trusted.Send(Head() + "\r\n"));
+    EXPECT_EQ(StatusOf(trusted.Reply(5s)), 200) << "the trusted connection kept its place";
+  }
+  // A wrong value is no priority: such a connection is let go like any other.
+  RawConnection pretender(echo.Port());
+  ASSERT_TRUE(pretender.Send(Head("X-Priority: open sesamf\r\n") + "\r\n"));
+  ASSERT_EQ(StatusOf(pretender.Reply(5s)), 200);
+  {
+    SlowSenders attackers(echo.Port(), 70);
+    while (attackers.Connected() < 140) std::this_thread::sleep_for(10ms);
+    EXPECT_FALSE(pretender.Send(Head() + "\r\n") && StatusOf(pretender.Reply(2s)) == 200) << "it was let go";
+  }
+}
+
+// Connections being answered are never let go: a newcomer beyond the cap is refused while they
+// are, and takes an idle one's place once they are idle.
 TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {
   engine::HttpLimits limits = Echo::SmallLimits();
   limits.maxConnectionsPerAddress = 4;
-  Echo echo(limits);
+  std::atomic<bool> hold = true;
+  engine::HttpListener listener(limits, [&](const engine::HttpServerRequest& request) {
+    while (hold && request.path == "/hold") std::this_thread::sleep_for(5ms);
+    return engine::HttpServerReply::Text(200, "ok");
+  });
+  ASSERT_TRUE(listener.Bind("127.0.0.1", 0));
+  listener.Start();
   std::vector<std::unique_ptr<RawConnection>> held;
   for (int i = 0; i < 4; ++i) {
-    held.push_back(std::make_unique<RawConnection>(echo.Port()));
-    ASSERT_TRUE(held.back()->Send("GET /x HTTP/1.1\r\n\r\n"));
-    ASSERT_EQ(StatusOf(held.back()->Reply(5s)), 200);
+    held.push_back(std::make_unique<RawConnection>(listener.Port()));
+    ASSERT_TRUE(held.back()->Send("GET /hold HTTP/1.1\r\n\r\n"));
   }
-  EXPECT_EQ(StatusOf(Exchange(echo.Port(), Head() + "\r\n", 5s)), 503);
-  held.pop_back();
-  // The freed place is taken again (once the server has seen the close).
-  int status = 0;
-  for (int attempt = 0; attempt < 50 && status != 200; ++attempt) {
-    status = StatusOf(Exchange(echo.Port(), Head() + "\r\n", 5s));
-    if (status != 200) std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_EQ(status, 200);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(StatusOf(Exchange(listener.Port(), Head() + "\r\n", 5s)), 503);
+  hold = false;
+  for (auto& connection : held) ASSERT_EQ(StatusOf(connection->Reply(5s)), 200);
+  EXPECT_EQ(StatusOf(Exchange(listener.Port(), Head("Connection: close\r\n") + "\r\n", 5s)), 200)
+      << "an idle kept-alive connection made room";
 }
 
 }  // namespace

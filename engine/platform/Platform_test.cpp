@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CheckedFile.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LocalNotifications.h"
@@ -271,6 +272,24 @@ TEST(LocalNotificationsTest, AnIdScheduledAgainReplacesItsReminderAndCancelsDrop
   EXPECT_TRUE(LocalNotifications::Pending()[0].repeatsDaily);
   LocalNotifications::CancelAll();
   EXPECT_TRUE(LocalNotifications::Pending().empty());
+}
+
+// One game at a time: a second lock on the directory is refused while the first is held, and the
+// place is free again once its holder lets go.
+TEST(DataDirectoryLockTest, OneHolderAtATime) {
+  testing::TempFolder folder;
+  {
+    DataDirectoryLock first(folder.Path());
+    ASSERT_TRUE(first.Held()) << first.Why();
+    DataDirectoryLock second(folder.Path());
+    EXPECT_FALSE(second.Held());
+    EXPECT_NE(second.Why().find("in use by another game"), std::string::npos) << second.Why();
+  }
+  DataDirectoryLock again(folder.Path());
+  EXPECT_TRUE(again.Held()) << again.Why();
+  DataDirectoryLock missing(folder.Path() / "no-such-folder");
+  EXPECT_FALSE(missing.Held());
+  EXPECT_NE(missing.Why().find("cannot be locked"), std::string::npos) << missing.Why();
 }
 
 }  // namespace

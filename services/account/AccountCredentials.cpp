@@ -1,5 +1,7 @@
 #include "services/account/AccountCredentials.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/platform/CredentialStore.h"
@@ -28,8 +30,20 @@ void Forget() {
 }
 
 void AddBearer(engine::WebForm& form) {
+  const auto has = [&form](std::string_view name) {
+    return std::any_of(form.headers().begin(), form.headers().end(), [name](const auto& header) { return header.first == name; });
+  };
   const std::string secret = Secret();
-  if (!secret.empty()) form.AddHeader("Authorization", "Bearer " + secret);
+  if (!secret.empty() && !has("Authorization")) form.AddHeader("Authorization", "Bearer " + secret);
+  if (!GameKey().empty() && !has(kGameKeyHeader)) form.AddHeader(std::string(kGameKeyHeader), GameKey());
 }
+
+std::string& GameKey() {
+  // Kept in memory only: a fresh key is made each time the game starts its own server.
+  static std::string key;
+  return key;
+}
+
+void UseGameKey(std::string_view key) { GameKey() = std::string(key); }
 
 }  // namespace AccountCredentials

@@ -1,5 +1,7 @@
 #include "services/net/ZorvHttpPost.h"
 
+#include "services/account/AccountCredentials.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/ZorvServiceFactory.h"
@@ -66,6 +68,8 @@ void ZorvHttpPost::StartPost() {
   const std::string url = EncryptServiceImpl::UrlGameServer() + uilSuffixLocal;
   engine::WebForm form = postFormLocal;
   form.AddField("time_ms", static_cast<long long>(ZorvServerTimeServiceImpl::SharedZorvServerTimeService()->GetCurSvTimebyms()));
+  // The clock's refresh among them: the game's own server knows the game by what this shows.
+  AccountCredentials::AddBearer(form);
   if (request_) request_->Abort();
   engine::Ref<ZorvHttpPost> self(this);
   request_ = engine::WebRequests::Shared().Post(url, form, [self](engine::WebRequest& done) {
