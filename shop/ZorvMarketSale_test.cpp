@@ -26,7 +26,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "rewards/RewardNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopPurchaseFixture.h"
