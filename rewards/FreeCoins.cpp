@@ -220,12 +220,16 @@ void VwParts4FreeCoins::ShowBuyDiamodPopup(int NeedDiamondCount) {
 }
 
 void VwParts4FreeCoins::SkipDaoJiShi(int cost) {
-  Factory()->GetZorvUserInfoService()->AddDiamondCount(-cost, false);
+  {
+    // The gems and the ended count-down they buy reach the save together.
+    PlayerPrefs::OneWrite together;
+    Factory()->GetZorvUserInfoService()->AddDiamondCount(-cost, false);
+    nextDate = ServerNow();
+    PlayerPrefs::SetLong(key_ads_freecoin_time_point(), nextDate.ticks(), true);
+    SetUserSkipDaoJiShiTimes(GetUserSkipDaoJiShiTimes() + 1);
+  }
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_SkipFreeCoinDaoJiShi, {std::to_string(cost)});
-  nextDate = ServerNow();
-  PlayerPrefs::SetLong(key_ads_freecoin_time_point(), nextDate.ticks(), true);
   UpdateTimeStr();
-  SetUserSkipDaoJiShiTimes(GetUserSkipDaoJiShiTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   SetAction(gobjCancelButton, "RealCloseWindow");
 }

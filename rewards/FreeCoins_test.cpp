@@ -267,6 +267,34 @@ TEST_F(FreeCoinsTest, ASkipSpendsDiamondsOrOffersThemAndItsCountRestartsEachServ
   EXPECT_EQ(VwParts4FreeCoins::GetUserSkipDaoJiShiTimes(), 0);
 }
 
+// A stop between any two writes of a skip: the gems are taken exactly when the wait is over.
+TEST_F(FreeCoinsTest, AStopBetweenAnyTwoWritesOfASkipKeepsTheGemsAndTheEndedWaitTogether) {
+  VwParts4FreeCoins* view = View();
+  GuideDone();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  view->FreeCoinClickBtn2View();
+  ClaimWhenReady(view);
+  ASSERT_EQ(Wait(), 900);
+  const std::int64_t waiting = PlayerPrefs::GetLong(GMKeys::K_TADS(), 0);
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
+    ASSERT_LT(writes, 40) << "the skip never ended";
+    PlayerPrefs::SetLong(GMKeys::K_TADS(), waiting, false);
+    user->AddDiamondCount(1000 - user->GetDiamondCount(), false);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      view->ClickSkipDaoJiShi();
+      Step();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    EXPECT_EQ(user->GetDiamondCount() < 1000, Wait() == 0) << 1000 - user->GetDiamondCount() << " gems taken";
+    if (ended) break;
+  }
+}
+
 TEST_F(FreeCoinsTest, AClaimRoundsToNearestWithTiesToEven) {
   EXPECT_EQ(VwParts4FreeCoins::Amount(1, 3, 0.5f), 4);
   EXPECT_EQ(VwParts4FreeCoins::Amount(1, 1, 0.5f), 2);

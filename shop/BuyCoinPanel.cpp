@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
@@ -157,6 +158,8 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
         sourceIndexCode);
     return;
   }
+  // The gems and the coins they buy (granted as the reward page opens) reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   user->AddDiamondCount(-price, false);
   FuncBuyStatuse();
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
 #include "core/ServiceFactory.h"
@@ -123,6 +124,8 @@ void ZorvMarketChestBuy::BuyButton() {
   ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketChestBuy> self(this);
   isSuccess = false;
+  // The price and the chest waiting on the reveal's queue reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   if (row.costType == RewardCode::DIAMONDS) {
     if (user->GetDiamondCount() < price) {
       Store::Shared().PurchaseDiamondShort(
@@ -270,6 +273,8 @@ void ZorvMarketToolBuy::BuyButton() {
   ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketToolBuy> self(this);
   isSuccess = false;
+  // The price and the tools it buys reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   if (row->costType == RewardCode::DIAMONDS) {
     if (user->GetDiamondCount() < cost) {
       Store::Shared().PurchaseDiamondShort(

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,9 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Label.h"
 #include "shop/ShopNeighbours.h"
+#include "services/rewards/RevealQueues.h"
 #include "shop/ShopPurchaseFixture.h"
+#include "testing/WriterStop.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -62,6 +65,8 @@ class MarketPagesTest : public ShopPurchaseFixture {
   static ZorvToolService* Tools() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
   static void SetCoins(int coins) { User()->AddCoinCount(coins - User()->GetCoinCount()); }
   static void SetDiamonds(int diamonds) { User()->AddDiamondCount(diamonds - User()->GetDiamondCount(), false); }
+  // Held: coins and gems together, whichever a good is priced in.
+  static int Held() { return User()->GetCoinCount() + User()->GetDiamondCount(); }
   static std::string LabelOf(engine::Transform* object) { return object->gameObject()->GetComponent<engine::Label>()->text(); }
 
   engine::DateTime now{2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc};
@@ -158,3 +163,49 @@ TEST_F(MarketPagesTest, ASecondPressTypesTheNameBackASecondLaterAndAPressThenTyp
 }
 
 }  // namespace
+
+// A stop between any two writes of a chest or a tool bought with coins or gems: the price is
+// taken exactly when what it buys is in the save (the chest waiting on the reveal's queue, the
+// tool in the stock).
+TEST_F(MarketPagesTest, AStopBetweenAnyTwoWritesOfAChestOrToolPurchaseKeepsThePriceAndTheGoodTogether) {
+  auto* chests = Open<ZorvMarketChest>("UI/Market/MarketChest");
+  auto* tools = Open<ZorvMarketTool>("UI/Market/MarketTool");
+  ASSERT_NE(chests, nullptr);
+  ASSERT_NE(tools, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> buy;
+    std::function<int()> goods;
+  };
+  const Case cases[] = {
+      {"a chest for coins", [&] { Slot(chests, 0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketChestBuy>()->BuyButton(); },
+       [] { return static_cast<int>(RevealQueues::ReadChestList().size()); }},
+      {"a tool", [&] { Slot(tools, 0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketToolBuy>()->BuyButton(); },
+       [] { return Tools()->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(0)); }},
+  };
+  for (const Case& one : cases) {
+    for (int writes = 0;; ++writes) {
+      SCOPED_TRACE(std::string(one.what) + ", stopped after " + std::to_string(writes) + " writes");
+      ASSERT_LT(writes, 40) << "the purchase never ended";
+      page->StopAllPageRoutines();
+      MyButton::SetIsFreeze(false);
+      RevealQueues::RemoveAllChest(false);
+      SetCoins(5000);
+      SetDiamonds(5000);
+      ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
+      const int held = Held();
+      const int goods = one.goods();
+      bool ended = false;
+      {
+        WriterStop stop(writes);
+        one.buy();
+        Step();
+        ended = !stop.stopped();
+        stop.Restart();
+      }
+      const bool charged = Held() < held;
+      EXPECT_EQ(one.goods() > goods, charged) << held - Held() << " taken";
+      if (ended) break;
+    }
+  }
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -399,6 +400,8 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
       if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
       return;
     }
+    // The coins and the good they buy (granted as the reward page opens) reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
     user->AddCoinCount(-price);
     PaySuccess("");
     return;
@@ -409,6 +412,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
       if (hub != nullptr) hub->ShowBuyDiamodPopup();
       return;
     }
+    Quillon::PlayerPrefs::OneWrite together;
     user->AddDiamondCount(-price, true);
     PaySuccess("");
     return;

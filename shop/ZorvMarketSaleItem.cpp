@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -374,6 +375,8 @@ void ZorvMarketSaleItem::BuyItem() {
       ShopNeighbours::Shared().ShowCurrencyShortfall(state->costType, state->price - held);
       return;
     }
+    // The price and the pack (granted as its reward page or popup opens) reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
     if (coins) user->AddCoinCount(-state->price);
     else user->AddDiamondCount(-state->price, false);
     Paid(state, false);

@@ -4,6 +4,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SecondarySinks.h"
+#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
@@ -292,8 +293,12 @@ void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
     }
     return;
   }
-  user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
-  user->AddDiamondCount(-DiamondBuyTicksCost, true);
+  {
+    // The tickets and their price reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
+    user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
+    user->AddDiamondCount(-DiamondBuyTicksCost, true);
+  }
   FlurryStatisticsGame::Diamond_Use_Way_BuyTicks(DiamondBuyTicksCost);
   NotificationCenter::Post(this, Names::ZORV_REFRESH_HOME_ASSET);
   NotificationCenter::Post(this, Names::REFRESH_EVENT_JOINCOUNT);

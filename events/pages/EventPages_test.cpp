@@ -50,6 +50,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 #include "services/payment/PaymentDelivery.h"
+#include "services/rewards/RevealQueues.h"
 #include "testing/WriterStop.h"
 
 namespace {
@@ -357,6 +358,56 @@ TEST_F(EventTicketWindowTest, ARankPrizePaidWhileItsPageShowsIsKeptForTheNextSta
   engine::testing::FinishRewardPage(*chestPlayingUIManager::Shared(), [this](int frames) { Step(frames); });
   EXPECT_EQ(User()->GetDiamondCount(), diamonds + 200) << "the next start's reveal grants it once";
   EXPECT_EQ(PlayerPrefs::GetString("K_G_RL", "").find("q001,200"), std::string::npos);
+}
+
+// A stop after any number of writes while a paid rank prize goes to its page: the mark that keeps
+// it from being paid again and the prize waiting for the reveal are in the save together, and the
+// next start's reveal grants what was kept, once. Each round starts a clean chain: the page of the
+// round before is closed as a restart closes it and the reveal is drained.
+TEST_F(EventTicketWindowTest, ARankPrizeIsKeptWithItsMarkWhereverTheGameStops) {
+  ASSERT_NE(footer, nullptr);
+  ASSERT_TRUE(hub->zorvEventRewardPageController);
+  OpenList();
+  engine::GameObject* prizePage = hub->zorvEventRewardPageController.Get();
+  auto* prize = prizePage->GetComponent<ZorvEventRewardPageController>();
+  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
+  // NextStart: the page a stop left open shows nothing after the restart; the reveal grants what
+  // waits in the save.
+  auto nextStart = [&] {
+    prize->duplicateResultRewardList.clear();
+    prize->chestString.clear();
+    if (prizePage->activeSelf()) prize->CloseEventRewardPage();
+    ASSERT_TRUE(StepUntil([&] { return !footer->PrizeChainRunning(); }, std::chrono::seconds(8))) << "the chain ended";
+    if (!RevealQueues::ReadRewardList().empty()) {
+      PaymentDelivery::RevealQueued(nullptr);
+      engine::testing::FinishRewardPage(*reveal, [this](int frames) { Step(frames); });
+    }
+  };
+  for (int writes = 0;; ++writes) {
+    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
+    ASSERT_LT(writes, 40) << "the prize never reached its page";
+    PlayerPrefs::DeleteKey(ZorvEventFooterPageController::PrizeMarkKey(3001));
+    PlayerPrefs::SetString("K_G_RL", "", false);
+    PlacedAfterTheEnd(3001, 3);
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    const int diamonds = User()->GetDiamondCount();
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      footer->CheckEventRankPrize();
+      (void)StepUntil([&] { return prizePage->activeSelf(); }, std::chrono::seconds(8));
+      Step(5);
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    const bool marked = PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)) == 1;
+    const bool kept = PlayerPrefs::GetString("K_G_RL", "").find("q001,200") != std::string::npos;
+    EXPECT_EQ(kept, marked) << "the mark and the kept prize reach the save together";
+    EXPECT_EQ(User()->GetDiamondCount(), diamonds) << "nothing is granted while the page shows";
+    nextStart();
+    EXPECT_EQ(User()->GetDiamondCount(), diamonds + (kept ? 200 : 0)) << "what was kept is granted once";
+    if (ended) break;
+  }
 }
 
 // Today's list keeps each first-digit group in type order (the raw event_type, then the count),

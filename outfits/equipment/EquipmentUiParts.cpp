@@ -303,6 +303,8 @@ void EquipmentUiController::GetNoHavePart() {
     return;
   }
   equipment_kit::PlayRestarting("SFX_Appearance_Get");
+  // The parts and their price reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   engine::Transform* panel = needBuyPartPage ? needBuyPartPage->transform() : nullptr;
   SetActive(ChildOf(panel, 2), false);
   SetActive(ChildOf(panel, 3), false);
@@ -361,6 +363,7 @@ void EquipmentUiController::GetNoHavePart_Old() {
     Unfreeze();
     return;
   }
+  Quillon::PlayerPrefs::OneWrite together;
   const int character = equipment_kit::CurrentCharacter();
   float gains = 0.0f;
   std::vector<int> touched;

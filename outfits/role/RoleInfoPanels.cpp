@@ -1,5 +1,6 @@
 #include "outfits/role/RoleInfoPanels.h"
 
+#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -73,6 +74,8 @@ void RoleBuyPageInfo::BuyCharacter() {
   }
   // The id is copied: the panel's row may be replaced while the page refreshes for the purchase.
   const std::string bought = characterId;
+  // The character and its price reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   factory->GetZorvRoleService()->BuyCharacter(bought);
   ShowLevelPanel(upgradePage.Get(), bought);
   if (page) page->RefreshHairData(bought);

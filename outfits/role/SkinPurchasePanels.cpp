@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -414,6 +415,8 @@ void skinPurchaseNew::ClickGetMouth() {
   const std::string& cost = mouth->costtype;
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (collect >= price) {
+    // The price and the style (granted as its reward page opens) reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
     if (cost == RewardCode::COINS) user->AddCoinCount(-price);
     else if (cost == RewardCode::DIAMONDS) user->AddDiamondCount(-price, true);
     else if (cost != "paytimes") return;  // a "paytimes" style is earned by the payments alone
@@ -606,6 +609,8 @@ void skinpurchase::OnClick2Get() {
 
 void skinpurchase::PaySuccess(const std::string& /*payType*/) {
   if (m_data == nullptr) return;
+  // The skin and its price reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   HasSkin();
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = static_cast<int>(m_data->costVal);
@@ -682,6 +687,7 @@ void skinpurchase::BuyByDiamond() {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = 12 * static_cast<int>(m_data->costVal);
   if (cost <= user->GetDiamondCount()) {
+    Quillon::PlayerPrefs::OneWrite together;
     user->AddDiamondCount(-cost, true);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
     RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin, "", static_cast<int>(m_data->costVal));

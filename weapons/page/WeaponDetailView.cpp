@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/RewardCode.h"
@@ -197,8 +198,12 @@ void WeaponDetaillController::LevelUp() {
   Weapon* weapon = weapons->GetWeaponByWeaponId(id);
   if (weapon == nullptr || weapons->WeaponIsTopLevel(*weapon)) return;
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(weapon->level);
-  if (!Pay(upgrade.enhanceCurrencyType, upgrade.enhanceCurrencyCost)) return;
-  weapons->SetWeaponLevel(id, weapon->level + 1);
+  {
+    // The price and the level it buys reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
+    if (!Pay(upgrade.enhanceCurrencyType, upgrade.enhanceCurrencyCost)) return;
+    weapons->SetWeaponLevel(id, weapon->level + 1);
+  }
   RefrushWeaponDetailUI(id);
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRUSH_MONEY);
 }

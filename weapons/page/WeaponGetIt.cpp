@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
@@ -287,12 +288,14 @@ void WeaponUiController::ClickGetItButton() {
     return Toast(GetItToast::AttackShort, weapon->startlevel);
   }
   if (way->IsGoldCityMode4Get()) Toast(GetItToast::GoldCity, way->price);
-  // 6. The way.
-  switch (Dispatch(*this, *weapon, *way)) {
-    case Outcome::Grant: GrantGotWeapon(); [[fallthrough]];
-    case Outcome::Close: CloseGetIt(*way); break;
-    case Outcome::End: break;
+  // 6. The way. A way paid in coins or gems and the weapon it buys reach the save together.
+  Outcome outcome = Outcome::End;
+  {
+    Quillon::PlayerPrefs::OneWrite together;
+    outcome = Dispatch(*this, *weapon, *way);
+    if (outcome == Outcome::Grant) GrantGotWeapon();
   }
+  if (outcome != Outcome::End) CloseGetIt(*way);
 }
 
 bool WeaponUiController::NeedJumpToGetWay(const WeaponGetWay& way, std::string_view& aName, bool& CanJump) const {

@@ -75,10 +75,6 @@ std::string WeaponPageNeighbours::WeaponSalePrice(int /*price*/) {
 
 std::string WeaponPageNeighbours::GetItemIcon(std::string_view code) { return ExPub4Cfg::GetIcon(code); }
 
-void WeaponPageNeighbours::NotBuilt(std::string_view what) {
-  engine::Log::Info("weapon page: " + std::string(what) + " is not built yet");
-}
-
 void WeaponPageNeighbours::OnKPIChanged(std::string_view measure, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, amount);
 }
@@ -107,7 +103,9 @@ void WeaponPageNeighbours::OpenOtherOffer(WeaponUiController& /*page*/, std::str
   if (offer == "ShowDouYinEventWindow") {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) return hub->ShowDouYinEventWindow();
   }
-  NotBuilt(std::string(offer) + " for weapon " + std::to_string(weaponId));
+  // A name no window answers comes from a bad get-way row: the selection stays as it is.
+  engine::Log::Warning("weapon page: no window answers the offer \"" + std::string(offer) + "\" of weapon " +
+                       std::to_string(weaponId) + "; nothing is opened");
 }
 void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(text);

@@ -1,4 +1,4 @@
-// WeaponPageNeighbours: what the weapon page asks of the world around it that is not built yet or
+// WeaponPageNeighbours: what the weapon page asks of the world around it that
 // lives in another subsystem: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
@@ -89,10 +89,7 @@ class WeaponPageNeighbours {
   virtual void CheckCanSendGradePopups();
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
   // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
-  // notice window), not built yet.
+  // notice window, through the popup hub); any other name is logged and opens nothing.
   virtual void OpenOffer(WeaponUiController& page, std::string_view offer, int weaponId);
   virtual void OpenOtherOffer(WeaponUiController& page, std::string_view offer, int weaponId);
-
- protected:
-  static void NotBuilt(std::string_view what);
 };

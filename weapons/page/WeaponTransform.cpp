@@ -3,6 +3,7 @@
 // the reward page, whose close tries the transformation again.
 #include <string>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -146,6 +147,8 @@ void WeaponUiController::BuyHuanHuaByGem() {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
+  // The gems and the cards they buy (granted as the reward page opens) reach the save together.
+  Quillon::PlayerPrefs::OneWrite together;
   user->AddDiamondCount(-price, true);
   SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
   WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuyHuanHua, {std::to_string(price)});
