@@ -123,11 +123,9 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
 
   // Back home from the result: the hub clears the run's flags when it does not open the ranking.
   events->SetReturnFromResult(true);
-  HomeNeighbours& home = HomeNeighbours::Shared();
-  EXPECT_TRUE(home.GetReturnFromResult());
-  home.LeaveEventMode();
+  HomeNeighbours::Shared().LeaveEventMode();
   EXPECT_FALSE(run.GetEventModeStatus());
-  EXPECT_FALSE(home.GetReturnFromResult());
+  EXPECT_FALSE(events->GetReturnFromResult());
   EXPECT_EQ(run.GetNewStartEventId(), 30001) << "kept";
 }
 
@@ -149,16 +147,13 @@ TEST_F(ChallengeAndEventSeamsTest, ALadderRunChosenOnTheResultPageIsTheRunsLevel
 
   ResultsNeighbours::Current().LeaveModeForResult(true);
   EXPECT_FALSE(modes.GetisDarkMode());
-  HomeNeighbours& home = HomeNeighbours::Shared();
-  EXPECT_TRUE(home.GetisFromDarkModeResult());
-  home.SetisFromDarkModeResult(false);
-  EXPECT_FALSE(modes.GetisFromDarkModeResult());
+  EXPECT_TRUE(modes.GetisFromDarkModeResult());
 
   ResultsNeighbours::Current().SetModeLevel(false, 2);
   EXPECT_TRUE(run.GetisGoldCityMode());
   EXPECT_FLOAT_EQ(levelMap.GoldCityLevelSpeed().value_or(0.0f), 26.4f);
   ResultsNeighbours::Current().LeaveModeForResult(false);
-  EXPECT_TRUE(home.GetisFromGoldCityModeResult());
+  EXPECT_TRUE(modes.GetisFromGoldCityModeResult());
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
   static const std::set<std::pair<std::string, std::string>> pairs = [] {
     const std::vector<std::pair<std::string, std::vector<std::string>>> bySeam = {
         {"RunNeighbours",
-         {"DefaultCharacterLevel", "isInfinitePower", "FirstAudioRandoNumber", "SecondAudioRandoNumber", "FreezeAllButtons",
+         {"DefaultCharacterLevel", "FirstAudioRandoNumber", "SecondAudioRandoNumber", "FreezeAllButtons",
           "SetFollowCamera", "CameraMoveZ", "SetNotUsedDelayPosition", "AddCoinCount", "AddDiamondCount",
           "AddYuRenCoinCount", "AddNurseChestCount", "AddMarketChestCount", "AddZhanChangCoinBuff", "AddZhanChangGemBuff",
           "DefaultWeaponStartLevel", "RemovePreloadLevel", "isSpecialEventTime", "CollectGetReward"}},

@@ -1,15 +1,9 @@
-// HudNeighbours: what the battle HUD asks of subsystems that are built elsewhere or later: the
-// revive dialog and the result page at a run's end, the save-point tallies' loot records and
-// difficulty, the pause and resume pages, the run's mode and the device's screen class, the fever
-// colour, the level length and the death statistics.
-//
-// The base class answers from the pages and services that exist (the revive dialog under the HUD
-// root, the tallies' loot records, fever mode and the heroine's effects, the guide service, the
-// gateway's screen class); the run's mode comes from the run start's neighbours. For what has not
-// landed (adverts, the device's screen recorder, the live event and its ranking, the device
-// class's camera zoom) it answers through NotConnected as a game without them would: no advert
-// finishes, nothing records, no event, a zoom of 1. Tests install a fake with `Use` and put back
-// what they found.
+// HudNeighbours: what the battle HUD asks beyond its folder, adapted to its questions: the revive
+// dialog and the result page at a run's end (pages of other folders), the save-point tallies'
+// loot records and difficulty read as the trophy column shows them, the pause and resume pages,
+// the run's mode, the device's screen class and camera zoom, the fever colour, the level length,
+// the death statistics, and the live event's run and ranking as the HUD's own records
+// (`HudEvent`, `RankEntry`). Tests install a fake with `Use` and put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };

@@ -13,6 +13,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ScreenRecorder.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/scene/Transform.h"
@@ -219,7 +220,7 @@ void Player::ResumeGame() {
   // the HUD, and until then the countdown always runs.
   NotificationCenter::Post(this, Names::ZORV_PAUSE_SHOW_WAITTIMEUI);
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  RunNeighbours::Shared().ContinueRec();
+  ScreenRecorder::Shared().ContinueRec();
 }
 
 void Player::StopRebirth() {

@@ -1,17 +1,10 @@
 // ResultsNeighbours: what the revive dialog, its diamond offers, the settlement dialog and the
-// result page ask of subsystems that are built elsewhere or later: store payments and rewarded
-// adverts, the market's diamond packs, the default role's level and experience, the run's
-// records (best score, lifetime total, the tallies' saved records), the guide and the reports.
-//
-// The base class answers from the services that exist: payments are the server gateway's to allow,
-// prices and purchases the billing service's (over its simulated store device), the diamond packs
-// the configuration data's, task progress the task service's. Otherwise it answers as a game
-// without those subsystems would: a rewarded advert does not finish (through its failure callback,
-// on the caller's frame). Reports go to the analytics sink (RewardNeighbours).
-// The role is the role service's default character (RoleInMemory keeps one apart, for replays
-// and tests). The run's records go
-// to the statistics store and the save-point tallies as they are. Tests and the recorded run put
-// in a fake with `Use` and put back what they found.
+// result page ask beyond their folder, adapted to their questions: store payments and rewarded
+// adverts with their callbacks on the caller's frame, the market's diamond packs, the default
+// role's level and experience (RoleInMemory keeps one apart, for replays and tests), the parts
+// and hairs a run's totals unlock, the run's records in the statistics store and the save-point
+// tallies, the guide and the reports (to the analytics sink through RewardNeighbours). Tests and
+// the recorded run put in a fake with `Use` and put back what they found.
 //
 // Example:
 //   struct Pays : ResultsNeighbours { void Purchase(std::string_view, Callback ok, Callback, int) override { ok(""); } };

@@ -3,8 +3,8 @@
 // buffs, the daily-task and task-tree counters and the attribution event of the best weapon level.
 //
 // The base class answers from what exists (the statistics store and the guide service through
-// the locator), hands the buffs to the role service, and, for the services still to come,
-// answers as a game without them would: counters that go nowhere. Tests install a recording fake with
+// the locator), hands the buffs to the role service, and keeps the counters the
+// weapon service reports. Tests install a recording fake with
 // WeaponServiceImpl::SetNeighbours.
 //
 // Example:

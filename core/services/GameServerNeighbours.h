@@ -7,7 +7,7 @@
 // The composition root installs the game-server client's answers (server/net/GameServerLink);
 // before that, and in a program without a server client, every post fails at once as a
 // transport failure ("-1", false) with one warning, and nothing is fetched. Tests that need a
-// stand-in install one with Use and put back what they found.
+// fake install one with Use and put back what they found.
 //
 // Example:
 //   engine::WebForm form;

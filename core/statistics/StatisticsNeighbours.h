@@ -6,8 +6,7 @@
 // The store reaches those services only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
 // service and hands the task measures to the task service; the roles, outfits, hair and skins come
-// from their services; for the services still to come it answers as a game with none of them
-// would: no event, dark-mode or gold-city run, no multipliers,
+// from their services; without a running event or ladder run it answers as the game does then: no event, dark-mode or gold-city run, no multipliers,
 // no table rows, nothing owned, no money spent, a time service that never used a counter, and
 // other reports that go nowhere. As each service arrives, its answers are wired in here; tests
 // install a fake through GameStatisticsServiceImpl::SetNeighbours.

@@ -24,7 +24,6 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
-#include "core/ZorvServiceFactory.h"
 #include "core/services/Market_Data.h"
 #include "services/payment/FeeCharging.h"
 #include "services/payment/ZorvIosSubscriptionManager.h"
@@ -35,12 +34,8 @@
 #include "ui/UiPages.h"
 #include "seasonal/SummerMarketManager.h"
 #include "seasonal/ZorvNursePages.h"
-#include "core/services/SummerService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "core/services/BattlePassService.h"
-#include "core/services/ZorvDailyTaskService.h"
-#include "core/services/ZorvSignInService.h"
 #include "services/payment/channels/HuaWeiSDKManager.h"
 
 namespace {
@@ -131,10 +126,6 @@ void HomeNeighbours::AfterLoadingPostMessage(std::function<void()> done) {
     done();
   }
 }
-bool HomeNeighbours::GetZorvMessageIsPostPrompt() { return Messages()->GetZorvMessageIsPostPrompt(); }
-bool HomeNeighbours::GetZorvMessageIsDownload() { return Messages()->GetZorvMessageIsDownload(); }
-void HomeNeighbours::SetZorvMessageIsDownload(bool downloading) { Messages()->SetZorvMessageIsDownload(downloading); }
-bool HomeNeighbours::HasUnreadMessage() { return Messages()->HasUnreadMessage(); }
 
 void HomeNeighbours::ShowWeaponFreeCoinWindows(int travel) {
   Open("ShowWeaponFreeCoinWindows " + std::to_string(travel));
@@ -249,10 +240,6 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
   }
 }
 
-bool HomeNeighbours::IsUnlockSummerShop() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetIsUnlockSummerShop();
-}
-
 std::string HomeNeighbours::HolidayMarketPage() {
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
   if (market == nullptr) return {};
@@ -276,32 +263,12 @@ namespace {
 ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 
-bool HomeNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
-bool HomeNeighbours::GetReturnFromResult() { return Events()->GetReturnFromResult(); }
 void HomeNeighbours::LeaveEventMode() {
   ZorvEventService* events = Events();
   events->SetEventModeStatus(false);
   events->SetNewStartEventStatus(false);
   events->SetReturnFromResult(false);
 }
-bool HomeNeighbours::GetisFromDarkModeResult() { return GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult(); }
-void HomeNeighbours::SetisFromDarkModeResult(bool from) { GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(from); }
-bool HomeNeighbours::GetisFromGoldCityModeResult() { return GameLevelModeStatisticsService::Shared().GetisFromGoldCityModeResult(); }
-void HomeNeighbours::SetisFromGoldCityModeResult(bool from) {
-  GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from);
-}
-
-namespace {
-ZorvServiceFactory* HomeNeighboursProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
-}  // namespace
-
-void HomeNeighbours::CheskIsUnlockDailyTaskWeapon() { HomeNeighboursProgressFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon(); }
-bool HomeNeighbours::CanSigUp() { return HomeNeighboursProgressFactory()->GetZorvSignInService()->CanSigUp(); }
-void HomeNeighbours::AddLianXuLogInDays() { HomeNeighboursProgressFactory()->GetZorvSignInService()->AddLianXuLogInDays(); }
-bool HomeNeighbours::IsUnlockBattlePass() { return HomeNeighboursProgressFactory()->GetBattlePassService()->IsUnlockBattlePass(); }
-int HomeNeighbours::BattlePassLevel() { return HomeNeighboursProgressFactory()->GetBattlePassService()->GetPlayerBattlePassLevel(); }
-std::string HomeNeighbours::BattlePassPageName() { return HomeNeighboursProgressFactory()->GetBattlePassService()->BattlePassPageTemplateName(); }
-
 void HomeNeighbours::HuaWeiqueryPurchases() {
   // One pair of handlers however often it is asked: one answer runs the shared handlers once.
   if (HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.empty() && HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.empty()) {

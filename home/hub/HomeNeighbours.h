@@ -1,24 +1,19 @@
-// HomeNeighbours: what the home hub asks of the subsystems that have not got their own form yet:
-// weapons' offer windows, outfits and roles, the shop and its sale windows, the themed shops,
-// adverts and the store channel's purchase query, tasks, sign-in, mail and push notifications,
-// live events and the two challenge modes, the analytics facade, the home widgets (right-side
-// buttons, tips, mode buttons) and the reward pages.
+// HomeNeighbours: what the home hub asks that its own folder cannot answer or reach: pages of
+// other page folders it opens or starts (the reward-reveal page's unlock, chest and reward views,
+// the popup hub's windows, the themed shops and the weapon offers, the ladder pages), answers that
+// combine services (the default character's level and last-run chests, the parts an unlock
+// kind unlocks, the level gifts) and the store channel's purchase query, the fee table, the
+// subscription checks, the account upload and the gateway's statistics of the services floor.
+// The hub asks the services with a core/services interface (events, level modes, messages,
+// sign-in, daily tasks, the battle pass, the summer shop) itself.
 //
-// The hub reaches them only through this seam. The base class answers from the services that
-// exist (the role service's level, last-run chests and gift level, the equipment service's
-// unlocked parts) and, through NotConnected, as a game
-// without the rest would: no message, no sign-in due, no event mode or challenge-mode return,
-// and reports that go nowhere. The popup hub's windows are asked of the scene's hub. The reward,
-// chest and unlock pages are the reward-reveal page's (chestPlayingUIManager), which grants each
-// reward as it reveals it and takes it off the save store's list. Every page the hub opens is
-// also recorded in `opened` (tests and the main job read it).
+// Every page the hub opens is also recorded in `opened` (tests and the main job read it).
 //
 // Example:
-//   class EventReturn : public HomeNeighbours {
-//     bool GetEventModeStatus() override { return true; }
-//     bool GetReturnFromResult() override { return true; }
+//   class NoChests : public HomeNeighbours {
+//     std::vector<std::string> ChestsLeftLastRun() override { return {}; }
 //   };
-//   HomeNeighbours::Use(std::make_unique<EventReturn>());
+//   HomeNeighbours::Use(std::make_unique<NoChests>());
 #pragma once
 
 #include <functional>
@@ -27,8 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 namespace engine {
@@ -44,9 +37,6 @@ class HomeNeighbours {
   // opened: every page or window the hub asked for, in order ("ShowUnlockPage", ...).
   std::vector<std::string> opened;
   void Open(std::string what) { opened.push_back(std::move(what)); }
-
-  // ---- the analytics facade ----
-  virtual void FlurryStatisticsGame(std::string_view event, int value = 0) { ::FlurryStatisticsGame::ReportValue(event, value); }
 
   // ---- the default character (roles and outfits) ----
   // DefaultCharacterLevel: the role service's default character's level (1 without one).
@@ -84,38 +74,19 @@ class HomeNeighbours {
   virtual void ShowNewGiveName(bool canSignIn);
   virtual bool CanGetFreeCoin();
 
-  // ---- tasks, sign-in, mail, push ----
-  // The daily tasks' gate, the sign-in's due flag and login streak (their services).
-  virtual void CheskIsUnlockDailyTaskWeapon();
-  virtual bool CanSigUp();
-  virtual void AddLianXuLogInDays();
-  // The message service's list and flags.
+  // ---- mail and the level gifts ----
+  // InitMessageData: the message service's list, and the home's message box built beside it.
   virtual void InitMessageData();
-  virtual bool GetZorvMessageIsPostPrompt();
-  virtual bool GetZorvMessageIsDownload();
-  virtual void SetZorvMessageIsDownload(bool downloading);
-  // HasUnreadMessage: some message of the list is not read yet.
-  virtual bool HasUnreadMessage();
   // AfterLoadingPostMessage: the message box pops the unread messages up one after another and
   // calls `done` once when the last is closed (at once without any).
   virtual void AfterLoadingPostMessage(std::function<void()> done);
-  // The battle pass's unlock and level (its service).
-  virtual bool IsUnlockBattlePass();
-  virtual int BattlePassLevel();
+  // LevelGiftCount, CanTakeLevelGift: the level-up table's gifts above `lastGiftLevel`.
   virtual int LevelGiftCount(int level, int lastGiftLevel);
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----
-  // The event service's run flags; LeaveEventMode clears event mode, the new start and the
-  // return from a result.
-  virtual bool GetEventModeStatus();
-  virtual bool GetReturnFromResult();
+  // LeaveEventMode: the event service's event mode, new start and return from a result cleared.
   virtual void LeaveEventMode();
-  // The level-mode progress's returns from a ladder result.
-  virtual bool GetisFromDarkModeResult();
-  virtual void SetisFromDarkModeResult(bool from);
-  virtual bool GetisFromGoldCityModeResult();
-  virtual void SetisFromGoldCityModeResult(bool from);
   // StartGuanQiaMode, StartGoldCityMode: the mode page, for a home without the choose-game
   // page's mode buttons (the hub starts the pages through the buttons when it holds them): the
   // page built under the interface root and reset to the mode's current level.
@@ -130,12 +101,8 @@ class HomeNeighbours {
   // blind-box shop (blindbox/), the summer market and the nurse shop (seasonal/) and the battle
   // pass (taskpages/) start their pages; the others have no form yet: recorded only.
   virtual void StartThemedShop(std::string_view shop, engine::GameObject* page);
-  // IsUnlockSummerShop: the summer service's unlock (its first success starts the market's run).
-  virtual bool IsUnlockSummerShop();
-  // HolidayMarketPage, BattlePassPageName: the market data's page template and the battle-pass
-  // data's page name ("" when none).
+  // HolidayMarketPage: the market data's page template ("" when none).
   virtual std::string HolidayMarketPage();
-  virtual std::string BattlePassPageName();
   // StartWeaponOffer: the weapon-offer component on `window` (the first or the second offer)
   // starts in home mode with its two close actions; a window without one stays as it is.
   virtual void StartWeaponOffer(engine::GameObject* window, bool pika, std::function<void()> rewardClosed,

@@ -9,8 +9,11 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvMessageService.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/Notification.h"
@@ -29,6 +32,8 @@
 #include "taskpages/tree/TaskTreeInHome.h"
 
 namespace {
+
+ZorvServiceFactory& Services() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
 
 engine::Label* LabelOf(engine::GameObject* object) { return object != nullptr ? object->GetComponent<engine::Label>() : nullptr; }
 
@@ -167,11 +172,11 @@ void ZorVHomeUiController::CheckHaveRedPoint() {
   CheckShopFreechest();
 }
 
-void ZorVHomeUiController::RefreshSignBthNew() { Show(SignInBtnNEWTips, HomeNeighbours::Shared().CanSigUp()); }
+void ZorVHomeUiController::RefreshSignBthNew() { Show(SignInBtnNEWTips, Services().GetZorvSignInService()->CanSigUp()); }
 
 bool ZorVHomeUiController::MaiLisNew() {
-  HomeNeighbours& around = HomeNeighbours::Shared();
-  return !around.GetZorvMessageIsDownload() && around.HasUnreadMessage();
+  ZorvMessageService* messages = Services().GetZorvMessageService();
+  return !messages->GetZorvMessageIsDownload() && messages->HasUnreadMessage();
 }
 
 void ZorVHomeUiController::RefreshMailBthNew() { Show(MailBthNEWTips, MaiLisNew()); }
@@ -182,7 +187,7 @@ bool ZorVHomeUiController::CheckLvGiftNew() {
 }
 
 void ZorVHomeUiController::RefereshOtherBthNew() {
-  Show(DownPanleNew, HomeNeighbours::Shared().CanSigUp() || MaiLisNew() || CheckLvGiftNew());
+  Show(DownPanleNew, Services().GetZorvSignInService()->CanSigUp() || MaiLisNew() || CheckLvGiftNew());
 }
 
 bool ZorVHomeUiController::NeedShowLvGiftBtn() {
@@ -306,14 +311,14 @@ void ZorVHomeUiController::CheckUserTaskTreeLevel() {
 }
 
 void ZorVHomeUiController::CheckBattlePassBtn() {
-  HomeNeighbours& around = HomeNeighbours::Shared();
-  const bool unlocked = around.IsUnlockBattlePass();
+  IBattlePassService* pass = Services().GetBattlePassService();
+  const bool unlocked = pass->IsUnlockBattlePass();
   Show(GobjBattlePassBtn, unlocked);
   if (unlocked) {
     char level[16];
-    std::snprintf(level, sizeof level, "%02d", around.BattlePassLevel());
+    std::snprintf(level, sizeof level, "%02d", pass->GetPlayerBattlePassLevel());
     SetText(LabBattlePassLevel, level);
   }
 }
 
-void ZorVHomeUiController::ShowChangeData() { HomeNeighbours::Shared().ShowNewGiveName(HomeNeighbours::Shared().CanSigUp()); }
+void ZorVHomeUiController::ShowChangeData() { HomeNeighbours::Shared().ShowNewGiveName(Services().GetZorvSignInService()->CanSigUp()); }

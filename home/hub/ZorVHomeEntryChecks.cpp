@@ -14,6 +14,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/PushNotificationService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvMessageService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -182,7 +183,7 @@ void ZorVHomeUiController::Check() {
   if (isHavePostMessage) {
     isHavePostMessage = false;
     entryPopup = "messages";
-    around.SetZorvMessageIsDownload(false);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->SetZorvMessageIsDownload(false);
     around.AfterLoadingPostMessage([this] { RewardPopDelegate(); });
     return;
   }
@@ -207,10 +208,9 @@ bool ZorVHomeUiController::ConditionB() {
 
 void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   if (!gmTime().IsAfterLastTime(kW003DayKey) || !ConditionA()) return;
-  HomeNeighbours& around = HomeNeighbours::Shared();
   // The free-weapon offer's three moments are reported only while the offer is up.
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = true;
-  around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
   ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);
 }

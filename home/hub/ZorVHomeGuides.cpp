@@ -1,5 +1,6 @@
 // The home hub's guides: the first home visits' overlays and hints, decided from which numbered
 // guides have occurred.
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -109,7 +110,7 @@ void ZorVHomeUiController::GuideBuyWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteBuyWeapon, 0);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteBuyWeapon, 0);
 }
 
 void ZorVHomeUiController::GuideUpgradeWeapon() {
@@ -121,7 +122,7 @@ void ZorVHomeUiController::GuideUpgradeWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteUpgradeWeapon, 0);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteUpgradeWeapon, 0);
 }
 
 void ZorVHomeUiController::SetUnlockEventFunc() {
@@ -150,7 +151,7 @@ void ZorVHomeUiController::ShowTapToPlay() {
 
 void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
-  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteHomeTips, 0);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteHomeTips, 0);
   if (!HomeTips) {
     engine::Log::Warning("home: no tips view, so no forced first guide", this);
     return;

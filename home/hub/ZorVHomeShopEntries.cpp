@@ -10,10 +10,12 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -209,7 +211,7 @@ void ZorVHomeUiController::ShowYuRenMarket() {
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM("BGM_YR", 0.8f, kHomeMusic, 0.4f);
   }
-  around.FlurryStatisticsGame(AnalyticsEvent::YuRenShop_FirstEnter);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::YuRenShop_FirstEnter, 0);
   HomeAnalytics::Report(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"GoYRShop"});
 }
 
@@ -219,8 +221,8 @@ void ZorVHomeUiController::ShowHuShiShop() {
     around.ShowSimplePopup(LockText(LimitHushiLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
     return;
   }
-  around.FlurryStatisticsGame(AnalyticsEvent::HuShiEvent_FirstEntryHushiPage);
-  around.FlurryStatisticsGame(AnalyticsEvent::HuShiEvent_EntryHushiPage);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HuShiEvent_FirstEntryHushiPage, 0);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HuShiEvent_EntryHushiPage, 0);
   OpenThemedShop("UI/EN_CN/EN/Hushi_MARKET_NeiGou", "HuShiShop");
   PlayWindowSound();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
@@ -237,18 +239,19 @@ void ZorVHomeUiController::ShowBlindBoxShop() {
   OpenThemedShop("UI/MangHe", "BlindBoxShop");
   PlayShopMusic();
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SuperVo", 1.0f);
-  around.FlurryStatisticsGame(AnalyticsEvent::EnterSuperBox);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::EnterSuperBox, 0);
 }
 
 void ZorVHomeUiController::ShowSummerShop() {
   HomeNeighbours& around = HomeNeighbours::Shared();
-  if (around.IsUnlockSummerShop()) {
+  const bool unlocked = Factory()->GetSummerService()->GetIsUnlockSummerShop();
+  if (unlocked) {
     OpenThemedShop("UI/EN_CN/EN/Summer_MARKET_NeiGou", "SummerShop");
     PlayWindowSound();
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  around.FlurryStatisticsGame(AnalyticsEvent::SummerEvent_FirstClickSummerBtn, around.IsUnlockSummerShop() ? 1 : 0);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::SummerEvent_FirstClickSummerBtn, unlocked ? 1 : 0);
 }
 
 void ZorVHomeUiController::Show_Market_NeiGou() {
@@ -261,16 +264,17 @@ void ZorVHomeUiController::Show_Market_NeiGou() {
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  around.FlurryStatisticsGame(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory()->MarketData()->IsUnlockShop() ? 1 : 0);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory()->MarketData()->IsUnlockShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::ShowBattlePass() {
   HomeNeighbours& around = HomeNeighbours::Shared();
-  if (!around.IsUnlockBattlePass()) {
+  IBattlePassService* pass = Factory()->GetBattlePassService();
+  if (!pass->IsUnlockBattlePass()) {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
     return;
   }
-  const std::string name = around.BattlePassPageName();
+  const std::string name = pass->BattlePassPageTemplateName();
   if (name.empty()) return;
   Post(this, Names::ZORV_HOME_UI_HIDE);
   Post(this, Names::ZORV_HIDE_PLAYER_MODEL);
@@ -450,7 +454,7 @@ void ZorVHomeUiController::EquipOfferWeapon(int weaponId, bool pika) {
 void ZorVHomeUiController::EquipWuShiWeapon() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.RMBBuySalePlaceDetail("DORUDIDI_BUY_RMB", 3, 0, 0, 1);
-  around.FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
   EquipOfferWeapon(kFirstOfferWeapon, false);
 }

@@ -11,8 +11,13 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/PushNotificationService.h"
+#include "core/services/ZorvDailyTaskService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/ZorvMessageService.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -240,7 +245,7 @@ void ZorVHomeUiController::Start() {
   RefreshHeadIcon(nullptr);
   RefreshplayerLevel();
   ReInit();
-  if (guideOccured0()) HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Home_LanchGame_FirstTimeEveryday);
+  if (guideOccured0()) FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_LanchGame_FirstTimeEveryday, 0);
   CheckNeedShowShop();
 }
 
@@ -271,13 +276,13 @@ void ZorVHomeUiController::ShowHomeUi() {
     if (GobjGuideHome && GobjGuideHome->transform()->childCount() > 2) {
       GobjGuideHome->transform()->GetChild(2)->gameObject()->SetActive(m_GuideService().IsGuideOccured(1));
     }
-    around.FlurryStatisticsGame(AnalyticsEvent::Guide_SeeHomeUI);
+    FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_SeeHomeUI, 0);
   }
   Show(GobjGuideHome, !guideOccured0());
   Show(container, guideOccured0());
   SetShopName();
   DecideCheckedParts();
-  around.AddLianXuLogInDays();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->AddLianXuLogInDays();
 }
 
 void ZorVHomeUiController::RefreshLogo() {
@@ -287,6 +292,7 @@ void ZorVHomeUiController::RefreshLogo() {
 
 void ZorVHomeUiController::GameInitComplete() {
   HomeNeighbours& around = HomeNeighbours::Shared();
+  ZorvEventService& events = *ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
   NotificationCenter* center = NotificationCenter::DefaultCenter();
   AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService();
   MyButton::SetIsFreeze(false);
@@ -298,11 +304,11 @@ void ZorVHomeUiController::GameInitComplete() {
   CheckChestLeft();
   CheckAllUnClockEquip();
   CheckRewardLeft();
-  around.CheskIsUnlockDailyTaskWeapon();
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
   if (!ALLUnClockEquipRewardList.empty()) isHaveUnlockEquip = true;
   isHaveChestLeft = !chestIdList.empty();
-  isHavePostMessage = around.GetZorvMessageIsPostPrompt();
-  isHaveSignInWindow = around.CanSigUp();
+  isHavePostMessage = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->GetZorvMessageIsPostPrompt();
+  isHaveSignInWindow = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->CanSigUp();
 
   around.PlayIdleCamera();
   center->PostNotification(this, NotificationConstant::INGAME_ON_IDLE);
@@ -317,26 +323,26 @@ void ZorVHomeUiController::GameInitComplete() {
   if (!guideOccured0()) {
     routeTaken = "first visit";
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
-  } else if (around.GetEventModeStatus() && around.GetReturnFromResult()) {
+  } else if (events.GetEventModeStatus() && events.GetReturnFromResult()) {
     routeTaken = "event ranking";
     Show(container, false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::RETURN_TO_SHOW_EVENT_RANK_PAGE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     clearPending();
-  } else if (around.GetisFromDarkModeResult()) {
+  } else if (GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult()) {
     routeTaken = "dark mode";
     Show(container, false);
-    around.SetisFromDarkModeResult(false);
+    GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     if (auto* dark = gameObject()->GetComponentInChildren<HomePageQianChong>(true)) dark->StartGuanQiaMode();
     else around.StartGuanQiaMode();
     clearPending();
-  } else if (around.GetisFromGoldCityModeResult()) {
+  } else if (GameLevelModeStatisticsService::Shared().GetisFromGoldCityModeResult()) {
     routeTaken = "gold city";
     Show(container, false);
-    around.SetisFromGoldCityModeResult(false);
+    GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     if (auto* gold = gameObject()->GetComponentInChildren<HomePageGoldCity>(true)) gold->StartGoldCityMode();
@@ -390,7 +396,7 @@ void ZorVHomeUiController::ZorvHomeHide() {
   Show(container, false);
   Show(GobjGuideHome, false);
   ShowPartsBesideContainer(false);
-  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Func_Home_Click_Btn_Times, 0);
 }
 
 void ZorVHomeUiController::ShowHomeModel() {
@@ -485,7 +491,7 @@ void ZorVHomeUiController::RewardPopDelegate() {
 }
 
 void ZorVHomeUiController::AndroidBackBthQuitGame() {
-  HomeNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
 }
 

@@ -13,7 +13,12 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/GMKeys.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/Market_Data.h"
+#include "core/services/RoleService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
@@ -46,22 +51,12 @@ class Around : public HomeNeighbours {
   std::vector<ZorvReward> UnlockedOutfitParts(int kind, int) override {
     return kind == 0 ? parts : std::vector<ZorvReward>{};
   }
-  bool GetEventModeStatus() override { return eventMode; }
-  bool GetReturnFromResult() override { return fromEventResult; }
-  bool GetisFromDarkModeResult() override { return fromDark; }
-  void SetisFromDarkModeResult(bool from) override { fromDark = from; }
-  bool GetisFromGoldCityModeResult() override { return fromGold; }
-  void SetisFromGoldCityModeResult(bool from) override { fromGold = from; }
-  bool CanSigUp() override { return signIn; }
-  bool IsUnlockBattlePass() override { return battlePass; }
   void SaveUserData() override { ++uploads; }
   void LogStatistics(int) override {}
 
   int level = 5;
   std::vector<std::string> chests;
   std::vector<ZorvReward> parts;
-  bool eventMode = false, fromEventResult = false, fromDark = false, fromGold = false, signIn = false;
-  bool battlePass = false;
   int uploads = 0;
 };
 
@@ -79,8 +74,30 @@ class HomeHubTest : public engine::EngineTest {
     engine::SceneFiles::Use();
     PlayerPrefs::DeleteAll();
     ZorvServiceFactory::DestoryServiceFactory();
+    // Today's sign-in is taken, so that no sign-in window joins the arrival's popups.
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->SetLastDateTime(GMKeys::K_T_SI_DATA);
   }
-  ~HomeHubTest() override { HomeNeighbours::Use(nullptr); }
+  ~HomeHubTest() override {
+    HomeNeighbours::Use(nullptr);
+    ReturnFrom({});
+  }
+
+  // ReturnFrom: the run the hub is arrived at from, as the event service and the level modes hold it.
+  struct Return {
+    bool eventMode = false, fromEventResult = false, fromDark = false, fromGold = false;
+  };
+  static void ReturnFrom(const Return& from) {
+    ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+    events->SetEventModeStatus(from.eventMode);
+    events->SetReturnFromResult(from.fromEventResult);
+    GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(from.fromDark);
+    GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from.fromGold);
+  }
+  // SetBattlePassUnlocked: the default character at the market's unlock level, or below it.
+  static void SetBattlePassUnlocked(bool unlocked) {
+    ZorvServiceFactory* services = ZorvServiceFactory::SharedZorvServiceFactory();
+    services->GetZorvRoleService()->GetDefaultCharacter()->level = unlocked ? Market_Data::LimitLevel : 1;
+  }
 
   static void Guides(const std::vector<int>& occurred) {
     for (int guide : occurred) ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
@@ -127,10 +144,7 @@ TEST_F(HomeHubTest, EachArrivalIsRoutedByTheFirstCaseThatHolds) {
            {"ordinary", {0, 30000}, false, false, false, false, "home page", true}}) {
     Fresh();
     Guides(c.guides);
-    around->eventMode = c.eventMode;
-    around->fromEventResult = c.fromEventResult;
-    around->fromDark = c.fromDark;
-    around->fromGold = c.fromGold;
+    ReturnFrom({c.eventMode, c.fromEventResult, c.fromDark, c.fromGold});
     around->chests = {"b001"};
     around->opened.clear();
     around->uploads = 0;
@@ -145,7 +159,7 @@ TEST_F(HomeHubTest, EachArrivalIsRoutedByTheFirstCaseThatHolds) {
       // The home's choose-game page opens the mode page through its mode button.
       const char* page = std::string(c.route) == "dark mode" ? "DarkPage" : "GoldCityPage";
       EXPECT_NE(hub->transform()->Find(std::string("ChooseGame/ChooseGame/ModePages/") + page), nullptr) << c.what;
-      EXPECT_FALSE(around->fromDark) << "the mark is cleared";
+      EXPECT_FALSE(GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult()) << "the mark is cleared";
     }
     if (std::string(c.route) == "event ranking") {
       EXPECT_TRUE(Posted(Names::RETURN_TO_SHOW_EVENT_RANK_PAGE));
@@ -306,13 +320,13 @@ TEST_F(HomeHubTest, ACoveringPageHidesThePanelsPartsAndTheReturnDecidesTheCondit
   for (std::string_view name : {"Tili", "Dimond", "CoinsIcon", "NickName", "SidePanel", "SettingBtn", "BattlePass"}) {
     EXPECT_FALSE(shown(name)) << name;
   }
-  around->battlePass = true;  // unlocked while the page was open
+  SetBattlePassUnlocked(true);  // unlocked while the page was open
   hub->ZorvHomeShow();
   for (std::string_view name : {"Dimond", "CoinsIcon", "NickName", "SidePanel", "SettingBtn", "BattlePass"}) {
     EXPECT_TRUE(shown(name)) << name;
   }
   hub->ZorvHomeHide();
-  around->battlePass = false;
+  SetBattlePassUnlocked(false);
   hub->ZorvRefreshSystemUnlockInHomePage();
   EXPECT_TRUE(shown("SidePanel"));
   EXPECT_FALSE(shown("BattlePass"));

@@ -5,8 +5,7 @@
 // The two services reach those services only through this seam. The base class answers from the
 // services that exist (the statistics store, the level speeds, the table loader, the level
 // manager's start group, the game-mode service, the level-mode progress, the weapon service)
-// and, for the subsystems still to come, through NotConnected, as a game without them would: no
-// event, no main task, no mode level's speed. Tests hand in a fake.
+// and answers without an event, a main task or a mode level's speed as the game does then. Tests hand in a fake.
 //
 // Example:
 //   class PushMapRun : public LevelMapNeighbours {

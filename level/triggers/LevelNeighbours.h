@@ -1,5 +1,5 @@
 // LevelNeighbours: what the level's trigger and decoration components ask of the subsystems
-// around them that have not yet got their own form: the run state's blood, combo and checkpoint,
+// around them, adapted to their questions: the run state's blood, combo and checkpoint,
 // the in-run statistics and the task service's measures, the tools and fever, the camera and
 // effect managers, unlocked functions, game modes, events and the guide, the heroine's alley
 // transfer, missiles.
@@ -7,8 +7,7 @@
 // The components reach those subsystems only through this seam. The base class answers from
 // what exists (the heroine's run state, with her blood and combo, her alley move and fever
 // manager, the tools, the task, newbie-guide and statistics services, the level-mode progress,
-// the function-level table) and, for the live events still to come, through NotConnected: no
-// event. Tests put in a fake with `Use`.
+// the function-level table) and the live-event service's started run. Tests put in a fake with `Use`.
 //
 // Example:
 //   class Recorder : public LevelNeighbours {

@@ -3,9 +3,8 @@
 // role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
 // interface's unlock particle and the push service's rating ask.
 // The base answers from what exists (the footer, the click counters in the save, the model's
-// animation switcher, the try-on panel, the store, the interface's particles) and, through
-// NotConnected, as a game without the rest: analytics events, photo mode, the rating ask and the
-// challenge pages are only recorded.
+// animation switcher, the try-on panel, the store, the interface's particles) and records
+// what it asks of the analytics events, photo mode, the rating ask and the challenge pages.
 // Every call is recorded in `calls` (tests and the main job read it).
 //
 // Example:

@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -66,7 +67,7 @@ void ResultPageDetail::ShowTotalMutiPleDetail() {
 
 void ResultPageDetail::WuJinRetry() {
   RunNeighbours& run = RunNeighbours::Shared();
-  run.SetNeedQingQiuIntlAD();
+  Adverts::Shared().SetNeedQingQiuIntlAD(true);
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   if (modes.GetisDarkMode()) {
     RetryDarkGame(modes.GetDarkModeIndex());

@@ -5,7 +5,7 @@
 // The base class answers from the services: the user record's nurse maximum, the holiday
 // market data's season, the hair and equipment services' rows (a hair the table lacks shows its
 // id and no unlock level; a part the table lacks, no unlock way) and the player service's
-// character number. The battle-pass season waits for the battle pass. Tests put in a fake with
+// character number. Tests put in a fake with
 // `Use`.
 //
 // Example:

@@ -9,6 +9,7 @@
 #include "core/SharedObject.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -95,7 +96,7 @@ void GameStarter::StartZorvNormalGame() {
 void GameStarter::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
-  if (Occured(10202)) neighbours.SetNeedQingQiuIntlAD();
+  if (Occured(10202)) Adverts::Shared().SetNeedQingQiuIntlAD(true);
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());

@@ -1,9 +1,6 @@
 #include "run/start/RunNeighbours.h"
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/services/Adverts.h"
-
-#include "core/services/ScreenRecorder.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -72,8 +69,6 @@ int RunNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = DefaultRole();
   return role != nullptr ? role->level : 1;
 }
-
-bool RunNeighbours::isInfinitePower() { return Factory()->GetZorvRoleService()->DefaultCharacterHasInfinitePower(); }
 
 float RunNeighbours::AddZhanChangCoinBuff() {
   const RoleDetailData* role = DefaultRole();
@@ -219,8 +214,6 @@ void RunNeighbours::Recyclefeverjinru() {
   if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Recyclefeverjinru();
 }
 
-// ---- what waits for subsystems still to come ----------------------------------------------
-
 namespace {
 ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
@@ -268,8 +261,7 @@ bool RunNeighbours::IsSpecialLevelModel() {
   return role != nullptr && role->IsSpecialLevelModel();
 }
 
-void RunNeighbours::SetNeedQingQiuIntlAD() { Adverts::Shared().SetNeedQingQiuIntlAD(true); }
 void RunNeighbours::ShowPartyInvitePage(int guideType) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kPartyInvite, {guideType});
 }
-void RunNeighbours::ContinueRec() { ScreenRecorder::Shared().ContinueRec(); }
+

@@ -1,24 +1,15 @@
 // RunNeighbours: what the run start, the run scene's start-up, the level manager, the
-// choose-game page, the heroine's death road, the revive, the save points and the payout ask of
-// the subsystems that have not got their own form yet: live events, the dark-mode and gold-city
-// store, the analytics facade, tasks, the battle pass and daily tasks, stamina and roles,
-// unlocked functions' queued levels, weapons, adverts, popups, the scene loader, the home
-// screen's buttons, the battle HUD (its revive-or-result choice, its trophy part's save-point
-// display, its fever count and voice-line numbers), the revive dialog and the result page with
-// its settlement, the tools, the freezable buttons, the follow camera, the user's purse and the
-// default character's bonuses.
+// choose-game page, the heroine's death road, the revive, the save points and the payout ask
+// beyond the run's own folders, adapted to their questions: the current character's level and
+// bonuses with their answers without a character, an event's start group and attack limit read
+// off its record, the stamina, the scene loader, the level modes and the unlock functions' queued
+// levels, the running sums of the save store, the progress reports by measure number, the tools,
+// the buttons' freeze and the heroine's camera. Two choices cross subsystems and are settled
+// here: the revive-or-result choice after a death stands aside while a battle HUD is up
+// (`SetBattleHudRoutesDeaths`), and the run's settlement stands aside while the scene's result
+// page settles (`SetResultPageSettles`); both hooks are filled by the composition root.
 //
-// These callers reach those subsystems only through this seam. The base class answers from the
-// services that exist (the role service's current character, the weapon service, the unlock-
-// function service, the gateway, the level-mode progress, the stamina service and the scene
-// loader of core/services/, the buttons' freeze, the heroine's camera, the tool manager, the save
-// store for the facade's running sums) and, for the subsystems still to come (live events, the
-// level modes' records, analytics, tasks, the battle pass, adverts, the guide's invitation page,
-// the screen recorder), through NotConnected, as a game without them would: no event, no queued
-// mode level, reports that go nowhere. For the run's end: the HUD's revive dialog is refused at
-// once (the run goes to its result), its trophy part still raises the difficulty at each save
-// point, the result page saves the run's tallies and settles them with multiplier 1 into the
-// user's purse. Tests put in a fake with `Use`.
+// Tests put in a fake with `Use` (null puts the base class back).
 //
 // Example:
 //   class EventRun : public RunNeighbours {
@@ -102,10 +93,8 @@ class RunNeighbours {
   // UseCurrentCount takes `count` from it.
   virtual int GetCurrentCount();
   virtual void UseCurrentCount(int count);
-  // DefaultCharacterLevel: the current character's level (1 without one); isInfinitePower: its
-  // unlimited stamina holds. Both from the role service.
+  // DefaultCharacterLevel: the current character's level (1 without one).
   virtual int DefaultCharacterLevel();
-  virtual bool isInfinitePower();
   // IsSpecialLevelModel: the current character's special-level model (which its record never
   // reports).
   virtual bool IsSpecialLevelModel();
@@ -115,10 +104,9 @@ class RunNeighbours {
   virtual std::string GetNextNeedLoadLevel();
   virtual void AddPreloadLevel(std::string_view functionId, bool isTemp);
 
-  // ---- weapons, adverts ----
+  // ---- weapons ----
   // DefaultWeaponLevel: the equipped weapon's level, the heroine's attack.
   virtual int DefaultWeaponLevel();
-  virtual void SetNeedQingQiuIntlAD();
 
   // ---- popups and scenes ----
   // showBuyStrengthPage: the popup hub's buy-stamina page.
@@ -191,10 +179,8 @@ class RunNeighbours {
   virtual void SetFollowCamera(bool follow);
   virtual void CameraMoveZ(bool move);
   virtual void SetNotUsedDelayPosition();
-  // Recyclefeverjinru: the heroine's fever-entry effect back to its pool; ContinueRec: the screen
-  // recorder goes on after a pause.
+  // Recyclefeverjinru: the heroine's fever-entry effect back to its pool.
   virtual void Recyclefeverjinru();
-  virtual void ContinueRec();
 
   // ---- the character, the weapon ----
   // (The payout goes straight to the user's purse and the holiday market: the save-point tallies'

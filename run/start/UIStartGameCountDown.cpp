@@ -7,6 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -32,7 +33,7 @@ bool UIStartGameCountDown::guideOccured0() {
 
 bool UIStartGameCountDown::IsFreePower() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  return neighbours.DefaultCharacterLevel() < kFreeLevelBelow || neighbours.isInfinitePower() ||
+  return neighbours.DefaultCharacterLevel() < kFreeLevelBelow || ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->DefaultCharacterHasInfinitePower() ||
          ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel() < kFreeTravelBelow;
 }
 

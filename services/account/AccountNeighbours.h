@@ -1,13 +1,14 @@
 // AccountNeighbours: what the game-server client and the launch log-in ask of the services
-// around them that have not landed yet: the store channel's device (its id, game-centre account
+// around them, adapted to the client's questions: the store channel's device (its id, game-centre account
 // and open id), the mail and event services, the skins, the newbie guide's index, the battle
 // pass, the task service, the swipe setting, the function unlocks and the analytics steps.
 //
 // The base answers from the services that exist: the device id of this machine, the channel
 // bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
 // event service for the event data, the message and event services for the login reply's lists,
-// and the reward-reveal page. What waits for a subsystem answers through NotConnected: no
-// game-centre account (the channel SDKs), nothing to drop or refresh, and the analytics steps kept in a short list that tests read. Tests install
+// and the reward-reveal page. This channel build has no
+// game-centre account and nothing to drop or refresh; the analytics steps are kept in a short
+// list that tests read. Tests install
 // a fake with AccountNeighbours::Use and put back what they found.
 //
 // Example:

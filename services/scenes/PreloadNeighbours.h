@@ -6,8 +6,7 @@
 // The base class answers from what exists (the run seam's modes, the weapon service, the guide
 // service, the gateway's special-event time, the user record's sound switch, the configuration
 // data's level modes, the statistics store's nurse event, the holiday market's data, the summer
-// service) and, for the live events that have not landed, as a game without them would: an event
-// without rank rewards. Tests put in a fake with `Use`.
+// service) and, without a live event, an event without rank rewards. Tests put in a fake with `Use`.
 //
 // Example:
 //   class DarkRun : public PreloadNeighbours { bool GetisDarkMode() override { return true; } };

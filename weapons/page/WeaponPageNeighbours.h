@@ -1,5 +1,5 @@
-// WeaponPageNeighbours: what the weapon page asks of the world around it that
-// lives in another subsystem: the screen class and the payment switch (the gateway), the footer's
+// WeaponPageNeighbours: what the weapon page asks of the folders around it, adapted to its
+// questions: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
 // the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
 // price of a weapon sale, the popup hub's toast, the jump places' locks, and the page's own
@@ -7,7 +7,7 @@
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
-// completed, shops closed, no trial days, and actions that only log that they are not built.
+// completed, shops closed, no trial days, and actions that only log a line.
 // Tests install a recording fake with `Use` and put back what they found.
 //
 // Example:
