@@ -56,28 +56,16 @@ class HomeSeamHubTest : public engine::WidgetTest {
   std::unique_ptr<SettingsNeighbours> settingsBefore;
 };
 
-// A seam call whose hub opener has no page here: the hub answers as the page's closing would.
-struct NoPageCase {
-  const char* opener;  // the hub's opener
-  std::function<void(std::function<void()> closed, std::function<void()> other)> ask;
-  bool hasClosed;  // the call hands the hub a callback that stands for the closing
-};
-
-TEST_F(HomeSeamHubTest, WindowsWithoutTheirPageReachTheHubAndAnswerAsClosed) {
+TEST_F(HomeSeamHubTest, TheOrderRepairCheckShowsItsNoticeAndTheGuideTipsTheGuidePopup) {
   ASSERT_NE(hub, nullptr);
-  ResetNotConnectedAnswers();  // each stand-in says so once again
-  const std::vector<NoPageCase> cases = {
-      {"ShowBuDanTips", [](auto, auto) { HomeNeighbours::Shared().ShowBuDanTips(); }, false},
-  };
-  for (const NoPageCase& c : cases) {
-    SCOPED_TRACE(c.opener);
-    int closed = 0;
-    int other = 0;
-    c.ask([&] { ++closed; }, [&] { ++other; });
-    EXPECT_EQ(Said(c.opener), 1) << "the hub's opener was asked";
-    EXPECT_EQ(closed, c.hasClosed ? 1 : 0);
-    EXPECT_EQ(other, 0) << "nothing was refreshed";
+  HomeNeighbours::Shared().ShowBuDanTips();
+  engine::GameObject* notice = nullptr;
+  for (engine::Transform* each : hub->transform()->root()->GetComponentsInChildren<engine::Transform>(true)) {
+    if (each->name().rfind("HuaWeiBuDan", 0) == 0) notice = each->gameObject();
   }
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(Said("ShowBuDanTips"), 0);
   // The guide tips of the home tips and of the settings page open the guide popup.
   HomeWidgetNeighbours::Shared().ShowGuideTipsPopup();
   auto* popup = hub->gameObject()->GetComponentInChildren<ZorvGuideTipsPopup>(true);

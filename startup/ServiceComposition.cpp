@@ -133,7 +133,6 @@
 #include "core/services/LaunchScreenPage.h"
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "ui/UiPages.h"
-#include "events/ranking/ZorvRankShowPlayerInfo.h"
 
 namespace {
 
@@ -392,13 +391,6 @@ void ComposeGameServices() {
   AccountPages::Install(std::make_unique<SettingsAndSignUpPages>());
   LaunchScreenPage::Use([]() -> LaunchScreenPage* { return DownLoadAssetUiManager::instance; },
                         [] { return UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) != nullptr; });
-  RewardNeighbours::UseSelfPage([] {
-    if (ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance()) {
-      details->ShowSelfPage();
-    } else {
-      engine::Log::Warning("stamina window: no ranked player's details page stands to show the player's own");
-    }
-  });
   GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());

@@ -12,10 +12,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "testing/WidgetTest.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -35,6 +39,17 @@ class PopupHubTest : public engine::WidgetTest {
       found += line.level == level && line.text.find(fragment) != std::string::npos ? 1 : 0;
     }
     return found;
+  }
+
+  // RawKeys: the language keys of the shown labels under `page` that still read as the key itself,
+  // or as nothing, where the player's language should be (a hidden label takes its text once shown).
+  static std::vector<std::string> RawKeys(const engine::GameObject* page) {
+    std::vector<std::string> raw;
+    for (const ZorvLocalizationUIShow* shown : page->GetComponentsInChildren<ZorvLocalizationUIShow>()) {
+      const engine::Label* label = shown->GetComponent<engine::Label>();
+      if (label == nullptr || label->text().empty() || label->text() == shown->KEY) raw.push_back(shown->KEY);
+    }
+    return raw;
   }
 
   ZorvCommonPopup* hub = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -19,6 +20,8 @@
 #include "testing/TempFolder.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
@@ -112,6 +115,55 @@ TEST_F(RankedPlayerPageTest, AnEventRowOpensTheEventRankingsOwnDetails) {
   ZorvEventRankPageController::RefreshEventRankItem(6, &result, bar->gameObject());
   EXPECT_FALSE(bar->clickItemFunc);
   EXPECT_TRUE(bar->SimpclickItemFunc);
+}
+
+// Press: the touch button under `root` whose click is `onClickName`, clicked.
+void Press(engine::GameObject* root, std::string_view onClickName) {
+  for (MyButton* button : root->GetComponentsInChildren<MyButton>(true)) {
+    if (button->onClickName == onClickName) return button->SendMessage();
+  }
+  ADD_FAILURE() << "no button sends " << onClickName;
+}
+
+TEST_F(RankedPlayerPageTest, TheStaminaWindowsShareShowsTheOwnDetailsWithNoRankingOpenAndTheyClose) {
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(hub, nullptr);
+  ASSERT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), nullptr) << "no ranking page is up";
+  hub->Open(pages::kBuyStrength);
+  Step();
+  Press(hub->gameObject(), "ShareGetStrength");
+  Step();
+  ZorvRankShowPlayerInfo* details = ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance();
+  ASSERT_NE(details, nullptr) << "the details page was built alone";
+  EXPECT_TRUE(details->transform()->IsChildOf(hub->transform()));
+  ASSERT_TRUE(details->roleModel) << "dressed in the player's own outfit";
+  EXPECT_TRUE(details->roleModel->activeInHierarchy());
+  EXPECT_EQ(details->labplayerlevel->text().rfind("LV.", 0), 0u) << details->labplayerlevel->text();
+  EXPECT_FALSE(details->LabPlayername->text().empty());
+  EXPECT_EQ(details->WherePop, 1);
+  EXPECT_TRUE(details->curZorvShareContral->gameObject()->activeInHierarchy());
+
+  Press(details->gameObject(), "ClosePlayerInfoPage");
+  Step();
+  EXPECT_FALSE(details->roleModel);
+  EXPECT_FALSE(details->labplayerlevel->gameObject()->activeInHierarchy()) << "the page is hidden";
+
+  // A second share shows the same page again.
+  Press(hub->gameObject(), "ShareGetStrength");
+  Step();
+  EXPECT_EQ(ZorvRankShowPlayerInfo::ZorvRankShowPlayerInfoInstance(), details);
+  EXPECT_TRUE(details->roleModel);
+}
+
+TEST_F(RankedPlayerPageTest, TheShareWithTheHomeRankingUpShowsTheOwnDetailsInTheRankingsPage) {
+  ZorvRankShowPlayerInfo* ranking = Details("UI/HomePageRankUI");
+  ASSERT_NE(ranking, nullptr);
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(hub, nullptr);
+  Press(hub->gameObject(), "ShareGetStrength");
+  Step();
+  EXPECT_TRUE(ranking->roleModel);
+  EXPECT_EQ(hub->GetComponentsInChildren<ZorvRankShowPlayerInfo>(true).size(), 0u) << "no page alone was built";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
 
@@ -173,20 +174,11 @@ void RewardNeighbours::ShowPayFailPopup() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
 }
 
-namespace {
-std::function<void()>& SelfPageOpener() {
-  static std::function<void()> opener;
-  return opener;
-}
-}  // namespace
-
-void RewardNeighbours::UseSelfPage(std::function<void()> showSelfPage) { SelfPageOpener() = std::move(showSelfPage); }
-
 void RewardNeighbours::ShowSelfPage() {
-  if (SelfPageOpener()) {
-    SelfPageOpener()();
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->Open(pages::kOwnPlayerDetails);
   } else {
-    engine::Log::Warning("stamina window: no ranked player's details page is composed to show the player's own");
+    engine::Log::Warning("stamina window: no popup hub in the scene to show the player's own details");
   }
 }
 

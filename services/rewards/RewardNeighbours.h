@@ -153,11 +153,9 @@ class RewardNeighbours {
   // ShowPayFailPopup: the popup hub's payment-failed toast.
   virtual void ShowPayFailPopup();
   // ShowSelfPage: the ranked player's details with the player's own data (the stamina window's
-  // share); nothing when no ranking's details page stands. The details page is a live event's
-  // page, above this floor: the composition root hands its opener in (`UseSelfPage`), and
-  // without one the stamina window's share logs and shows nothing.
+  // share), opened by id through the scene's hub wherever the button is pressed; without a hub
+  // it logs and shows nothing.
   virtual void ShowSelfPage();
-  static void UseSelfPage(std::function<void()> showSelfPage);
 
   int saves = 0;
 };

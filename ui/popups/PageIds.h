@@ -170,6 +170,12 @@ inline constexpr PageId<OrderRepairNotice> kOrderRepairNotice{"ShowBuDanTips"};
 struct DeveloperLevels {};
 inline constexpr PageId<DeveloperLevels> kDeveloperLevels{"ShowGMLevelChoose"};
 
+// ---- events/ranking/ ----
+// The ranked player's details with the player's own data: the open ranking page's details, else
+// the details page alone "UI/RankShowPlayerInfo", built once.
+struct OwnPlayerDetails {};
+inline constexpr PageId<OwnPlayerDetails> kOwnPlayerDetails{"ShowSelfPage"};
+
 // ---- events/ladder/ ----
 // The dark mode's buy-joins window of the hub's template, for the level `level` the page would
 // start; `refresh` redraws the page's join count after joins came, `start` runs the level once

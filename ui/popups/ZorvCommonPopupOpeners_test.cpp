@@ -122,16 +122,67 @@ TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine)
   ResetNotConnectedAnswers();
 }
 
-// Every page of the hub is built; a notice whose template this build lacks answers as closed and
-// builds nothing.
-TEST_F(PopupOpenerTest, NoticesWithoutTheirTemplateBuildNothing) {
+// The notices built from templates of no page: each opener shows its page in the player's
+// language, and the page's own button closes it.
+struct NoticeCase {
+  const char* name;                               // the page's template name
+  std::function<void(ZorvCommonPopup&)> open;     // its opener
+  const char* closeButton;                        // the button that closes it
+  bool removed;                                   // closing removes the page (else hides it)
+};
+
+TEST_F(PopupOpenerTest, EachNoticeShowsInThePlayersLanguageAndItsButtonClosesIt) {
   ASSERT_NE(hub, nullptr);
-  const int childrenBefore = hub->transform()->childCount();
-  hub->ShowNotificationPop();
-  hub->HideNotificationPop();
-  hub->ShowFBPop();
-  EXPECT_EQ(hub->transform()->childCount(), childrenBefore);
+  const std::vector<NoticeCase> cases = {
+      {"HuaWeiBuDan", [](ZorvCommonPopup& h) { h.Open(pages::kOrderRepairNotice); }, "Close", false},
+      {"PushNotifiPopups", [](ZorvCommonPopup& h) { h.ShowNotificationPop(); }, "Close", true},
+      {"GradePopups", [](ZorvCommonPopup& h) { h.ShowGradePop(); }, "Close", true},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.open(*hub);
+    Step();
+    engine::GameObject* page = nullptr;
+    for (engine::Transform* each : hub->transform()->root()->GetComponentsInChildren<engine::Transform>(true)) {
+      if (each->name().rfind(c.name, 0) == 0) page = each->gameObject();
+    }
+    ASSERT_NE(page, nullptr) << "the opener built its page";
+    EXPECT_TRUE(page->activeInHierarchy());
+    EXPECT_EQ(RawKeys(page), std::vector<std::string>{}) << "every label reads in the player's language";
+    engine::Ref<engine::GameObject> held(page);
+    page->transform()->Find(c.closeButton)->gameObject()->GetComponent<MyButton>()->SendMessage();
+    Step();
+    if (c.removed) {
+      EXPECT_FALSE(held) << "closing removed the page";
+    } else {
+      ASSERT_TRUE(held);
+      EXPECT_FALSE(held->activeSelf()) << "closing hid the page";
+    }
+  }
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "opens a page"));
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+}
+
+// The follow-us panel is the push-notification page's first child; its button removes the page.
+TEST_F(PopupOpenerTest, TheFollowUsPanelReplacesTheNotificationsOfferAndItsButtonRemovesThePage) {
+  ASSERT_NE(hub, nullptr);
+  hub->ShowNotificationPop();
+  Step();
+  engine::Ref<engine::GameObject> page(hub->Held("NotificationPopups"));
+  ASSERT_TRUE(page);
+  engine::Transform* follow = page->transform()->GetChild(0);
+  EXPECT_FALSE(follow->gameObject()->activeSelf()) << "hidden until asked for";
+  hub->ShowFBPop();
+  Step();
+  EXPECT_TRUE(follow->gameObject()->activeSelf());
+  EXPECT_EQ(RawKeys(page.Get()), std::vector<std::string>{});
+  for (int i = 1; i < page->transform()->childCount(); ++i) EXPECT_FALSE(page->transform()->GetChild(i)->gameObject()->activeSelf());
+  follow->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
+  Step();
+  EXPECT_FALSE(page) << "the follow-us button removed the page";
+  // A rating page after it is built anew.
+  hub->ShowGradePop();
+  EXPECT_TRUE(hub->Held("NotificationPopups"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "testing/WidgetTest.h"
+#include "testing/WriterStop.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ScrollViewContainer.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -189,6 +192,36 @@ TEST_F(DetailViewTest, AnUpgradeIsPaidFirstAndRefusedWhenTheCoinsAreShort) {
   user->AddCoinCount(5);
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::REFRUSH_MONEY);
   EXPECT_EQ(view->coinLabel->text(), "5");
+}
+
+// A stop between any two writes of an upgrade: after the restart the coins are spent exactly when
+// the level they buy is in the save.
+TEST_F(DetailViewTest, AStopBetweenAnyTwoWritesOfAnUpgradeKeepsThePriceAndTheLevelTogether) {
+  WeaponService* w = weapons();
+  w->SetWeaponToOwn(1);
+  ZorvUserInfoService* user = weapon_page::User();
+  const int cost = w->GetUpgradeInfo(4).enhanceCurrencyCost;
+  ASSERT_GT(cost, 0);
+  for (int writes = 0;; ++writes) {
+    ASSERT_LT(writes, 40) << "the upgrade never ran to its end";
+    w->SetWeaponLevel(1, 4);
+    user->AddCoinCount(cost - user->GetCoinCount());
+    ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
+    view->RefrushWeaponDetailUI(1);
+    bool ended = false;
+    {
+      WriterStop stop(writes);
+      view->LevelUp();
+      ended = !stop.stopped();
+      stop.Restart();
+    }
+    // The save as the next launch reads it.
+    const int level = Quillon::PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0);
+    const int coins = user->GetCoinCount();
+    EXPECT_TRUE((level == 4 && coins == cost) || (level == 5 && coins == 0))
+        << "stopped after " << writes << " writes: level " << level << ", " << coins << " coins";
+    if (ended) break;
+  }
 }
 
 // The detail button on a reward list, with the popup hub's window.
