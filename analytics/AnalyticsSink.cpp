@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsSink.h"
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/ReusedTexts.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::size_t kArgumentsKept = 3;
 constexpr std::size_t kTextRoom = 48;
 constexpr std::size_t kDocumentRoom = 256;
+constexpr std::size_t kPlacesWithRoom = 1024;
 
 struct Journal {
   AnalyticsCalls calls{AnalyticsSink::kCapacity};
@@ -32,7 +34,9 @@ const bool kJournalMade = (TheJournal(), true);
 }  // namespace
 
 AnalyticsCalls::AnalyticsCalls(std::size_t capacity) : places_(capacity) {
-  for (AnalyticsCall& place : places_) {
+  // The first places get their room now, as many as a long session's runs fill; the later ones
+  // get it as the journal first reaches them, so a short one does not hold the whole journal's room.
+  for (AnalyticsCall& place : std::span(places_).first(std::min(places_.size(), kPlacesWithRoom))) {
     place.sink.reserve(kTextRoom);
     place.operation.reserve(kTextRoom);
     // A device log's call, made ready: its event name and its document.
