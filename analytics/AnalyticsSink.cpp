@@ -1,11 +1,24 @@
 #include "analytics/AnalyticsSink.h"
 
+#include <algorithm>
 #include <map>
+
+#include "analytics/ReusedTexts.h"
 
 namespace {
 
+// Room made per place for the texts of a call: the device log's event name and its document,
+// the secondary sinks' few short arguments. A longer text grows its place once, and the place
+// keeps that room.
+constexpr std::size_t kArgumentsKept = 3;
+constexpr std::size_t kTextRoom = 48;
+constexpr std::size_t kDocumentRoom = 256;
+constexpr std::size_t kPlacesWithRoom = 1024;
+
 struct Journal {
-  std::deque<AnalyticsCall> calls;
+  AnalyticsCalls calls{AnalyticsSink::kCapacity};
+  // spare: the places a call with fewer arguments leaves, for a later one with more.
+  ReusedTexts spare{256, kTextRoom};
   std::map<std::string, std::size_t, std::less<>> counts;
   std::size_t total = 0;
 };
@@ -15,19 +28,54 @@ Journal& TheJournal() {
   return journal;
 }
 
+// Made before main, so that no frame pays for the journal's places.
+const bool kJournalMade = (TheJournal(), true);
+
 }  // namespace
 
-void AnalyticsSink::Record(std::string_view sink, std::string_view operation, std::vector<std::string> args) {
+AnalyticsCalls::AnalyticsCalls(std::size_t capacity) : places_(capacity) {
+  // The first places get their room now, as many as a long session's runs fill; the later ones
+  // get it as the journal first reaches them, so a short one does not hold the whole journal's room.
+  for (AnalyticsCall& place : std::span(places_).first(std::min(places_.size(), kPlacesWithRoom))) {
+    place.sink.reserve(kTextRoom);
+    place.operation.reserve(kTextRoom);
+    // A device log's call, made ready: its event name and its document.
+    place.args.reserve(kArgumentsKept);
+    place.args.resize(2);
+    place.args[0].reserve(kTextRoom);
+    place.args[1].reserve(kDocumentRoom);
+  }
+}
+
+AnalyticsCall& AnalyticsCalls::Next() {
+  if (size_ == places_.size()) {
+    head_ = (head_ + 1) % places_.size();
+    --size_;
+  }
+  AnalyticsCall& place = places_[(head_ + size_) % places_.size()];
+  ++size_;
+  return place;
+}
+
+void AnalyticsCalls::Clear() {
+  head_ = 0;
+  size_ = 0;
+}
+
+void AnalyticsSink::Record(std::string_view sink, std::string_view operation, std::span<const std::string> args) {
   Journal& journal = TheJournal();
-  if (journal.calls.size() == kCapacity) journal.calls.pop_front();
-  journal.calls.push_back({std::string(sink), std::string(operation), std::move(args)});
+  AnalyticsCall& call = journal.calls.Next();
+  call.sink.assign(sink);
+  call.operation.assign(operation);
+  journal.spare.Resize(call.args, args.size());
+  for (std::size_t i = 0; i < args.size(); ++i) call.args[i].assign(args[i]);
   auto at = journal.counts.find(sink);
   if (at == journal.counts.end()) at = journal.counts.emplace(std::string(sink), 0).first;
   ++at->second;
   ++journal.total;
 }
 
-const std::deque<AnalyticsCall>& AnalyticsSink::Calls() { return TheJournal().calls; }
+const AnalyticsCalls& AnalyticsSink::Calls() { return TheJournal().calls; }
 
 std::size_t AnalyticsSink::Count(std::string_view sink) {
   const auto at = TheJournal().counts.find(sink);
@@ -37,11 +85,16 @@ std::size_t AnalyticsSink::Count(std::string_view sink) {
 std::size_t AnalyticsSink::Total() { return TheJournal().total; }
 
 const AnalyticsCall* AnalyticsSink::Last(std::string_view sink) {
-  const std::deque<AnalyticsCall>& calls = TheJournal().calls;
-  for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-    if (it->sink == sink) return &*it;
+  const AnalyticsCalls& calls = TheJournal().calls;
+  for (std::size_t i = calls.size(); i-- > 0;) {
+    if (calls[i].sink == sink) return &calls[i];
   }
   return nullptr;
 }
 
-void AnalyticsSink::Clear() { TheJournal() = Journal{}; }
+void AnalyticsSink::Clear() {
+  Journal& journal = TheJournal();
+  journal.calls.Clear();
+  journal.counts.clear();
+  journal.total = 0;
+}

@@ -1,5 +1,8 @@
 #include "analytics/ByteAppLog.h"
 
+#include <array>
+#include <span>
+
 #include "engine/log/Log.h"
 
 using engine::JavaBridge;
@@ -22,16 +25,43 @@ void ByteAppLog::Flush() { GetLogManager().CallStatic("flush"); }
 
 void ByteAppLog::SetUserUniqueID(std::string_view id) { GetLogManager().CallStatic("setUserUniqueID", {std::string(id)}); }
 
+namespace {
+
+// EventArguments: the event hand-off's argument lists, kept with room for a document, so that an
+// event handed to the device (one on every death) copies its texts into buffers made once.
+struct EventArguments {
+  std::array<engine::JavaValue, 1> document{std::string()};
+  std::array<engine::JavaValue, 2> event{std::string(), JavaObject{}};
+  EventArguments() {
+    std::get<std::string>(document[0]).reserve(1024);
+    std::get<std::string>(event[0]).reserve(64);
+  }
+};
+
+EventArguments& KeptArguments() {
+  static EventArguments arguments;
+  return arguments;
+}
+
+// Made before main, so that no frame pays for them.
+const bool kArgumentsMade = (KeptArguments(), true);
+
+}  // namespace
+
 void ByteAppLog::OnEventV3(std::string_view label, std::optional<std::string_view> paramJson) {
-  const JavaClass logs = GetLogManager();
   const JavaObject document = String2JsonObj(paramJson);
-  logs.CallStatic("onEventV3", {std::string(label), document});
+  EventArguments& arguments = KeptArguments();
+  std::get<std::string>(arguments.event[0]).assign(label);
+  arguments.event[1] = document;
+  JavaBridge::TheSide().CallStatic(kLogsClass, "onEventV3", arguments.event);
 }
 
 JavaObject ByteAppLog::String2JsonObj(std::optional<std::string_view> param) {
   if (!param) return {};
   try {
-    return JavaClass(std::string(kJsonClass)).New({std::string(*param)});
+    EventArguments& arguments = KeptArguments();
+    std::get<std::string>(arguments.document[0]).assign(*param);
+    return JavaBridge::TheSide().New(kJsonClass, arguments.document);
   } catch (const engine::JavaException& failure) {
     engine::Log::Warning(std::string("ByteAppLog: ") + failure.what());
     return {};
@@ -58,7 +88,7 @@ JavaObject ByteAppLog::GetApplicationContext(JavaObject activity) {
 ByteAppLogConfig::Builder::Builder() : builder(JavaClass(std::string(kBuilderClass)).New()) {}
 
 ByteAppLogConfig::Builder& ByteAppLogConfig::Builder::Set(std::string_view method, engine::JavaValue value) {
-  JavaBridge::TheSide().Call(builder, method, "", {std::move(value)});
+  JavaBridge::TheSide().Call(builder, method, "", std::span<const engine::JavaValue>(&value, 1));
   return *this;
 }
 

@@ -187,8 +187,8 @@ engine::JavaObject FlurryAgent::CovertDicToMap(const StatisticsTable& table) {
   const engine::JavaClass text("java.lang.String");
   const engine::JavaObject map = engine::JavaClass("java.util.HashMap").New();
   for (const auto& [key, value] : table) {
-    engine::JavaBridge::TheSide().Call(map, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;",
-                                       {text.New({key}), text.New({value})});
+    const engine::JavaValue pair[] = {text.New({key}), text.New({value})};
+    engine::JavaBridge::TheSide().Call(map, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", pair);
   }
   return map;
 }

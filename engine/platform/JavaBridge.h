@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,13 +45,14 @@ class JavaBridge {
   class Side {
    public:
     virtual ~Side() = default;
+    // The arguments are lent for the call: a caller that calls once a frame keeps its list.
     // CallStatic: the static method `method` of `className`.
-    virtual JavaValue CallStatic(std::string_view className, std::string_view method, std::vector<JavaValue> args) = 0;
+    virtual JavaValue CallStatic(std::string_view className, std::string_view method, std::span<const JavaValue> args) = 0;
     // New: a new object of `className` made by its constructor with `args`.
-    virtual JavaObject New(std::string_view className, std::vector<JavaValue> args) = 0;
+    virtual JavaObject New(std::string_view className, std::span<const JavaValue> args) = 0;
     // Call: the method `method` (of JNI signature `signature`, may be empty) of `object`.
     virtual JavaValue Call(JavaObject object, std::string_view method, std::string_view signature,
-                           std::vector<JavaValue> args) = 0;
+                           std::span<const JavaValue> args) = 0;
     // RunOnUiThread: `work` on the device's UI thread.
     virtual void RunOnUiThread(std::function<void()> work) = 0;
   };
@@ -68,9 +70,9 @@ class JavaClass {
   explicit JavaClass(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
   JavaValue CallStatic(std::string_view method, std::vector<JavaValue> args = {}) const {
-    return JavaBridge::TheSide().CallStatic(name_, method, std::move(args));
+    return JavaBridge::TheSide().CallStatic(name_, method, args);
   }
-  JavaObject New(std::vector<JavaValue> args = {}) const { return JavaBridge::TheSide().New(name_, std::move(args)); }
+  JavaObject New(std::vector<JavaValue> args = {}) const { return JavaBridge::TheSide().New(name_, args); }
 
  private:
   std::string name_;

@@ -1,6 +1,9 @@
 #include "services/payment/device/SimulatedJavaSide.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <utility>
 #include <memory>
 
 #include "analytics/AnalyticsSink.h"
@@ -18,11 +21,23 @@ constexpr std::string_view kActivity = "android.app.Activity";
 constexpr std::string_view kContext = "android.content.Context";
 constexpr std::string_view kConfig = "com.ss.union.gamecommon.LGConfig";
 
+// AssignTextOf: a plain value's text into `out`, in its buffer.
+void AssignTextOf(const JavaValue& value, std::string& out) {
+  out.clear();
+  if (const std::string* text = std::get_if<std::string>(&value)) {
+    out.assign(*text);
+  } else if (const long long* number = std::get_if<long long>(&value)) {
+    char digits[24];
+    out.assign(digits, std::to_chars(digits, digits + sizeof digits, *number).ptr);
+  } else if (const bool* flag = std::get_if<bool>(&value)) {
+    out.assign(*flag ? "true" : "false");
+  }
+}
+
 std::string TextOf(const JavaValue& value) {
-  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
-  if (const long long* number = std::get_if<long long>(&value)) return std::to_string(*number);
-  if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
-  return {};
+  std::string text;
+  AssignTextOf(value, text);
+  return text;
 }
 
 // JsonSyntax: whether a text is one JSON value, read in place. A document object is made for every
@@ -138,79 +153,129 @@ void SimulatedJavaSide::Check(std::string_view className) const {
   if (missing.contains(className)) throw JavaException("java.lang.ClassNotFoundException: " + std::string(className));
 }
 
-JavaObject SimulatedJavaSide::Hold(Held held) {
-  const long long handle = next_++;
-  objects_.emplace(handle, std::move(held));
-  return JavaObject{handle};
+namespace {
+constexpr std::size_t kPlacesKept = 32;
+constexpr std::size_t kDocumentRoom = 512;
+}  // namespace
+
+SimulatedJavaSide::SimulatedJavaSide() : objects_(kPlacesKept) {
+  for (Held& place : objects_) {
+    place.className.reserve(40);
+    place.text.reserve(kDocumentRoom);
+  }
+  texts_.reserve(4);
+  for (std::size_t i = 0; i < 2; ++i) texts_.emplace_back().reserve(kDocumentRoom);
+}
+
+JavaObject SimulatedJavaSide::Hold(std::string_view className, std::string_view text) {
+  const auto free = std::find_if(objects_.begin(), objects_.end(), [](const Held& place) { return place.handle == 0; });
+  Held& place = free != objects_.end() ? *free : objects_.emplace_back();
+  place.handle = next_++;
+  place.className.assign(className);
+  place.text.assign(text);
+  place.pairs.clear();
+  return JavaObject{place.handle};
+}
+
+SimulatedJavaSide::Held* SimulatedJavaSide::Find(long long handle) {
+  return const_cast<Held*>(std::as_const(*this).Find(handle));
+}
+
+const SimulatedJavaSide::Held* SimulatedJavaSide::Find(long long handle) const {
+  if (handle == 0) return nullptr;
+  const auto at = std::find_if(objects_.begin(), objects_.end(), [handle](const Held& place) { return place.handle == handle; });
+  return at != objects_.end() ? &*at : nullptr;
 }
 
 std::string SimulatedJavaSide::Text(JavaObject object) const {
-  const auto at = objects_.find(object.handle);
-  if (at == objects_.end()) return {};
-  if (!at->second.pairs.empty()) {
-    std::string text;
-    for (const auto& [key, value] : at->second.pairs) text += (text.empty() ? "" : ",") + key + "=" + value;
-    return text;
-  }
-  return at->second.text;
+  std::string text;
+  AssignText(object, text);
+  return text;
 }
 
-JavaValue SimulatedJavaSide::CallStatic(std::string_view className, std::string_view method, std::vector<JavaValue> args) {
+void SimulatedJavaSide::AssignText(JavaObject object, std::string& out) const {
+  out.clear();
+  const Held* held = Find(object.handle);
+  if (held == nullptr) return;
+  if (held->pairs.empty()) {
+    out.assign(held->text);
+    return;
+  }
+  for (const auto& [key, value] : held->pairs) {
+    if (!out.empty()) out += ',';
+    out.append(key).append("=").append(value);
+  }
+}
+
+JavaValue SimulatedJavaSide::CallStatic(std::string_view className, std::string_view method, std::span<const JavaValue> args) {
   Check(className);
-  if (className == ByteAppLog::kPlayerClass && method == "currentActivity") return Hold({std::string(kActivity), {}, {}});
-  if (className != ByteAppLog::kLogsClass) {
+  if (className == ByteAppLog::kPlayerClass && method == "currentActivity") return Hold(kActivity, {});
+  if (className != ByteAppLog::kLogsClass || (method != "inite" && method != "init" && method != "flush" &&
+                                              method != "setUserUniqueID" && method != "onEventV3")) {
     throw JavaException("java.lang.NoSuchMethodError: " + std::string(className) + "." + std::string(method));
   }
-  std::vector<std::string> texts;
-  for (const JavaValue& arg : args) {
-    if (const JavaObject* object = std::get_if<JavaObject>(&arg)) {
-      texts.push_back(*object ? Text(*object) : "null");
+  while (texts_.size() < args.size()) texts_.emplace_back();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (const JavaObject* object = std::get_if<JavaObject>(&args[i])) {
+      if (*object) {
+        AssignText(*object, texts_[i]);
+      } else {
+        texts_[i].assign("null");
+      }
     } else {
-      texts.push_back(TextOf(arg));
+      AssignTextOf(args[i], texts_[i]);
     }
   }
-  if (method != "inite" && method != "init" && method != "flush" && method != "setUserUniqueID" && method != "onEventV3") {
-    throw JavaException("java.lang.NoSuchMethodError: " + std::string(className) + "." + std::string(method));
-  }
-  AnalyticsSink::Record(AnalyticsSink::kDeviceLog, method, std::move(texts));
+  AnalyticsSink::Record(AnalyticsSink::kDeviceLog, method, std::span<const std::string>(texts_.data(), args.size()));
   // The event's document is the SDK's now; the bridge keeps no reference to it.
   for (const JavaValue& arg : args) {
-    if (const JavaObject* object = std::get_if<JavaObject>(&arg)) objects_.erase(object->handle);
+    if (const JavaObject* object = std::get_if<JavaObject>(&arg)) Let(*object);
   }
   return {};
 }
 
-JavaObject SimulatedJavaSide::New(std::string_view className, std::vector<JavaValue> args) {
+void SimulatedJavaSide::Let(JavaObject object) {
+  if (Held* held = Find(object.handle)) held->handle = 0;
+}
+
+JavaObject SimulatedJavaSide::New(std::string_view className, std::span<const JavaValue> args) {
   Check(className);
   if (className == ByteAppLog::kJsonClass) {
-    std::string text = args.empty() ? std::string() : TextOf(args[0]);
-    if (!JsonSyntax::IsObject(text)) throw JavaException("org.json.JSONException: A JSONObject text must begin with '{'");
-    return Hold({std::string(className), std::move(text), {}});
+    const std::string* text = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+    if (text != nullptr) {
+      if (!JsonSyntax::IsObject(*text)) throw JavaException("org.json.JSONException: A JSONObject text must begin with '{'");
+      return Hold(className, *text);
+    }
+    const std::string other = args.empty() ? std::string() : TextOf(args[0]);
+    if (!JsonSyntax::IsObject(other)) throw JavaException("org.json.JSONException: A JSONObject text must begin with '{'");
+    return Hold(className, other);
   }
-  if (className == kString) return Hold({std::string(className), args.empty() ? std::string() : TextOf(args[0]), {}});
-  if (className == kHashMap || className == ByteAppLogConfig::kBuilderClass) return Hold({std::string(className), {}, {}});
+  if (className == kString) return Hold(className, args.empty() ? std::string() : TextOf(args[0]));
+  if (className == kHashMap || className == ByteAppLogConfig::kBuilderClass) return Hold(className, {});
   throw JavaException("java.lang.ClassNotFoundException: " + std::string(className));
 }
 
 JavaValue SimulatedJavaSide::Call(JavaObject object, std::string_view method, std::string_view /*signature*/,
-                                  std::vector<JavaValue> args) {
-  const auto at = objects_.find(object.handle);
-  if (at == objects_.end()) throw JavaException("java.lang.NullPointerException: " + std::string(method));
-  Check(at->second.className);
-  Held& held = at->second;
-  if (held.className == kActivity && method == "getApplicationContext") return Hold({std::string(kContext), {}, {}});
-  if (held.className == kHashMap && method == "put" && args.size() == 2) {
+                                  std::span<const JavaValue> args) {
+  Held* found = Find(object.handle);
+  if (found == nullptr) throw JavaException("java.lang.NullPointerException: " + std::string(method));
+  Check(found->className);
+  if (found->className == kActivity && method == "getApplicationContext") return Hold(kContext, {});
+  if (found->className == kHashMap && method == "put" && args.size() == 2) {
     const JavaObject* key = std::get_if<JavaObject>(&args[0]);
     const JavaObject* value = std::get_if<JavaObject>(&args[1]);
-    held.pairs[key != nullptr ? Text(*key) : TextOf(args[0])] = value != nullptr ? Text(*value) : TextOf(args[1]);
+    found->pairs[key != nullptr ? Text(*key) : TextOf(args[0])] = value != nullptr ? Text(*value) : TextOf(args[1]);
     return {};
   }
-  if (held.className == ByteAppLogConfig::kBuilderClass) {
-    if (method == "build") return Hold({std::string(kConfig), Text(object), {}});
-    held.pairs[std::string(method)] = args.empty() ? std::string() : TextOf(args[0]);
+  if (found->className == ByteAppLogConfig::kBuilderClass) {
+    if (method == "build") {
+      const std::string built = Text(object);
+      return Hold(kConfig, built);
+    }
+    found->pairs[std::string(method)] = args.empty() ? std::string() : TextOf(args[0]);
     return object;
   }
-  throw JavaException("java.lang.NoSuchMethodError: " + held.className + "." + std::string(method));
+  throw JavaException("java.lang.NoSuchMethodError: " + found->className + "." + std::string(method));
 }
 
 void SimulatedJavaSide::RunOnUiThread(std::function<void()> work) {
