@@ -1126,6 +1126,9 @@ EventResult RankedSeven() {
 
 // OneEvent: an event ranked by a task measure, with three lands, the first one complete.
 struct OneEvent : ZorvEventService {
+  bool GetEventModeStatus() override { return eventRun; }
+  void SetEventModeStatus(bool isEventMode) override { eventRun = isEventMode; }
+  bool eventRun = false;
   std::optional<ZorvEventInfo> GetNewStartEventInfo() override { return info; }
   EventStatus GetEventStatus(const ZorvEventInfo&) override { return status; }
   std::optional<EventResult> GetPlayerEventUserRankInfoById(int) override { return ranked; }
@@ -1191,7 +1194,7 @@ TEST_F(EventResultTest, AReviveCountsOnTheTasksOfRevives) {
 }
 
 TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhileTheEventIsOpen) {
-  Factory()->GetZorvEventService()->SetEventModeStatus(true);
+  events.eventRun = true;
   ResultPage* page = ResultOf(400);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
