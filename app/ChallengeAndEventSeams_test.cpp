@@ -59,7 +59,7 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   info.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"0"}};
   info.eventLandRankRewardList = {{"w005", 1, 10}, {"b001", 2, 30}};
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
-  EXPECT_FALSE(RunNeighbours::Shared().GetEventModeStatus());
+  EXPECT_FALSE(events->GetEventModeStatus());
   EXPECT_FALSE(HudNeighbours::Current().NewStartEvent());
   events->SetZorvEventInfoList({info});
 
@@ -72,13 +72,14 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   events->SetNewStartEventId(30001);
   events->SetEventResultHistoryAmount(700, 30001);
 
+  ZorvEventService* asked = Factory()->GetZorvEventService();
+  EXPECT_TRUE(asked->GetEventModeStatus());
+  EXPECT_EQ(asked->GetNewStartEventId(), 30001);
   RunNeighbours& run = RunNeighbours::Shared();
-  EXPECT_TRUE(run.GetEventModeStatus());
-  EXPECT_EQ(run.GetNewStartEventId(), 30001);
   EXPECT_EQ(run.EventStartGroupIndex(30001), 4);
   EXPECT_FALSE(run.EventStartGroupIndex(5)) << "no such event";
   EXPECT_EQ(run.EventAttackLimit(), 9);
-  EXPECT_TRUE(run.CheckHaveNewEvent());
+  EXPECT_TRUE(asked->CheckHaveNewEvent());
 
   LevelMapNeighbours levelMap;
   EXPECT_TRUE(levelMap.GetNewStartEventStatus());
@@ -124,25 +125,24 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   // Back home from the result: the hub clears the run's flags when it does not open the ranking.
   events->SetReturnFromResult(true);
   HomeNeighbours::Shared().LeaveEventMode();
-  EXPECT_FALSE(run.GetEventModeStatus());
+  EXPECT_FALSE(asked->GetEventModeStatus());
   EXPECT_FALSE(events->GetReturnFromResult());
-  EXPECT_EQ(run.GetNewStartEventId(), 30001) << "kept";
+  EXPECT_EQ(asked->GetNewStartEventId(), 30001) << "kept";
 }
 
 TEST_F(ChallengeAndEventSeamsTest, ALadderRunChosenOnTheResultPageIsTheRunsLevelAndItsReturnIsTheHomeScreens) {
   GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   ResultsNeighbours::Current().SetModeLevel(true, 3);
-  RunNeighbours& run = RunNeighbours::Shared();
-  EXPECT_TRUE(run.GetisDarkMode());
-  EXPECT_EQ(run.GetDarkModeIndex(), 3);
+  EXPECT_TRUE(modes.GetisDarkMode());
+  EXPECT_EQ(modes.GetDarkModeIndex(), 3);
   // The dark level 3 row of the shipped table.
   LevelMapNeighbours levelMap;
   EXPECT_FLOAT_EQ(levelMap.DarkModeLevelSpeed().value_or(0.0f), 24.8f);
   EXPECT_EQ(MonsterNeighbours::Shared().LevelModeMonsterBlood(), 2);
 
-  run.SetDarkModeLevelStartTimes(3);
-  run.SetDarkModeLevelStartTimes(3);
-  run.SetDarkModeLevelStartTimes(3);
+  modes.SetDarkModeLevelStartTimes(3);
+  modes.SetDarkModeLevelStartTimes(3);
+  modes.SetDarkModeLevelStartTimes(3);
   EXPECT_EQ(Quillon::PlayerPrefs::GetInt("K_LM_ST3", 0), 2);
 
   ResultsNeighbours::Current().LeaveModeForResult(true);
@@ -150,7 +150,7 @@ TEST_F(ChallengeAndEventSeamsTest, ALadderRunChosenOnTheResultPageIsTheRunsLevel
   EXPECT_TRUE(modes.GetisFromDarkModeResult());
 
   ResultsNeighbours::Current().SetModeLevel(false, 2);
-  EXPECT_TRUE(run.GetisGoldCityMode());
+  EXPECT_TRUE(modes.GetisGoldCityMode());
   EXPECT_FLOAT_EQ(levelMap.GoldCityLevelSpeed().value_or(0.0f), 26.4f);
   ResultsNeighbours::Current().LeaveModeForResult(false);
   EXPECT_TRUE(modes.GetisFromGoldCityModeResult());

@@ -29,31 +29,21 @@
 #include "monsters/MonsterLifeBar.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
-#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "testing/FirstLevel.h"
 
 namespace {
-
-class FirstLevelIs : public RunNeighbours {
- public:
-  explicit FirstLevelIs(std::string level) : level_(std::move(level)) {}
-  std::string GetNextNeedLoadLevel() override { return level_; }
-
- private:
-  std::string level_;
-};
 
 class MonsterKindsLevelTest : public engine::EngineTest {
  protected:
   ~MonsterKindsLevelTest() override {
-    RunNeighbours::Use(nullptr);
     VwDialogs4BattleRebrith::onOpened = nullptr;
     ZorvServiceFactory::SharedZorvServiceFactory()->ZiDongPao = false;
   }
 };
 
 TEST_F(MonsterKindsLevelTest, ALevelPlacingEveryKindRunsToItsEndWithoutAnError) {
-  RunNeighbours::Use(std::make_unique<FirstLevelIs>("lv_monster_1"));
+  engine::testing::PlayFirstLevel("lv_monster_1");
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   // The auto-run switch stops the deadly obstacles and a long invincibility the hurting ones and
   // the monsters' blows: she runs the whole level whatever stands in it.

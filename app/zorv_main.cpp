@@ -110,7 +110,7 @@
 #include "app/stages/PhotoReport.h"
 #include "app/stages/StandInRunner.h"
 #include "run/start/GameStarter.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/StaminaService.h"
 #include "services/payment/ads/DoZadADManager.h"
 #include "services/payment/channels/DeviceInfo.h"
 #include "services/account/XiaoMiSDKManager.h"
@@ -584,7 +584,7 @@ bool ReportWeaponsAndRewards() {
   std::printf("zorv: open functions: %s; next run's introduction level: %s\n", open.c_str(),
               functions ? (functions->GetNextNeedLoadLevel().empty() ? "none" : functions->GetNextNeedLoadLevel().c_str()) : "none");
   std::printf("zorv: stamina before a run: %d/%d\n", UIStaminaControl::GetCurrentCount(), UIStaminaControl::maxStrenthVal());
-  RunNeighbours::Shared().UseCurrentCount(UIStaminaControl::RunCost());
+  StaminaService::Shared().UseCount(UIStaminaControl::RunCost());
   std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
               UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
   // A stage whose save did not reach the disk did not run as it says.

@@ -24,6 +24,7 @@
 #include "home/widgets/HomeModeButtons.h"
 #include "rewards/UnlockProgress.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/controls/MyButton.h"
 #ifdef ZORV_DEVELOPER_TOOLS
 #include "home/devtools/DeveloperCameraTools.h"

@@ -20,6 +20,7 @@
 #include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "services/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
@@ -126,13 +127,13 @@ void HudNeighbours::ResumeGame() {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI);
 }
 
-bool HudNeighbours::IsEventRun() { return RunNeighbours::Shared().GetEventModeStatus(); }
-bool HudNeighbours::IsDarkMode() { return RunNeighbours::Shared().GetisDarkMode(); }
-bool HudNeighbours::IsGoldCityMode() { return RunNeighbours::Shared().GetisGoldCityMode(); }
+bool HudNeighbours::IsEventRun() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
+bool HudNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool HudNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 
 int HudNeighbours::ChallengeLevelIndex() {
-  RunNeighbours& run = RunNeighbours::Shared();
-  return run.GetisDarkMode() ? run.GetDarkModeIndex() : run.GetGoldCityModeIndex();
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  return modes.GetisDarkMode() ? modes.GetDarkModeIndex() : modes.GetGoldCityModeIndex();
 }
 
 int HudNeighbours::EventScore() {

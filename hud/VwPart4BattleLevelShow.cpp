@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 
 void VwPart4BattleLevelShow::Messages(engine::MessageTable& table) {
   ImplViewBase::Messages(table);
@@ -38,11 +38,11 @@ void VwPart4BattleLevelShow::Call4Show() {
 }
 
 void VwPart4BattleLevelShow::SetDarkLevelLab() {
-  if (labCurrentLevel) labCurrentLevel->SetText(StageText(RunNeighbours::Shared().GetDarkModeIndex()));
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
 }
 
 void VwPart4BattleLevelShow::SetGoldCityLevelLab() {
-  if (labCurrentLevel) labCurrentLevel->SetText(StageText(RunNeighbours::Shared().GetGoldCityModeIndex()));
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
 }
 
 engine::Routine VwPart4BattleLevelShow::HideLater() {

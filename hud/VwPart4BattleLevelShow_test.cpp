@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -22,7 +23,6 @@
 #include "player/Player.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "run/SavePointTrigger.h"
-#include "run/start/RunNeighbours.h"
 #include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 #include "testing/TapOn.h"
@@ -31,24 +31,14 @@
 
 namespace {
 
-struct StageRun : RunNeighbours {
-  bool GetisDarkMode() override { return dark; }
-  int GetDarkModeIndex() override { return stage; }
-  bool dark = false;
-  int stage = 1;
-};
-
 class LevelBannerTest : public HudRunSceneTest {
  protected:
   LevelBannerTest() {
-    auto run = std::make_unique<StageRun>();
-    modes = run.get();
-    RunNeighbours::Use(std::move(run));
     StartRun();
     banner = hud != nullptr ? hud->partBattleleLevelShow.Get() : nullptr;
   }
-  ~LevelBannerTest() override { RunNeighbours::Use(nullptr); }
-  StageRun* modes = nullptr;
+  ~LevelBannerTest() override { modes.SetisDarkMode(false); }
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   VwPart4BattleLevelShow* banner = nullptr;
 };
 
@@ -57,9 +47,9 @@ TEST_F(LevelBannerTest, ItReadsTheLevelOrTheChallengeStageAndHidesAfterFiveSecon
   banner->DoShow();
   EXPECT_EQ(banner->labCurrentLevel->text(), std::to_string(HudNeighbours::Current().DifficultLevelForShow()));
   banner->DoHide();
-  modes->dark = true;
+  modes.SetisDarkMode(true);
   for (const auto& [stage, shown] : {std::pair{7, "07"}, std::pair{10, "10"}}) {
-    modes->stage = stage;
+    modes.SetDarkModeIndex(stage);
     banner->DoShow();
     EXPECT_EQ(banner->labCurrentLevel->text(), shown);
     banner->DoHide();

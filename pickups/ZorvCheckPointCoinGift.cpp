@@ -16,6 +16,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ int LevelRecordCoin(const ZorvLevelModeData* record) { return record != nullptr 
 }  // namespace
 
 bool ZorvCheckPointCoinGift::isYuRenEvent() const { return RunNeighbours::Shared().isSpecialEventTime(); }
-bool ZorvCheckPointCoinGift::isDarkMode() const { return RunNeighbours::Shared().GetisDarkMode(); }
-bool ZorvCheckPointCoinGift::isGoldCityMode() const { return RunNeighbours::Shared().GetisGoldCityMode(); }
+bool ZorvCheckPointCoinGift::isDarkMode() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool ZorvCheckPointCoinGift::isGoldCityMode() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 int ZorvCheckPointCoinGift::CoinMultipluer() const { return ToolManager::sharedToolManager()->inDoubleCoin ? 2 : 1; }
 
 int ZorvCheckPointCoinGift::CoinCount() const {
@@ -63,8 +64,8 @@ void ZorvCheckPointCoinGift::SetUp(bool atStart) {
   engine::SetActiveIfPresent(GobjYurenDai.Get(), event);
   engine::SetActiveIfPresent(Gobjqiandai.Get(), !event);
   if (!atStart || !GiveModel) return;
-  RunNeighbours& modes = RunNeighbours::Shared();
   // A replayed challenge level shows no bag (it still pays on contact).
+  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   const bool replayed = (isDarkMode() && modes.GetDarkModeLevelisCompelet(modes.GetDarkModeIndex())) ||
                         (!isDarkMode() && isGoldCityMode() && modes.GetGoldCityModeLevelisCompelet(modes.GetGoldCityModeIndex()));
   if (replayed) GiveModel->SetActive(false);

@@ -27,20 +27,21 @@
 
 namespace {
 
-// DarkEvent: a dark-mode run of level 2 during the special event, the level completed before.
+// DarkEvent: a run during the special event.
 class DarkEvent : public RunNeighbours {
  public:
   bool isSpecialEventTime() override { return event; }
-  bool GetDarkModeLevelisCompelet(int level) override { return level == 2; }
   bool event = true;
 };
 
+// DarkProgress: a dark-mode run of level 2, the level completed before.
 class DarkProgress : public GameLevelModeStatisticsService {
  public:
   bool GetisDarkMode() const override { return true; }
   bool GetisGoldCityMode() const override { return false; }
   int GetDarkModeIndex() const override { return 2; }
   int GetGoldCityModeIndex() const override { return 0; }
+  bool GetDarkModeLevelisCompelet(int level) const override { return level == 2; }
 };
 
 class CoinGiftTest : public engine::EngineTest {

@@ -21,7 +21,7 @@
 #include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "core/services/Store.h"
@@ -79,7 +79,7 @@ void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
   } else if (mode.goldCity) {
     Report(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
   } else if (mode.event) {
-    Report(names.event, std::to_string(RunNeighbours::Shared().GetNewStartEventId()));
+    Report(names.event, std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId()));
   } else {
     Report(names.normal, "1");
   }
@@ -109,7 +109,7 @@ void ResultsNeighbours::LeaveModeForResult(bool dark) {
 
 RunMode ResultsNeighbours::CurrentMode() {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), RunNeighbours::Shared().GetEventModeStatus()};
+  return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), Factory()->GetZorvEventService()->GetEventModeStatus()};
 }
 
 void ResultsNeighbours::OnKPIChanged(std::string_view measure, int count) {

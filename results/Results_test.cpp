@@ -66,6 +66,7 @@
 #include "services/net/GameGate.h"
 #include "services/store/ZorvBillingService.h"
 #include "testing/EngineTest.h"
+#include "testing/SceneRequests.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
 #include "ui/UiPages.h"
@@ -100,20 +101,12 @@ struct Store : RoleInMemory {
   std::vector<DiamondPack> packs{{"60", "6", "diamond_60"}, {"300", "30", "diamond_300"}, {"680", "68", "diamond_680"}};
 };
 
-// RunSeam: the run's seam with the role's coin and diamond bonus and a scene loader that counts.
+// RunSeam: the run's seam with the role's coin and diamond bonus.
 struct RunSeam : RunNeighbours {
   float AddZhanChangCoinBuff() override { return coinBonus; }
   float AddZhanChangGemBuff() override { return gemBonus; }
-  void GoGameScene() override { ++gameScenes; }
-  void GoHomeScene() override { ++homeScenes; }
-  bool GetEventModeStatus() override { return eventRun; }
-  bool GetDarkModeLevelisCompelet(int level) override { return level == completedDarkLevel; }
-  bool eventRun = false;
-  int completedDarkLevel = -1;
   float coinBonus = 0.0f;
   float gemBonus = 0.0f;
-  int gameScenes = 0;
-  int homeScenes = 0;
 };
 
 // Modes: a dark-mode run at a chosen level.
@@ -122,7 +115,9 @@ struct DarkMode : GameLevelModeStatisticsService {
   bool GetisGoldCityMode() const override { return false; }
   int GetDarkModeIndex() const override { return index; }
   int GetGoldCityModeIndex() const override { return 0; }
+  bool GetDarkModeLevelisCompelet(int level) const override { return level == completedLevel; }
   int index = 4;
+  int completedLevel = -1;
 };
 
 class ResultsTest : public engine::EngineTest {
@@ -147,6 +142,7 @@ class ResultsTest : public engine::EngineTest {
     ResultsNeighbours::Use(nullptr);
     RunNeighbours::Use(nullptr);
     GameLevelModeStatisticsService::Install(nullptr);
+    Factory()->GetZorvEventService()->SetEventModeStatus(false);
   }
 
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
@@ -205,6 +201,7 @@ class ResultsTest : public engine::EngineTest {
 
   Store* store = nullptr;
   RunSeam* run = nullptr;
+  SceneRequests scenes;
   Player* heroine = nullptr;
   TemporarySavePointDataManager* tallies = nullptr;
 };
@@ -393,7 +390,7 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
   };
   const Case cases[] = {{{true, false, false}, "WatchAD_Rebirth_FromDarkMode:6"},
                         {{false, true, false}, "WatchAD_Rebirth_FromGoldCityMode:0"},
-                        {{false, false, true}, "WatchAD_Rebirth_FromEvent:" + std::to_string(RunNeighbours::Shared().GetNewStartEventId())},
+                        {{false, false, true}, "WatchAD_Rebirth_FromEvent:" + std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId())},
                         {{false, false, false}, "WatchAD_Rebirth_FromNormal:1"}};
   for (const Case& c : cases) {
     Recorder recorder;
@@ -492,6 +489,7 @@ TEST_F(ResultsTest, AThirdDiamondPressInALevelModeLeavesNoCoverSwallowingTouches
 TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   auto modes = std::make_unique<DarkMode>();
   modes->index = 7;
+  DarkMode* dark = modes.get();
   GameLevelModeStatisticsService::Install(std::move(modes));
   ResultPage* page = ResultOf(900);
   ASSERT_NE(page, nullptr);
@@ -506,13 +504,13 @@ TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   EXPECT_EQ(at->Find("17/0")->gameObject()->GetComponent<MyButton>()->onClickName, "ShowGameOverRank");
   EXPECT_FALSE(at->GetChild(2)->gameObject()->activeSelf()) << "no best-score line in a level mode";
   EXPECT_EQ(Factory()->GetGameStatisticsService()->GetHistoryMaxScore(), 900) << "the new best is stored all the same";
-  run->completedDarkLevel = 7;
+  dark->completedLevel = 7;
   page->ShowNextBth();
   EXPECT_FALSE(at->Find("17/1")->gameObject()->activeSelf());
   // Its next-level button plays on behind the loading cover.
   at->Find("17/2")->gameObject()->GetComponent<MyButton>()->SendMessage();
   Seconds(0.6f);
-  EXPECT_EQ(run->gameScenes, 1);
+  EXPECT_EQ(scenes.runScenes, 1);
 }
 
 // A normal run's best-score line, written again at every showing of the page: the shipped text and
@@ -754,7 +752,7 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
   ASSERT_NE(exit, nullptr);
   TapOn(exit->gameObject(), [this](int frames) { Step(frames); });
   Seconds(0.6f);
-  EXPECT_EQ(run->homeScenes, 1);
+  EXPECT_EQ(scenes.homeScenes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -937,9 +935,9 @@ TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
   ASSERT_NE(detail, nullptr);
   detail->WuJinRetry();
   Seconds(0.3f);
-  EXPECT_EQ(run->gameScenes, 0);
+  EXPECT_EQ(scenes.runScenes, 0);
   Seconds(0.3f);
-  EXPECT_EQ(run->gameScenes, 1);
+  EXPECT_EQ(scenes.runScenes, 1);
   EXPECT_EQ(Revives(), 0) << "the next run starts with its revives";
 
   struct Chooser : Store {
@@ -957,7 +955,7 @@ TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
   detail->GoNextLevel();
   EXPECT_EQ(levels->chosen, std::vector<int>{5}) << "one level on at most, and not past the last level";
   Seconds(0.6f);
-  EXPECT_EQ(run->gameScenes, 2) << "one reload after the last press";
+  EXPECT_EQ(scenes.runScenes, 2) << "one reload after the last press";
 }
 
 TEST_F(ResultsTest, TheAttributionTablesOfTheExit) {
@@ -1128,6 +1126,9 @@ EventResult RankedSeven() {
 
 // OneEvent: an event ranked by a task measure, with three lands, the first one complete.
 struct OneEvent : ZorvEventService {
+  bool GetEventModeStatus() override { return eventRun; }
+  void SetEventModeStatus(bool isEventMode) override { eventRun = isEventMode; }
+  bool eventRun = false;
   std::optional<ZorvEventInfo> GetNewStartEventInfo() override { return info; }
   EventStatus GetEventStatus(const ZorvEventInfo&) override { return status; }
   std::optional<EventResult> GetPlayerEventUserRankInfoById(int) override { return ranked; }
@@ -1193,7 +1194,7 @@ TEST_F(EventResultTest, AReviveCountsOnTheTasksOfRevives) {
 }
 
 TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhileTheEventIsOpen) {
-  run->eventRun = true;
+  events.eventRun = true;
   ResultPage* page = ResultOf(400);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
@@ -1222,7 +1223,7 @@ TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhil
   page->ShowGameOverRankingUI();
   EXPECT_TRUE(events.returned) << "the home screen is told it comes from an event's result";
   Seconds(0.6f);
-  EXPECT_EQ(run->homeScenes, 1);
+  EXPECT_EQ(scenes.homeScenes, 1);
 }
 
 TEST_F(ResultsTest, WithoutANetworkANewBestLeavesThroughTheRankingViewWhenThereIsOne) {
@@ -1242,11 +1243,11 @@ TEST_F(ResultsTest, WithoutANetworkANewBestLeavesThroughTheRankingViewWhenThereI
   Seconds(0.6f);
   EXPECT_EQ(rankingShown, 1);
   EXPECT_EQ(scoreUpdates, 1);
-  EXPECT_EQ(run->homeScenes, 0) << "the ranking view brings the player home when it closes";
+  EXPECT_EQ(scenes.homeScenes, 0) << "the ranking view brings the player home when it closes";
   EXPECT_EQ(Factory()->GetGameStatisticsService()->GetNeedUpScoreInLocal(), stored) << "the view uploads the score itself";
   NotificationCenter::Post(nullptr, Names::ZORV_RETURN_TO_HOME_PAGE);
   Seconds(0.6f);
-  EXPECT_EQ(run->homeScenes, 1);
+  EXPECT_EQ(scenes.homeScenes, 1);
   engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 

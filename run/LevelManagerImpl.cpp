@@ -20,6 +20,9 @@
 #include "run/LevelMapText.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 
 namespace {
 
@@ -57,8 +60,8 @@ const std::vector<std::string> kNoNames;
 
 }  // namespace
 
-bool LevelManagerImpl::isDarkMode() const { return RunNeighbours::Shared().GetisDarkMode(); }
-bool LevelManagerImpl::isGoldCityMode() const { return RunNeighbours::Shared().GetisGoldCityMode(); }
+bool LevelManagerImpl::isDarkMode() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool LevelManagerImpl::isGoldCityMode() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 
 bool LevelManagerImpl::IsFeverOrPreLevel(std::string_view level) const {
   return level == Factory()->feverlevelName() || level.substr(0, kPreLevelPrefix.size()) == kPreLevelPrefix;
@@ -113,7 +116,7 @@ void LevelManagerImpl::LoadLevelMapData() {
     engine::Log::Error("========= the patterns of " + MapLabel(currentLevelMapName) + " did not load =========");
   }
 
-  currentLevel = RunNeighbours::Shared().GetNextNeedLoadLevel();
+  currentLevel = Factory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
   if (!currentLevel.empty() && IsFeverOrPreLevel(currentLevel)) {
     if (GuideOccured(8) || isDarkMode() || isGoldCityMode() || factory->testNeedHaveFeverGuideLevel == "0") {
       currentLevel.clear();
@@ -195,7 +198,7 @@ bool LevelManagerImpl::DrawLevel(const std::string& group, std::string& level) {
 
 void LevelManagerImpl::FirstLevelLoad() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  isEventLevel = neighbours.GetEventModeStatus();
+  isEventLevel = Factory()->GetZorvEventService()->GetEventModeStatus();
   firstLevelLoad = true;
   // A run starts in big group 1 whatever group an earlier event run started in (the start speed
   // is keyed on this group); only an event run of its own moves it.
@@ -213,7 +216,7 @@ void LevelManagerImpl::FirstLevelLoad() {
   const bool returning = GuideOccured(0) || isEventLevel;
   int startBig = returning ? 1 : 0;
   if (isEventLevel) {
-    const std::optional<int> eventGroup = neighbours.EventStartGroupIndex(neighbours.GetNewStartEventId());
+    const std::optional<int> eventGroup = neighbours.EventStartGroupIndex(Factory()->GetZorvEventService()->GetNewStartEventId());
     if (eventGroup && *eventGroup > 1) {
       if (*eventGroup < static_cast<int>(levelMap.size())) {
         startBig = *eventGroup;

@@ -16,6 +16,7 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "core/services/ZorvEventService.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/MemoryLevelData.h"
@@ -237,8 +238,6 @@ TEST_F(LevelManagerTest, ALevelIsAsLongAsItsFirstRowsRoads) {
 
 class EventRun : public RunNeighbours {
  public:
-  bool GetEventModeStatus() override { return true; }
-  int GetNewStartEventId() override { return 1001; }
   std::optional<int> EventStartGroupIndex(int eventId) override {
     return eventId == 1001 ? std::optional<int>(2) : std::nullopt;
   }
@@ -249,12 +248,16 @@ TEST_F(LevelManagerTest, AnEventRunStartsInItsGroupAndALaterNormalRunInGroupOne)
   LevelManagerImpl levels;
   levels.LoadLevelDataFromString(kMap, kGroups, kDetails);
   RunNeighbours::Use(std::make_unique<EventRun>());
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  events->SetNewStartEventId(1001);
+  events->SetEventModeStatus(true);
   levels.FirstLevelLoad();
   EXPECT_EQ(levels.bigGroupIdx, 2);
   EXPECT_EQ(levels.GetStartGroupindex(), 2);
   EXPECT_TRUE(levels.isEventLevel);
 
   RunNeighbours::Use(nullptr);
+  events->SetEventModeStatus(false);
   levels.FirstLevelLoad();
   EXPECT_EQ(levels.bigGroupIdx, 1);
   EXPECT_EQ(levels.GetStartGroupindex(), 1) << "the start speed of a normal run is keyed on group 1";

@@ -27,6 +27,7 @@
 #include "run/InGameDataManager.h"
 #include "run/LevelManagerImpl.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/UnlockFunctionService.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -153,7 +154,7 @@ void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
     statistics->SetStartBattlegroundTiming();
   }
   if (Player* heroine = PlayerScrip()) heroine->SetCurrectLevelName();
-  if (Factory()->isTestLaterFever && HaveFeverGuideLevel) neighbours.RemovePreloadLevel("s000");
+  if (Factory()->isTestLaterFever && HaveFeverGuideLevel) Factory()->GetFunctionOpenService()->RemovePreloadLevel("s000");
 }
 
 // ---- trophy records ------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/SceneLoader.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "visuals/model/ZorvModeCompounder.h"
@@ -245,11 +246,10 @@ void VwDialogs4BattlePause::Quit() {
 
 void VwDialogs4BattlePause::RestartGame() {
   if (!Shown()) return;
-  RunNeighbours& run = RunNeighbours::Shared();
   if (isDarkMode()) {
-    RetryDarkModeCallBack(run.GetDarkModeIndex());
+    RetryDarkModeCallBack(GameLevelModeStatisticsService::Shared().GetDarkModeIndex());
   } else if (isGoldCityMode()) {
-    RetryGoldCityModeCallBack(run.GetGoldCityModeIndex());
+    RetryGoldCityModeCallBack(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex());
   } else {
     RetryGame();
   }
@@ -258,14 +258,14 @@ void VwDialogs4BattlePause::RestartGame() {
 void VwDialogs4BattlePause::RetryDarkModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
   run.FlurryStatisticsGame(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
-  run.SetDarkModeLevelStartTimes(level);
+  GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(level);
   RetryGame();
 }
 
 void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
   run.FlurryStatisticsGame(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
-  run.SetGoldCityModeLevelStartTimes(level);
+  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
   RetryGame();
 }
 
@@ -285,7 +285,7 @@ void VwDialogs4BattlePause::RetryGame() {
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
-  run.GoGameScene();
+  SceneLoader::Shared().GoGameScene();
 }
 
 // ---- touch sensitivity -------------------------------------------------------------------------

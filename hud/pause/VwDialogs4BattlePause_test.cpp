@@ -27,6 +27,9 @@
 #include "results/ResultsNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "testing/SceneRequests.h"
+#include "events/GameLevelModeStatisticsServiceImpl.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "hud/HudRunSceneTest.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
@@ -47,21 +50,11 @@ struct PauseNeighbours : HudNeighbours {
   bool canRecord = false;
 };
 
-struct ModeRun : RunNeighbours {
-  bool GetisDarkMode() override { return dark; }
-  bool GetisGoldCityMode() override { return goldCity; }
-  int GetDarkModeIndex() override { return 7; }
-  int GetGoldCityModeIndex() override { return 4; }
-  void SetGoldCityModeLevelStartTimes(int level) override { starts.push_back(level); }
+struct ReportsRun : RunNeighbours {
   void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
     reports.push_back(std::string(event) + ":" + std::string(detail));
   }
-  void GoGameScene() override { ++reloads; }
-  bool dark = false;
-  bool goldCity = false;
-  std::vector<int> starts;
   std::vector<std::string> reports;
-  int reloads = 0;
 };
 
 struct ReviveReports : ResultsNeighbours {
@@ -80,9 +73,11 @@ class FakeShouGan : public engine::ComponentOf<FakeShouGan>, public PauseShouGan
 class BattlePauseTest : public HudRunSceneTest {
  protected:
   BattlePauseTest() {
-    auto run = std::make_unique<ModeRun>();
-    modes = run.get();
+    auto run = std::make_unique<ReportsRun>();
+    reports = run.get();
     RunNeighbours::Use(std::move(run));
+    modes.SetDarkModeIndex(7);
+    modes.SetGoldCityModeIndex(4);
     auto hudNeighbours = std::make_unique<PauseNeighbours>();
     neighbours = hudNeighbours.get();
     HudNeighbours::Use(std::move(hudNeighbours));
@@ -92,6 +87,8 @@ class BattlePauseTest : public HudRunSceneTest {
   ~BattlePauseTest() override {
     HudNeighbours::Use(nullptr);
     RunNeighbours::Use(nullptr);
+    modes.SetisDarkMode(false);
+    modes.SetisGoldCityMode(false);
     engine::Device::Reset();
   }
 
@@ -103,7 +100,9 @@ class BattlePauseTest : public HudRunSceneTest {
     return hud->dialogBattlePause.Get();
   }
 
-  ModeRun* modes = nullptr;
+  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  ReportsRun* reports = nullptr;
+  SceneRequests scenes;
   PauseNeighbours* neighbours = nullptr;
   Player* heroine = nullptr;
 };
@@ -153,7 +152,7 @@ TEST_F(BattlePauseTest, ThePauseButtonOpensTheFilledDialogAndResumeGivesTheRunBa
 }
 
 TEST_F(BattlePauseTest, ALevelModePauseShowsTheModesHalfWithItsTitle) {
-  modes->dark = true;
+  modes.SetisDarkMode(true);
   VwDialogs4BattlePause* dialog = Pause();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->GobjDarkMode->activeSelf());
@@ -209,16 +208,18 @@ TEST_F(BattlePauseTest, RetryRecordsTheStartWayOfTheRunsModeAndReloadsTheRunScen
   ASSERT_NE(dialog, nullptr);
   dialog->RestartGame();
   EXPECT_EQ(statistics->NEWStartGameByWay(), "0");
-  EXPECT_EQ(modes->reloads, 1);
-  modes->goldCity = true;
+  EXPECT_EQ(scenes.runScenes, 1);
+  modes.SetisGoldCityMode(true);
+  auto& ladders = dynamic_cast<GameLevelModeStatisticsServiceImpl&>(modes);
+  const int startsBefore = ladders.GetGoldCityModeLevelStartTimes(4);
   dialog->RestartGame();
   EXPECT_EQ(statistics->NEWStartGameByWay(), "1");
-  EXPECT_EQ(modes->starts, std::vector<int>{4});
-  EXPECT_NE(std::find(modes->reports.begin(), modes->reports.end(), "GoldCityLevelMode_startDetail:4"), modes->reports.end());
-  EXPECT_EQ(modes->reloads, 2);
+  EXPECT_EQ(ladders.GetGoldCityModeLevelStartTimes(4), startsBefore + 1);
+  EXPECT_NE(std::find(reports->reports.begin(), reports->reports.end(), "GoldCityLevelMode_startDetail:4"), reports->reports.end());
+  EXPECT_EQ(scenes.runScenes, 2);
   dialog->DoHide();
   dialog->RestartGame();
-  EXPECT_EQ(modes->reloads, 2) << "hidden: nothing";
+  EXPECT_EQ(scenes.runScenes, 2) << "hidden: nothing";
 }
 
 TEST_F(BattlePauseTest, APictureModeResumesDirectlyUntilItHasHiddenTheInterfaceItself) {

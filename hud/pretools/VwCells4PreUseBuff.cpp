@@ -13,6 +13,7 @@
 #include "engine/widgets/WidgetTween.h"
 #include "hud/pretools/VwDialogs4ToolActivePage.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/OutfitNeighbours.h"
 
@@ -153,7 +154,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
-  const bool event = run.GetEventModeStatus();
+  const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (owned) {
     run.FlurryStatisticsGame(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
   } else {

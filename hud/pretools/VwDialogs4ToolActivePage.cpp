@@ -31,6 +31,8 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/OutfitNeighbours.h"
@@ -41,6 +43,8 @@ namespace {
 
 ToolManager* Tools() { return ToolManager::sharedToolManager(); }
 RunNeighbours& Around() { return RunNeighbours::Shared(); }
+const GameLevelModeStatisticsService& LadderOfTheRun() { return GameLevelModeStatisticsService::Shared(); }
+ZorvEventService* EventsOfTheRun() { return Factory()->GetZorvEventService(); }
 
 InGameDataManager* ToolActivePageRunState() {
   Player* heroine = Player::sharedPlayer();
@@ -119,7 +123,7 @@ void VwDialogs4ToolActivePage::showTaskandUI() {
   if (Player* heroine = Player::sharedPlayer()) {
     const LevelManager* levels = Factory()->GetLevelManager();
     const bool tutorial = levels != nullptr && levels->GetLastLevel() == "lv_Tutorial_01";
-    if (!InGuideLevel() && !Around().GetisDarkMode() && !tutorial && !Around().GetisGoldCityMode()) {
+    if (!InGuideLevel() && !LadderOfTheRun().GetisDarkMode() && !tutorial && !LadderOfTheRun().GetisGoldCityMode()) {
       NotificationCenter::Post(this, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW);
     }
     heroine->isInPreGameToolPage = false;
@@ -165,8 +169,8 @@ void VwDialogs4ToolActivePage::Update() {
 void VwDialogs4ToolActivePage::ShowPreGameToolSettment() {
   engine::Transform* parent = PreGameToolParent.Get();
   if (parent == nullptr) return;
-  const bool dark = Around().GetisDarkMode();
-  const bool goldCity = !dark && Around().GetisGoldCityMode();
+  const bool dark = LadderOfTheRun().GetisDarkMode();
+  const bool goldCity = !dark && LadderOfTheRun().GetisGoldCityMode();
   const engine::Ref<VwDialogs4ToolActivePage> self(this);
   auto action = [self](void (VwDialogs4ToolActivePage::*step)()) {
     return [self, step] {
@@ -208,13 +212,13 @@ void VwDialogs4ToolActivePage::ShowPreGameToolSettment() {
 }
 
 std::string_view VwDialogs4ToolActivePage::AdPlacement(ZORV_TOOL_TYPE kind) {
-  const bool dark = Around().GetisDarkMode();
-  const bool goldCity = Around().GetisGoldCityMode();
+  const bool dark = LadderOfTheRun().GetisDarkMode();
+  const bool goldCity = LadderOfTheRun().GetisGoldCityMode();
   switch (kind) {
     case ZORV_TOOL_TYPE::COIN_MULTIPLIER: return dark ? "dark_coinup" : goldCity ? "goldcity_coinup" : "";
     case ZORV_TOOL_TYPE::PREGAMESHIELD: return "dark_shield";
     case ZORV_TOOL_TYPE::ATK_UP:
-      return dark ? "dark_atkup" : Around().GetEventModeStatus() ? "event_atkup" : goldCity ? "goldcity_atkup" : "normal_atkup";
+      return dark ? "dark_atkup" : EventsOfTheRun()->GetEventModeStatus() ? "event_atkup" : goldCity ? "goldcity_atkup" : "normal_atkup";
     default: return "";
   }
 }
@@ -306,12 +310,12 @@ void VwDialogs4ToolActivePage::WatchADAddATK() {
 
 void VwDialogs4ToolActivePage::WatchSuccess() {
   if (NoAdsForAttack()) {
-    if (Around().GetisDarkMode()) {
-      Report(AnalyticsEvent::WatchAD_addATK_FromDarkMode, Around().GetDarkModeIndex());
-    } else if (Around().GetisGoldCityMode()) {
-      Report(AnalyticsEvent::WatchAD_addATK_FromGoldCityMode, Around().GetGoldCityModeIndex());
-    } else if (Around().GetEventModeStatus()) {
-      Report(AnalyticsEvent::WatchAD_addATK_FromEvent, Around().GetNewStartEventId());
+    if (LadderOfTheRun().GetisDarkMode()) {
+      Report(AnalyticsEvent::WatchAD_addATK_FromDarkMode, LadderOfTheRun().GetDarkModeIndex());
+    } else if (LadderOfTheRun().GetisGoldCityMode()) {
+      Report(AnalyticsEvent::WatchAD_addATK_FromGoldCityMode, LadderOfTheRun().GetGoldCityModeIndex());
+    } else if (EventsOfTheRun()->GetEventModeStatus()) {
+      Report(AnalyticsEvent::WatchAD_addATK_FromEvent, EventsOfTheRun()->GetNewStartEventId());
     } else {
       Report(AnalyticsEvent::WatchAD_addATK_FromNormal, 1);
     }
@@ -341,10 +345,10 @@ void VwDialogs4ToolActivePage::ClickWatchADGetNewSheild() {
 void VwDialogs4ToolActivePage::ReportAdvertAndResume() {
   // The shield and the coin multiplier both report under the shield's event names, as the
   // statistics expect.
-  if (Around().GetisDarkMode()) {
-    Report(AnalyticsEvent::WatchAD_addNewSheid_FromDarkMode, Around().GetDarkModeIndex());
-  } else if (Around().GetisGoldCityMode()) {
-    Report(AnalyticsEvent::WatchAD_addNewSheid_FromGoldCityMode, Around().GetGoldCityModeIndex());
+  if (LadderOfTheRun().GetisDarkMode()) {
+    Report(AnalyticsEvent::WatchAD_addNewSheid_FromDarkMode, LadderOfTheRun().GetDarkModeIndex());
+  } else if (LadderOfTheRun().GetisGoldCityMode()) {
+    Report(AnalyticsEvent::WatchAD_addNewSheid_FromGoldCityMode, LadderOfTheRun().GetGoldCityModeIndex());
   }
   engine::Time::SetTimeScale(kSlowTimeScale);
   isOutShowTime = true;
@@ -420,10 +424,10 @@ engine::Routine VwDialogs4ToolActivePage::AdTimeout(unsigned advert) {
 }
 
 void VwDialogs4ToolActivePage::WatchSuccessAddBlood() {
-  if (Around().GetisDarkMode()) {
-    Report(AnalyticsEvent::WatchAD_addBlood_FromDarkMode, Around().GetDarkModeIndex());
-  } else if (Around().GetisGoldCityMode()) {
-    Report(AnalyticsEvent::WatchAD_addBlood_FromGoldCityMode, Around().GetGoldCityModeIndex());
+  if (LadderOfTheRun().GetisDarkMode()) {
+    Report(AnalyticsEvent::WatchAD_addBlood_FromDarkMode, LadderOfTheRun().GetDarkModeIndex());
+  } else if (LadderOfTheRun().GetisGoldCityMode()) {
+    Report(AnalyticsEvent::WatchAD_addBlood_FromGoldCityMode, LadderOfTheRun().GetGoldCityModeIndex());
   }
   isOutShowTime = true;
   engine::Time::SetTimeScale(kSlowTimeScale);
@@ -471,7 +475,7 @@ void VwDialogs4ToolActivePage::HideAnimationComplete() {
   NotificationCenter::Post(this, Names::ZORV_PLAYING_UI_SHOW);
   if (InGameDataManager* run = ToolActivePageRunState()) run->RefreshTotalScoreMultiple();
   NotificationCenter::Post(this, Names::ZORV_BLOOD_Refresh);
-  if (!InGuideLevel() && !Around().GetisDarkMode() && !Around().GetisGoldCityMode()) {
+  if (!InGuideLevel() && !LadderOfTheRun().GetisDarkMode() && !LadderOfTheRun().GetisGoldCityMode()) {
     NotificationCenter::Post(this, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW);
   }
   if (Player* heroine = Player::sharedPlayer()) heroine->isInPreGameToolPage = false;

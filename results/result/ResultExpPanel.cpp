@@ -27,7 +27,7 @@
 #include "results/result/ResultPage.h"
 #include "rewards/reveal/OpenChestPool.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "services/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
@@ -150,7 +150,7 @@ void ResultExpPanel::ShowExpUp(int expRound) {
 void ResultExpPanel::SetExp(int leftExp) {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (neighbours.DefaultRole().level >= neighbours.TopLevel()) {
-    if (RunNeighbours::Shared().GetEventModeStatus() && eventOnly) eventOnly->SetActive(true);
+    if (Factory()->GetZorvEventService()->GetEventModeStatus() && eventOnly) eventOnly->SetActive(true);
     // At the cap the page always gets its buttons, queued chests or not.
     neighbours.SetNeedAddExp(0);
     ShowUnlockPagel();

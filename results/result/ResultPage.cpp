@@ -54,6 +54,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/SceneLoader.h"
 #include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -198,7 +199,7 @@ void ResultPage::ZorvResultPageShow() {
                                 Names::Notify_CloseLoopCamEffect}) {
     Post(this, name);
   }
-  isEventResult = RunNeighbours::Shared().GetEventModeStatus();
+  isEventResult = Factory()->GetZorvEventService()->GetEventModeStatus();
   TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
   const bool settle = tallies != nullptr && tallies->NeedShowTrophyCollectPage();
   if (tallies != nullptr) neighbours.SaveInGameData(*tallies);
@@ -637,10 +638,10 @@ void ResultPage::StartShowTravel() {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   if (IsDark()) {
     sprite = "Dark";
-    text = TwoDigits(modes.GetDarkModeIndex(), buffer);
+    text = TwoDigits(GameLevelModeStatisticsService::Shared().GetDarkModeIndex(), buffer);
   } else if (IsGold()) {
     sprite = "GoldCity";
-    text = TwoDigits(modes.GetGoldCityModeIndex(), buffer);
+    text = TwoDigits(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(), buffer);
   } else {
     text = TravelBadge(CurrentTravel(), buffer);
   }
@@ -681,13 +682,12 @@ void ResultPage::ShowNextBth() {
       own->onClickName = "ShowGameOverRank";
     }
   };
-  RunNeighbours& modes = RunNeighbours::Shared();
   if (IsDark()) {
-    SetActive(PageChild({17, 1}), !modes.GetDarkModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
+    SetActive(PageChild({17, 1}), !GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
     challenge(Dark_button.Get());
     SetActive(PageChild({17, 4}), false);
   } else if (IsGold()) {
-    SetActive(PageChild({23, 1}), !modes.GetGoldCityModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
+    SetActive(PageChild({23, 1}), !GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
     challenge(GoldCity_button.Get());
   }
   engine::GameObject* first = PageChild({16, 0});
@@ -894,7 +894,7 @@ void ResultPage::ReturnHomePage() {
 engine::Routine ResultPage::ShowSwicthSceneLoadingCover() {
   Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
   co_await engine::WaitForSeconds(0.5);
-  RunNeighbours::Shared().GoHomeScene();
+  SceneLoader::Shared().GoHomeScene();
 }
 
 void ResultPage::ShowInstlADSuccess() {

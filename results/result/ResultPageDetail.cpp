@@ -20,6 +20,8 @@
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/SceneLoader.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -66,7 +68,6 @@ void ResultPageDetail::ShowTotalMutiPleDetail() {
 }
 
 void ResultPageDetail::WuJinRetry() {
-  RunNeighbours& run = RunNeighbours::Shared();
   Adverts::Shared().SetNeedQingQiuIntlAD(true);
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   if (modes.GetisDarkMode()) {
@@ -78,19 +79,19 @@ void ResultPageDetail::WuJinRetry() {
     return;
   }
   const std::string_view guide = ResultPage::GuideLevelFunction();
-  if (!guide.empty()) run.AddPreloadLevel(guide, true);
+  if (!guide.empty()) RunNeighbours::Shared().AddPreloadLevel(guide, true);
   RetryGame();
 }
 
 void ResultPageDetail::RetryDarkGame(int LevelNum) {
   ResultsNeighbours::Current().Report(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
-  RunNeighbours::Shared().SetDarkModeLevelStartTimes(LevelNum);
+  GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::RetryGoldeCityGame(int LevelNum) {
   ResultsNeighbours::Current().Report(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
-  RunNeighbours::Shared().SetGoldCityModeLevelStartTimes(LevelNum);
+  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
@@ -133,9 +134,8 @@ void ResultPageDetail::startGameNoChangeScen() {
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultRole().level);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
-  RunNeighbours& run = RunNeighbours::Shared();
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->StopBGM("BGM_ResultPage");
-  run.GoGameScene();
+  SceneLoader::Shared().GoGameScene();
 }

@@ -40,6 +40,7 @@
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -132,7 +133,7 @@ void VwDialogs4BattleRebrith::ReadModes() {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   isDarkMode = modes.GetisDarkMode();
   isGoldCityMode = modes.GetisGoldCityMode();
-  isEvent = RunNeighbours::Shared().GetEventModeStatus();
+  isEvent = Factory()->GetZorvEventService()->GetEventModeStatus();
 }
 
 void VwDialogs4BattleRebrith::Call4Init() {

@@ -24,6 +24,7 @@
 #include "results/ResultsPageKit.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -315,7 +316,7 @@ void VwDialogs4SettleMent::TipsTextController() {
 
 std::string VwDialogs4SettleMent::Placement(bool eventBeforeGold) const {
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
-  const bool event = RunNeighbours::Shared().GetEventModeStatus();
+  const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (modes.GetisDarkMode()) return "dark_triple";
   if (eventBeforeGold && event) return "event_triple";
   if (modes.GetisGoldCityMode()) return "goldcity_triple";

@@ -14,6 +14,8 @@
 #include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/SceneLoader.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 
 namespace {
 
@@ -59,13 +61,13 @@ void GameStarter::StartZorvNormalGame() {
   GameStatisticsService* statistics = m_GameStatistics();
   Guides()->SetFreeCoinGuidePlayTime();
   std::string_view startName;
-  if (neighbours.GetisDarkMode()) {
+  if (GameLevelModeStatisticsService::Shared().GetisDarkMode()) {
     statistics->SetStartGameWay(kDarkWay);
-    neighbours.SetDarkModeLevelStartTimes(neighbours.GetDarkModeIndex());
+    GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetDarkModeIndex());
     startName = "Dark";
-  } else if (neighbours.GetisGoldCityMode()) {
+  } else if (GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) {
     statistics->SetStartGameWay(kGoldCityWay);
-    neighbours.SetGoldCityModeLevelStartTimes(neighbours.GetGoldCityModeIndex());
+    GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex());
     if (!Occured(10510)) Guides()->BanGuideOccurrence(10510);
     startName = "GoldCity";
   } else {
@@ -113,7 +115,7 @@ void GameStarter::StartGame() {
 engine::Routine GameStarter::ShowSwicthSceneLoadingCover() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
   co_await engine::WaitForSeconds(kCoverWait);
-  RunNeighbours::Shared().GoGameScene();
+  SceneLoader::Shared().GoGameScene();
 }
 
-void GameStarter::ReturnHomePage() { RunNeighbours::Shared().GoHomeScene(); }
+void GameStarter::ReturnHomePage() { SceneLoader::Shared().GoHomeScene(); }

@@ -20,6 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "run/start/GameModeService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/SceneLoader.h"
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "testing/EngineTest.h"
@@ -31,12 +33,6 @@ namespace {
 // Recorder: what the run start tells the subsystems around it.
 class Recorder : public RunNeighbours {
  public:
-  bool GetisDarkMode() override { return dark; }
-  bool GetisGoldCityMode() override { return gold; }
-  int GetDarkModeIndex() override { return 1; }
-  int GetGoldCityModeIndex() override { return 1; }
-  void SetDarkModeLevelStartTimes(int level) override { calls.push_back("dark start " + std::to_string(level)); }
-  void SetGoldCityModeLevelStartTimes(int level) override { calls.push_back("gold start " + std::to_string(level)); }
   void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
     calls.push_back(std::string(event) + (detail.empty() ? "" : " " + std::string(detail)));
   }
@@ -49,11 +45,7 @@ class Recorder : public RunNeighbours {
   void AddBattlePassMissionJinDu(int mission, int amount) override {
     calls.push_back("pass " + std::to_string(mission) + " " + std::to_string(amount));
   }
-  int GetCurrentCount() override { return stamina; }
-  void UseCurrentCount(int count) override { stamina -= count; }
   int DefaultCharacterLevel() override { return level; }
-  void showBuyStrengthPage() override { calls.push_back("buy stamina"); }
-  void GoGameScene() override { calls.push_back("run scene"); }
 
   int Count(std::string_view call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
@@ -64,6 +56,52 @@ class Recorder : public RunNeighbours {
   std::vector<std::string> calls;
 };
 
+// The services the run start asks, answering from the recorder and telling it what they were
+// asked (none with the recorder gone).
+class LaddersSeen : public GameLevelModeStatisticsService {
+ public:
+  explicit LaddersSeen(Recorder*& seen) : seen_(seen) {}
+  bool GetisDarkMode() const override { return seen_ != nullptr && seen_->dark; }
+  bool GetisGoldCityMode() const override { return seen_ != nullptr && seen_->gold; }
+  int GetDarkModeIndex() const override { return 1; }
+  int GetGoldCityModeIndex() const override { return 1; }
+  void SetDarkModeLevelStartTimes(int level) override { Tell("dark start " + std::to_string(level)); }
+  void SetGoldCityModeLevelStartTimes(int level) override { Tell("gold start " + std::to_string(level)); }
+
+ private:
+  void Tell(std::string call) {
+    if (seen_ != nullptr) seen_->calls.push_back(std::move(call));
+  }
+  Recorder*& seen_;
+};
+
+class StaminaSeen : public StaminaService {
+ public:
+  explicit StaminaSeen(Recorder*& seen) : seen_(seen) {}
+  int GetCurrentCount() override { return seen_ != nullptr ? seen_->stamina : 0; }
+  void UseCount(int count) override {
+    if (seen_ != nullptr) seen_->stamina -= count;
+  }
+  void ShowBuyPage() override {
+    if (seen_ != nullptr) seen_->calls.push_back("buy stamina");
+  }
+
+ private:
+  Recorder*& seen_;
+};
+
+class ScenesSeen : public SceneLoader {
+ public:
+  explicit ScenesSeen(Recorder*& seen) : seen_(seen) {}
+  void GoGameScene() override {
+    if (seen_ != nullptr) seen_->calls.push_back("run scene");
+  }
+  void GoHomeScene() override {}
+
+ private:
+  Recorder*& seen_;
+};
+
 class GameStarterTest : public engine::EngineTest {
  protected:
   void SetUp() override {
@@ -71,11 +109,21 @@ class GameStarterTest : public engine::EngineTest {
     auto recorder = std::make_unique<Recorder>();
     seen = recorder.get();
     RunNeighbours::Use(std::move(recorder));
+    GameLevelModeStatisticsService::Install(std::make_unique<LaddersSeen>(seen));
+    staminaBefore = StaminaService::Install(std::make_unique<StaminaSeen>(seen));
+    scenesBefore = SceneLoader::Install(std::make_unique<ScenesSeen>(seen));
   }
   void TearDown() override {
+    SceneLoader::Install(std::move(scenesBefore));
+    if (staminaBefore) StaminaService::Install(std::move(staminaBefore));
+    GameLevelModeStatisticsService::Install(nullptr);
     RunNeighbours::Use(nullptr);
     engine::EngineTest::TearDown();
   }
+  // TheGamesStamina: the game's stamina service back in place of the recorder's.
+  void TheGamesStamina() { StaminaService::Install(std::move(staminaBefore)); }
+  std::unique_ptr<StaminaService> staminaBefore;
+  std::unique_ptr<SceneLoader> scenesBefore;
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
@@ -210,6 +258,7 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   };
   RunNeighbours::Use(nullptr);
   seen = nullptr;
+  TheGamesStamina();
   Statistics()->SetMaxTravel(10);
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
@@ -236,11 +285,9 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
 // The game's own run seam on the real role service and stamina: the current character's level
 // decides, so from level 52 on a start is paid from the stamina in the save, and below it is free.
 TEST_F(GameStarterTest, TheCurrentCharactersLevelDecidesWhetherAStartSpendsTheStaminaInTheSave) {
-  struct SceneStaysPut : RunNeighbours {
-    void GoGameScene() override {}
-  };
-  RunNeighbours::Use(std::make_unique<SceneStaysPut>());
-  seen = nullptr;
+  RunNeighbours::Use(nullptr);
+  seen = nullptr;  // the scene stays put
+  TheGamesStamina();
   // The user record is there before the start, as after a launch: made by the start's first
   // statistics event instead, its first run would fill the stamina in the middle of the count.
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();

@@ -3,12 +3,9 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/RoleService.h"
-#include "core/services/SceneLoader.h"
 #include "core/services/ZorvEventService.h"
-#include "core/services/StaminaService.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
@@ -61,10 +58,6 @@ int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   return total;
 }
 
-int RunNeighbours::GetCurrentCount() { return StaminaService::Shared().GetCurrentCount(); }
-
-void RunNeighbours::UseCurrentCount(int count) { StaminaService::Shared().UseCount(count); }
-
 int RunNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = DefaultRole();
   return role != nullptr ? role->level : 1;
@@ -85,8 +78,8 @@ int RunNeighbours::DefaultWeaponStartLevel() {
   return weapon != nullptr ? weapon->startlevel : 1;
 }
 
-void RunNeighbours::RemovePreloadLevel(std::string_view functionId) {
-  Factory()->GetFunctionOpenService()->RemovePreloadLevel(functionId);
+void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
+  Factory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
 }
 
 bool RunNeighbours::isSpecialEventTime() {
@@ -115,29 +108,10 @@ void RunNeighbours::SetNotUsedDelayPosition() {
   if (CameraManager* camera = HeroineCamera()) camera->SetNotUsedDelayPosition();
 }
 
-std::string RunNeighbours::GetNextNeedLoadLevel() {
-  return Factory()->GetFunctionOpenService()->GetNextNeedLoadLevel();
-}
-
-void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
-  Factory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
-}
-
 int RunNeighbours::DefaultWeaponLevel() {
   const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   return weapon ? weapon->level : 1;
 }
-
-bool RunNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
-int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
-int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
-
-void RunNeighbours::showBuyStrengthPage() { StaminaService::Shared().ShowBuyPage(); }
-
-void RunNeighbours::GoGameScene() { SceneLoader::Shared().GoGameScene(); }
-
-void RunNeighbours::GoHomeScene() { SceneLoader::Shared().GoHomeScene(); }
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
@@ -218,8 +192,6 @@ namespace {
 ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 
-bool RunNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
-int RunNeighbours::GetNewStartEventId() { return Events()->GetNewStartEventId(); }
 std::optional<int> RunNeighbours::EventStartGroupIndex(int eventId) {
   const std::optional<ZorvEventInfo> info = Events()->GetZorvEventInfoById(eventId);
   return info ? std::optional<int>(info->startGroupIndex) : std::nullopt;
@@ -230,16 +202,6 @@ int RunNeighbours::EventAttackLimit() {
   return info ? info->limit_atk : 0;
 }
 
-bool RunNeighbours::GetDarkModeLevelisCompelet(int level) {
-  return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
-}
-bool RunNeighbours::GetGoldCityModeLevelisCompelet(int level) {
-  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
-}
-void RunNeighbours::SetDarkModeLevelStartTimes(int level) { GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(level); }
-void RunNeighbours::SetGoldCityModeLevelStartTimes(int level) {
-  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
-}
 // The home's dark-mode guide flag: nothing in the game sets it, so it stays off.
 bool RunNeighbours::NeedShowDarkModeGuide() { return false; }
 

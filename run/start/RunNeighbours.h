@@ -1,23 +1,24 @@
 // RunNeighbours: what the run start, the run scene's start-up, the level manager, the
 // choose-game page, the heroine's death road, the revive, the save points and the payout ask
-// beyond the run's own folders, adapted to their questions: the current character's level and
-// bonuses with their answers without a character, an event's start group and attack limit read
-// off its record, the stamina, the scene loader, the level modes and the unlock functions' queued
-// levels, the running sums of the save store, the progress reports by measure number, the tools,
-// the buttons' freeze and the heroine's camera. Two choices cross subsystems and are settled
-// here: the revive-or-result choice after a death stands aside while a battle HUD is up
-// (`SetBattleHudRoutesDeaths`), and the run's settlement stands aside while the scene's result
-// page settles (`SetResultPageSettles`); both hooks are filled by the composition root.
+// beyond the run's own folders, adapted to their questions: the current character's level,
+// bonuses and special model with their answers without a character, the equipped weapon's
+// levels, an event's start group and attack limit read off its record, the running sums of the
+// save store, the progress reports by measure number, the tools, the buttons' freeze and the
+// heroine's camera. Two choices cross subsystems and are settled here: the revive-or-result
+// choice after a death stands aside while a battle HUD is up (`SetBattleHudRoutesDeaths`), and
+// the run's settlement stands aside while the scene's result page settles
+// (`SetResultPageSettles`); both hooks are filled by the composition root. The event run, the
+// level modes, the stamina, the scenes and the unlock functions' queued levels are asked of
+// their services.
 //
 // Tests put in a fake with `Use` (null puts the base class back).
 //
 // Example:
 //   class EventRun : public RunNeighbours {
-//     bool GetEventModeStatus() override { return true; }
 //     std::optional<int> EventStartGroupIndex(int) override { return 3; }
 //   };
 //   RunNeighbours::Use(std::make_unique<EventRun>());
-//   levels->LoadLevelMapData();                       // the event run starts in big group 3
+//   levels->LoadLevelMapData();                       // an event run starts in big group 3
 #pragma once
 
 #include <functional>
@@ -54,25 +55,9 @@ class RunNeighbours {
   static void Use(std::unique_ptr<RunNeighbours> neighbours);
 
   // ---- live events ----
-  virtual bool GetEventModeStatus();
-  virtual int GetNewStartEventId();
   // EventStartGroupIndex: the `startGroupIndex` of the event's record; none without a record.
   virtual std::optional<int> EventStartGroupIndex(int eventId);
   virtual bool CheckHaveNewEvent();
-
-  // ---- dark mode and gold city ----
-  // The four answers come from the level-mode progress, the one the data service reads the
-  // current level from.
-  virtual bool GetisDarkMode();
-  virtual bool GetisGoldCityMode();
-  virtual int GetDarkModeIndex();
-  virtual int GetGoldCityModeIndex();
-  // GetDarkModeLevelisCompelet, GetGoldCityModeLevelisCompelet: that numbered level of the mode
-  // was completed before (the level-mode progress's answer).
-  virtual bool GetDarkModeLevelisCompelet(int level);
-  virtual bool GetGoldCityModeLevelisCompelet(int level);
-  virtual void SetDarkModeLevelStartTimes(int level);
-  virtual void SetGoldCityModeLevelStartTimes(int level);
 
   // ---- the analytics facade ----
   // FlurryStatisticsGame: one statistics event by its facade name, with its text argument.
@@ -88,33 +73,23 @@ class RunNeighbours {
   virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
   virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
 
-  // ---- stamina and the chosen character ----
-  // GetCurrentCount: the stamina the player holds (regenerating on the server clock);
-  // UseCurrentCount takes `count` from it.
-  virtual int GetCurrentCount();
-  virtual void UseCurrentCount(int count);
+  // ---- unlocked functions ----
+  virtual void AddPreloadLevel(std::string_view functionId, bool isTemp);
+
+  // ---- the chosen character ----
   // DefaultCharacterLevel: the current character's level (1 without one).
   virtual int DefaultCharacterLevel();
   // IsSpecialLevelModel: the current character's special-level model (which its record never
   // reports).
   virtual bool IsSpecialLevelModel();
 
-  // ---- unlocked functions ----
-  // GetNextNeedLoadLevel: the level an unlocked function asks to play next; "" when none.
-  virtual std::string GetNextNeedLoadLevel();
-  virtual void AddPreloadLevel(std::string_view functionId, bool isTemp);
-
   // ---- weapons ----
   // DefaultWeaponLevel: the equipped weapon's level, the heroine's attack.
   virtual int DefaultWeaponLevel();
 
-  // ---- popups and scenes ----
-  // showBuyStrengthPage: the popup hub's buy-stamina page.
-  virtual void showBuyStrengthPage();
+  // ---- popups ----
+  // ShowPartyInvitePage: the story invitation page of that guide kind, by its page id.
   virtual void ShowPartyInvitePage(int guideType);
-  // GoGameScene, GoHomeScene: the scene loader loads the run or the home scene.
-  virtual void GoGameScene();
-  virtual void GoHomeScene();
 
   // ---- the home screen's buttons ----
   virtual bool NeedShowDarkModeGuide();
@@ -197,8 +172,6 @@ class RunNeighbours {
   // ---- tasks, unlocks, events ----
   // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end.
   virtual void CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian);
-  // RemovePreloadLevel: the unlock-function service drops that function's queued level.
-  virtual void RemovePreloadLevel(std::string_view functionId);
   // isSpecialEventTime: the special event's checkpoint buffs are on (the gateway's answer).
   virtual bool isSpecialEventTime();
 

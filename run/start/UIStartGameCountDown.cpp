@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "run/start/GameStarter.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/StaminaService.h"
 #include "ui/controls/MyButton.h"
 
 void UIStartGameCountDown::Messages(engine::MessageTable& table) {
@@ -46,16 +47,16 @@ void UIStartGameCountDown::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);
-  const int stamina = neighbours.GetCurrentCount();
+  const int stamina = StaminaService::Shared().GetCurrentCount();
   const int useCount = Factory()->GetZorvGameDataService()->GetStrengthData().useCount;
   const bool freePlay = IsFreePower();
   if (!freePlay) {
     if (stamina < useCount) {
-      neighbours.showBuyStrengthPage();
+      StaminaService::Shared().ShowBuyPage();
       return;
     }
     factory->GetAudioService()->PlaytAudio("SFX_ElectircSword_Attack", 1.0f);
-    neighbours.UseCurrentCount(useCount);
+    StaminaService::Shared().UseCount(useCount);
     NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
   }
   INewbieGuideService* guides = factory->GetNewbieGuideService();

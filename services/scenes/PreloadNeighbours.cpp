@@ -23,7 +23,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
 #include "monsters/Monster.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
@@ -62,9 +62,9 @@ void PreloadNeighbours::UsePageWarmers(std::function<void()> runScenePages, std:
   PageWarmers() = {std::move(runScenePages), std::move(resultPage)};
 }
 
-bool PreloadNeighbours::GetEventModeStatus() { return RunNeighbours::Shared().GetEventModeStatus(); }
-bool PreloadNeighbours::GetisDarkMode() { return RunNeighbours::Shared().GetisDarkMode(); }
-bool PreloadNeighbours::GetisGoldCityMode() { return RunNeighbours::Shared().GetisGoldCityMode(); }
+bool PreloadNeighbours::GetEventModeStatus() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
+bool PreloadNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool PreloadNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
 bool PreloadNeighbours::IsGuideOccured(int guideIndex) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }

@@ -16,6 +16,7 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/views/ViewBase.h"
 
 namespace {
@@ -80,8 +81,7 @@ MgrSceneColor::ThemeRun MgrSceneColor::Facts() const {
     const ZorvLevelModeData* level = run.darkMode ? data->GetCurZorvLevelModeData() : data->GetCurGoldCityZorvLevelModeData();
     run.levelModeTextureIndex = level != nullptr ? level->MainTexcureColorNum : 0;
   }
-  RunNeighbours& around = RunNeighbours::Shared();
-  if (around.GetEventModeStatus()) run.eventId = around.GetNewStartEventId();
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) run.eventId = Factory()->GetZorvEventService()->GetNewStartEventId();
   run.guide0Occurred = factory->GetNewbieGuideService()->IsGuideOccured(0);
   UnlockFunctionService* functions = factory->GetFunctionOpenService();
   run.flyMonsterGuideLevel = functions->GetFunctionLevelMapName(ChangeSceneColorTrigger::UNLOCK_FLYMONSTER_AND_FYZB_GUIDE);
