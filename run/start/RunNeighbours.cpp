@@ -1,5 +1,8 @@
 #include "run/start/RunNeighbours.h"
 
+#include <string>
+#include <string_view>
+
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/services/Adverts.h"
 
@@ -16,6 +19,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
@@ -64,9 +68,23 @@ int RunNeighbours::StoreSum(std::string_view key, int sum, bool flush) {
   return total;
 }
 
-int RunNeighbours::GetCurrentCount() { return StaminaService::Shared().GetCurrentCount(); }
+namespace {
+// Stamina: the composed stamina; a program that composed none logs what it asked for.
+StaminaService* Stamina(std::string_view asked) {
+  StaminaService* stamina = Factory()->GetStaminaService();
+  if (stamina == nullptr) engine::Log::Error("run: no stamina service is composed for " + std::string(asked));
+  return stamina;
+}
+}  // namespace
 
-void RunNeighbours::UseCurrentCount(int count) { StaminaService::Shared().UseCount(count); }
+int RunNeighbours::GetCurrentCount() {
+  StaminaService* stamina = Stamina("its count");
+  return stamina != nullptr ? stamina->GetCurrentCount() : 0;
+}
+
+void RunNeighbours::UseCurrentCount(int count) {
+  if (StaminaService* stamina = Stamina("a charge")) stamina->UseCount(count);
+}
 
 int RunNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = DefaultRole();
@@ -138,11 +156,25 @@ bool RunNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService:
 int RunNeighbours::GetDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetDarkModeIndex(); }
 int RunNeighbours::GetGoldCityModeIndex() { return GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(); }
 
-void RunNeighbours::showBuyStrengthPage() { StaminaService::Shared().ShowBuyPage(); }
+void RunNeighbours::showBuyStrengthPage() {
+  if (StaminaService* stamina = Stamina("the buy page")) stamina->ShowBuyPage();
+}
 
-void RunNeighbours::GoGameScene() { SceneLoader::Shared().GoGameScene(); }
+void RunNeighbours::GoGameScene() {
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) {
+    loader->GoGameScene();
+  } else {
+    engine::Log::Error("run: no scene loader is composed; the run scene does not load");
+  }
+}
 
-void RunNeighbours::GoHomeScene() { SceneLoader::Shared().GoHomeScene(); }
+void RunNeighbours::GoHomeScene() {
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) {
+    loader->GoHomeScene();
+  } else {
+    engine::Log::Error("run: no scene loader is composed; the home scene does not load");
+  }
+}
 
 namespace {
 std::function<bool()>& BattleHudIsUp() {
@@ -272,4 +304,10 @@ void RunNeighbours::SetNeedQingQiuIntlAD() { Adverts::Shared().SetNeedQingQiuInt
 void RunNeighbours::ShowPartyInvitePage(int guideType) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kPartyInvite, {guideType});
 }
-void RunNeighbours::ContinueRec() { ScreenRecorder::Shared().ContinueRec(); }
+void RunNeighbours::ContinueRec() {
+  if (ScreenRecorder* recorder = Factory()->GetScreenRecorder()) {
+    recorder->ContinueRec();
+  } else {
+    engine::Log::Error("run: no screen recorder stands to continue its recording");
+  }
+}
