@@ -98,7 +98,9 @@ TEST_F(RewardPagesTest, EachFormOpensItsShowOnTheRevealPageAndItsPageClosedCallb
     chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->pageUI(), nullptr) << "the page opened";
-    if (!c.chests.empty()) EXPECT_EQ(page->m_ChestList, c.chests);
+    if (!c.chests.empty()) {
+      EXPECT_EQ(page->m_ChestList, c.chests);
+    }
     if (!c.revealed.rewardType.empty()) {
       EXPECT_EQ(page->lastRevealed, c.revealed);
       engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
