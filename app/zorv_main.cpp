@@ -96,7 +96,8 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
+#include "ui/popups/PageIds.h"
 #include "pickups/PickupRunTally.h"
 #include "app/stages/EventRunReport.h"
 #include "app/stages/FeverRun.h"
@@ -506,33 +507,35 @@ bool ReportOutfits() {
 void ReportRewardReveal() {
   using Quillon::PlayerPrefs;
   ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
+  RevealPage* page = ZorvServiceFactory::SharedZorvServiceFactory()->GetRevealPage();
+  page->MakeReady();
   engine::Loop::Run(1, kFrameSeconds);
   auto revealAll = [&](const char* what) {
-    for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-      std::printf("zorv: reveal page, %s: revealed %s x%d, granted %s x%d\n", what, page->lastRevealed.rewardType.c_str(),
-                  page->lastRevealed.rewardCount, page->lastGranted.rewardType.c_str(), page->lastGranted.rewardCount);
+    for (int guard = 0; guard < 20 && page->IsOpen(); ++guard) {
+      const ZorvReward revealed = page->LastRevealed();
+      const ZorvReward granted = page->LastGranted();
+      std::printf("zorv: reveal page, %s: revealed %s x%d, granted %s x%d\n", what, revealed.rewardType.c_str(), revealed.rewardCount,
+                  granted.rewardType.c_str(), granted.rewardCount);
       engine::Loop::Run(180, kFrameSeconds);  // the reveal's sequence, to the Continue button
-      page->ContinueOpenTreasureChest();
+      page->Continue();
       engine::Loop::Run(1, kFrameSeconds);
     }
   };
-  page->NEWZorvUITreasureChestPageShow({"b001", "b001", "b001"}, nullptr, true);
+  pages::OpenChestOpening(pages::ChestOpening::Chests({"b001", "b001", "b001"}, true));
   std::printf("zorv: reveal page: three chests handed over, \"K_C_OL\" = \"%s\"\n",
               PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str());
-  page->OpenTreasureChest();
+  page->TapChest();
   engine::Loop::Run(78, kFrameSeconds);  // the opening: 1.2 s to the draw
   std::printf("zorv: reveal page: drawn, merged and the first revealed, \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
               PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
   revealAll("chests");
   const std::vector<ZorvReward> list{{RewardCode::COINS, 300}, {RewardCode::DIAMONDS, 10}, {"W016", 1}};
-  page->SetZorvduplicateRewardlist(&list);
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::Rewards(list, nullptr, GetRewardWay::Normal));
   revealAll("reward list");
   std::printf("zorv: reveal page done: %d coins, %d gems, %d weapons owned; \"K_C_OL\" = \"%s\", \"K_G_RL\" = \"%s\"\n",
               user->GetCoinCount(), user->GetDiamondCount(), ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getWeaponCount(),
               PlayerPrefs::GetString(GMKeys::K_C_OL(), "").c_str(), PlayerPrefs::GetString(GMKeys::K_G_RL(), "").c_str());
-  engine::Object::Destroy(page->gameObject());
+  page->Remove();
   engine::Loop::Run(1, kFrameSeconds);
 }
 
@@ -584,7 +587,7 @@ bool ReportWeaponsAndRewards() {
   std::printf("zorv: open functions: %s; next run's introduction level: %s\n", open.c_str(),
               functions ? (functions->GetNextNeedLoadLevel().empty() ? "none" : functions->GetNextNeedLoadLevel().c_str()) : "none");
   std::printf("zorv: stamina before a run: %d/%d\n", UIStaminaControl::GetCurrentCount(), UIStaminaControl::maxStrenthVal());
-  StaminaService::Shared().UseCount(UIStaminaControl::RunCost());
+  if (StaminaService* stamina = Factory()->GetStaminaService()) stamina->UseCount(UIStaminaControl::RunCost());
   std::printf("zorv: stamina after a run: %d/%d, next in %s\n", UIStaminaControl::GetCurrentCount(),
               UIStaminaControl::maxStrenthVal(), UIStaminaControl::CountdownText(UIStaminaControl::GetDuration()).c_str());
   // A stage whose save did not reach the disk did not run as it says.
@@ -854,10 +857,10 @@ void ReportLaunchMessages() {
 // RevealEach: the reveal page, while it is open, reveals and grants one reward per Continue.
 void RevealEach() {
   for (int guard = 0; guard < 20; ++guard) {
-    chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
-    if (page == nullptr || page->pageUI() == nullptr) return;
+    RevealPage* page = ZorvServiceFactory::SharedZorvServiceFactory()->GetRevealPage();
+    if (page == nullptr || !page->IsOpen()) return;
     engine::Loop::Run(180, kFrameSeconds);  // the reveal's sequence, to the Continue button
-    page->ContinueOpenTreasureChest();
+    page->Continue();
     engine::Loop::Run(1, kFrameSeconds);
   }
 }

@@ -17,7 +17,7 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using Quillon::PlayerPrefs;
@@ -153,13 +153,12 @@ bool OpenHeldBoxes(BlindBoxService& boxes, const ZorvBlindBoxChestData& row, int
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(BlindBoxShopRulesLang("BlindBox_Tips_BlindBox_NotEnough"));
     return false;
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   {
     PlayerPrefs::OneWrite together;
-    page->NEWZorvUITreasureChestPageShow(std::vector<std::string>(static_cast<std::size_t>(count), row.ChestId), nullptr, quick);
+    pages::OpenChestOpening(pages::ChestOpening::Chests(std::vector<std::string>(static_cast<std::size_t>(count), row.ChestId), quick,
+                                                        std::move(onClose)));
     boxes.AddUserHaveBlindBoxCount(row.Level, -count);
   }
-  page->SetCloseChestPlayingUICallBack(std::move(onClose));
   FlurryStatisticsGame::SuperBox_OpenBox(StatsLevel(row.Level), count);
   static constexpr MissionType kMeasures[] = {MissionType::OpenSBox, MissionType::OpenABox, MissionType::OpenBBox,
                                               MissionType::OpenCBox};

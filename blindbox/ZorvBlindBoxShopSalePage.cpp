@@ -25,7 +25,7 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"

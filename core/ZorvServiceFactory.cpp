@@ -26,6 +26,10 @@
 #include "core/services/ZorvMailService.h"
 #include "core/services/ZorvToolService.h"
 #include "core/services/LevelMapSelector.h"
+#include "core/services/RevealPage.h"
+#include "core/services/SceneLoader.h"
+#include "core/services/ScreenRecorder.h"
+#include "core/services/StaminaService.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -204,6 +208,27 @@ ZorvSignInService* ZorvServiceFactory::GetZorvSignInService() {
 
 ZorvMailService* ZorvServiceFactory::GetZorvMailService() {
   return zorvMailService.GetOrCreate(ZorvCreators("GetZorvMailService").mailService);
+}
+
+namespace {
+// MadeOnRequest: `owned`, made by `creator` on the first request; null without a creator.
+template <class Interface>
+Interface* MadeOnRequest(OwnedService<Interface>& owned, const ServiceCreator<Interface>& creator) {
+  return creator ? owned.GetOrCreate(creator) : owned.get();
+}
+}  // namespace
+
+RevealPage* ZorvServiceFactory::GetRevealPage() { return MadeOnRequest(revealPage, ZorvCreators("GetRevealPage").revealPage); }
+
+SceneLoader* ZorvServiceFactory::GetSceneLoader() { return MadeOnRequest(sceneLoader, ZorvCreators("GetSceneLoader").sceneLoader); }
+
+StaminaService* ZorvServiceFactory::GetStaminaService() {
+  return MadeOnRequest(staminaService, ZorvCreators("GetStaminaService").staminaService);
+}
+
+ScreenRecorder* ZorvServiceFactory::GetScreenRecorder() {
+  const ZorvServiceCreators& creators = ZorvCreators("GetScreenRecorder");
+  return creators.screenRecorder ? creators.screenRecorder() : nullptr;
 }
 
 HairService* ZorvServiceFactory::GetHairService() {

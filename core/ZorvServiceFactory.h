@@ -77,6 +77,10 @@ class ZorvRewardService;
 class ZorvMessageService;
 class ZorvMailService;
 class Market_Data;
+class RevealPage;
+class SceneLoader;
+class ScreenRecorder;
+class StaminaService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -126,6 +130,12 @@ struct ZorvServiceCreators {
   // The local reminders and the rating flags, on their own persistent object.
   std::function<IPushNotificationService*()> pushNotificationService;
   ServiceCreator<ZorvMailService> mailService;
+  // The run's reach into the pages and the device: the reveal page as a player sees it, the scene
+  // loader, the stamina a play request spends, and the device's screen recorder (where it stands).
+  ServiceCreator<RevealPage> revealPage;
+  ServiceCreator<SceneLoader> sceneLoader;
+  ServiceCreator<StaminaService> staminaService;
+  std::function<ScreenRecorder*()> screenRecorder;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -194,6 +204,13 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   IPushNotificationService* GetPushNotificationService();
   // MarketData: the shop's data asset, loaded (and its Init run) on first read.
   Market_Data* MarketData();
+  // GetRevealPage, GetSceneLoader, GetStaminaService: made on first request. GetScreenRecorder:
+  // the device's recorder, null while none stands. Each is null when the installed creators have
+  // none (a test that composed less).
+  RevealPage* GetRevealPage();
+  SceneLoader* GetSceneLoader();
+  StaminaService* GetStaminaService();
+  ScreenRecorder* GetScreenRecorder();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.
@@ -254,6 +271,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<BlindBoxService> blindBoxService;
   OwnedService<SummerService> summerService;
   OwnedService<Market_Data> _marketData;
+  OwnedService<RevealPage> revealPage;
+  OwnedService<SceneLoader> sceneLoader;
+  OwnedService<StaminaService> staminaService;
 };
 
 // Factory: the locator, as the game's files reach it.

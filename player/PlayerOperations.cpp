@@ -8,7 +8,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ChestPage.h"
+#include "ui/popups/PageIds.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/log/Log.h"
@@ -312,7 +312,7 @@ int Player::GetAddtionMutiple() {
   return addtionMutiple;
 }
 
-void Player::CollectGetReward(const std::string& chestId) { ChestPage::Shared().ShowChests({chestId}); }
+void Player::CollectGetReward(const std::string& chestId) { pages::OpenChestOpening(pages::ChestOpening::Chests({chestId}, false)); }
 
 // ---- notifications -------------------------------------------------------------------------
 

@@ -19,7 +19,8 @@
 #include "engine/date/DateTime.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
+#include "ui/popups/PageIds.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "core/services/ZorvEventService.h"
 #include "services/account/ZorvHttpClien.h"
@@ -271,12 +272,14 @@ std::vector<std::string> ResultsNeighbours::HairsUnlockedBetween(int before, int
 }
 
 void ResultsNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards, std::function<void()> closed) {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetUnlockRewardlistlist(&rewards);
-  page->ShowUnlockPage(std::move(closed));
+  pages::OpenChestOpening(pages::ChestOpening::Unlocks(rewards, std::move(closed)));
 }
 
-bool ResultsNeighbours::ChestPageTakesOver() { return chestPlayingUIManager::Shared() != nullptr; }
+bool ResultsNeighbours::ChestPageTakesOver() {
+  RevealPage* reveal = Factory()->GetRevealPage();
+  if (reveal != nullptr) reveal->MakeReady();
+  return reveal != nullptr;
+}
 
 void ResultsNeighbours::LaunchPay(int number) { MsdkService::SharedMsdkService()->LaunchPay(number); }
 

@@ -29,7 +29,7 @@
 #include "rewards/FreeCoins.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/controls/MyButton.h"
 
 using rewards_kit::SetText;
@@ -158,7 +158,7 @@ void ZorvGetLastFCoinPop::WatchADGeCoin() {
 void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
   const float bonus = VwParts4FreeCoins::AddFreeCoinBuff();
   const int amount = static_cast<int>((1.0f + bonus) * static_cast<float>(multiplier * CanGetCoin));
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal));
   Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
   // The log carries what was granted.
   FreeCoinPopupsLog(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
@@ -191,8 +191,8 @@ void ZorvGetLastFCoinPop::BuyNoAds() {
 
 void ZorvGetLastFCoinPop::PaySuccess() {
   Show(GobjNoAD, false);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
-                                                   GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
+                                                   GetRewardWay::Normal));
   FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
@@ -226,9 +226,9 @@ bool ZorvWeaponFreeCoinWindowsController::windowShown() const { return Shown(Gob
 
 void ZorvWeaponFreeCoinWindowsController::ClickButton() {
   if (callFunc) callFunc();
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(
       ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
-      GetRewardWay::Normal);
+      GetRewardWay::Normal));
   Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
   CloseWindows();
 }

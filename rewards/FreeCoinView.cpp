@@ -34,7 +34,7 @@
 #include "services/rewards/RewardNeighbours.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/WidgetSetters.h"
 
@@ -598,7 +598,7 @@ void VwParts4FreeCoins::BuyNoAds() {
 void VwParts4FreeCoins::PaySuccess() {
   Show(BuyTripleCardBtn, false);
   Show(BuyNoADButton, false);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal));
   FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 

@@ -24,7 +24,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 
 using Quillon::PlayerPrefs;
 
@@ -174,7 +174,7 @@ void VwParts4FreeCoins::GetFreeCoin(int beishu, std::function<void()> callback) 
 
 void VwParts4FreeCoins::GiveFreeCoin(int freecoinCounts, std::function<void()> callback) {
   if (isGuideFreeView) callback = [this] { CheckBuyWeaponGuide(); };
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{RewardCode::COINS, freecoinCounts}, std::move(callback), GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardCode::COINS, freecoinCounts}, std::move(callback), GetRewardWay::Normal));
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_Freecoin, {std::to_string(freecoinCounts)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);

@@ -21,7 +21,7 @@
 #include "player/InputManager.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/account/ZorvUser.h"
@@ -262,9 +262,7 @@ void ZorvCheckCDKEY::GetReward(std::string_view content) {
     if (!reward.rewardType.empty()) lastRewards.push_back(std::move(reward));
   }
   if (!lastRewards.empty()) {
-    chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-    page->SetZorvduplicateRewardlist(&lastRewards);
-    page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+    pages::OpenChestOpening(pages::ChestOpening::Rewards(lastRewards, nullptr, GetRewardWay::Normal));
   }
   HideCDKEYWindows();
 }

@@ -17,7 +17,6 @@
 #include "rewards/AdSequence.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -103,7 +102,7 @@ void ZorvLevelGiftWindow::WatchSuccess() {
   if (next == -1 || !canGet || next != curLvl) return;
   const ZorvLevelUpConfiguredData* row = LevelGiftData()->GetCharacterLevelUpData(curLvl);
   if (row == nullptr || !row->rwd_box_id || row->rwd_box_id->empty() || *row->rwd_box_id == "-1") return;
-  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({*row->rwd_box_id}, nullptr, false);
+  pages::OpenChestOpening(pages::ChestOpening::Chests({*row->rwd_box_id}, false));
   SavelastLvfGift();
 }
 

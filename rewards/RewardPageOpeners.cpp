@@ -9,7 +9,7 @@
 #include "rewards/LevelGift.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "rewards/reveal/RevealPageOpener.h"
 #include "services/net/GameGate.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -55,9 +55,5 @@ void RegisterRewardPageOpeners() {
                           if (auto* window = HubWindow<ZorvLevelGiftWindow>(hub)) window->ShowLvGiftWindow(std::move(args.rewardTaken));
                         }));
   PageOpeners::Register(pages::kBuyStrength, PageOpeners::Opener<pages::BuyStrength>(&OpenBuyStrength));
-  PageOpeners::Register(pages::kChestOpening,
-                        PageOpeners::Opener<pages::ChestOpening>([](ZorvCommonPopup&, pages::ChestOpening& args) {
-                          chestPlayingUIManager::Shared()->OpenRewardPageChest(args.chests, args.extras.empty() ? nullptr : &args.extras,
-                                                                               std::move(args.closed));
-                        }));
+  RegisterRevealPageOpener();
 }

@@ -13,6 +13,7 @@
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
 #include "testing/PopupHubTest.h"
+#include "testing/RewardPageKit.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -73,4 +74,42 @@ TEST_F(RewardPagesTest, TheBuyStaminaPageShowsItsCountAndTheFaceThisDeviceCanUse
   EXPECT_FALSE(window->strengthPageShown);
 }
 
+// Each form a caller hands the reveal page by its id reaches the page as that form's show; a
+// page-closed callback runs once the page has shown everything.
+TEST_F(RewardPagesTest, EachFormOpensItsShowOnTheRevealPageAndItsPageClosedCallbackRunsWhenItCloses) {
+  ASSERT_NE(hub, nullptr);
+  struct Case {
+    const char* what;
+    pages::ChestOpening args;
+    ZorvReward revealed;
+    std::vector<std::string> chests;
+  };
+  int closed = 0;
+  auto count = [&closed] { ++closed; };
+  const std::vector<Case> cases = {
+      {"one reward", pages::ChestOpening::OneReward({"t004", 1}, count, GetRewardWay::Normal), {"t004", 1}, {}},
+      {"a list the page queues", pages::ChestOpening::Rewards({{"t004", 2}}, nullptr, GetRewardWay::Normal, count), {"t004", 2}, {}},
+      {"chests, each tapped", pages::ChestOpening::Chests({"b001", "b001"}, false, count), {}, {"b001", "b001"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    closed = 0;
+    pages::OpenChestOpening(c.args);
+    chestPlayingUIManager* page = chestPlayingUIManager::chestPlayingUIManagerInstance();
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->pageUI(), nullptr) << "the page opened";
+    if (!c.chests.empty()) {
+      EXPECT_EQ(page->m_ChestList, c.chests);
+    }
+    if (!c.revealed.rewardType.empty()) {
+      EXPECT_EQ(page->lastRevealed, c.revealed);
+      engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); });
+      EXPECT_EQ(closed, 1) << "its closing ran once";
+    }
+    engine::Object::Destroy(page->gameObject());
+    Step();
+  }
+}
+
 }  // namespace
+

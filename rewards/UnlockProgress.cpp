@@ -22,7 +22,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/time/Time.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "services/net/GameLanguageIP.h"
@@ -639,5 +639,5 @@ void ZorvUnlockEquip::ShowUnlockReward() {
   }
   const ZorvReward reward = duplicateResultRewardList[static_cast<std::size_t>(UnlockEquip_i)];
   ++UnlockEquip_i;
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, [this] { ShowUnlockReward(); }, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, [this] { ShowUnlockReward(); }, GetRewardWay::Normal));
 }

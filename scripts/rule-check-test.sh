@@ -61,5 +61,16 @@ check passes store-purchases "a page buying through the store" blindbox/Planted.
 check passes store-purchases "the store's own purchase" services/store/Planted.cpp \
   'ZorvBillingService::SharedZorvBillingService().Purchase(product, done, failed, -1);'
 
+check refuses reveal-by-id "a page including the reveal page" shop/Planted.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
+check refuses reveal-by-id "an include spelt otherwise" home/Planted.h '  #  include <rewards/reveal/chestPlayingUIManager.h>'
+check refuses reveal-by-id "a service calling the page" services/payment/Planted.cpp \
+  'chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, nullptr, GetRewardWay::Normal);'
+check refuses reveal-by-id "a main-job stage calling the page" app/stages/Planted.cpp 'auto* page = chestPlayingUIManager::Shared();'
+check refuses reveal-by-id "the rest of rewards/" rewards/Planted.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
+check passes reveal-by-id "the page's own folder" rewards/reveal/Planted.cpp 'chestPlayingUIManager* page = chestPlayingUIManager::Shared();'
+check passes reveal-by-id "the composition root" startup/Planted.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
+check passes reveal-by-id "a test" shop/Planted_test.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
+check passes reveal-by-id "a page opened by its id" shop/Planted.cpp 'pages::OpenChestOpening(pages::ChestOpening::Chests({chest}, false));'
+
 [ $failures -eq 0 ] && echo "rule-check-test: the rule check refuses every planted line and lets the rest through"
 exit $((failures > 0))

@@ -2,7 +2,8 @@
 # The house rules of docs/ARCHITECTURE.md that a grep can hold. Prints every line that breaks one
 # and fails when there is one.
 #
-#   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases (default: all)
+#   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id
+#                                 (default: all)
 #
 #   reward-codes     a reward code the code names itself is a RewardCode constant
 #                    (core/RewardCodeNames.inc), never a literal such as "q000"
@@ -10,11 +11,14 @@
 #                    (core/AnalyticsEventNames.inc), never by a literal name
 #   store-purchases  a page buys through Store (core/services/Store.h), never through the billing
 #                    service or the purchase road behind it
+#   reveal-by-id     the reveal page is opened by its page id: no file outside rewards/reveal/ and
+#                    startup/ includes rewards/reveal/chestPlayingUIManager.h or calls
+#                    chestPlayingUIManager::Shared()
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
 # after `//` is a comment and counts for nothing.
 set -euo pipefail
 
-rules="reward-codes analytics-names store-purchases"
+rules="reward-codes analytics-names store-purchases reveal-by-id"
 if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 cd "${1:-$scripts/..}"
@@ -34,11 +38,14 @@ codeLines() {
     '' "${folders[@]}" | sed -E 's#//.*##'
 }
 
-# refuse RULE WHY PATTERN FOLDERS...: the lines of FOLDERS matching PATTERN break RULE.
+# refuse RULE WHY PATTERN FOLDERS...: the lines of FOLDERS matching PATTERN break RULE, but those
+# of the files whose paths `spared` (an extended pattern, empty for none) matches.
+spared=''
 refuse() {
   local rule=$1 why=$2 pattern=$3 lines
   shift 3
   lines=$(codeLines "$@" | grep -E "^[^:]+:[0-9]+:.*$pattern" || true)
+  if [ -n "$spared" ] && [ -n "$lines" ]; then lines=$(grep -vE "^($spared)" <<<"$lines" || true); fi
   if [ -n "$lines" ]; then
     echo "rule-check: $rule: $why:"
     echo "$lines"
@@ -69,6 +76,14 @@ for rule in $rules; do
       road='(ZorvBillingService\b.*\b(Purchase|PurchaseDiamondShort)\s*\(|PurchaseManager<|purchase_road::|StartChannelPurchase\s*\(|SimulatedPurchase\s*\()'
       # shellcheck disable=SC2086
       refuse store-purchases "buy through Store::Shared() (core/services/Store.h)" "$road" $pageFolders ;;
+    reveal-by-id)
+      # The page's own folder and the composition root reach the page; everyone else opens it by
+      # pages::kChestOpening and asks RevealPage (core/services/) what it shows.
+      page='(#\s*include\s*[<"]rewards/reveal/chestPlayingUIManager\.h[">]|\bchestPlayingUIManager::Shared\s*\()'
+      spared='rewards/reveal/'
+      # shellcheck disable=SC2086
+      refuse reveal-by-id "open the reveal page by pages::kChestOpening (ui/popups/PageIds.h)" "$page" ${gameFolders/startup/}
+      spared='' ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac
 done

@@ -8,9 +8,9 @@
 #include "core/tables/meta/EventShopTables.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/season/Market_Panel_Redeem.h"
+#include "ui/popups/PageIds.h"
 
 using Quillon::PlayerPrefs;
 
@@ -21,12 +21,9 @@ namespace {
 ZorvUserInfoService& SeasonalShopRulesUser() { return *Factory()->GetZorvUserInfoService(); }
 
 // Show: the chest page takes `chests`; its queue is written inside the caller's one write.
-void ShowChests(const std::vector<std::string>& chests, bool quick) {
-  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chests, nullptr, quick);
-}
-
-void AfterClose(std::function<void()> onClose) {
-  chestPlayingUIManager::Shared()->SetCloseChestPlayingUICallBack(std::move(onClose));
+// `onClose` runs when the page closes.
+void ShowChests(std::vector<std::string> chests, bool quick, std::function<void()> onClose) {
+  pages::OpenChestOpening(pages::ChestOpening::Chests(std::move(chests), quick, std::move(onClose)));
 }
 
 }  // namespace
@@ -49,18 +46,17 @@ bool OpenOneSummerChest(SummerService& summer, std::function<void()> onClose) {
     PlayerPrefs::OneWrite together;
     if (free >= 1) {
       summer.SetSummerFreeChestCount(free - 1);
-      ShowChests({std::string(SummerService::NormalChestName)}, false);
+      ShowChests({std::string(SummerService::NormalChestName)}, false, std::move(onClose));
     } else if (paid >= 1) {
       summer.AddSummerMarketRMBChestCount(-1);
-      ShowChests({std::string(SummerService::RmbChestName)}, false);
+      ShowChests({std::string(SummerService::RmbChestName)}, false, std::move(onClose));
     } else {
       summer.AddSummerMarketChestCount(-1);
-      ShowChests({std::string(SummerService::NormalChestName)}, false);
+      ShowChests({std::string(SummerService::NormalChestName)}, false, std::move(onClose));
     }
   }
   if (free >= 1) FlurryStatisticsGame::SummerEvent_OpenFreeSummerChest();
   else FlurryStatisticsGame::SummerChest_Use_Way_OpenChest(1);
-  AfterClose(std::move(onClose));
   return true;
 }
 
@@ -74,10 +70,9 @@ bool OpenSummerChests(SummerService& summer, int count, std::function<void()> on
     PlayerPrefs::OneWrite together;
     summer.AddSummerMarketRMBChestCount(-fromPaid);
     summer.AddSummerMarketChestCount(fromPaid - count);
-    ShowChests(chests, false);
+    ShowChests(chests, false, std::move(onClose));
   }
   FlurryStatisticsGame::SummerChest_Use_Way_OpenChest(count);
-  AfterClose(std::move(onClose));
   return true;
 }
 
@@ -125,20 +120,19 @@ bool OpenOneNurseChest(std::function<void()> onClose) {
     if (free >= 1) {
       user.SetFreeNurseChestCount(free - 1);
       FlurryStatisticsGame::HuShiEvent_OpenFreeHuShiChest(NurseChestTotal());
-      ShowChests({std::string(kNurseChest)}, false);
+      ShowChests({std::string(kNurseChest)}, false, std::move(onClose));
     } else {
       FlurryStatisticsGame::HuShiEvent_OpenHuShiChest(NurseChestTotal());
       if (sale >= 1) {
         user.AddNurseSaleChestCount(-1);
-        ShowChests({std::string(kNurseSaleChest)}, false);
+        ShowChests({std::string(kNurseSaleChest)}, false, std::move(onClose));
       } else {
         user.AddNurseChestCount(-1);
-        ShowChests({std::string(kNurseChest)}, false);
+        ShowChests({std::string(kNurseChest)}, false, std::move(onClose));
       }
     }
   }
   if (user.GetFreeNurseChestCount() < 1) FlurryStatisticsGame::HuShiChest_Use_Way_OpenChest(1);
-  AfterClose(std::move(onClose));
   return true;
 }
 
@@ -151,10 +145,9 @@ bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
     PlayerPrefs::OneWrite together;
     user.AddNurseSaleChestCount(-fromSale);
     if (count > fromSale) user.AddNurseChestCount(fromSale - count);
-    ShowChests(ChestList(sale, count, kNurseSaleChest, kNurseChest), quick);
+    ShowChests(ChestList(sale, count, kNurseSaleChest, kNurseChest), quick, std::move(onClose));
   }
   FlurryStatisticsGame::HuShiChest_Use_Way_OpenChest(count);
-  AfterClose(std::move(onClose));
   return true;
 }
 

@@ -25,7 +25,7 @@
 #include "services/payment/PagePurchase.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/popups/ZorvCommonPopup.h"

@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 
 void ShopRewards::ShowOnRewardPage(const std::vector<ZorvReward>* rewards, std::function<void()> onClose) {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(rewards);
-  page->SetCloseChestPlayingUICallBack(std::move(onClose));
-  page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::Rewards(rewards != nullptr ? *rewards : std::vector<ZorvReward>{}, nullptr,
+                                                       GetRewardWay::Normal, std::move(onClose)));
 }
 
 void ShopRewards::RunOnce(std::function<void()>& callback) {

@@ -28,7 +28,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/SlotPages.h"
 #include "ui/controls/MyButton.h"
@@ -151,7 +151,7 @@ void ZorvMarketChestBuy::BuyButton() {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_BUY_CHEST, 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
-  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({row.id}, nullptr, false);
+  pages::OpenChestOpening(pages::ChestOpening::Chests({row.id}, false));
   StartRoutine("DelayUnlcokButton", DelayUnlcokButton());
 }
 

@@ -37,7 +37,6 @@
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameLanguageIP.h"
 #include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
@@ -459,15 +458,12 @@ void ZorvMarketSale::RevealQueued(const std::vector<ZorvReward>& waiting, std::f
     if (then) then();
     return;
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&waiting);
-  page->ShowQueuedRewardPage(std::move(then), GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(waiting, std::move(then), GetRewardWay::Normal));
 }
 
 void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
   const std::string id = moneytype;
   const ZorvMarketFunctionData* row = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(id);
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
   if (id == kChangeName) {
     BuyChangNameSuccess();
   } else if (id == kChangeGender) {
@@ -481,7 +477,7 @@ void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
       ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
       RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
     }
-    page->ChestRwdShowNEW(reward, nullptr, GetRewardWay::Normal);
+    pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, nullptr, GetRewardWay::Normal));
     Report(id);
   }
   moneytype.clear();
@@ -493,16 +489,16 @@ void ZorvMarketSale::PayFail(const std::string& /*payType*/) {
 }
 
 void ZorvMarketSale::BuyChangNameSuccess() {
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW({"checknameticks", 1}, [] {
+  pages::OpenChestOpening(pages::ChestOpening::OneReward({"checknameticks", 1}, [] {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kNaming, {false, false});
-  }, GetRewardWay::Normal);
+  }, GetRewardWay::Normal));
   Report(kChangeName);
 }
 
 void ZorvMarketSale::BuyGenderCardSuccess() {
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW({RewardCode::GENDER_CARD, 1}, [] {
+  pages::OpenChestOpening(pages::ChestOpening::OneReward({RewardCode::GENDER_CARD, 1}, [] {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kGender, {});
-  }, GetRewardWay::Normal);
+  }, GetRewardWay::Normal));
   Report(kChangeGender);
 }
 
@@ -517,7 +513,7 @@ void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
     Factory()->GetTimeService()->SetLastDateTime(ZorvUserInfoService::GET_HUANHUA_CARD_TIME_KEY);
     RevealQueued({reward}, nullptr);
   } else {
-    chestPlayingUIManager::Shared()->ChestRwdShowNEW({"CardHuanHua", cards}, nullptr, GetRewardWay::Normal);
+    pages::OpenChestOpening(pages::ChestOpening::OneReward({"CardHuanHua", cards}, nullptr, GetRewardWay::Normal));
   }
   RefreshHuanHuaBar();
   Report(kHuanHua);
@@ -680,7 +676,7 @@ void ZorvMarketSale::TakeFreeChestClaim(bool byAdvert) {
     user->SetCanGetFreeChestTimes(left);
   }
   if (left < 1) Factory()->GetTimeService()->SetLastDateTime(byAdvert ? GMKeys::K_FC_AD_TIMES() : GMKeys::K_T_GET_LC());
-  if (opens) chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow({chest}, nullptr, false);
+  if (opens) pages::OpenChestOpening(pages::ChestOpening::Chests({chest}, false));
   SetFreeChestButton();
 }
 

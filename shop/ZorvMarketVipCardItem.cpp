@@ -15,7 +15,7 @@
 #include "engine/widgets/WidgetTween.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopRewards.h"
 
 void ZorvMarketVipCardItem::DescribeFields(engine::Fields<ZorvMarketVipCardItem>& fields) {
@@ -85,7 +85,6 @@ void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
       [state, self](const std::string&) {
         // Delivered by the road: the card is on and its rewards wait on the reward page's list.
         const std::vector<ZorvReward> waiting = state->rewards;
-        chestPlayingUIManager* page = chestPlayingUIManager::Shared();
         auto closed = [state, self] {
           if (self) self->SetItemBuyBtn();
           ShopRewards::RunOnce(state->BuySuccCallBack);
@@ -93,8 +92,7 @@ void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
         if (waiting.empty()) {
           closed();
         } else {
-          page->SetZorvduplicateRewardlist(&waiting);
-          page->ShowQueuedRewardPage(closed, GetRewardWay::Normal);
+          pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(waiting, closed, GetRewardWay::Normal));
         }
         if (self && self->IsInHome) self->ClickClose();
       },

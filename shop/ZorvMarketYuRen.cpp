@@ -33,7 +33,7 @@
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "shop/ZorvMarketYuRenDuiHuan.h"
@@ -238,7 +238,7 @@ std::string ZorvMarketYuRen::GetYuRenChestID() {
 
 void ZorvMarketYuRen::Hand(std::vector<std::string> chests) {
   lastOpened_ = chests;
-  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chests, nullptr, false);
+  pages::OpenChestOpening(pages::ChestOpening::Chests(chests, false));
 }
 
 void ZorvMarketYuRen::OpenYuRenChest() {

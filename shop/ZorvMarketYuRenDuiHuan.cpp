@@ -18,7 +18,7 @@
 #include "engine/widgets/Label.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -162,15 +162,13 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
       RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {reward.rewardType.substr(1), "yr_duihuan"});
     }
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(shown_.get());
   engine::Ref<ZorvMarketYuRenDuiHuan> self(this);
-  page->SetCloseChestPlayingUICallBack([self, kept = shown_, callback = std::move(CallBack)] {
-    if (!self) return;
-    if (self->_YuRenPageControl) self->_YuRenPageControl->RefreshYuRenBi();
-    if (callback) callback();
-  });
-  page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(
+      shown_ ? *shown_ : std::vector<ZorvReward>{}, nullptr, GetRewardWay::Normal, [self, kept = shown_, callback = std::move(CallBack)] {
+        if (!self) return;
+        if (self->_YuRenPageControl) self->_YuRenPageControl->RefreshYuRenBi();
+        if (callback) callback();
+      }));
 }
 
 void ZorvMarketYuRenDuiHuan::ShowHaveGotit() { Toast("GOT"); }
@@ -210,7 +208,7 @@ engine::Routine ZorvMarketYuRenDuiHuan::WatchADGetYRCoin() {
 
 void ZorvMarketYuRenDuiHuan::GrantDailyGift() {
   static const ZorvReward gift{"yurenbi", WatchADGetCoinCount};
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(gift, nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(gift, nullptr, GetRewardWay::Normal));
   Factory()->GetTimeService()->SetLastDateTime(kGiftDayKey);
 }
 

@@ -32,7 +32,7 @@
 #include "core/services/ScreenRecorder.h"
 #include "photo/IOSHelper.h"
 #include "core/statistics/StatisticsNeighbours.h"
-#include "core/services/ChestPage.h"
+#include "core/services/RevealPage.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GameServerNeighbours.h"
 #include "core/services/SceneLoader.h"
@@ -68,7 +68,7 @@
 #include "rewards/Stamina.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "rewards/reveal/RevealPageImpl.h"
 #include "run/GamePoolNeighbours.h"
 #include "tasks/mail/ZorvMailServiceImpl.h"
 #include "tasks/messages/ZorvMessageServiceImpl.h"
@@ -148,19 +148,6 @@ class GirlPowerStamina : public StaminaService {
   void UseCount(int count) override { UIStaminaControl::UseCount(count); }
   void ShowBuyPage() override {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kBuyStrength);
-  }
-};
-
-class RevealChestPage : public ChestPage {
- public:
-  void ShowChests(const std::vector<std::string>& chestIds) override {
-    chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(chestIds, nullptr, false);
-  }
-  void RevealQueued(const std::vector<ZorvReward>& waiting, std::function<void()> onClose, GetRewardWay way) override {
-    chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-    page->SetZorvduplicateRewardlist(&waiting);
-    page->SetCloseChestPlayingUICallBack(std::move(onClose));
-    page->ShowQueuedRewardPage(nullptr, way);
   }
 };
 
@@ -306,6 +293,10 @@ ZorvServiceCreators ZorvCreators() {
   c.pushNotificationService = [] { return ZorvPushNotificationService::SharedZorvPushNotificationService(); };
   c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
   c.mailService = MakeServiceCreator<ZorvMailServiceImpl, ZorvMailService>();
+  c.revealPage = MakeServiceCreator<RevealPageImpl, RevealPage>();
+  c.sceneLoader = MakeServiceCreator<MgrLoadSceneLoader, SceneLoader>();
+  c.staminaService = MakeServiceCreator<GirlPowerStamina, StaminaService>();
+  c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -380,9 +371,6 @@ void ComposeGameServices() {
   ZorvServerTimeService::SetShared([] { return ZorvServerTimeServiceImpl::SharedZorvServerTimeService(); });
   IHeroineState::Install(std::make_unique<SceneHeroineState>());
   IPoolNeighbours::Install(std::make_unique<GamePoolNeighbours>());
-  SceneLoader::Install(std::make_unique<MgrLoadSceneLoader>());
-  StaminaService::Install(std::make_unique<GirlPowerStamina>());
-  ChestPage::Install(std::make_unique<RevealChestPage>());
   AddPaidGoodsSellers();
   PreloadNeighbours::UsePageWarmers(&WarmRunScenePages, [] {
     // The scene's own page only, as with the HUD.
@@ -395,7 +383,6 @@ void ComposeGameServices() {
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
-  ScreenRecorder::Use([]() -> ScreenRecorder* { return IOSHelper::shareInstance(); });
   Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
   // The launch makes these subscriptions too (once a process); a program that never launches
   // still pauses the sound for an advert and counts its views.

@@ -20,7 +20,7 @@
 #include "rewards/FreeCoins.h"
 #include "rewards/GiftCodes.h"
 #include "rewards/LevelGift.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
 #include "services/time/ZorvServerTimeServiceImpl.h"
 #include "engine/widgets/Label.h"
 #include "ui/UiPages.h"
@@ -32,11 +32,11 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // FinishPage: taps through the reveal page until it closes.
 void FinishPage() {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && page->pageUI() != nullptr; ++guard) {
-    if (page->Shown("OpenButton")) page->OpenTreasureChest();
+  RevealPage* page = Factory()->GetRevealPage();
+  for (int guard = 0; guard < 20 && page->IsOpen(); ++guard) {
+    if (page->WaitsForTap()) page->TapChest();
     engine::Loop::Run(180, kFrame);
-    page->ContinueOpenTreasureChest();
+    page->Continue();
     engine::Loop::Run(1, kFrame);
   }
 }

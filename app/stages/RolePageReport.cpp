@@ -24,7 +24,7 @@
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/SkinPurchasePanels.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -32,10 +32,10 @@ constexpr float kRolePageReportFrame = 1.0f / 60.0f;
 
 // TapThroughRewards: the player taps Continue on the reward page until it closes.
 void TapThroughRewards() {
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && reveal->pageUI() != nullptr; ++guard) {
+  RevealPage* reveal = Factory()->GetRevealPage();
+  for (int guard = 0; guard < 20 && reveal->IsOpen(); ++guard) {
     engine::Loop::Run(180, kRolePageReportFrame);
-    reveal->ContinueOpenTreasureChest();
+    reveal->Continue();
     engine::Loop::Run(1, kRolePageReportFrame);
   }
 }

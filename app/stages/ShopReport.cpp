@@ -25,7 +25,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "core/ZorvServerTimeService.h"
 #include "engine/time/Loop.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
 #include "core/services/ZorvToolService.h"
 #include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/BuyCoinPanel.h"
@@ -63,15 +63,15 @@ std::string TabShown(const MarketUiJump& jump) {
 }
 
 void FinishRewardPage() {
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 120 && page->pageUI() != nullptr; ++guard) {
-    if (page->Shown("OpenButton")) {
-      page->OpenTreasureChest();  // a closed chest waits for its tap
+  RevealPage* page = Factory()->GetRevealPage();
+  for (int guard = 0; guard < 120 && page->IsOpen(); ++guard) {
+    if (page->WaitsForTap()) {
+      page->TapChest();  // a closed chest waits for its tap
       engine::Loop::Run(180, kFrame);
       continue;
     }
     engine::Loop::Run(180, kFrame);
-    page->ContinueOpenTreasureChest();
+    page->Continue();
     engine::Loop::Run(1, kFrame);
   }
 }

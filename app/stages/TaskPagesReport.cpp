@@ -9,7 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Loop.h"
 #include "engine/widgets/Label.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "core/services/RevealPage.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 #include "taskpages/signin/ZorvSignInUI.h"
@@ -57,10 +57,10 @@ std::string SignIn() {
   for (const ZorvReward& reward : page->lastRewards) {
     granted += (granted.empty() ? "" : ", ") + reward.rewardType + " x" + std::to_string(reward.rewardCount);
   }
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && reveal->pageUI() != nullptr; ++guard) {
+  RevealPage* reveal = Factory()->GetRevealPage();
+  for (int guard = 0; guard < 20 && reveal->IsOpen(); ++guard) {
     Frames(180);
-    reveal->ContinueOpenTreasureChest();
+    reveal->Continue();
     Frames(1);
   }
   const int coinsAfter = Factory()->GetZorvUserInfoService()->GetCoinCount();
@@ -75,10 +75,10 @@ std::string SignIn() {
 
 // FinishReveal: the player taps through the reward-reveal page.
 void FinishReveal() {
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  for (int guard = 0; guard < 20 && reveal->pageUI() != nullptr; ++guard) {
+  RevealPage* reveal = Factory()->GetRevealPage();
+  for (int guard = 0; guard < 20 && reveal->IsOpen(); ++guard) {
     Frames(180);
-    reveal->ContinueOpenTreasureChest();
+    reveal->Continue();
     Frames(1);
   }
 }

@@ -3,8 +3,8 @@
 // `Install()` here, so each keeps only its fallback of its own.
 //
 // Example:
-//   using Slot = InstalledService<SceneLoader, UncomposedLoader>;
-//   SceneLoader& SceneLoader::Shared() { return Slot::Shared(); }
+//   using Slot = InstalledService<AccountPages, AccountPages>;
+//   AccountPages& AccountPages::Shared() { return Slot::Shared(); }
 #pragma once
 
 #include <memory>

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "rewards/AdSequence.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 
 bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bool bigCell, std::function<void()> closed) {
   if (mode.State(level) != TiaoZhanZhuangTai::COMPLETED) return false;
@@ -18,7 +18,7 @@ bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bo
   // level claimed.
   mode.SetRewardGot(level);
   mode.ReportClaim(reward, level, bigCell);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, std::move(closed), GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, std::move(closed), GetRewardWay::Normal));
   return true;
 }
 

@@ -22,7 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageRules.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/rewards/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -173,7 +173,7 @@ void ZorvEventRewardPageController::CloseEventRewardPage() {
     const std::vector<ZorvReward> rewards = std::exchange(duplicateResultRewardList, {});
     // Kept in the save since the page opened: the reveal page shows them from there, grants what
     // it shows and runs the completion when it has shown everything.
-    chestPlayingUIManager::Shared()->OpenRewardPageChest(chests, &rewards, std::move(completion), true);
+    pages::OpenChestOpening(pages::ChestOpening::ChestPool(chests, rewards, std::move(completion), true));
   } else if (completion) {
     completion();
   }

@@ -21,7 +21,6 @@
 #include "home/messages/ZorvMessageBox.h"
 #include "rewards/FreeCoins.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "core/services/Market_Data.h"
@@ -168,24 +167,18 @@ void HomeNeighbours::ShowNewGiveName(bool canSignIn) {
 
 void HomeNeighbours::ShowUnlockPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowUnlockPage " + std::to_string(rewards.size()));
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetUnlockRewardlistlist(&rewards);
-  page->ShowUnlockPage(nullptr);
+  pages::OpenChestOpening(pages::ChestOpening::Unlocks(rewards, nullptr));
 }
 
 void HomeNeighbours::ShowChestPage(const std::vector<std::string>& chestIds, bool popAll, std::function<void()> onClose) {
   Open("ShowChestPage " + Join(chestIds) + (popAll ? " (all at once)" : ""));
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->NEWZorvUITreasureChestPageShow(chestIds, nullptr, popAll);
-  page->SetCloseChestPlayingUICallBack(std::move(onClose));
+  pages::OpenChestOpening(pages::ChestOpening::Chests(chestIds, popAll, std::move(onClose)));
 }
 
 void HomeNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards) {
   Open("ShowRewardPage " + std::to_string(rewards.size()));
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&rewards);
   // They were read from "K_G_RL" and wait there still; queueing them again would pay them twice.
-  page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(rewards, nullptr, GetRewardWay::Normal));
 }
 
 void HomeNeighbours::ShowInstl(std::function<void()> success, std::function<void(std::string)> fail) {

@@ -16,7 +16,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 
 using Names = ZorVNotificationConstant;
@@ -129,7 +129,5 @@ void MailPageManager::ReceiveAllSystemMail() {
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("MailPageManager: the received mails were not written");
   RefreshSystemMails();
   if (gifts.empty()) return;
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&gifts);
-  page->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(std::move(gifts), nullptr, GetRewardWay::Normal));
 }

@@ -30,7 +30,7 @@
 #include "home/messages/MailPageManager.h"
 #include "home/messages/ZorvMessageDetailPageManager.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -415,11 +415,9 @@ void ZorvMessageBoxUIManager::GetAllMessageReward() {
     RewardPopDelegate();
     return;
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&grants);
-  page->ShowQueuedRewardPage([box = engine::Ref<ZorvMessageBoxUIManager>(this)] {
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(grants, [box = engine::Ref<ZorvMessageBoxUIManager>(this)] {
     if (box) box->RewardPopDelegate();
-  }, GetRewardWay::Normal);
+  }, GetRewardWay::Normal));
 }
 
 void ZorvMessageBoxUIManager::RewardPopDelegate() {

@@ -285,7 +285,7 @@ void VwDialogs4BattlePause::RetryGame() {
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
-  SceneLoader::Shared().GoGameScene();
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) loader->GoGameScene();
 }
 
 // ---- touch sensitivity -------------------------------------------------------------------------

@@ -30,7 +30,7 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
@@ -621,10 +621,8 @@ void HairButtonItem::ClickMissonGetBth() {
 void HairButtonItem::SuccessBuyCallBack(const std::string& /*text*/) {
   if (!itemHairId.empty()) {
     const std::vector<ZorvReward> rewards{ZorvReward{itemHairId, 1}};
-    chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-    reveal->SetZorvduplicateRewardlist(&rewards);
     engine::Ref<HairButtonItem> self = this;
-    reveal->ShowRewardPage([self] { if (self) self->SetHairToOwnInList(); }, GetRewardWay::Normal);
+    pages::OpenChestOpening(pages::ChestOpening::Rewards(rewards, [self] { if (self) self->SetHairToOwnInList(); }, GetRewardWay::Normal));
   }
   if (ZorvGetUserICONByMissonTips* window = ZorvGetUserICONByMissonTips::Window()) window->CloseWindows();
 }

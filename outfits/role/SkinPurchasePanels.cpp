@@ -37,7 +37,7 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
@@ -147,7 +147,7 @@ engine::Tween SlidePanel(engine::Tween& running, engine::Transform* panel, engin
 
 // GrantOnRewardPage: one item on the reward page (which grants it as it shows), then `closed`.
 void GrantOnRewardPage(const std::string& id, std::function<void()> closed) {
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(ZorvReward{id, 1}, std::move(closed), GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{id, 1}, std::move(closed), GetRewardWay::Normal));
 }
 // ReadCostWay: the ways of paying that both panels tell apart, from a skin's cost type.
 template <class Panel>

@@ -17,7 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "outfits/role/RolePageNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -129,11 +129,11 @@ void ZorvLoveSinginWindows::GetLoveChest() {
   }
   LoveTempReward = GetRealReward();
   if (GetLoveHairCallBack) CloseWindows();
-  chestPlayingUIManager::Shared()->NEWZorvUITreasureChestPageShow(
-      {GetBoxNameFromReward(LoveTempReward)}, [self = engine::Ref<ZorvLoveSinginWindows>(this)] {
-        if (self) self->LoveCallBack();
-      },
-      false);
+  pages::ChestOpening chest = pages::ChestOpening::Chests({GetBoxNameFromReward(LoveTempReward)}, false);
+  chest.closed = [self = engine::Ref<ZorvLoveSinginWindows>(this)] {
+    if (self) self->LoveCallBack();
+  };
+  pages::OpenChestOpening(std::move(chest));
   gmTime()->SetLastDateTime(GMKeys::K_T_LOVE_C);
 }
 

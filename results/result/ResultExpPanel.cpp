@@ -26,12 +26,12 @@
 #include "results/ResultsNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "rewards/reveal/OpenChestPool.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "core/services/ZorvEventService.h"
 #include "services/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "ui/helpers/ViewHelpers.h"
+#include "core/services/RevealPage.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -444,7 +444,7 @@ void ResultExpPanel::RolePageScoreMultiplierUp() {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (!chestIdList.empty()) {
     OpenChestPool::sharedOpenChest()->SetNeedOpenChestList(chestIdList);
-    chestPlayingUIManager::Shared();  // the chest page of the scene hears the post
+    if (RevealPage* reveal = Factory()->GetRevealPage()) reveal->MakeReady();  // the scene's page hears the post
     NotificationCenter::Post(this, Names::ZORV_UI_OPEN_CHESTS);
     neighbours.ClearNeedOpenChest();
   }

@@ -894,7 +894,7 @@ void ResultPage::ReturnHomePage() {
 engine::Routine ResultPage::ShowSwicthSceneLoadingCover() {
   Post(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
   co_await engine::WaitForSeconds(0.5);
-  SceneLoader::Shared().GoHomeScene();
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) loader->GoHomeScene();
 }
 
 void ResultPage::ShowInstlADSuccess() {

@@ -137,5 +137,5 @@ void ResultPageDetail::startGameNoChangeScen() {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();
   statistics->ClearCurrentData();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->StopBGM("BGM_ResultPage");
-  SceneLoader::Shared().GoGameScene();
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) loader->GoGameScene();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -249,7 +250,6 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
       ++pages;
       game_->ShowBuyPage();
     }
-    std::unique_ptr<StaminaService> Game() { return std::move(game_); }
     int charges = 0;
     int pages = 0;
 
@@ -263,9 +263,19 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
   const int level = std::exchange(role->level, 60);
-  auto installed = std::make_unique<ShortOfStamina>(StaminaService::Install(nullptr));
-  ShortOfStamina* stamina = installed.get();
-  StaminaService::Install(std::move(installed));
+  // The game's stamina behind the fake, made by the composed creator, so its buy page is the game's.
+  std::optional<ZorvServiceCreators> composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+  ASSERT_TRUE(composed.has_value());
+  ShortOfStamina* stamina = nullptr;
+  ZorvServiceCreators creators = *composed;
+  creators.staminaService.make = [&stamina, game = composed->staminaService.make]() -> std::unique_ptr<StaminaService> {
+    auto made = std::make_unique<ShortOfStamina>(game());
+    stamina = made.get();
+    return made;
+  };
+  ZorvServiceFactory::SetServiceCreators(creators);
+  ASSERT_NE(Factory()->GetStaminaService(), nullptr);
+  ASSERT_NE(stamina, nullptr) << "the locator makes the stamina on its first request";
   engine::GameObject* hub = UiPages::Load(UiPages::kCommonPopup, nullptr);
   ASSERT_NE(hub, nullptr);
   Step();
@@ -278,7 +288,7 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   EXPECT_TRUE(page->gameObject()->activeInHierarchy()) << "the hub shows it";
   EXPECT_EQ(stamina->charges, 0);
   EXPECT_FALSE(MyButton::isFreeze()) << "no start waits";
-  StaminaService::Install(stamina->Game());
+  ZorvServiceFactory::SetServiceCreators(composed);
   role->level = level;
 }
 
@@ -300,7 +310,7 @@ TEST_F(GameStarterTest, TheCurrentCharactersLevelDecidesWhetherAStartSpendsTheSt
   for (const auto& [level, spent] : {std::pair{52, use}, std::pair{51, 0}, std::pair{60, use}}) {
     SCOPED_TRACE(level);
     role->level = level;
-    StaminaService& stamina = StaminaService::Shared();
+    StaminaService& stamina = *Factory()->GetStaminaService();
     if (stamina.GetCurrentCount() < use) stamina.UseCount(-use);
     const int held = stamina.GetCurrentCount();
     auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();

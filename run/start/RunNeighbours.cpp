@@ -1,5 +1,8 @@
 #include "run/start/RunNeighbours.h"
 
+#include <string>
+#include <string_view>
+
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -10,6 +13,7 @@
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/log/Log.h"
 #include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"

@@ -23,7 +23,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "core/services/GetRewardWay.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/account/ByteSDKManager.h"
 #include "services/account/XiaoMiSDKManager.h"
 #include "services/payment/channels/BSGSDKManager.h"
@@ -402,8 +402,8 @@ void ZorvRealNameTipsWindows::GetReward() {
   stats.SetAccountIsRealName(true);
   const ZorvReward reward = FirstVerificationReward(WeaponRewardISOwn());
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(
-      reward, [self] { if (self) self->GetRewardSuccessCallBack(); }, GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(
+      reward, [self] { if (self) self->GetRewardSuccessCallBack(); }, GetRewardWay::Normal));
 }
 
 ZorvReward ZorvRealNameTipsWindows::FirstVerificationReward(bool weaponOwned) {

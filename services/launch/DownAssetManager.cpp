@@ -213,7 +213,11 @@ void DownAssetManager::IniteALLDate() {
   FBSDK::shareInstance()->Init();
   ZorvBillingService::Init();
   LaunchScreen::Get().ShowDownLoadUi();
-  ScreenRecorder::Shared().Init();
+  if (ScreenRecorder* recorder = Factory()->GetScreenRecorder()) {
+    recorder->Init();
+  } else {
+    engine::Log::Error("launch: no screen recorder stands to start");
+  }
   GameGate::sharedInstance()->InitData();
   Passed("start-up");
   GameEntranceAndInitAD();

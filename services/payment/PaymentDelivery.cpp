@@ -7,7 +7,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ChestPage.h"
+#include "ui/popups/PageIds.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
@@ -118,7 +118,7 @@ void RevealQueued(std::function<void()> onClose, GetRewardWay way) {
     return;
   }
   // They wait on the queue already: the page grants them from there, never queues them again.
-  ChestPage::Shared().RevealQueued(waiting, std::move(onClose), way);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(waiting, nullptr, way, std::move(onClose)));
 }
 
 int TakeQueued(const std::vector<ZorvReward>& rewards) {

@@ -11,7 +11,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "core/services/ProgressReports.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -105,12 +105,10 @@ void Market_Panel_Chest::Hand(std::vector<std::string> chests, bool NeedPopAllRe
   // The counters above waited for this one save write.
   MarketPanelChestMarket()->HoldSaves(false);
   lastOpened_ = chests;
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->NEWZorvUITreasureChestPageShow(chests, nullptr, NeedPopAllReward);
   engine::Ref<Market_Panel_Chest> self(this);
-  page->SetCloseChestPlayingUICallBack([self] {
+  pages::OpenChestOpening(pages::ChestOpening::Chests(chests, NeedPopAllReward, [self] {
     if (self) self->CloseRewardCallBack();
-  });
+  }));
 }
 
 void Market_Panel_Chest::ClickOpen1() {

@@ -16,7 +16,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Chest.h"
 #include "shop/season/Market_Panel_Model.h"
@@ -184,7 +184,7 @@ void Market_Panel_Manager::ClickGetFirstEnterReward() {
                      : market->CurMarketType == Market_Data::HolidayMarketType::Halloween ? "a532"
                                                                                           : "";
   gift_ = std::make_shared<ZorvReward>(ZorvReward{code, 1});
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, nullptr, GetRewardWay::HolidayMarket);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(*gift_, nullptr, GetRewardWay::HolidayMarket));
   ShowObject(FirstEnterRewardWindow, false);
 }
 

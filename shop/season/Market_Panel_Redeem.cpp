@@ -15,7 +15,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -345,7 +345,7 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
   }
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, {data.DuiHuanReward.rewardType, way});
   shown_ = std::make_shared<ZorvReward>(data.DuiHuanReward);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(*shown_, std::move(DuiHuanSuccessDo), GetRewardWay::HolidayMarket);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(*shown_, std::move(DuiHuanSuccessDo), GetRewardWay::HolidayMarket));
 }
 
 void Market_Panel_Redeem::ShowSimplePopup(const std::string& tips) { MarketPanelRedeemToast(tips); }

@@ -12,7 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"
 #include "ui/controls/MyButton.h"
@@ -208,9 +208,9 @@ void Market_Panel_Sale::WatchADSucc() {
   market->SetCanWatchADGetGoldIceTimes(market->GetCanWatchADGetGoldCoinTimes() - 1);
   gift_ = std::make_shared<ZorvReward>(ZorvReward{market->Sale界面_看广告奖励内容rewardType, market->Sale界面_看广告奖励数量});
   engine::Ref<Market_Panel_Sale> self(this);
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(*gift_, [self] {
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(*gift_, [self] {
     if (self) self->WatchADSuccessCallBack();
-  }, GetRewardWay::Normal);
+  }, GetRewardWay::Normal));
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 

@@ -24,7 +24,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "core/services/GetRewardWay.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/PageStatistics.h"
@@ -280,15 +279,12 @@ void battlePassItem_Level::Claim(bool pass) {
   if (ShowRewardHideHomePage) ShowRewardHideHomePage();
   cell->SetBtnShow(true, true);
   const std::vector<ZorvReward> shown{reward};
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  reveal->SetZorvduplicateRewardlist(&shown);
   engine::Ref<battlePassItem_Level> self(this);
   engine::Ref<battlePassItem_Reward> held(cell);
-  reveal->SetCloseChestPlayingUICallBack([self, held] {
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(shown, nullptr, GetRewardWay::BattlePass, [self, held] {
     if (held && held->GetSuccessCallBack) held->GetSuccessCallBack();
     if (self && self->GetRewardCallBack) self->GetRewardCallBack();
-  });
-  reveal->ShowQueuedRewardPage(nullptr, GetRewardWay::BattlePass);
+  }));
 }
 
 void battlePassItem_Level::SkipLevel() {

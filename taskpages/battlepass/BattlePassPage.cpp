@@ -31,7 +31,6 @@
 #include "core/services/GetRewardWay.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "taskpages/PageStatistics.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "core/services/BattlePassService.h"

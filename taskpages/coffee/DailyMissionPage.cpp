@@ -26,7 +26,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "core/services/GetRewardWay.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/net/GameLanguageIP.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "taskpages/PageStatistics.h"
@@ -404,13 +404,10 @@ void DailyMissionPageController::ClickGetWeapon() {
   page_statistics::Log(AnalyticsEvent::Get_DailyWeapon_Success_Detail, {next->locUniqueId});
   page_statistics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {next->locUniqueId, "DailyMission"});
   gameObject()->SetActive(false);
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  reveal->SetZorvduplicateRewardlist(&weapon);
   engine::Ref<DailyMissionPageController> self(this);
-  reveal->SetCloseChestPlayingUICallBack([self] {
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(weapon, nullptr, GetRewardWay::Normal, [self] {
     if (self) self->SuccessBuyItemCallBack();
-  });
-  reveal->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+  }));
 }
 
 void DailyMissionPageController::SuccessBuyItemCallBack() {

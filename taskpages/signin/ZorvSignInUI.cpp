@@ -30,7 +30,7 @@
 #include "engine/widgets/Widget.h"
 #include "core/services/GetRewardWay.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
+#include "ui/popups/PageIds.h"
 #include "services/net/GameLanguageIP.h"
 #include "taskpages/PageStatistics.h"
 #include "ui/UiPages.h"
@@ -229,13 +229,10 @@ engine::Routine ZorvSignInUIDeteailPage::Delay(std::vector<ZorvReward> rewards) 
     if (reward.rewardType == RewardCode::DIAMONDS) page_statistics::Log(AnalyticsEvent::Diamond_Get_Way_SignIn, {reward.rewardCount});
   }
   gameObject()->SetActive(false);
-  chestPlayingUIManager* reveal = chestPlayingUIManager::Shared();
-  reveal->SetZorvduplicateRewardlist(&rewards);
   engine::Ref<ZorvSignInUIDeteailPage> self(this);
-  reveal->SetCloseChestPlayingUICallBack([self] {
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(rewards, nullptr, GetRewardWay::Normal, [self] {
     if (self) self->SuccessSignInCallBack();
-  });
-  reveal->ShowQueuedRewardPage(nullptr, GetRewardWay::Normal);
+  }));
 }
 
 void ZorvSignInUIDeteailPage::RecordSignIn(const std::vector<ZorvReward>& rewards) {

@@ -27,7 +27,6 @@
 #include "home/ChooseGame.h"
 #include "layout/LayoutComponent.h"
 #include "services/rewards/RevealQueues.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
@@ -95,9 +94,7 @@ void task_tree::Claim(const NewTaskInfo& info, std::function<void()> closed) {
     Tree().SetTaskIsComplete(info.index);
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(grants), true);
   }
-  chestPlayingUIManager* page = chestPlayingUIManager::Shared();
-  page->SetZorvduplicateRewardlist(&grants);
-  page->ShowQueuedRewardPage(std::move(closed), GetRewardWay::TaskTree);
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards(grants, std::move(closed), GetRewardWay::TaskTree));
 }
 
 bool task_tree::LevelAllClaimed() {

@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/services/GetRewardWay.h"
 #include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvReward.h"
 #include "core/tables/meta/UserICON.h"
@@ -66,13 +68,84 @@ inline constexpr PageId<LevelGift> kLevelGift{"ShowLevelGiftWindow"};
 // The buy-stamina page, its paying or non-paying face by whether this device can pay.
 struct BuyStrength {};
 inline constexpr PageId<BuyStrength> kBuyStrength{"showBuyStrengthPage"};
-// The chest-opening page for `chests` and the extra rewards; `closed` runs once it has shown all.
+// The reveal page (rewards/reveal/), in the form its caller hands over. The page grants what it
+// reveals, so a claim and its grant stay one save write wherever it is opened from.
+enum class RevealForm {
+  // `chests` through the open-chest pool, then `rewards` (queued by the page first, unless
+  // `rewardsQueued` says they wait there already); `closed` runs once it has shown all.
+  ChestPool,
+  // `rewards.front()` alone, from `way`; `closed` runs when it closes.
+  OneReward,
+  // `rewards`, queued by the page first, then revealed and granted one by one.
+  Rewards,
+  // `rewards`, waiting on the reveal queue already: granted from there, never queued again.
+  QueuedRewards,
+  // The treasure-chest page on `chests`: each waits for its tap, or all open at once (`openAll`).
+  Chests,
+  // The unlock presentation of `rewards`; `closed` runs when it closes.
+  Unlocks,
+};
 struct ChestOpening {
   std::vector<std::string> chests;
-  std::vector<ZorvReward> extras;
+  std::vector<ZorvReward> rewards;
   Action closed;
+  RevealForm form = RevealForm::ChestPool;
+  GetRewardWay way = GetRewardWay::Normal;
+  bool openAll = false;
+  bool rewardsQueued = false;
+  // pageClosed: runs when the page closes, whatever form it showed; when given (even empty) it
+  // takes the place of one asked for before, unset it leaves that one.
+  std::optional<Action> pageClosed;
+
+  // ChestPool: the open-chest pool's form; `rewardsQueued` says the rewards wait on the queue.
+  static ChestOpening ChestPool(std::vector<std::string> chests, std::vector<ZorvReward> rewards, Action closed, bool rewardsQueued = false) {
+    ChestOpening args = Of(RevealForm::ChestPool, std::move(rewards), std::move(closed), GetRewardWay::Normal, std::nullopt);
+    args.chests = std::move(chests);
+    args.rewardsQueued = rewardsQueued;
+    return args;
+  }
+  static ChestOpening OneReward(ZorvReward reward, Action closed, GetRewardWay way) {
+    return Of(RevealForm::OneReward, {std::move(reward)}, std::move(closed), way, std::nullopt);
+  }
+  static ChestOpening Rewards(std::vector<ZorvReward> rewards, Action closed, GetRewardWay way, std::optional<Action> pageClosed = std::nullopt) {
+    return Of(RevealForm::Rewards, std::move(rewards), std::move(closed), way, std::move(pageClosed));
+  }
+  static ChestOpening QueuedRewards(std::vector<ZorvReward> waiting, Action closed, GetRewardWay way,
+                                    std::optional<Action> pageClosed = std::nullopt) {
+    return Of(RevealForm::QueuedRewards, std::move(waiting), std::move(closed), way, std::move(pageClosed));
+  }
+  static ChestOpening Chests(std::vector<std::string> chests, bool openAll, std::optional<Action> pageClosed = std::nullopt) {
+    ChestOpening args = Of(RevealForm::Chests, {}, nullptr, GetRewardWay::Normal, std::move(pageClosed));
+    args.chests = std::move(chests);
+    args.openAll = openAll;
+    return args;
+  }
+  static ChestOpening Unlocks(std::vector<ZorvReward> unlocks, Action closed) {
+    return Of(RevealForm::Unlocks, std::move(unlocks), std::move(closed), GetRewardWay::Normal, std::nullopt);
+  }
+
+ private:
+  static ChestOpening Of(RevealForm form, std::vector<ZorvReward> rewards, Action closed, GetRewardWay way,
+                         std::optional<Action> pageClosed) {
+    ChestOpening args;
+    args.form = form;
+    args.rewards = std::move(rewards);
+    args.closed = std::move(closed);
+    args.way = way;
+    args.pageClosed = std::move(pageClosed);
+    return args;
+  }
 };
-inline constexpr PageId<ChestOpening> kChestOpening{"OpenRewardPageChest", {}, &Closes<ChestOpening, &ChestOpening::closed>};
+// ClosesChestOpening: the answer as closed of the reveal page: both of its callbacks.
+inline void ClosesChestOpening(ChestOpening& args) {
+  if (args.closed) args.closed();
+  if (args.pageClosed && *args.pageClosed) (*args.pageClosed)();
+}
+inline constexpr PageId<ChestOpening> kChestOpening{"OpenRewardPageChest", {}, &ClosesChestOpening};
+// OpenChestOpening: `args` on the reveal page, by its id through the scene's popup hub. Every
+// scene builds its hub; a bare one without it gets one from the hub's template first (logged), as
+// the reveal grants what it shows and must not be skipped.
+void OpenChestOpening(ChestOpening args);
 
 // ---- shop/ ----
 // The special sale window of a pack, no countdown; nothing for an empty path.

@@ -228,7 +228,7 @@ void ZorvCommonPopup::HideRewardPopup() {
   chestString_.clear();
   changeMisteryShopCurrencyItemList_.clear();
   if (!extras.empty() || !chests.empty()) {
-    Open(pages::kChestOpening, {std::move(chests), std::move(extras), std::move(callback)});
+    Open(pages::kChestOpening, pages::ChestOpening::ChestPool(std::move(chests), std::move(extras), std::move(callback)));
   } else if (callback) {
     callback();
   }

@@ -12,7 +12,6 @@
 #include "core/services/PushNotificationService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/ExPub4Cfg.h"
 #include "services/net/GameGate.h"
 #include "shop/ShopWindows.h"
@@ -90,7 +89,7 @@ void WeaponPageNeighbours::PurchaseDiamondShort(int cost, std::function<void(con
 }
 
 void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) {
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(reward, std::move(closed), GetRewardWay::Normal);
+  pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, std::move(closed), GetRewardWay::Normal));
 }
 
 int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
