@@ -220,10 +220,14 @@ Interface* MadeOnRequest(OwnedService<Interface>& owned, const ServiceCreator<In
 
 RevealPage* ZorvServiceFactory::GetRevealPage() { return MadeOnRequest(revealPage, ZorvCreators("GetRevealPage").revealPage); }
 
-SceneLoader* ZorvServiceFactory::GetSceneLoader() { return MadeOnRequest(sceneLoader, ZorvCreators("GetSceneLoader").sceneLoader); }
+SceneLoader* ZorvServiceFactory::GetSceneLoader() {
+  const ZorvServiceCreators& creators = ZorvCreators("GetSceneLoader");
+  return creators.sceneLoader ? creators.sceneLoader() : nullptr;
+}
 
 StaminaService* ZorvServiceFactory::GetStaminaService() {
-  return MadeOnRequest(staminaService, ZorvCreators("GetStaminaService").staminaService);
+  const ZorvServiceCreators& creators = ZorvCreators("GetStaminaService");
+  return creators.staminaService ? creators.staminaService() : nullptr;
 }
 
 ScreenRecorder* ZorvServiceFactory::GetScreenRecorder() {

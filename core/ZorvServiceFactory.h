@@ -132,9 +132,11 @@ struct ZorvServiceCreators {
   ServiceCreator<ZorvMailService> mailService;
   // The run's reach into the pages and the device: the reveal page as a player sees it, the scene
   // loader, the stamina a play request spends, and the device's screen recorder (where it stands).
+  // The last three hold no state of their own, so they are looked up on every request and a test
+  // swaps one in with SetServiceCreators at any time.
   ServiceCreator<RevealPage> revealPage;
-  ServiceCreator<SceneLoader> sceneLoader;
-  ServiceCreator<StaminaService> staminaService;
+  std::function<SceneLoader*()> sceneLoader;
+  std::function<StaminaService*()> staminaService;
   std::function<ScreenRecorder*()> screenRecorder;
 };
 
@@ -272,8 +274,6 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   OwnedService<SummerService> summerService;
   OwnedService<Market_Data> _marketData;
   OwnedService<RevealPage> revealPage;
-  OwnedService<SceneLoader> sceneLoader;
-  OwnedService<StaminaService> staminaService;
 };
 
 // Factory: the locator, as the game's files reach it.

@@ -220,7 +220,7 @@ void Player::ResumeGame() {
   // the HUD, and until then the countdown always runs.
   NotificationCenter::Post(this, Names::ZORV_PAUSE_SHOW_WAITTIMEUI);
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  ScreenRecorder::Shared().ContinueRec();
+  if (ScreenRecorder* recorder = Factory()->GetScreenRecorder()) recorder->ContinueRec();
 }
 
 void Player::StopRebirth() {

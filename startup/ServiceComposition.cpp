@@ -294,8 +294,14 @@ ZorvServiceCreators ZorvCreators() {
   c.messageService = [] { return ZorvMessageServiceImpl::SharedZorvMessageService(); };
   c.mailService = MakeServiceCreator<ZorvMailServiceImpl, ZorvMailService>();
   c.revealPage = MakeServiceCreator<RevealPageImpl, RevealPage>();
-  c.sceneLoader = MakeServiceCreator<MgrLoadSceneLoader, SceneLoader>();
-  c.staminaService = MakeServiceCreator<GirlPowerStamina, StaminaService>();
+  c.sceneLoader = []() -> SceneLoader* {
+    static MgrLoadSceneLoader loader;
+    return &loader;
+  };
+  c.staminaService = []() -> StaminaService* {
+    static GirlPowerStamina stamina;
+    return &stamina;
+  };
   c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };

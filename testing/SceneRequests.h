@@ -1,6 +1,6 @@
-// SceneRequests: counts the scene loads a test's code asks for, in front of the composed loader for
-// its lifetime (the real loader would switch the scene under the test); the loader found is put
-// back afterwards. Header-only; only tests include it.
+// SceneRequests: counts the scene loads a test's code asks for, in place of the composed loader for
+// its lifetime (the real loader would switch the scene under the test); the locator's creators
+// found are put back afterwards. Header-only; only tests include it.
 //
 // Example:
 //   SceneRequests scenes;
@@ -8,15 +8,19 @@
 //   EXPECT_EQ(scenes.runScenes, 1);
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <optional>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/SceneLoader.h"
 
 class SceneRequests {
  public:
-  SceneRequests() : before_(SceneLoader::Install(std::make_unique<Counting>(*this))) {}
-  ~SceneRequests() { SceneLoader::Install(std::move(before_)); }
+  SceneRequests() : before_(ZorvServiceFactory::SetServiceCreators(std::nullopt)) {
+    ZorvServiceCreators counting = *before_;
+    counting.sceneLoader = [this]() -> SceneLoader* { return &loader_; };
+    ZorvServiceFactory::SetServiceCreators(counting);
+  }
+  ~SceneRequests() { ZorvServiceFactory::SetServiceCreators(before_); }
   SceneRequests(const SceneRequests&) = delete;
   SceneRequests& operator=(const SceneRequests&) = delete;
 
@@ -34,5 +38,6 @@ class SceneRequests {
     SceneRequests& counts_;
   };
 
-  std::unique_ptr<SceneLoader> before_;
+  Counting loader_{*this};
+  std::optional<ZorvServiceCreators> before_;
 };

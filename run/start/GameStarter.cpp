@@ -115,7 +115,9 @@ void GameStarter::StartGame() {
 engine::Routine GameStarter::ShowSwicthSceneLoadingCover() {
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW);
   co_await engine::WaitForSeconds(kCoverWait);
-  SceneLoader::Shared().GoGameScene();
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) loader->GoGameScene();
 }
 
-void GameStarter::ReturnHomePage() { SceneLoader::Shared().GoHomeScene(); }
+void GameStarter::ReturnHomePage() {
+  if (SceneLoader* loader = Factory()->GetSceneLoader()) loader->GoHomeScene();
+}

@@ -78,17 +78,25 @@ class LaddersSeen : public GameLevelModeStatisticsService {
 
 class StaminaSeen : public StaminaService {
  public:
-  explicit StaminaSeen(Recorder*& seen) : seen_(seen) {}
-  int GetCurrentCount() override { return seen_ != nullptr ? seen_->stamina : 0; }
+  StaminaSeen(Recorder*& seen, std::function<StaminaService*()> game) : seen_(seen), game_(std::move(game)) {}
+  int GetCurrentCount() override {
+    if (answersAsTheGame) return game_()->GetCurrentCount();
+    return seen_ != nullptr ? seen_->stamina : 0;
+  }
   void UseCount(int count) override {
+    if (answersAsTheGame) return game_()->UseCount(count);
     if (seen_ != nullptr) seen_->stamina -= count;
   }
   void ShowBuyPage() override {
+    if (answersAsTheGame) return game_()->ShowBuyPage();
     if (seen_ != nullptr) seen_->calls.push_back("buy stamina");
   }
+  // answersAsTheGame: the game's own stamina, made by the composed creator, answers from now on.
+  bool answersAsTheGame = false;
 
  private:
   Recorder*& seen_;
+  std::function<StaminaService*()> game_;
 };
 
 class ScenesSeen : public SceneLoader {
@@ -111,26 +119,31 @@ class GameStarterTest : public engine::EngineTest {
     seen = recorder.get();
     RunNeighbours::Use(std::move(recorder));
     GameLevelModeStatisticsService::Install(std::make_unique<LaddersSeen>(seen));
-    staminaBefore = StaminaService::Install(std::make_unique<StaminaSeen>(seen));
-    scenesBefore = SceneLoader::Install(std::make_unique<ScenesSeen>(seen));
+    // The stamina and the scene loader come from the locator, which looks them up on every
+    // request: the fixture's own answer from here to the test's end.
+    composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+    ZorvServiceCreators creators = *composed;
+    creators.staminaService = [this]() -> StaminaService* { return &stamina; };
+    creators.sceneLoader = [this]() -> SceneLoader* { return &scenes; };
+    ZorvServiceFactory::SetServiceCreators(creators);
   }
   void TearDown() override {
-    SceneLoader::Install(std::move(scenesBefore));
-    if (staminaBefore) StaminaService::Install(std::move(staminaBefore));
+    ZorvServiceFactory::SetServiceCreators(composed);
     GameLevelModeStatisticsService::Install(nullptr);
     RunNeighbours::Use(nullptr);
     engine::EngineTest::TearDown();
   }
-  // TheGamesStamina: the game's stamina service back in place of the recorder's.
-  void TheGamesStamina() { StaminaService::Install(std::move(staminaBefore)); }
-  std::unique_ptr<StaminaService> staminaBefore;
-  std::unique_ptr<SceneLoader> scenesBefore;
+  // TheGamesStamina: the game's stamina service answers in place of the recorder's.
+  void TheGamesStamina() { stamina.answersAsTheGame = true; }
+  std::optional<ZorvServiceCreators> composed;
+  Recorder* seen = nullptr;
+  StaminaSeen stamina{seen, [this] { return composed->staminaService(); }};
+  ScenesSeen scenes{seen};
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
   static INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
-  Recorder* seen = nullptr;
 };
 
 TEST_F(GameStarterTest, ANormalStartRecordsItsWayAndCountersAndLoadsTheRunSceneHalfASecondAfterTheCover) {
@@ -243,7 +256,7 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
 TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   class ShortOfStamina : public StaminaService {
    public:
-    explicit ShortOfStamina(std::unique_ptr<StaminaService> game) : game_(std::move(game)) {}
+    explicit ShortOfStamina(StaminaService* game) : game_(game) {}
     int GetCurrentCount() override { return 0; }
     void UseCount(int /*count*/) override { ++charges; }
     void ShowBuyPage() override {
@@ -254,28 +267,22 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
     int pages = 0;
 
    private:
-    std::unique_ptr<StaminaService> game_;
+    StaminaService* game_;
   };
   RunNeighbours::Use(nullptr);
   seen = nullptr;
-  TheGamesStamina();
   Statistics()->SetMaxTravel(10);
   RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);
   const int level = std::exchange(role->level, 60);
   // The game's stamina behind the fake, made by the composed creator, so its buy page is the game's.
-  std::optional<ZorvServiceCreators> composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
   ASSERT_TRUE(composed.has_value());
-  ShortOfStamina* stamina = nullptr;
+  ShortOfStamina shortOfStamina(composed->staminaService());
+  ShortOfStamina* stamina = &shortOfStamina;
   ZorvServiceCreators creators = *composed;
-  creators.staminaService.make = [&stamina, game = composed->staminaService.make]() -> std::unique_ptr<StaminaService> {
-    auto made = std::make_unique<ShortOfStamina>(game());
-    stamina = made.get();
-    return made;
-  };
+  creators.staminaService = [stamina]() -> StaminaService* { return stamina; };
   ZorvServiceFactory::SetServiceCreators(creators);
-  ASSERT_NE(Factory()->GetStaminaService(), nullptr);
-  ASSERT_NE(stamina, nullptr) << "the locator makes the stamina on its first request";
+  ASSERT_EQ(Factory()->GetStaminaService(), stamina);
   engine::GameObject* hub = UiPages::Load(UiPages::kCommonPopup, nullptr);
   ASSERT_NE(hub, nullptr);
   Step();
@@ -288,7 +295,6 @@ TEST_F(GameStarterTest, AStartShortOfStaminaAsksForTheBuyStaminaPage) {
   EXPECT_TRUE(page->gameObject()->activeInHierarchy()) << "the hub shows it";
   EXPECT_EQ(stamina->charges, 0);
   EXPECT_FALSE(MyButton::isFreeze()) << "no start waits";
-  ZorvServiceFactory::SetServiceCreators(composed);
   role->level = level;
 }
 

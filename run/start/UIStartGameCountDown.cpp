@@ -47,16 +47,18 @@ void UIStartGameCountDown::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);
-  const int stamina = StaminaService::Shared().GetCurrentCount();
+  StaminaService* staminaService = factory->GetStaminaService();
+  if (staminaService == nullptr) return;
+  const int stamina = staminaService->GetCurrentCount();
   const int useCount = Factory()->GetZorvGameDataService()->GetStrengthData().useCount;
   const bool freePlay = IsFreePower();
   if (!freePlay) {
     if (stamina < useCount) {
-      StaminaService::Shared().ShowBuyPage();
+      staminaService->ShowBuyPage();
       return;
     }
     factory->GetAudioService()->PlaytAudio("SFX_ElectircSword_Attack", 1.0f);
-    StaminaService::Shared().UseCount(useCount);
+    staminaService->UseCount(useCount);
     NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
   }
   INewbieGuideService* guides = factory->GetNewbieGuideService();
