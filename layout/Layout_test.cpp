@@ -350,6 +350,38 @@ TEST_F(LayoutTest, TheZoomFactorTheScreenShrinkAndTheStartMoveFollowTheClass) {
 
 // ---- the home scene ----
 
+// The composed scenes carry the zoom and the screen shrink on their interface cameras: the run's
+// battle camera zooms by its class, the home's interface camera shrinks on a screen at least twice
+// as high as wide.
+TEST_F(LayoutTest, TheScenesInterfaceCamerasZoomByClassAndShrinkOnTheTallestScreens) {
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
+  engine::SceneFiles::Use();
+  struct Case {
+    ResolutionType type;
+    int width, height;
+    float runZoom, homeScale;
+  };
+  for (const Case& c : {Case{ResolutionType::iphone, 1080, 1920, 1.0f, 1.0f}, Case{ResolutionType::iPX, 1125, 2436, 0.82f, 0.82f},
+                        Case{ResolutionType::SBSamsun, 1080, 2160, 0.73f, 0.82f}, Case{ResolutionType::iPad, 1536, 2048, 1.0f, 1.0f}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    Pose(c.type);
+    engine::Screen::SetResolution(c.width, c.height);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step();
+    engine::GameObject* battle = engine::GameObject::Find("UIRoot_Battle");
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->GetComponent<ZorvCameraScale>(), nullptr);
+    EXPECT_FLOAT_EQ(battle->transform()->Find("Camera")->localScale().x, c.runZoom) << "the battle's interface camera";
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Home"));
+    Step();
+    engine::GameObject* home = engine::GameObject::Find("UIRoot_Home");
+    ASSERT_NE(home, nullptr);
+    engine::Transform* homeCamera = home->transform()->Find("Camera");
+    ASSERT_NE(homeCamera->gameObject()->GetComponent<ZorvCameraScale_game>(), nullptr);
+    EXPECT_FLOAT_EQ(homeCamera->localScale().y, c.homeScale) << "the home's interface camera";
+  }
+}
+
 TEST_F(LayoutTest, TheHomePageRootAndFooterGiveEachClassItsTellingValues) {
   struct Case {
     ResolutionType type;

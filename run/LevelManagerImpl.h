@@ -51,11 +51,11 @@ class LevelManagerImpl : public LevelManager {
   static constexpr int kLevelDraws = 500;
   static constexpr int kRecentGroupSteps = 10;
   static constexpr int kRecentLevelSteps = 2;
-  static constexpr std::string_view kGuideLevel = "lv_Orvik_07";
+  static constexpr std::string_view kGuideLevel = kTreadGuideLevel;
   // kGuideLevelBigGroup, kGuideLevelDifficulty: the big group and the run's save-point level at
   // which the guide level takes the place of the drawn one.
   static constexpr int kGuideLevelBigGroup = 4;
-  static constexpr int kGuideLevelDifficulty = 3;
+  static constexpr int kGuideLevelDifficulty = kTreadGuideLevelDifficulty;
 
   void LoadLevelMapData() override;
   void GotoNextLevel() override;

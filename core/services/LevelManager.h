@@ -21,6 +21,11 @@ class LevelMapDataService;
 
 using LevelToRoad = PoolNameMap<std::vector<std::string>>;
 
+// The tread guide's level and the run's save-point level at which the level map lays it in place of
+// the drawn one: the level manager lays it there, and the level's tread volumes act there too.
+inline constexpr std::string_view kTreadGuideLevel = "lv_Orvik_07";
+inline constexpr int kTreadGuideLevelDifficulty = 3;
+
 class LevelManager {
  public:
   virtual ~LevelManager() = default;

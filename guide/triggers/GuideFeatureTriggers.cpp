@@ -7,6 +7,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/LevelManager.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -75,7 +76,16 @@ bool FeatureGuideTrigger::PassesExtraGate() const {
   if (guide().kind != Kind::Caitou) return true;
   const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   const TemporarySavePointDataManager* run = TemporarySavePointDataManager::OfTheRun();
-  return weapon != nullptr && weapon->level >= 2 && run != nullptr && run->GetDifficultLevel() == 2;
+  return weapon != nullptr && weapon->level >= 2 && run != nullptr && TreadGuideActsAt(run->GetDifficultLevel());
+}
+
+bool FeatureGuideTrigger::TreadGuideActsAt(int difficulty) {
+  if (difficulty == 2) return true;
+  // The level map lays the tread guide's level only at a later save-point level, and a run's level
+  // never goes back down: there, in that level, the volumes act too, or the guide it is laid for
+  // would never play.
+  const LevelManager* levels = Factory()->GetLevelManager();
+  return difficulty == kTreadGuideLevelDifficulty && levels != nullptr && levels->GetCurrentLevel() == kTreadGuideLevel;
 }
 
 void FeatureGuideTrigger::Call4TriggerEnter(engine::GameObject* gobjCollider) {

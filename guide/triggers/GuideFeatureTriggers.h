@@ -36,6 +36,9 @@ class FeatureGuideTrigger : public engine::ComponentOf<FeatureGuideTrigger, VwFa
   // CanSkipGuide: the overlay's skip of this guided level was pressed (skippable guides only).
   bool CanSkipGuide() const;
   virtual const FeatureGuide& guide() const = 0;
+  // TreadGuideActsAt: the tread volumes act at the run's second save-point level, and in the tread
+  // guide's own level at the save-point level the level map lays it at.
+  static bool TreadGuideActsAt(int difficulty);
 
  private:
   bool PassesExtraGate() const;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "core/services/LevelManager.h"
+
 #include <functional>
 #include <string>
 
@@ -71,27 +75,37 @@ TEST_F(FeatureGuideTest, IntroKeywordsStartTheirGuideUnlessSkippedAndEndKeywords
   EXPECT_FALSE(Guides()->IsGuideOccured(24)) << "the huge-monster guide waits for its level's end";
 }
 
-TEST_F(FeatureGuideTest, TheTreadGuidePassesOnlyAtLevelTwoWeaponsOnDifficultyTwo) {
+TEST_F(FeatureGuideTest, TheTreadGuidePassesOnLevelTwoWeaponsAtDifficultyTwoOrInItsLevelWhereTheMapLaysIt) {
   Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   ASSERT_NE(weapon, nullptr);
   TemporarySavePointDataManager* run = TemporarySavePointDataManager::OfTheRun();
   ASSERT_NE(run, nullptr);
   const int keptLevel = weapon->level;
+  LevelManager* levels = Factory()->GetLevelManager();
+  ASSERT_NE(levels, nullptr);
+  const std::string keptCurrent = levels->GetCurrentLevel();
   struct Case {
     int weaponLevel, difficulty;
+    std::string_view level;
     bool passes;
   };
   int& hides = Posts("HidePauseBtn");
-  for (const Case c : {Case{1, 2, false}, Case{2, 1, false}, Case{2, 3, false}, Case{2, 2, true}}) {
+  // In the tread guide's own level the volumes act at the save-point level the level map lays it at,
+  // too; elsewhere that level is refused.
+  for (const Case c : {Case{1, 2, "lv_city_1", false}, Case{2, 1, "lv_city_1", false}, Case{2, 3, "lv_city_1", false},
+                       Case{2, 2, "lv_city_1", true}, Case{2, 3, kTreadGuideLevel, true}, Case{2, 4, kTreadGuideLevel, false},
+                       Case{1, 3, kTreadGuideLevel, false}}) {
     weapon->level = c.weaponLevel;
     run->difficultLevel = c.difficulty;
+    levels->SwitchToLevel(std::string(c.level));
     hides = 0;
     Guides()->SetGuideIndex(-1);
     Touch<GuideTriggerCaitou>("GuideTriggerCaitouIntro");
-    EXPECT_EQ(Guides()->GetGuideIndex(), c.passes ? 16 : -1) << c.weaponLevel << " " << c.difficulty;
+    EXPECT_EQ(Guides()->GetGuideIndex(), c.passes ? 16 : -1) << c.weaponLevel << " " << c.difficulty << " " << c.level;
     EXPECT_EQ(hides, c.passes ? 1 : 0);
   }
   weapon->level = keptLevel;
+  levels->SwitchToLevel(keptCurrent);
 }
 
 TEST_F(FeatureGuideTest, AMonsterCrossingAVolumeOnlyHidesThePauseButton) {
