@@ -7,10 +7,10 @@
 //
 // Example:
 //   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-//   if (!around.StatisticsAddress().empty()) around.Post(around.StatisticsAddress(), form, done);
+//   if (around.KnowsStatisticsAddress()) request = around.Post(around.StatisticsAddress(), form, Answered, flight);
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@
 
 #include "engine/date/DateTime.h"
 #include "engine/net/WebForm.h"
+#include "engine/net/WebRequest.h"
 
 class AnalyticsNeighbours {
  public:
@@ -29,19 +30,26 @@ class AnalyticsNeighbours {
 
   // StatisticsAddress: the game's own statistics endpoint; empty until the gateway knows it.
   virtual std::string StatisticsAddress() { return {}; }
+  // AssignStatisticsAddress: the same into `out`, reusing its buffer (every post carries it).
+  virtual void AssignStatisticsAddress(std::string& out) { out = StatisticsAddress(); }
   // KnowsStatisticsAddress: whether StatisticsAddress is set, asked on every event (a frame
   // asks it, so the game's answer copies no text).
   virtual bool KnowsStatisticsAddress() { return !StatisticsAddress().empty(); }
-  // Post: one form POST, one attempt; `done` runs once on the main loop with whether the server
-  // took it (a "1" reply), or never when the transfer was abandoned (a world reset aborts every
-  // transfer without an answer). The result tells afterwards whether the post ended, answered or
-  // not; a null result, a post that has ended already.
-  virtual std::function<bool()> Post(const std::string& url, engine::WebForm form,
-                                     std::function<void(bool taken)> done) {
+  // Answer: told once, on the main loop, whether the server took a post (a "1" reply); `tag` is
+  // the poster's own number for it. A plain function and a number, so that a post keeps no
+  // callable on the heap.
+  using Answer = void (*)(std::uint64_t tag, bool taken);
+  // Post: one form POST, one attempt; `answer` runs once with `tag`, or never when the transfer
+  // was abandoned (a world reset aborts every transfer without an answer). The form is the
+  // poster's kept one: the transport may add its headers to it (its fields are left as given).
+  // The result is the request, which tells afterwards whether the post ended, answered or not;
+  // null when no request is under way (answered already, or refused).
+  virtual std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
+                                                   std::uint64_t tag) {
     (void)url;
     (void)form;
-    if (done) done(false);
-    return {};
+    answer(tag, false);
+    return nullptr;
   }
   // DeliverAnswers: hands over the answers that have come in (the main loop does this each frame).
   virtual void DeliverAnswers() {}

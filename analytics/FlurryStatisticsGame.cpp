@@ -5,9 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
-#include <functional>
-#include <map>
+#include <memory>
 #include <thread>
 
 #include "analytics/AnalyticsNeighbours.h"
@@ -39,29 +37,127 @@ namespace {
 constexpr auto kStaleAfter = std::chrono::seconds(45);
 constexpr auto kWarnEvery = std::chrono::minutes(1);
 
-struct FlurryStatisticsGamePost {
+// A post's texts, in a place kept from post to post. Places are made ahead with room for a
+// usual event and reused last in, first out, so the few in use stay warm; a backlog makes more
+// once, and a text past a place's room grows that place (said in the log), never cut or overrun.
+struct PostPlace {
   std::string url;
   std::string name;
   std::string val;
 };
 
+constexpr std::size_t kPlacesMadeAhead = 16;
+constexpr std::size_t kPlaceNameRoom = 96;
+constexpr std::size_t kPlaceValRoom = 2048;
+constexpr std::size_t kMostPlaces = FlurryStatisticsGame::kMaxQueued + FlurryStatisticsGame::kMaxInFlight + 1;
+
+std::unique_ptr<PostPlace> MakePlace() {
+  auto place = std::make_unique<PostPlace>();
+  place->url.reserve(kPlaceNameRoom);
+  place->name.reserve(kPlaceNameRoom);
+  place->val.reserve(kPlaceValRoom);
+  return place;
+}
+
 struct Flight {
+  bool used = false;
+  std::uint64_t id = 0;
   std::chrono::steady_clock::time_point sent;
-  // ended: whether the transfer has ended; one that ended without its answer was abandoned.
-  std::function<bool()> ended;
+  // request: the transfer, whose end without an answer tells an abandoned post; null when the
+  // transport gave none.
+  std::shared_ptr<engine::WebRequest> request;
 };
 
 struct Transport {
   FlurryStatisticsGame::Tally tally;
-  std::deque<FlurryStatisticsGamePost> queued;
-  std::map<unsigned long long, Flight> inFlight;
-  unsigned long long nextFlight = 0;
-  unsigned generation = 0;
+  // places: every place made; spare: those holding no post, the last given back on top.
+  std::vector<std::unique_ptr<PostPlace>> places;
+  std::vector<PostPlace*> spare;
+  // queued: the waiting posts, oldest at queueHead, in a ring.
+  std::array<PostPlace*, FlurryStatisticsGame::kMaxQueued> queued{};
+  std::size_t queueHead = 0;
+  std::size_t queueSize = 0;
+  std::array<Flight, FlurryStatisticsGame::kMaxInFlight> inFlight{};
+  std::size_t flying = 0;
+  // nextFlight: never reset, so an answer to a post a reset forgot finds no flight.
+  std::uint64_t nextFlight = 0;
+  // form: the post's form, its fields written in place post after post.
+  engine::WebForm form;
   std::optional<std::chrono::steady_clock::time_point> lastQueueWarning;
   // byFamily: the catalogue's posted events by family, in the catalogue's order of families.
   std::vector<std::pair<std::string, std::size_t>> byFamily{
       {"home", 0},      {"run", 0},    {"result", 0}, {"clicks", 0},      {"currency", 0},
       {"ads", 0},       {"purchases", 0}, {"guide", 0}, {"battle pass", 0}, {"shops", 0}};
+
+  Transport() {
+    places.reserve(kMostPlaces);
+    spare.reserve(kMostPlaces);
+    for (std::size_t i = 0; i < kPlacesMadeAhead; ++i) {
+      places.push_back(MakePlace());
+      spare.push_back(places.back().get());
+    }
+    // The fields are written once at a place's full room, so that they keep that room.
+    form.SetField(0, "cmd", "log");
+    form.SetField(1, "name", std::string(kPlaceNameRoom, ' '));
+    form.SetField(2, "val", std::string(kPlaceValRoom, ' '));
+  }
+
+  PostPlace& TakePlace() {
+    if (spare.empty()) {
+      places.push_back(MakePlace());
+      return *places.back();
+    }
+    PostPlace* place = spare.back();
+    spare.pop_back();
+    return *place;
+  }
+  void GiveBack(PostPlace& place) { spare.push_back(&place); }
+
+  void PushQueued(PostPlace& place) {
+    queued[(queueHead + queueSize) % queued.size()] = &place;
+    ++queueSize;
+  }
+  PostPlace& PopQueued() {
+    PostPlace* oldest = queued[queueHead];
+    queueHead = (queueHead + 1) % queued.size();
+    --queueSize;
+    return *oldest;
+  }
+
+  Flight* FindFlight(std::uint64_t id) {
+    for (Flight& flight : inFlight) {
+      if (flight.used && flight.id == id) return &flight;
+    }
+    return nullptr;
+  }
+  Flight& TakeFlight() {
+    Flight* free = &inFlight.front();
+    for (Flight& flight : inFlight) {
+      if (!flight.used) free = &flight;
+    }
+    free->used = true;
+    free->id = nextFlight++;
+    free->sent = std::chrono::steady_clock::now();
+    ++flying;
+    return *free;
+  }
+  void Land(Flight& flight) {
+    flight.used = false;
+    flight.request.reset();
+    --flying;
+  }
+
+  // Reset: the tallies, the queue and the flights forgotten; the places and the form kept.
+  void Reset() {
+    tally = {};
+    while (queueSize > 0) GiveBack(PopQueued());
+    queueHead = 0;
+    for (Flight& flight : inFlight) {
+      if (flight.used) Land(flight);
+    }
+    lastQueueWarning.reset();
+    for (auto& family : byFamily) family.second = 0;
+  }
 };
 
 Transport& TheTransport() {
@@ -109,14 +205,12 @@ struct Records {
   std::size_t size = 0;
   // The sender's own buffers, reused from post to post.
   std::vector<std::string> secrets;
-  std::string val;
   Records() {
     for (Recorded& record : ring) {
       record.name.reserve(96);
       record.texts.reserve(1024);
     }
     secrets.reserve(4);
-    val.reserve(2048);
   }
 };
 
@@ -136,65 +230,69 @@ void SizeList(std::vector<std::string>& list, std::size_t count) { listPlaces.sp
 // in-flight count, so they cannot hold the queue.
 void ForgetStale(Transport& transport) {
   const auto now = std::chrono::steady_clock::now();
-  for (auto it = transport.inFlight.begin(); it != transport.inFlight.end();) {
-    const bool abandoned = it->second.ended && it->second.ended();
-    if (abandoned || now - it->second.sent > kStaleAfter) {
-      it = transport.inFlight.erase(it);
+  for (Flight& flight : transport.inFlight) {
+    if (!flight.used) continue;
+    const bool abandoned = flight.request && flight.request->IsDone();
+    if (abandoned || now - flight.sent > kStaleAfter) {
+      transport.Land(flight);
       ++transport.tally.failed;
-    } else {
-      ++it;
     }
   }
 }
 
 void SendNext();
 
-void FlurryStatisticsGameSend(FlurryStatisticsGamePost post) {
+void Answered(std::uint64_t flightId, bool taken) {
   Transport& transport = TheTransport();
-  const unsigned long long flight = transport.nextFlight++;
-  transport.inFlight.emplace(flight, Flight{std::chrono::steady_clock::now(), {}});
+  Flight* flight = transport.FindFlight(flightId);
+  if (flight == nullptr) return;
+  transport.Land(*flight);
+  ++(taken ? transport.tally.taken : transport.tally.failed);
+  // An answer delivered inside a frame sends the next waiting post after it, as the frame's own
+  // reports go, so that making a request costs no frame an allocation.
+  if (engine::Loop::inFrame()) {
+    engine::Loop::AddBetweenFrames(SendNext);
+  } else {
+    SendNext();
+  }
+}
+
+// FlurryStatisticsGameSend: the post in `place` handed to the transport, the place given back
+// once the form holds its texts.
+void FlurryStatisticsGameSend(PostPlace& place) {
+  Transport& transport = TheTransport();
+  Flight& flight = transport.TakeFlight();
+  const std::uint64_t id = flight.id;
   ++transport.tally.posted;
-  engine::WebForm form;
-  form.AddField("cmd", "log");
-  form.AddField("name", std::move(post.name));
-  form.AddField("val", std::move(post.val));
-  const unsigned generation = transport.generation;
-  std::function<bool()> ended = AnalyticsNeighbours::Shared().Post(post.url, std::move(form), [generation, flight](bool taken) {
-    Transport& now = TheTransport();
-    if (now.generation != generation || now.inFlight.erase(flight) == 0) return;
-    ++(taken ? now.tally.taken : now.tally.failed);
-    // An answer delivered inside a frame sends the next waiting post after it, as the frame's own
-    // reports go, so that making a request costs no frame an allocation.
-    if (engine::Loop::inFrame()) {
-      engine::Loop::AddBetweenFrames(SendNext);
-    } else {
-      SendNext();
-    }
-  });
-  // An answer given inside FlurryStatisticsGamePost has already taken the flight out.
-  if (const auto at = transport.inFlight.find(flight); at != transport.inFlight.end()) at->second.ended = std::move(ended);
+  transport.form.SetField(1, "name", place.name);
+  transport.form.SetField(2, "val", place.val);
+  std::shared_ptr<engine::WebRequest> request = AnalyticsNeighbours::Shared().Post(place.url, transport.form, Answered, id);
+  transport.GiveBack(place);
+  // An answer given inside Post has already landed the flight.
+  if (flight.used && flight.id == id) flight.request = std::move(request);
 }
 
 void SendNext() {
   Transport& transport = TheTransport();
   ForgetStale(transport);
-  while (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && !transport.queued.empty()) {
-    FlurryStatisticsGamePost next = std::move(transport.queued.front());
-    transport.queued.pop_front();
-    FlurryStatisticsGameSend(std::move(next));
+  while (transport.flying < FlurryStatisticsGame::kMaxInFlight && transport.queueSize > 0) {
+    FlurryStatisticsGameSend(transport.PopQueued());
   }
 }
 
-void Enqueue(FlurryStatisticsGamePost post) {
+void Enqueue(PostPlace& place) {
   Transport& transport = TheTransport();
   ForgetStale(transport);
-  if (transport.inFlight.size() < FlurryStatisticsGame::kMaxInFlight && transport.queued.empty()) {
-    FlurryStatisticsGameSend(std::move(post));
+  if (transport.flying < FlurryStatisticsGame::kMaxInFlight && transport.queueSize == 0) {
+    FlurryStatisticsGameSend(place);
     return;
   }
-  transport.queued.push_back(std::move(post));
-  if (transport.queued.size() <= FlurryStatisticsGame::kMaxQueued) return;
-  transport.queued.pop_front();
+  if (transport.queueSize < FlurryStatisticsGame::kMaxQueued) {
+    transport.PushQueued(place);
+    return;
+  }
+  transport.GiveBack(transport.PopQueued());
+  transport.PushQueued(place);
   ++transport.tally.droppedQueued;
   const auto now = std::chrono::steady_clock::now();
   if (!transport.lastQueueWarning || now - *transport.lastQueueWarning >= kWarnEvery) {
@@ -205,12 +303,24 @@ void Enqueue(FlurryStatisticsGamePost post) {
   }
 }
 
+// SayPlaceGrew: a post's texts went past the room its place had; the place keeps the new room.
+void SayPlaceGrew(std::string_view eventName, const PostPlace& place, std::size_t room) {
+  engine::Log::Info("FlurryStatisticsGame: the event \"" + std::string(eventName) + "\" takes " +
+                    std::to_string(place.name.size() + place.val.size()) + " bytes, past its kept place's " +
+                    std::to_string(room) + "; the place grows to hold it");
+}
+
 // FlurryStatisticsGameDeliver: one event masked, escaped and joined as the endpoint takes it, then posted;
 // `textAt(i)` is its i-th value's text.
 template <class TextAt>
 void FlurryStatisticsGameDeliver(std::string_view eventName, std::size_t count, TextAt textAt, std::size_t family,
              const std::vector<std::string>& secrets) {
-  std::string& val = records.val;
+  Transport& transport = TheTransport();
+  PostPlace& place = transport.TakePlace();
+  const std::size_t room = place.name.capacity() + place.val.capacity();
+  AnalyticsNeighbours::Shared().AssignStatisticsAddress(place.url);
+  place.name.assign(eventName);
+  std::string& val = place.val;
   val.clear();
   bool masked = false;
   for (std::size_t i = 0; i < count; ++i) {
@@ -225,14 +335,14 @@ void FlurryStatisticsGameDeliver(std::string_view eventName, std::size_t count, 
       FlurryStatisticsGame::AppendEscaped(text, val);
     }
   }
-  Transport& transport = TheTransport();
+  if (place.name.capacity() + place.val.capacity() > room) SayPlaceGrew(eventName, place, room);
   if (masked) {
     ++transport.tally.masked;
     engine::Log::Warning("FlurryStatisticsGame: a value of the event \"" + std::string(eventName) +
                          "\" held an account secret; it leaves as ***");
   }
   if (family < transport.byFamily.size()) ++transport.byFamily[family].second;
-  Enqueue({AnalyticsNeighbours::Shared().StatisticsAddress(), std::string(eventName), val});
+  Enqueue(place);
 }
 
 // SendRecorded: every recorded event, oldest first.
@@ -503,7 +613,7 @@ std::size_t FlurryStatisticsGame::Pending() {
   if (!engine::Loop::inFrame()) SendRecorded();
   SendNext();
   const Transport& transport = TheTransport();
-  return transport.inFlight.size() + transport.queued.size();
+  return transport.flying + transport.queueSize;
 }
 
 bool FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds limit) {
@@ -517,10 +627,7 @@ bool FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds limit) {
 }
 
 void FlurryStatisticsGame::ResetForTesting() {
-  Transport& transport = TheTransport();
-  const unsigned generation = transport.generation + 1;
-  transport = Transport{};
-  transport.generation = generation;
+  TheTransport().Reset();
   records.head = 0;
   records.size = 0;
   SizeList(list, 0);

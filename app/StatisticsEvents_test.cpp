@@ -194,6 +194,43 @@ TEST_F(StatisticsEventsTest, NoEventCarriesTheAccountSecretOrPassword) {
   EXPECT_EQ(Vals()[0].find("s3cr3t"), std::string::npos);
 }
 
+// Posts are written into places and a form kept from post to post: a text past a place's room
+// travels whole and says so once (the place keeps the room it grew to), and each post shows the
+// secret known when it goes, not the one a post before it showed.
+TEST_F(StatisticsEventsTest, KeptPlacesCarryEveryTextWholeAndEachPostItsOwnSecret) {
+  KnowTheAddress();
+  engine::LogCapture log(true);
+  const std::string longText(5000, 'q');
+  for (int i = 0; i < 2; ++i) {
+    FlurryStatisticsGame::LogEvent("Long", {longText});
+    ASSERT_TRUE(AllAnswered());
+  }
+  ASSERT_EQ(Vals().size(), 2u);
+  EXPECT_EQ(Vals()[0], Header() + "," + longText);
+  EXPECT_EQ(Vals()[1], Vals()[0]);
+  std::size_t grew = 0;
+  for (const engine::LogLine& line : log.lines()) grew += line.text.find("the place grows") != std::string::npos;
+  EXPECT_EQ(grew, 1u);
+
+  AccountCredentials::StoreSecret("first-secret");
+  FlurryStatisticsGame::LogEvent("Short", {1});
+  ASSERT_TRUE(AllAnswered());
+  AccountCredentials::StoreSecret("second-secret");
+  FlurryStatisticsGame::LogEvent("Short", {2});
+  ASSERT_TRUE(AllAnswered());
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 4u);
+  const auto bearer = [](const auto& request) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == "Authorization") return value;
+    }
+    return std::string();
+  };
+  EXPECT_EQ(bearer(received[2]), "Bearer first-secret");
+  EXPECT_EQ(bearer(received[3]), "Bearer second-secret");
+  EXPECT_EQ(Vals()[3], Header() + ",2");
+}
+
 TEST_F(StatisticsEventsTest, AtMostFourPostsAreInFlightAndTheRestWait) {
   KnowTheAddress();
   server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(150)));

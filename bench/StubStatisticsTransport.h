@@ -9,7 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "analytics/AnalyticsNeighbours.h"
@@ -18,10 +19,10 @@ namespace bench {
 
 struct StubStatisticsTransport : AnalyticsNeighbours {
   std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::function<bool()> Post(const std::string&, engine::WebForm form, std::function<void(bool)> done) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm& form, Answer answer, std::uint64_t tag) override {
     benchmark::DoNotOptimize(form.fields().size());
-    done(true);
-    return {};
+    answer(tag, true);
+    return nullptr;
   }
 };
 

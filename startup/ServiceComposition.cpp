@@ -192,21 +192,25 @@ class SettingsAndSignUpPages : public AccountPages {
 class GameAnalyticsNeighbours : public AnalyticsNeighbours {
  public:
   std::string StatisticsAddress() override { return GameGate::urlStatisticsSelf(); }
+  void AssignStatisticsAddress(std::string& out) override { out.assign(GameGate::urlStatisticsSelf()); }
   bool KnowsStatisticsAddress() override { return !GameGate::urlStatisticsSelf().empty(); }
   // Post: the request runner's transfer itself, not its component's callbacks: those end with
   // the component's object, and a post whose answer never comes would hold its place in flight.
-  std::function<bool()> Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
+                                           std::uint64_t tag) override {
     if (!Core::Kernel::WWWMgr::IsSendable(url)) {
       engine::Log::Error("statistics: plain http goes to loopback only; not sent to " + url);
-      done(false);
-      return {};
+      answer(tag, false);
+      return nullptr;
     }
-    // The player's own posts are told apart from a flood by the account's secret, as the gateway's are.
+    // The player's own posts are told apart from a flood by the account's secret, as the gateway's
+    // are; a kept form shows the secret of this post, not of the one before it.
+    form.ClearHeaders();
     AccountCredentials::AddBearer(form);
-    const std::shared_ptr<engine::WebRequest> request = engine::WebRequests::Shared().Post(
-        url, form, [done = std::move(done)](engine::WebRequest& r) { done(!r.failed() && r.text() == "1"); },
+    // A plain function and a number: the request keeps its callback without a heap copy.
+    return engine::WebRequests::Shared().Post(
+        url, form, [answer, tag](engine::WebRequest& r) { answer(tag, !r.failed() && r.text() == "1"); },
         Core::Kernel::WWWMgr::Timeout());
-    return [request] { return request->IsDone(); };
   }
   void DeliverAnswers() override { engine::WebRequests::Shared().Pump(); }
   engine::DateTime LocalNow() override { return Tarnclock::Instance()->Now(); }

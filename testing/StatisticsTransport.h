@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -37,8 +37,9 @@ class ForwardingAnalyticsNeighbours : public AnalyticsNeighbours {
   explicit ForwardingAnalyticsNeighbours(std::unique_ptr<AnalyticsNeighbours> behind) : game(std::move(behind)) {}
 
   std::string StatisticsAddress() override { return game->StatisticsAddress(); }
-  std::function<bool()> Post(const std::string& url, engine::WebForm form, std::function<void(bool)> done) override {
-    return game->Post(url, std::move(form), std::move(done));
+  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
+                                           std::uint64_t tag) override {
+    return game->Post(url, form, answer, tag);
   }
   void DeliverAnswers() override { game->DeliverAnswers(); }
   engine::DateTime LocalNow() override { return game->LocalNow(); }
@@ -75,14 +76,15 @@ class StatisticsTransport : public ForwardingAnalyticsNeighbours {
   using ForwardingAnalyticsNeighbours::ForwardingAnalyticsNeighbours;
 
   std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::function<bool()> Post(const std::string& /*url*/, engine::WebForm form, std::function<void(bool)> done) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string& /*url*/, engine::WebForm& form, Answer answer,
+                                           std::uint64_t tag) override {
     const auto& fields = form.fields();
     EXPECT_EQ(fields.at(0), (std::pair<std::string, std::string>{"cmd", "log"}));
     const Texts values = Split(fields.at(2).second);
     EXPECT_GE(values.size(), kHeaderValues) << fields.at(1).second;
     posts.push_back({fields.at(1).second, Texts(values.begin() + std::min(kHeaderValues, values.size()), values.end())});
-    done(true);
-    return {};
+    answer(tag, true);
+    return nullptr;
   }
 
   // Take: the posts since the last Take, in order. Names: the names of the posts kept.

@@ -8,6 +8,12 @@ void WebForm::AddField(std::string name, std::string value) { fields_.emplace_ba
 
 void WebForm::AddField(std::string name, long long value) { AddField(std::move(name), std::to_string(value)); }
 
+void WebForm::SetField(std::size_t index, std::string_view name, std::string_view value) {
+  if (fields_.size() <= index) fields_.resize(index + 1);
+  fields_[index].first.assign(name);
+  fields_[index].second.assign(value);
+}
+
 namespace {
 
 bool Plain(unsigned char byte) {

@@ -11,6 +11,7 @@
 //   engine::WebRequests::Shared().Post(url, form, onDone);
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,10 @@ class WebForm {
   void AddField(std::string name, std::string value);
   void AddField(std::string name, long long value);
 
+  // SetField: the field at `index` (added when the form has fewer) set to `name` and `value` in
+  // the storage it had, so a form kept for post after post writes its texts without allocating.
+  void SetField(std::size_t index, std::string_view name, std::string_view value);
+
   const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
   // Encode: the request body, "name=value&name=value". EncodeInto: the same in place of `body`'s
   // text, in its storage (a request slot that sends form after form keeps one body).
@@ -33,6 +38,8 @@ class WebForm {
   // values never come from the form's fields; a name or value with a line break is dropped.
   void AddHeader(std::string name, std::string value);
   const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
+  // ClearHeaders: every header goes (a kept form shows the ones of its next post only).
+  void ClearHeaders() { headers_.clear(); }
 
   static std::string UrlEncode(std::string_view text);
   // AppendUrlEncoded: UrlEncode's text appended to `out`.

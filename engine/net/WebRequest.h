@@ -53,7 +53,14 @@ class WebRequest {
 
  private:
   friend class WebRequests;
-  void Finish(long status, std::string error, std::string body, Headers headers = {});
+  // Finish: done with this outcome. The texts are taken by exchange: the request gets the
+  // transfer's buffers and hands its own back to be written next time, so no text is copied and
+  // none allocated.
+  void Finish(long status, std::string& error, std::string& body, Headers& headers);
+  // FinishWithError: done without a reply, as an abort or a shut-down leaves it.
+  void FinishWithError(const char* error);
+  // Reuse: a kept request made ready for another transfer, its texts' room kept.
+  void Reuse(std::string_view url);
 
   std::string url_;
   std::uint64_t id_ = 0;

@@ -7,7 +7,6 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,6 +22,14 @@ constexpr const char* kAborted = "Request aborted";
 constexpr const char* kShutDown = "Web requests are shut down";
 // kTransfersReserved: transfers under way at once that the worker's lists hold without growing.
 constexpr std::size_t kTransfersReserved = 64;
+// kRequestsMadeAhead: request objects and transfer slots made with the requests, so that the first
+// transfers reuse them; kRequestsKept: how many of those it made the requests keep for reuse.
+constexpr std::size_t kRequestsMadeAhead = 8;
+constexpr std::size_t kRequestsKept = 64;
+// kAddressRoom, kBodyRoom: the room made-ahead slots and requests have for an address and a
+// form's encoded body (a statistics event's, a log-in's), so that their first use does not grow them.
+constexpr std::size_t kAddressRoom = 256;
+constexpr std::size_t kBodyRoom = 4096;
 
 // A transfer as the worker thread owns it, in a slot that goes back to the worker's spares once
 // the transfer is done: the next request's texts (its address, its encoded form, its header
@@ -66,13 +73,14 @@ struct Transfer {
   }
 };
 
-// The outcome of a transfer, on its way to the main thread.
+// The outcome of a transfer, on its way to the main thread: its slot goes with it, holding the
+// reply's texts (its error, body and headers), and comes back to the spares once the request has
+// taken them. An outcome without a slot is a request that never went out (`error` says why).
 struct WebRequestsOutcome {
   std::uint64_t id = 0;
   long status = 0;
-  std::string error;
-  std::string body;
-  WebRequest::Headers headers;
+  std::unique_ptr<Transfer> slot;
+  const char* error = nullptr;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -141,15 +149,17 @@ void Prepare(Transfer& transfer) {
   }
 }
 
+// Conclude: the transfer's status, and its error text written into the room its slot made
+// (Transfer::Ready); a failed transfer hands on no body and no headers.
 WebRequestsOutcome Conclude(Transfer& transfer, CURLcode result) {
   WebRequestsOutcome outcome;
   outcome.id = transfer.id;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
-  // The error text goes into the room its slot made (Transfer::Ready), then on with the outcome.
   std::string& error = transfer.error;
   if (result != CURLE_OK) {
     error.assign(transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result));
-    outcome.error = std::move(error);
+    transfer.body.clear();
+    transfer.replyHeaders.clear();
     outcome.status = 0;
     return outcome;
   }
@@ -160,10 +170,7 @@ WebRequestsOutcome Conclude(Transfer& transfer, CURLcode result) {
       char digits[24];
       error.assign("HTTP error ").append(digits, std::to_chars(digits, digits + sizeof digits, outcome.status).ptr);
     }
-    outcome.error = std::move(error);
   }
-  outcome.body = std::move(transfer.body);
-  outcome.headers = std::move(transfer.replyHeaders);
   return outcome;
 }
 
@@ -195,8 +202,11 @@ struct WebRequests::Worker {
     Callback onDone;
   };
 
-  // Main thread only.
-  std::map<std::uint64_t, Entry> inFlight;
+  // Main thread only. inFlight and aborting keep their room; requests: the request objects made,
+  // one reused once nobody else holds it.
+  std::vector<Entry> inFlight;
+  std::vector<Entry> aborting;
+  std::vector<std::shared_ptr<WebRequest>> requests;
   std::uint64_t nextId = 1;
   bool shutDown = false;
   std::string trustedCertificates;
@@ -232,6 +242,58 @@ struct WebRequests::Worker {
     active.reserve(kTransfersReserved);
     incoming.reserve(kTransfersReserved);
     aborts.reserve(kTransfersReserved);
+    inFlight.reserve(kTransfersReserved);
+    aborting.reserve(kTransfersReserved);
+    requests.reserve(kRequestsKept);
+    for (std::size_t i = 0; i < kRequestsMadeAhead; ++i) {
+      requests.push_back(MakeRequest({}));
+      requests.back()->url_.reserve(kAddressRoom);
+      auto slot = std::make_unique<Transfer>();
+      slot->url.reserve(kAddressRoom);
+      slot->form.reserve(kBodyRoom);
+      slot->Ready();
+      spare.push_back(std::move(slot));
+    }
+  }
+
+  // MakeRequest: a request object with room for an error text, so that the slots it exchanges
+  // texts with keep theirs.
+  static std::shared_ptr<WebRequest> MakeRequest(std::string_view url) {
+    auto request = std::make_shared<WebRequest>(std::string(url));
+    request->error_.reserve(CURL_ERROR_SIZE);
+    return request;
+  }
+
+  // TakeRequest: a kept request nobody holds any more, or a new one (kept while there is room).
+  std::shared_ptr<WebRequest> TakeRequest(std::string_view url) {
+    for (const std::shared_ptr<WebRequest>& kept : requests) {
+      if (kept.use_count() != 1) continue;
+      kept->Reuse(url);
+      return kept;
+    }
+    std::shared_ptr<WebRequest> made = MakeRequest(url);
+    if (requests.size() < kRequestsKept) requests.push_back(made);
+    return made;
+  }
+
+  // GiveBack: a slot back to the spares (a full list lets it go). Main thread.
+  void GiveBack(std::unique_ptr<Transfer> slot) {
+    if (!slot) return;
+    std::lock_guard lock(mutex);
+    if (spare.size() < kTransfersReserved) spare.push_back(std::move(slot));
+  }
+
+  // Entry: the request in flight with this id, or null.
+  Entry* Find(std::uint64_t id) {
+    const auto it = std::find_if(inFlight.begin(), inFlight.end(), [id](const Entry& entry) { return entry.request->id_ == id; });
+    return it == inFlight.end() ? nullptr : &*it;
+  }
+  // TakeOut: the entry with this id out of the in-flight list (the list's order does not matter).
+  Entry TakeOut(Entry& entry) {
+    Entry taken = std::move(entry);
+    if (&entry != &inFlight.back()) entry = std::move(inFlight.back());
+    inFlight.pop_back();
+    return taken;
   }
 
   // TakeSlot: a spare slot, or a new one. Main thread.
@@ -268,18 +330,22 @@ struct WebRequests::Worker {
   // Run: the worker thread. Its lists, like those shared with the main thread, keep their room, so
   // a transfer's way through this thread makes nothing but what the transfer itself receives.
   void Run() {
-    // drop: the transfer leaves the multi handle and its slot goes back to the spares (a full
-    // list lets it go).
-    const auto drop = [&](std::uint64_t id) {
+    // takeOut: the transfer leaves the multi handle and the active list, its slot handed back.
+    const auto takeOut = [&](std::uint64_t id) -> std::unique_ptr<Transfer> {
       const auto it = std::find_if(active.begin(), active.end(), [id](const auto& transfer) { return transfer->id == id; });
-      if (it == active.end()) return;
+      if (it == active.end()) return nullptr;
       curl_multi_remove_handle(multi, (*it)->easy);
       (*it)->Release();
       std::unique_ptr<Transfer> slot = std::move(*it);
       std::swap(*it, active.back());
       active.pop_back();
+      return slot;
+    };
+    // drop: an aborted transfer's slot goes straight back to the spares.
+    const auto drop = [&](std::uint64_t id) {
+      std::unique_ptr<Transfer> slot = takeOut(id);
       std::lock_guard lock(mutex);
-      if (spare.size() < kTransfersReserved) spare.push_back(std::move(slot));
+      if (slot && spare.size() < kTransfersReserved) spare.push_back(std::move(slot));
     };
     while (true) {
       {
@@ -305,7 +371,7 @@ struct WebRequests::Worker {
         Transfer* transfer = nullptr;
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         WebRequestsOutcome outcome = Conclude(*transfer, message->data.result);
-        drop(outcome.id);  // `message` and `transfer` are gone after this
+        outcome.slot = takeOut(outcome.id);  // `message` is gone after this
         std::lock_guard lock(mutex);
         finished.push_back(std::move(outcome));
       }
@@ -325,28 +391,28 @@ WebRequests& WebRequests::Shared() {
   return shared;
 }
 
-std::shared_ptr<WebRequest> WebRequests::Get(std::string url, Callback onDone, Timeout timeout) {
-  return Send(std::move(url), nullptr, std::move(onDone), timeout);
+std::shared_ptr<WebRequest> WebRequests::Get(std::string_view url, Callback onDone, Timeout timeout) {
+  return Send(url, nullptr, std::move(onDone), timeout);
 }
 
-std::shared_ptr<WebRequest> WebRequests::Post(std::string url, const WebForm& form, Callback onDone, Timeout timeout) {
-  return Send(std::move(url), &form, std::move(onDone), timeout);
+std::shared_ptr<WebRequest> WebRequests::Post(std::string_view url, const WebForm& form, Callback onDone, Timeout timeout) {
+  return Send(url, &form, std::move(onDone), timeout);
 }
 
-std::shared_ptr<WebRequest> WebRequests::Send(std::string url, const WebForm* form, Callback onDone, Timeout timeout) {
+std::shared_ptr<WebRequest> WebRequests::Send(std::string_view url, const WebForm* form, Callback onDone, Timeout timeout) {
   Worker& worker = *worker_;
-  auto request = std::make_shared<WebRequest>(url);
+  std::shared_ptr<WebRequest> request = worker.TakeRequest(url);
   request->id_ = worker.nextId++;
   request->owner_ = this;
-  worker.inFlight.emplace(request->id_, Worker::Entry{request, std::move(onDone)});
+  worker.inFlight.push_back(Worker::Entry{request, std::move(onDone)});
   if (worker.shutDown) {
     std::lock_guard lock(worker.mutex);
-    worker.finished.push_back(WebRequestsOutcome{request->id_, 0, kShutDown, {}, {}});
+    worker.finished.push_back(WebRequestsOutcome{request->id_, 0, nullptr, kShutDown});
     return request;
   }
   std::unique_ptr<Transfer> transfer = worker.TakeSlot();
   transfer->id = request->id_;
-  transfer->url = std::move(url);
+  transfer->url.assign(url);
   transfer->post = form != nullptr;
   if (!form) {
     transfer->form.clear();
@@ -383,11 +449,19 @@ void WebRequests::Pump() {
   std::vector<WebRequestsOutcome> taken;
   taken.swap(batch);
   for (WebRequestsOutcome& outcome : taken) {
-    const auto it = worker.inFlight.find(outcome.id);
-    if (it == worker.inFlight.end()) continue;  // aborted meanwhile
-    Worker::Entry entry = std::move(it->second);
-    worker.inFlight.erase(it);
-    entry.request->Finish(outcome.status, std::move(outcome.error), std::move(outcome.body), std::move(outcome.headers));
+    Worker::Entry* found = worker.Find(outcome.id);
+    if (found == nullptr) {  // aborted meanwhile
+      worker.GiveBack(std::move(outcome.slot));
+      continue;
+    }
+    Worker::Entry entry = worker.TakeOut(*found);
+    if (outcome.slot) {
+      Transfer& slot = *outcome.slot;
+      entry.request->Finish(outcome.status, slot.error, slot.body, slot.replyHeaders);
+    } else {
+      entry.request->FinishWithError(outcome.error);
+    }
+    worker.GiveBack(std::move(outcome.slot));
     if (entry.onDone) entry.onDone(*entry.request);
   }
   taken.clear();
@@ -410,19 +484,24 @@ void WebRequests::Shutdown() {
 
 void WebRequests::AbortAll() {
   Worker& worker = *worker_;
-  std::map<std::uint64_t, Worker::Entry> all;
+  // Taken off the list first: a callback let go below may reach these requests again.
+  std::vector<Worker::Entry>& all = worker.aborting;
   all.swap(worker.inFlight);
   {
     std::lock_guard lock(worker.mutex);
-    for (const auto& [id, entry] : all) worker.aborted.push_back(id);
+    for (const Worker::Entry& entry : all) worker.aborted.push_back(entry.request->id_);
   }
   worker.Wake();
-  for (auto& [id, entry] : all) entry.request->Finish(0, kAborted, {});
+  for (Worker::Entry& entry : all) entry.request->FinishWithError(kAborted);
+  std::vector<Worker::Entry> letGo;
+  letGo.swap(all);
+  letGo.clear();
+  if (letGo.capacity() > all.capacity()) all.swap(letGo);
 }
 
 void WebRequests::Abort(WebRequest& request) {
   Worker& worker = *worker_;
-  worker.inFlight.erase(request.id_);
+  if (Worker::Entry* entry = worker.Find(request.id_)) (void)worker.TakeOut(*entry);
   {
     std::lock_guard lock(worker.mutex);
     worker.aborted.push_back(request.id_);
@@ -437,17 +516,37 @@ bool WebRequests::IsReachable() {
 void WebRequest::Abort() {
   if (done_) return;
   WebRequests* owner = owner_;
-  Finish(0, kAborted, {});
+  FinishWithError(kAborted);
   if (owner) owner->Abort(*this);
 }
 
-void WebRequest::Finish(long status, std::string error, std::string body, Headers headers) {
+void WebRequest::Finish(long status, std::string& error, std::string& body, Headers& headers) {
   done_ = true;
   owner_ = nullptr;
   status_ = status;
-  error_ = std::move(error);
-  body_ = std::move(body);
-  headers_ = std::move(headers);
+  error_.swap(error);
+  body_.swap(body);
+  headers_.swap(headers);
+}
+
+void WebRequest::FinishWithError(const char* error) {
+  done_ = true;
+  owner_ = nullptr;
+  status_ = 0;
+  error_.assign(error);
+  body_.clear();
+  headers_.clear();
+}
+
+void WebRequest::Reuse(std::string_view url) {
+  url_.assign(url);
+  id_ = 0;
+  done_ = false;
+  status_ = 0;
+  error_.clear();
+  body_.clear();
+  headers_.clear();
+  owner_ = nullptr;
 }
 
 std::string WebRequest::header(std::string_view name) const {

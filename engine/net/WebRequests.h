@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/WebForm.h"
@@ -48,8 +49,10 @@ class WebRequests {
   // Shared: the application's requests, pumped by the main loop.
   static WebRequests& Shared();
 
-  std::shared_ptr<WebRequest> Get(std::string url, Callback onDone = {}, Timeout timeout = kDefaultTimeout);
-  std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form, Callback onDone = {},
+  // Get, Post: the request is one the requests made earlier when nobody holds that one any more
+  // (its texts' room kept), so a steady stream of requests allocates nothing here.
+  std::shared_ptr<WebRequest> Get(std::string_view url, Callback onDone = {}, Timeout timeout = kDefaultTimeout);
+  std::shared_ptr<WebRequest> Post(std::string_view url, const WebForm& form, Callback onDone = {},
                                    Timeout timeout = kDefaultTimeout);
 
   // Pump: deliver the requests finished since the last call. Main thread.
@@ -75,7 +78,7 @@ class WebRequests {
   friend class WebRequest;
   struct Worker;
   // Send: `form` null for a GET.
-  std::shared_ptr<WebRequest> Send(std::string url, const WebForm* form, Callback onDone, Timeout timeout);
+  std::shared_ptr<WebRequest> Send(std::string_view url, const WebForm* form, Callback onDone, Timeout timeout);
   void Abort(WebRequest& request);
 
   std::unique_ptr<Worker> worker_;
