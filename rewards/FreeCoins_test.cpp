@@ -23,6 +23,7 @@
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 #include "testing/TableFolder.h"
 #include "ui/UiPages.h"
@@ -427,6 +428,25 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
     if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
   }
   EXPECT_TRUE(logged) << "the log carries the coins granted";
+}
+
+// A stop between any two writes of a redemption of earlier days' claims: the coins are in the
+// save exactly when the claims they redeem are cleared, so none is lost and none is paid twice.
+TEST_F(PricedFreeCoinsTest, AStopBetweenAnyTwoWritesOfARedemptionKeepsTheCoinsAndTheClearedClaimsTogether) {
+  ZorvGetLastFCoinPop* pop = Hub()->gameObject()->GetComponentInChildren<ZorvGetLastFCoinPop>(true);
+  ASSERT_NE(pop, nullptr);
+  int coins = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            Stats()->SetLastNotGetFreeCoinTimes(4);
+            Stats()->SetCanGetLastNotFreeCoin(true);
+            pop->RefreshPop();
+            coins = Coins();
+          },
+      .act = [&] { pop->GetFreeCoin(); Step(); },
+      .check = [&] { EXPECT_EQ(Coins() > coins, Stats()->GetLastNotGetFreeCoinTimes() == 0) << Coins() - coins << " coins"; },
+  });
 }
 
 TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {

@@ -18,6 +18,8 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/OutfitFixture.h"
+#include "testing/StopSweep.h"
+#include "services/rewards/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -151,6 +153,33 @@ TEST_F(LoveChestTest, AChanceRiseFromAnOpenerReopensThePageVariant) {
   EXPECT_TRUE(window->GobjHidepanel->activeSelf());
   EXPECT_EQ(window->GobjParticle->layer(), ZorvLoveSinginWindows::kPageLayer);
   EXPECT_TRUE(window->GetLoveHairCallBack);  // kept until the hair is won
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of today's opening: the chest (or what it gave) waits in the
+// save exactly when today is marked done, so no stop lets a second opening in on the same day.
+TEST_F(LoveChestTest, AStopBetweenAnyTwoWritesOfAnOpeningKeepsTheChestAndTodaysMarkTogether) {
+  int chance = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            engine::Object::Destroy(chestPlayingUIManager::Shared()->gameObject());
+            Step();
+            RevealQueues::RemoveAllChest(false);
+            Quillon::PlayerPrefs::DeleteKey(GMKeys::K_G_RL());
+            Quillon::PlayerPrefs::DeleteKey(GMKeys::K_T_LOVE_C);
+            chance = Chance();
+          },
+      .act = [&] { window->GetLoveChest(); Step(); },
+      .check =
+          [&] {
+            const bool waiting = !RevealQueues::ReadChestList().empty() || !Quillon::PlayerPrefs::GetString(GMKeys::K_G_RL(), "").empty();
+            EXPECT_EQ(waiting || Chance() > chance, !window->CanGetLoveChest());
+          },
+  });
 }
 
 }  // namespace
