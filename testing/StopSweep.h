@@ -5,6 +5,11 @@
 // The sweep ends with the first run the stop did not reach; an action still writing after
 // `most` writes fails the test.
 //
+// A fixture whose services or pages keep what they read sets `forget`: it drops what a new
+// process would not have (open pages, services' memory) after the save is read back, before
+// `check`, and again before each `prepare`. With `fromSave` (a `GetSerializedOutput` text)
+// each run starts from that save, so a purchase the last run made is not owned in the next.
+//
 // Example:
 //   engine::testing::StopAfterEveryWrite({
 //       .prepare = [&] { SetCoins(500); },
@@ -16,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/PlayerPrefs.h"
@@ -27,15 +33,20 @@ struct StopSweep {
   std::function<void()> prepare;
   std::function<void()> act;
   std::function<void()> check;
+  std::function<void()> forget;
+  std::optional<std::string> fromSave;
   int most = 40;
 };
 
 inline void StopAfterEveryWrite(const StopSweep& sweep) {
+  using Quillon::PlayerPrefs;
   for (int writes = 0;; ++writes) {
     SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
     ASSERT_LT(writes, sweep.most) << "the action never ended";
+    if (sweep.forget) sweep.forget();
+    if (sweep.fromSave) ASSERT_TRUE(PlayerPrefs::SetSerializedInput(*sweep.fromSave));
     if (sweep.prepare) sweep.prepare();
-    ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
+    ASSERT_TRUE(PlayerPrefs::Flush());
     bool ended = false;
     {
       WriterStop stop(writes);
@@ -43,6 +54,7 @@ inline void StopAfterEveryWrite(const StopSweep& sweep) {
       ended = !stop.stopped();
       stop.Restart();
     }
+    if (sweep.forget) sweep.forget();
     sweep.check();
     if (ended) return;
   }
