@@ -170,10 +170,15 @@ TEST_F(LoveChestTest, AStopBetweenAnyTwoWritesOfAnOpeningKeepsTheChestAndTodaysM
             Step();
             RevealQueues::RemoveAllChest(false);
             Quillon::PlayerPrefs::DeleteKey(GMKeys::K_G_RL());
-            Quillon::PlayerPrefs::DeleteKey(GMKeys::K_T_LOVE_C);
+            Quillon::PlayerPrefs::DeleteKey(std::string(GMKeys::K_T_DLAST_()) + std::string(GMKeys::K_T_LOVE_C));
             chance = Chance();
           },
-      .act = [&] { window->GetLoveChest(); Step(); },
+      .act =
+          [&] {
+            ASSERT_TRUE(window->CanGetLoveChest());
+            window->GetLoveChest();
+            Step();
+          },
       .check =
           [&] {
             const bool waiting = !RevealQueues::ReadChestList().empty() || !Quillon::PlayerPrefs::GetString(GMKeys::K_G_RL(), "").empty();
