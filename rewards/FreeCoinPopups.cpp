@@ -232,10 +232,14 @@ bool ZorvWeaponFreeCoinWindowsController::windowShown() const { return Shown(Gob
 
 void ZorvWeaponFreeCoinWindowsController::ClickButton() {
   if (callFunc) callFunc();
-  chestPlayingUIManager::Shared()->ChestRwdShowNEW(
-      ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
-      GetRewardWay::Normal);
-  Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
+  {
+    // The coins and the spent offer reach the save together, so a stop cannot pay it twice.
+    Quillon::PlayerPrefs::OneWrite together;
+    chestPlayingUIManager::Shared()->ChestRwdShowNEW(
+        ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
+        GetRewardWay::Normal);
+    Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
+  }
   CloseWindows();
 }
 

@@ -22,9 +22,9 @@
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
-#include "services/rewards/RevealQueues.h"
 #include "core/GMKeys.h"
 
 using Quillon::PlayerPrefs;
@@ -285,11 +285,7 @@ TEST_F(YuRenMarketTest, AStopBetweenAnyTwoWritesOfAChestOpeningKeepsTheClaimAndT
     engine::testing::StopAfterEveryWrite({
         .prepare =
             [&] {
-              engine::Object::Destroy(page->gameObject());
-              Step();
-              page = chestPlayingUIManager::Shared();
-              RevealQueues::RemoveAllChest(false);
-              PlayerPrefs::DeleteKey(GMKeys::K_G_RL());
+              page = engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
               User()->SetCanGetYuRenChestTimes(one.freeClaims);
               SetCoins(held);
             },
@@ -297,8 +293,7 @@ TEST_F(YuRenMarketTest, AStopBetweenAnyTwoWritesOfAChestOpeningKeepsTheClaimAndT
         .check =
             [&] {
               const bool claimed = User()->GetCanGetYuRenChestTimes() < one.freeClaims || User()->GetYuRenCoinCount() < held;
-              const bool waiting = !RevealQueues::ReadChestList().empty() || !PlayerPrefs::GetString(GMKeys::K_G_RL(), "").empty();
-              EXPECT_EQ(claimed, waiting) << held - User()->GetYuRenCoinCount() << " coins taken";
+              EXPECT_EQ(claimed, engine::testing::RewardsWaiting()) << held - User()->GetYuRenCoinCount() << " coins taken";
             },
     });
   }

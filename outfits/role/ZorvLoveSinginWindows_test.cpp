@@ -18,8 +18,8 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/OutfitFixture.h"
+#include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
-#include "services/rewards/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -166,10 +166,7 @@ TEST_F(LoveChestTest, AStopBetweenAnyTwoWritesOfAnOpeningKeepsTheChestAndTodaysM
   engine::testing::StopAfterEveryWrite({
       .prepare =
           [&] {
-            engine::Object::Destroy(chestPlayingUIManager::Shared()->gameObject());
-            Step();
-            RevealQueues::RemoveAllChest(false);
-            Quillon::PlayerPrefs::DeleteKey(GMKeys::K_G_RL());
+            engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
             Quillon::PlayerPrefs::DeleteKey(std::string(GMKeys::K_T_DLAST_()) + std::string(GMKeys::K_T_LOVE_C));
             chance = Chance();
           },
@@ -181,8 +178,7 @@ TEST_F(LoveChestTest, AStopBetweenAnyTwoWritesOfAnOpeningKeepsTheChestAndTodaysM
           },
       .check =
           [&] {
-            const bool waiting = !RevealQueues::ReadChestList().empty() || !Quillon::PlayerPrefs::GetString(GMKeys::K_G_RL(), "").empty();
-            EXPECT_EQ(waiting || Chance() > chance, !window->CanGetLoveChest());
+            EXPECT_EQ(engine::testing::RewardsWaiting() || Chance() > chance, !window->CanGetLoveChest());
           },
   });
 }
