@@ -30,11 +30,11 @@
 namespace engine::testing {
 
 struct StopSweep {
-  std::function<void()> prepare;
-  std::function<void()> act;
-  std::function<void()> check;
-  std::function<void()> forget;
-  std::optional<std::string> fromSave;
+  std::function<void()> prepare = {};
+  std::function<void()> act = {};
+  std::function<void()> check = {};
+  std::function<void()> forget = {};
+  std::optional<std::string> fromSave = {};
   int most = 40;
 };
 
@@ -44,7 +44,9 @@ inline void StopAfterEveryWrite(const StopSweep& sweep) {
     SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
     ASSERT_LT(writes, sweep.most) << "the action never ended";
     if (sweep.forget) sweep.forget();
-    if (sweep.fromSave) ASSERT_TRUE(PlayerPrefs::SetSerializedInput(*sweep.fromSave));
+    if (sweep.fromSave) {
+      ASSERT_TRUE(PlayerPrefs::SetSerializedInput(*sweep.fromSave));
+    }
     if (sweep.prepare) sweep.prepare();
     ASSERT_TRUE(PlayerPrefs::Flush());
     bool ended = false;
