@@ -7,6 +7,7 @@
 #include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -158,8 +159,13 @@ void ZorvGetLastFCoinPop::WatchADGeCoin() {
 void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
   const float bonus = VwParts4FreeCoins::AddFreeCoinBuff();
   const int amount = static_cast<int>((1.0f + bonus) * static_cast<float>(multiplier * CanGetCoin));
-  pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal));
-  Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
+  {
+    // The coins and the cleared count of missed claims reach the disk together, so a stop
+    // between them can neither lose the coins nor leave them to be claimed again.
+    Quillon::PlayerPrefs::OneWrite together;
+    pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardCode::COINS, amount}, nullptr, GetRewardWay::Normal));
+    Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
+  }
   // The log carries what was granted.
   FreeCoinPopupsLog(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
@@ -226,10 +232,14 @@ bool ZorvWeaponFreeCoinWindowsController::windowShown() const { return Shown(Gob
 
 void ZorvWeaponFreeCoinWindowsController::ClickButton() {
   if (callFunc) callFunc();
-  pages::OpenChestOpening(pages::ChestOpening::OneReward(
-      ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
-      GetRewardWay::Normal));
-  Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
+  {
+    // The coins and the spent offer reach the save together, so a stop cannot pay it twice.
+    Quillon::PlayerPrefs::OneWrite together;
+    pages::OpenChestOpening(pages::ChestOpening::OneReward(
+        ZorvReward{RewardCode::COINS, Cost()}, [this] { NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECKHOMEGUIDE_NEEDSHOW); },
+        GetRewardWay::Normal));
+    Factory()->GetGameStatisticsService()->RestATMaxTravlPlayTimes(NeedBuyWeaponLevel + 1);
+  }
   CloseWindows();
 }
 

@@ -23,6 +23,8 @@
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 #include "testing/TableFolder.h"
 #include "ui/UiPages.h"
@@ -429,6 +431,45 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   EXPECT_TRUE(logged) << "the log carries the coins granted";
 }
 
+// A stop between any two writes of a redemption of earlier days' claims: the coins are in the
+// save exactly when the claims they redeem are cleared, so none is lost and none is paid twice.
+TEST_F(PricedFreeCoinsTest, AStopBetweenAnyTwoWritesOfARedemptionKeepsTheCoinsAndTheClearedClaimsTogether) {
+  ZorvGetLastFCoinPop* pop = Hub()->gameObject()->GetComponentInChildren<ZorvGetLastFCoinPop>(true);
+  ASSERT_NE(pop, nullptr);
+  int coins = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            Stats()->SetLastNotGetFreeCoinTimes(4);
+            Stats()->SetCanGetLastNotFreeCoin(true);
+            pop->RefreshPop();
+            coins = Coins();
+          },
+      .act = [&] { pop->GetFreeCoin(); Step(); },
+      .check = [&] { EXPECT_EQ(Coins() > coins, Stats()->GetLastNotGetFreeCoinTimes() == 0) << Coins() - coins << " coins"; },
+  });
+}
+
+// A stop between any two writes of the weapon coin window's claim: the coins are in the save
+// exactly when its offer is spent, so it is paid neither never nor twice.
+TEST_F(PricedFreeCoinsTest, AStopBetweenAnyTwoWritesOfTheWeaponCoinClaimKeepsTheCoinsAndTheSpentOfferTogether) {
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  ZorvWeaponFreeCoinWindowsController* window = hub->gameObject()->GetComponentInChildren<ZorvWeaponFreeCoinWindowsController>(true);
+  ASSERT_NE(window, nullptr);
+  int coins = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            while (!Stats()->GetNeedGiveFreeMoney(4)) Stats()->AddPlayOneTimesATMaxTravl(4);
+            hub->Open(pages::kWeaponFreeCoins, {4});
+            coins = Coins();
+          },
+      .act = [&] { window->ClickButton(); Step(); },
+      .check = [&] { EXPECT_EQ(Coins() > coins, !Stats()->GetNeedGiveFreeMoney(4)) << Coins() - coins << " coins"; },
+  });
+}
+
 TEST_F(PricedFreeCoinsTest, NoStoredLeftoverCountsAsAWholeDay) {
   ZorvGetLastFCoinPop* pop = Hub()->gameObject()->GetComponentInChildren<ZorvGetLastFCoinPop>(true);
   ASSERT_NE(pop, nullptr);
@@ -633,6 +674,35 @@ TEST_F(LevelGiftTest, GiftsComeOnePerPressInLevelOrderUpToTheRolesLevel) {
   EXPECT_FALSE(button->gobjBtnGet->activeSelf());
   button->LVGiftClickBtn2View();
   EXPECT_FALSE(window->windowShown());
+}
+
+// A stop between any two writes of a level gift: its chest (or what it gave) waits in the save
+// exactly when the gift is marked given, so no stop lets it be claimed twice.
+TEST_F(LevelGiftTest, AStopBetweenAnyTwoWritesOfAGiftKeepsTheChestAndTheGivenMarkTogether) {
+  ZorvCommonPopup* hub = Hub();
+  ASSERT_NE(hub, nullptr);
+  engine::GameObject* page = UiPages::Load(VwParts4LvlGive::kTemplate, nullptr);
+  ASSERT_NE(page, nullptr);
+  ZorvLevelGiftWindow* window = nullptr;
+  auto role = [this] { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); };
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
+            role()->level = 12;
+            role()->lastLvfGift = 0;
+            Factory()->GetZorvRoleService()->SaveCharactersData();
+            page->GetComponent<VwParts4LvlGive>()->gobjBtnGet->GetComponent<MyButton>()->SendMessage();
+            window = hub->gameObject()->GetComponentInChildren<ZorvLevelGiftWindow>(true);
+            ASSERT_NE(window, nullptr);
+          },
+      .act = [&] { window->WatchSuccess(); Step(); },
+      .check =
+          [&] {
+            EXPECT_EQ(engine::testing::RewardsWaiting(), role()->lastLvfGift == 5) << "given up to level " << role()->lastLvfGift;
+          },
+      .forget = [] { ZorvServiceFactory::DestoryServiceFactory(); },
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rewards/LevelGift.h"
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -102,6 +103,9 @@ void ZorvLevelGiftWindow::WatchSuccess() {
   if (next == -1 || !canGet || next != curLvl) return;
   const ZorvLevelUpConfiguredData* row = LevelGiftData()->GetCharacterLevelUpData(curLvl);
   if (row == nullptr || !row->rwd_box_id || row->rwd_box_id->empty() || *row->rwd_box_id == "-1") return;
+  // The gift's chest and the level that marks it given reach the save together: a stop between
+  // them would leave the gift to be claimed again.
+  Quillon::PlayerPrefs::OneWrite together;
   pages::OpenChestOpening(pages::ChestOpening::Chests({*row->rwd_box_id}, false));
   SavelastLvfGift();
 }

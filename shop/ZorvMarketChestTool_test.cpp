@@ -23,7 +23,16 @@
 #include "shop/ShopNeighbours.h"
 #include "services/rewards/RevealQueues.h"
 #include "shop/ShopPurchaseFixture.h"
-#include "testing/WriterStop.h"
+#include "shop/ShopWindows.h"
+#include "shop/ZorvMarketSale.h"
+#include "shop/ZorvMarketSaleItem.h"
+#include "core/RewardCode.h"
+#include "core/services/RoleService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/SaleTables.h"
+#include "ui/UiPages.h"
+#include "shop/BuyCoinPanel.h"
+#include "testing/StopSweep.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -164,48 +173,64 @@ TEST_F(MarketPagesTest, ASecondPressTypesTheNameBackASecondLaterAndAPressThenTyp
 
 }  // namespace
 
-// A stop between any two writes of a chest or a tool bought with coins or gems: the price is
-// taken exactly when what it buys is in the save (the chest waiting on the reveal's queue, the
-// tool in the stock).
-TEST_F(MarketPagesTest, AStopBetweenAnyTwoWritesOfAChestOrToolPurchaseKeepsThePriceAndTheGoodTogether) {
+// A stop between any two writes of a good bought with coins or gems: the price is taken exactly
+// when what it buys is in the save (the chest waiting on the reveal's queue, the tool in the
+// stock, the coins of the buy-coin panel, a market good, a pack marked bought).
+TEST_F(MarketPagesTest, AStopBetweenAnyTwoWritesOfAPurchaseKeepsThePriceAndTheGoodTogether) {
   auto* chests = Open<ZorvMarketChest>("UI/Market/MarketChest");
   auto* tools = Open<ZorvMarketTool>("UI/Market/MarketTool");
   ASSERT_NE(chests, nullptr);
   ASSERT_NE(tools, nullptr);
+  auto* market = engine::GameObject::Create("SalePage")->AddComponent<ZorvMarketSale>();
+  // A pack sold for gems: the starter pack's rewards at a gem price.
+  ZorvMarketSaleData gemPack = *ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->FindMarketsaleByID("Starter");
+  gemPack.costType = RewardCode::DIAMONDS;
+  gemPack.price = "50";
+  auto coins = [] { return User()->GetCoinCount(); };
+  auto gems = [] { return User()->GetDiamondCount(); };
   struct Case {
     const char* what;
     std::function<void()> buy;
     std::function<int()> goods;
+    std::function<int()> paidIn;
   };
   const Case cases[] = {
       {"a chest for coins", [&] { Slot(chests, 0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketChestBuy>()->BuyButton(); },
-       [] { return static_cast<int>(RevealQueues::ReadChestList().size()); }},
+       [] { return static_cast<int>(RevealQueues::ReadChestList().size()); }, Held},
       {"a tool", [&] { Slot(tools, 0)->GetChild(0)->gameObject()->GetComponent<ZorvMarketToolBuy>()->BuyButton(); },
-       [] { return Tools()->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(0)); }},
+       [] { return Tools()->GetPregameToolCount(static_cast<ZORV_TOOL_TYPE>(0)); }, Held},
+      {"coins for gems on the buy-coin panel",
+       [] { ShopWindows::ShowPayPopup(nullptr, 0, 200, [](bool) {}, 9)->BuyCoinComfirm_Diamand(); }, coins, gems},
+      {"a market good for coins", [&] { market->Onclick("2", "Event_GoldenTicks_GOODS_2"); },
+       [] { return User()->GetEventGoldTicksCount(); }, coins},
+      {"a market good for gems", [&] { market->Onclick("2000", "COIN_GOODS_2000"); }, coins, gems},
+      {"a pack for gems",
+       [&] {
+         engine::GameObject* made = UiPages::Load("UI/EN_CN/EN/" + gemPack.PerfeabName, nullptr);
+         ZorvMarketSaleItem* pack = made->GetComponent<ZorvMarketSaleItem>();
+         pack->IniteSaleItem(gemPack, false, nullptr, nullptr, false, false);
+         pack->BuyItem();
+       },
+       [] { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetMarketSaleisOwnByPlayerPrefs("Starter") ? 1 : 0; },
+       gems},
   };
   for (const Case& one : cases) {
-    for (int writes = 0;; ++writes) {
-      SCOPED_TRACE(std::string(one.what) + ", stopped after " + std::to_string(writes) + " writes");
-      ASSERT_LT(writes, 40) << "the purchase never ended";
-      page->StopAllPageRoutines();
-      MyButton::SetIsFreeze(false);
-      RevealQueues::RemoveAllChest(false);
-      SetCoins(5000);
-      SetDiamonds(5000);
-      ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
-      const int held = Held();
-      const int goods = one.goods();
-      bool ended = false;
-      {
-        WriterStop stop(writes);
-        one.buy();
-        Step();
-        ended = !stop.stopped();
-        stop.Restart();
-      }
-      const bool charged = Held() < held;
-      EXPECT_EQ(one.goods() > goods, charged) << held - Held() << " taken";
-      if (ended) break;
-    }
+    SCOPED_TRACE(one.what);
+    int held = 0, goods = 0;
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              page->StopAllPageRoutines();
+              MyButton::SetIsFreeze(false);
+              RevealQueues::RemoveAllChest(false);
+              ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->SetMarketSaleisOwn("Starter", false);
+              SetCoins(5000);
+              SetDiamonds(5000);
+              held = one.paidIn();
+              goods = one.goods();
+            },
+        .act = [&] { one.buy(); Step(); },
+        .check = [&] { EXPECT_EQ(one.goods() > goods, one.paidIn() < held) << held - one.paidIn() << " taken"; },
+    });
   }
 }

@@ -248,6 +248,9 @@ void ZorvMarketYuRen::OpenYuRenChest() {
     NeedMoreYRTips();
     return;
   }
+  // The price (or today's free opening) and the chest waiting on the reveal reach the disk
+  // together: a stop between them would take the coins with no chest to open.
+  Quillon::PlayerPrefs::OneWrite together;
   if (free) {
     user->SetCanGetYuRenChestTimes(user->GetCanGetYuRenChestTimes() - 1);
     Factory()->GetTimeService()->SetLastDateTime(kFreeChestDayKey);
@@ -270,6 +273,8 @@ void ZorvMarketYuRen::Open10YuRenChest() {
     NeedMoreYRTips();
     return;
   }
+  // The price and the ten chests waiting on the reveal reach the disk together.
+  Quillon::PlayerPrefs::OneWrite together;
   user->AddYuRenCoinCount(-Open10TimsPrice(), false);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(Open10TimsPrice())});
   RefreshYuRenBi();

@@ -22,6 +22,8 @@
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 #include "core/GMKeys.h"
 
@@ -260,6 +262,40 @@ TEST_F(YuRenMarketTest, TheDailyGiftOpensEachServerDayAndTheCoinProductGrantsWit
   EXPECT_TRUE(sale->GiftGotButton->activeSelf());
   for (const engine::Ref<engine::GameObject>& never : {sale->GiftAdIcon, sale->GiftFreeButton}) {
     if (never) EXPECT_FALSE(never->activeSelf());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of a YuRen chest opening: the claim (today's free one or the
+// coins) is used up exactly when the chests, or what they gave, wait in the save.
+TEST_F(YuRenMarketTest, AStopBetweenAnyTwoWritesOfAChestOpeningKeepsTheClaimAndTheChestsTogether) {
+  struct Case {
+    const char* what;
+    int freeClaims;
+    void (ZorvMarketYuRen::*open)();
+  };
+  const int held = 10000;
+  for (const Case& one : {Case{"today's free chest", 1, &ZorvMarketYuRen::OpenYuRenChest},
+                          Case{"one chest for coins", 0, &ZorvMarketYuRen::OpenYuRenChest},
+                          Case{"ten chests for coins", 0, &ZorvMarketYuRen::Open10YuRenChest}}) {
+    SCOPED_TRACE(one.what);
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              page = engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
+              User()->SetCanGetYuRenChestTimes(one.freeClaims);
+              SetCoins(held);
+            },
+        .act = [&] { (market->*one.open)(); Step(); },
+        .check =
+            [&] {
+              const bool claimed = User()->GetCanGetYuRenChestTimes() < one.freeClaims || User()->GetYuRenCoinCount() < held;
+              EXPECT_EQ(claimed, engine::testing::RewardsWaiting()) << held - User()->GetYuRenCoinCount() << " coins taken";
+            },
+    });
   }
 }
 

@@ -38,6 +38,7 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/EventPagesFixture.h"
 #include "services/payment/PaymentDelivery.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "services/rewards/RewardNeighbours.h"
@@ -542,6 +543,30 @@ TEST_F(EventTicketWindowTest, ASpecialEventsAdvertJoinNeedsNoDailyJoinAndTakesTh
   EXPECT_EQ(User()->GetEventCanJoinCount(), 1);
   EXPECT_EQ(User()->GetEventWatchADCount(), -1);
   EXPECT_TRUE(window->GobjRealMoneyModeWatchADButton->activeSelf()) << "still no limit here";
+}
+
+}  // namespace
+
+namespace {
+
+using eventpages_testing::EventTicketWindowTest;
+
+// A stop between any two writes of a join bought with diamonds: the diamonds are taken exactly
+// when the join is in the save.
+TEST_F(EventTicketWindowTest, AStopBetweenAnyTwoWritesOfAJoinBoughtWithDiamondsKeepsThePriceAndTheJoinTogether) {
+  ASSERT_NE(hub, nullptr);
+  OpenList();
+  ZorvEventBuyTicksWindows* window = Open(1001);
+  ASSERT_NE(window, nullptr);
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            User()->SetEventCanJoinCount(0);
+            User()->AddDiamondCount(1000 - User()->GetDiamondCount(), false);
+          },
+      .act = [&] { window->DiamondBuyTicksSuccess(); Step(); },
+      .check = [&] { EXPECT_EQ(User()->GetDiamondCount() < 1000, User()->GetEventCanJoinCount() == 1) << User()->GetDiamondCount() << " diamonds"; },
+  });
 }
 
 }  // namespace

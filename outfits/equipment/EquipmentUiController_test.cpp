@@ -23,6 +23,7 @@
 #include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "services/net/GameGate.h"
 #include "testing/OutfitFixture.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 
@@ -337,6 +338,46 @@ TEST_F(PageTest, APressPullsTheModelInProportionAndAReleaseAtRestChangesNothing)
   controller->Equip3dTouchClick();
   EXPECT_FALSE(controller->AnchorClickSet());
   EXPECT_EQ(anchor->localPosition(), controller->equip3dTouchToPosition);
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of a set's missing parts bought with coins: the coins are taken
+// exactly when the parts are owned after the restart.
+TEST_F(PageTest, AStopBetweenAnyTwoWritesOfAPartsPurchaseKeepsTheCoinsAndThePartsTogether) {
+  const std::vector<std::string> parts{"e10_1", "e10_2", "e10_3"};
+  const std::string start = Quillon::PlayerPrefs::GetSerializedOutput();
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            controller = engine::GameObject::Create("EquipmentUi")->AddComponent<EquipmentUiController>();
+            controller->transform()->SetParent(uiRoot->transform(), false);
+            Step();
+            Open();
+            User()->AddCoinCount(12000 - User()->GetCoinCount());
+            controller->noHavePartStringList = parts;
+            controller->ShowNeedBuyPartPage();
+          },
+      .act = [&] { controller->GetNoHavePart(); Step(); },
+      .check =
+          [&] {
+            for (const std::string& part : parts) {
+              EXPECT_EQ(User()->GetCoinCount() < 12000, Outfits()->GetEquipmentPartByCharacter(part, 0)->isOwn) << part;
+            }
+          },
+      .forget =
+          [&] {
+            if (controller != nullptr) engine::Object::Destroy(controller->gameObject());
+            Step();
+            controller = nullptr;
+            MyButton::SetIsFreeze(false);
+            ZorvServiceFactory::DestoryServiceFactory();
+            DBSkinOpt::DoClear();
+          },
+      .fromSave = start,
+  });
 }
 
 }  // namespace

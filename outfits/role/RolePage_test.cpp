@@ -36,6 +36,8 @@
 #include "outfits/role/RoleUiController.h"
 #include "outfits/role/RoleUiManager.h"
 #include "testing/OutfitFixture.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 #include "core/GMKeys.h"
 #include "ui/UiPages.h"
@@ -756,3 +758,36 @@ TEST_F(RolePageTest, ThePartsKeepApartOnTheScreenAndOpenButtonsShowTheirPortrait
   const auto* icon = worn->transform()->Find("Icon")->gameObject()->GetComponent<engine::AtlasSprite>();
   EXPECT_LT(mark->depth(), icon->depth());
 }
+
+namespace {
+
+// A stop between any two writes of a character bought with gems: the gems are taken exactly
+// when the character is owned after the restart.
+TEST_F(RolePageTest, AStopBetweenAnyTwoWritesOfACharacterPurchaseKeepsTheGemsAndTheCharacterTogether) {
+  RoleUiManager* page = nullptr;
+  const std::string start = Quillon::PlayerPrefs::GetSerializedOutput();
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            page = Open();
+            Button(page, 1)->RoleClicle();
+            SetDiamonds(700);
+          },
+      .act = [&] { BuyPanel(page)->BuyCharacter(); Step(); },
+      .check = [&] { EXPECT_EQ(User()->GetDiamondCount() < 700, Roles()->GetRoleIsOwned("c001")) << User()->GetDiamondCount() << " gems"; },
+      .forget =
+          [&] {
+            if (controller != nullptr) engine::Object::Destroy(controller->gameObject());
+            if (hub != nullptr) engine::Object::Destroy(hub);
+            engine::Object::Destroy(chestPlayingUIManager::Shared()->gameObject());
+            Step();
+            controller = nullptr;
+            hub = nullptr;
+            ZorvServiceFactory::DestoryServiceFactory();
+            DBSkinOpt::DoClear();
+          },
+      .fromSave = start,
+  });
+}
+
+}  // namespace

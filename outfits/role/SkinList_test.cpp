@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +34,9 @@
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/CurrencySalePopups.h"
 #include "testing/OutfitFixture.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -543,6 +547,62 @@ TEST_F(SkinListTest, ATaskTreeHairShowsItsLevelsBadge) {
   ASSERT_NE(badgeHair, nullptr);
   EXPECT_TRUE(Shown(badgeHair->HuiZhang));
   EXPECT_EQ(badgeHair->HuiZhang->transform()->GetChild(1)->gameObject()->GetComponent<engine::Label>()->text(), "03");
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of a skin or a mouth bought with coins or gems: the price is
+// taken exactly when what it buys is owned after the restart. Each run starts from one save.
+TEST_F(SkinListTest, AStopBetweenAnyTwoWritesOfASkinOrMouthPurchaseKeepsThePriceAndTheGoodTogether) {
+  auto older = [this] {
+    auto* panel = UiPages::Load("UI/skinpurchase", page->transform())->GetComponent<skinpurchase>();
+    panel->init(nullptr, nullptr);
+    panel->setData(DBSkinOpt::instance().getLocDBSkinByKey("k001"));
+    return panel;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> buy;
+    std::function<bool()> owned;
+  };
+  const Case cases[] = {
+      {"a mouth for coins",
+       [&] {
+         list->MouthParent->transform()->GetChild(2)->gameObject()->GetComponent<MouthItem>()->Click();
+         Panel()->ClickGetMouth();
+       },
+       [] { return Factory()->GetZorvUserInfoService()->GetMouthIsOwn("zui_20", "q000"); }},
+      {"a skin for gems on the older panel", [&] { older()->BuyByDiamond(); }, [] { return DBSkinOpt::instance().isGetInRecord("k001", ""); }},
+      {"a skin for coins on the older panel", [&] { older()->OnClick2Get(); }, [] { return DBSkinOpt::instance().isGetInRecord("k001", ""); }},
+  };
+  ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
+  const std::string start = Quillon::PlayerPrefs::GetSerializedOutput();
+  auto held = [] { return Factory()->GetZorvUserInfoService()->GetCoinCount() + Factory()->GetZorvUserInfoService()->GetDiamondCount(); };
+  auto forget = [this] {
+    if (controller != nullptr) engine::Object::Destroy(controller->gameObject());
+    engine::Object::Destroy(chestPlayingUIManager::Shared()->gameObject());
+    Step();
+    controller = nullptr;
+    ZorvServiceFactory::DestoryServiceFactory();
+    DBSkinOpt::DoClear();
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              Factory()->GetZorvUserInfoService()->AddCoinCount(1000 - Factory()->GetZorvUserInfoService()->GetCoinCount());
+              Factory()->GetZorvUserInfoService()->AddDiamondCount(10000 - Factory()->GetZorvUserInfoService()->GetDiamondCount(), false);
+              Open();
+            },
+        .act = [&] { one.buy(); Step(); },
+        .check = [&] { EXPECT_EQ(held() < 11000, one.owned()) << 11000 - held() << " taken"; },
+        .forget = forget,
+        .fromSave = start,
+    });
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GMKeys.h"
+#include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
@@ -129,6 +130,9 @@ void ZorvLoveSinginWindows::GetLoveChest() {
   }
   LoveTempReward = GetRealReward();
   if (GetLoveHairCallBack) CloseWindows();
+  // The chest waiting on the reveal and today's mark reach the disk together: a stop between
+  // them would leave the chest queued with the day still open for a second draw.
+  Quillon::PlayerPrefs::OneWrite together;
   pages::ChestOpening chest = pages::ChestOpening::Chests({GetBoxNameFromReward(LoveTempReward)}, false);
   chest.closed = [self = engine::Ref<ZorvLoveSinginWindows>(this)] {
     if (self) self->LoveCallBack();

@@ -18,6 +18,8 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/OutfitFixture.h"
+#include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -151,6 +153,34 @@ TEST_F(LoveChestTest, AChanceRiseFromAnOpenerReopensThePageVariant) {
   EXPECT_TRUE(window->GobjHidepanel->activeSelf());
   EXPECT_EQ(window->GobjParticle->layer(), ZorvLoveSinginWindows::kPageLayer);
   EXPECT_TRUE(window->GetLoveHairCallBack);  // kept until the hair is won
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of today's opening: the chest (or what it gave) waits in the
+// save exactly when today is marked done, so no stop lets a second opening in on the same day.
+TEST_F(LoveChestTest, AStopBetweenAnyTwoWritesOfAnOpeningKeepsTheChestAndTodaysMarkTogether) {
+  int chance = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
+            Quillon::PlayerPrefs::DeleteKey(std::string(GMKeys::K_T_DLAST_()) + std::string(GMKeys::K_T_LOVE_C));
+            chance = Chance();
+          },
+      .act =
+          [&] {
+            ASSERT_TRUE(window->CanGetLoveChest());
+            window->GetLoveChest();
+            Step();
+          },
+      .check =
+          [&] {
+            EXPECT_EQ(engine::testing::RewardsWaiting() || Chance() > chance, !window->CanGetLoveChest());
+          },
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -102,10 +103,12 @@ void Market_Panel_Chest::PopupChestNotEnough() {
 }
 
 void Market_Panel_Chest::Hand(std::vector<std::string> chests, bool NeedPopAllReward) {
-  // The counters above waited for this one save write.
-  MarketPanelChestMarket()->HoldSaves(false);
   lastOpened_ = chests;
   engine::Ref<Market_Panel_Chest> self(this);
+  // The counters above waited for this write, and the chests they pay for join it: a stop
+  // between them would spend the counters with no chest to open.
+  Quillon::PlayerPrefs::OneWrite together;
+  MarketPanelChestMarket()->HoldSaves(false);
   pages::OpenChestOpening(pages::ChestOpening::Chests(chests, NeedPopAllReward, [self] {
     if (self) self->CloseRewardCallBack();
   }));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
@@ -333,6 +334,9 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
       return;
     }
   }
+  // The sweets paid and the reward they buy (granted as the reward page opens) reach the save
+  // together.
+  Quillon::PlayerPrefs::OneWrite together;
   for (int i = 0; i < 4; ++i) {
     if (slots[i]->DuiHuanCost > 0) market->AddMarketCoinCount(slots[i]->ItemName, -slots[i]->DuiHuanCost);
   }

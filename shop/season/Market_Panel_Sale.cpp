@@ -1,5 +1,6 @@
 #include "shop/season/Market_Panel_Sale.h"
 
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -205,12 +206,17 @@ engine::Routine Market_Panel_Sale::WatchAD() {
 void Market_Panel_Sale::WatchADSucc() {
   Market_Data* market = MarketPanelSaleMarket();
   if (auto* audio = ZorvAudioService::getAudioService()) audio->continuedBGM(market->Home界面_主背景音乐);
-  market->SetCanWatchADGetGoldIceTimes(market->GetCanWatchADGetGoldCoinTimes() - 1);
   gift_ = std::make_shared<ZorvReward>(ZorvReward{market->Sale界面_看广告奖励内容rewardType, market->Sale界面_看广告奖励数量});
   engine::Ref<Market_Panel_Sale> self(this);
-  pages::OpenChestOpening(pages::ChestOpening::OneReward(*gift_, [self] {
-    if (self) self->WatchADSuccessCallBack();
-  }, GetRewardWay::Normal));
+  {
+    // The used advert and its gift reach the save together: a stop between them would use up
+    // the advert with no gift.
+    Quillon::PlayerPrefs::OneWrite together;
+    market->SetCanWatchADGetGoldIceTimes(market->GetCanWatchADGetGoldCoinTimes() - 1);
+    pages::OpenChestOpening(pages::ChestOpening::OneReward(*gift_, [self] {
+      if (self) self->WatchADSuccessCallBack();
+    }, GetRewardWay::Normal));
+  }
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 

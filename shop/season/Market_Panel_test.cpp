@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
@@ -25,6 +28,8 @@
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
 #include "testing/SaveInFolder.h"
+#include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 
 using Quillon::PlayerPrefs;
 using Tavori::Market::MarketRedeemData;
@@ -301,6 +306,58 @@ TEST_F(SeasonWindowTest, TheSaleTabFillsItsWidgetsAndSellsTheDailyGiftOnceAServe
   first->ClickBuyButton();
   CloseRewardPage();
   EXPECT_EQ(market->GetMarketRMBChestCount(), 3);
+}
+
+// A stop between any two writes of a chest opening, an exchange or the advert's gift: what is
+// paid (chests held, sweets, the day's advert) is used up exactly when what it buys waits in the
+// save or is granted.
+TEST_F(SeasonWindowTest, AStopBetweenAnyTwoWritesOfAnOpeningOrAnExchangeKeepsThePaymentAndTheRewardTogether) {
+  Market_Panel_Manager* window = Open();
+  Market_Panel_Chest* chests = window->CHEST.Get();
+  Market_Panel_Redeem* redeem = window->REDEEM.Get();
+  Market_Panel_Sale* sale = window->SALE.Get();
+  MarketRedeemData coins = market->GetMarketDuiHuanDatas().front();
+  coins.GoldIceCostInfo = {"Candy_02", 5};
+  coins.PinkIceCostInfo = {"Candy_01", 0};
+  coins.GreenIceCostInfo = {"Candy_01", 0};
+  coins.WhiteIceCostInfo = {"Candy_03", 0};
+  coins.DuiHuanReward = {"q000", 10};
+  const std::string gift = market->Sale界面_看广告奖励内容rewardType;
+  auto held = [this] { return market->Get_MarketChestCount(); };
+  auto waiting = engine::testing::RewardsWaiting;
+  auto userCoins = [this] { return Factory()->GetZorvUserInfoService()->GetCoinCount(); };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::function<int()> paidIn;
+    std::function<int()> got;
+  };
+  const Case cases[] = {
+      {"one chest", [&] { chests->ClickOpen1(); }, held, [&] { return waiting() ? 1 : 0; }},
+      {"ten chests", [&] { chests->ClickOpen10(); }, held, [&] { return waiting() ? 1 : 0; }},
+      {"an exchange for coins", [&] { redeem->ClickDuiHuanBtnCallBack(coins, true, nullptr); },
+       [this] { return market->GetMarketIceCount("Candy_02"); }, [&] { return userCoins() + (waiting() ? 1 : 0); }},
+      {"the advert's gift", [&] { sale->WatchADSucc(); }, [this] { return market->GetCanWatchADGetGoldCoinTimes(); },
+       [&] { return market->GetMarketIceCount(gift) + (waiting() ? 1 : 0); }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.what);
+    int paid = 0, got = 0;
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              page = engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
+              MyButton::SetIsFreeze(false);
+              Hold(0, 0, 10);
+              market->AddMarketCoinCount("Candy_02", 5 - market->GetMarketIceCount("Candy_02"));
+              market->SetCanWatchADGetGoldIceTimes(1);
+              paid = one.paidIn();
+              got = one.got();
+            },
+        .act = [&] { one.act(); Step(); },
+        .check = [&] { EXPECT_EQ(one.paidIn() < paid, one.got() > got) << paid - one.paidIn() << " paid"; },
+    });
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/tween/Tweens.h"
+#include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
@@ -27,7 +28,9 @@
 #include "shop/ZorvMarketVipCardItem.h"
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
+#include "core/services/ITimeService.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -407,6 +410,49 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
     EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 50);
   }
   EXPECT_FALSE(weapons()->GetWeaponByWeaponId(2)->isHuanHua);
+}
+
+// RevealingNeighbours: the quiet neighbours, with the cards handed to the game's own reveal page.
+class RevealingNeighbours : public QuietPageNeighbours {
+ public:
+  void ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) override {
+    WeaponPageNeighbours::ShowRewardPage(reward, std::move(closed));
+  }
+};
+
+// A stop between any two writes of a batch of transform cards, bought with gems or today's free
+// one: the gems (or today's claim) are used up exactly when the cards are in the save.
+TEST_F(WeaponTransformTest, AStopBetweenAnyTwoWritesOfACardBatchKeepsThePriceAndTheCardsTogether) {
+  auto revealing = std::make_unique<RevealingNeighbours>();
+  neighbours = revealing.get();
+  std::unique_ptr<WeaponPageNeighbours> quiet = WeaponPageNeighbours::Use(std::move(revealing));
+  WeaponUiController* page = OpenPage();
+  page->currentWeaponId = 1;
+  SetCards(0);
+  page->ClickHuanHuaButton();  // the window and the batch it sells
+  ITimeService* time = ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService();
+  const std::string_view stamp = ZorvUserInfoService::GET_HUANHUA_CARD_TIME_KEY;
+  for (const bool free : {false, true}) {
+    SCOPED_TRACE(free ? "today's free batch" : "a batch for gems");
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              engine::Object::Destroy(chestPlayingUIManager::Shared()->gameObject());
+              Step();
+              if (free) PlayerPrefs::DeleteKey(std::string(GMKeys::K_T_DLAST_()) + std::string(stamp));
+              else time->SetLastDateTime(stamp);
+              SetCards(0);
+              SetBalances(0, 1000);
+            },
+        .act = [&] { page->BuyHuanHuaByGem(); Step(); },
+        .check =
+            [&] {
+              const bool used = free ? !time->IsAfterLastTime(stamp) : weapon_page::User()->GetDiamondCount() < 1000;
+              EXPECT_EQ(used, weapon_page::User()->GetHuanHuaCardCount() > 0) << weapon_page::User()->GetHuanHuaCardCount() << " cards";
+            },
+    });
+  }
+  WeaponPageNeighbours::Use(std::move(quiet));
 }
 
 TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoesNot) {

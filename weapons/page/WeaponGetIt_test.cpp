@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
+#include "testing/StopSweep.h"
 #include "weapons/page/WeaponGetIt.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 
@@ -391,6 +392,37 @@ TEST_F(WeaponGetItTest, ArabicToastsRunTheirPartsTheOtherWay) {
         "ZorvCommonPopup_PopupTips_TotalAdTimes", "Unit_Times", "ZorvCommonPopup_PopupTips_TotalEvents", "Equipement_UnlockTypeTips_TRAVELED",
         "UNLOCK", "ZorvCommonPopup_SimplePopup_TodayFinsh"}) {
     EXPECT_NE(weapon_page::Data()->GetLanguage(key, "Arabic"), weapon_page::Data()->GetLanguage(key, "English")) << key;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A stop between any two writes of a weapon bought with coins or gems: the price is taken
+// exactly when the save holds the weapon as owned. Each run opens the page on a fresh save.
+TEST_F(WeaponGetItTest, AStopBetweenAnyTwoWritesOfAPurchaseKeepsThePriceAndTheWeaponTogether) {
+  ZorvUserInfoService* user = nullptr;
+  auto held = [&] { return user->GetCoinCount() + user->GetDiamondCount(); };
+  for (const char* cost : {"q000", "q001"}) {
+    SCOPED_TRACE(cost);
+    WeaponUiController* page = nullptr;
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              page = OpenPage();
+              SetWay(kShown, WayRow("Shop", "buy", cost, 300));
+              weapons()->SetWeaponLevel(0, 4);
+              user = weapon_page::User();
+              for (const ZorvMarketSaleCoin& row : weapon_page::Data()->GetAllMarketSaleCoinData()) {
+                dynamic_cast<ZorvUserInfoServiceImpl*>(user)->SetCoinSaleIsBuy(row.CoinID, true);
+              }
+              user->AddCoinCount(1000 - user->GetCoinCount());
+              user->AddDiamondCount(1000 - user->GetDiamondCount(), false);
+            },
+        .act = [&] { page->ClickGetItButton(); Step(); },
+        .check = [&] { EXPECT_EQ(held() < 2000, PlayerPrefs::GetBool(std::string(GMKeys::KW_()) + std::to_string(kShown))) << 2000 - held() << " taken"; },
+    });
   }
 }
 

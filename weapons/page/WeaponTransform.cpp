@@ -155,6 +155,9 @@ void WeaponUiController::BuyHuanHuaByGem() {
 }
 
 void WeaponUiController::WatchADSuccessBuyHuanHua() {
+  // Today's claim and the cards it gives reach the save together: a stop between them would
+  // spend the day's batch with no cards.
+  Quillon::PlayerPrefs::OneWrite together;
   if (ITimeService* time = ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()) time->SetLastDateTime(CardTimeKey());
   // The free batch stands where a watched advert's batch stood, so it is counted as one.
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
