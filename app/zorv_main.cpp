@@ -43,6 +43,7 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsWriter.h"
 #include "core/RewardCode.h"
 #include "core/StageSave.h"
 #include "app/stages/BlindBoxReport.h"
@@ -62,6 +63,7 @@
 #include "app/stages/LadderReport.h"
 #include "app/stages/LadderPagesReport.h"
 #include "app/stages/EventPagesReport.h"
+#include "app/stages/SaveCopy.h"
 #include "app/stages/RankingReport.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -374,7 +376,8 @@ void ReportUserRecord() {
 // GuidesOfAFreshInstall: while it lives the save store holds no guide state, so the runs of the
 // main job play as on a fresh install whatever the player has finished (and a second job in a data
 // directory prints what the first printed); at its end the player's own guide state is put back,
-// and what the runs marked as done (the recorded run is a returning player's) goes with them.
+// and what the runs marked as done (the recorded run is a returning player's) goes with them. The
+// runs play on a copy of the save (SaveCopy): a job killed among them leaves the player's as it was.
 class GuidesOfAFreshInstall {
  public:
   GuidesOfAFreshInstall() {
@@ -392,6 +395,8 @@ class GuidesOfAFreshInstall {
   GuidesOfAFreshInstall& operator=(const GuidesOfAFreshInstall&) = delete;
 
  private:
+  // First made, last gone: the guide state is forgotten and put back in the copy only.
+  SaveCopy copy_;
   std::vector<Quillon::PrefsEntry> kept_;
 };
 
@@ -1185,7 +1190,9 @@ int main(int argc, char** argv) {
     ran = RunFirstBattleAsAFreshPlayer() && ran;
   }
 
-  const bool kept = GameStart::KeepWhatChanged();
+  // A write that failed mid-run stays a failure though a later one put the save on disk: what
+  // the player had at that moment was not kept.
+  const bool kept = GameStart::KeepWhatChanged() && Quillon::PlayerPrefsWriter::FailedWrites() == 0;
   if (!kept) std::fprintf(stderr, "zorv: what this run changed was not saved (see the errors above)\n");
   return ran && kept ? 0 : kStageFailed;
 }

@@ -1,6 +1,7 @@
 #include "core/PlayerPrefsWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "engine/platform/Files.h"
 
 namespace Quillon {
+
+namespace {
+std::atomic<int> failedWrites{0};
+}  // namespace
+
+int PlayerPrefsWriter::FailedWrites() { return failedWrites.load(); }
 
 PlayerPrefsWriter& PlayerPrefsWriter::Shared() {
   static PlayerPrefsWriter writer;
@@ -152,6 +159,7 @@ engine::CheckedFile::Target& TargetFor(const std::string& name) {
 PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
   auto fail = [](const std::string& why) {
     engine::Log::Error("PlayerPrefs: the save was not written: " + why);
+    ++failedWrites;
     return Outcome::Failed;
   };
   std::string error;

@@ -53,6 +53,9 @@ class PlayerPrefsWriter {
   bool TakeRewrite();
   // Forget: after Wait, drops what TakeRewrite would report (the table is being replaced).
   void Forget();
+  // FailedWrites: the writes that failed since the process started, whichever save they were
+  // for; a later good write leaves the count as it is (a run's exit code shows every failure).
+  static int FailedWrites();
   // SetInlineForTesting: while on, Submit writes on the calling thread before it returns. A
   // forked test child has no worker (threads do not survive fork) and writes this way.
   void SetInlineForTesting(bool on);

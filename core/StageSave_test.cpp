@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsWriter.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -32,6 +33,12 @@ TEST(StageSaveTest, AStageWhoseSaveDidNotReachTheDiskDoesNotFinishAsRun) {
     engine::Files::SetWriteStepHookForTesting(nullptr);
   }
   EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 5000) << "the player's store is back";
+  // The next write is good, yet the process still shows the one that failed (its exit code).
+  const int failed = Quillon::PlayerPrefsWriter::FailedWrites();
+  EXPECT_GT(failed, 0);
+  PlayerPrefs::SetInt("K_TOT_COIN", 6000, true);
+  EXPECT_TRUE(PlayerPrefs::WaitForPendingWrites());
+  EXPECT_EQ(Quillon::PlayerPrefsWriter::FailedWrites(), failed);
   PlayerPrefs::ResetForTesting();
 }
 

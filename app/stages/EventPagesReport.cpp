@@ -17,13 +17,13 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
-#include "app/stages/RankingReport.h"
+#include "app/stages/StageWait.h"
 #include "ui/controls/MyButton.h"
 
 namespace EventPagesReport {
 namespace {
 
-using RankingReport::StepUntil;
+using StageWait::StepUntil;
 
 std::string Listed(engine::GameObject* list) {
   std::string text;
@@ -47,7 +47,7 @@ bool Run() {
   }
   engine::Ref<ZorvEventListPageController> page(list);
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::HOME_TO_EVENT_LIST_PAGE);
-  if (!StepUntil([&] { return !page || (page->eventListObj && page->eventListObj->transform()->childCount() > 0); }, std::chrono::seconds(10)) ||
+  if (!StepUntil([&] { return !page || (page->eventListObj && page->eventListObj->transform()->childCount() > 0); }) ||
       !page) {
     std::printf("zorv: event list: nothing listed\n");
     return false;
@@ -63,7 +63,7 @@ bool Run() {
   const ZorvEventInfo event = joinable->front();
   page->EnterEventDetailPage(event.id, false);
   engine::Ref<ZorvEventDetailPageController> shown(detail);
-  (void)StepUntil([&] { return !shown || !MyButton::isFreeze(); }, std::chrono::seconds(10));
+  (void)StepUntil([&] { return !shown || !MyButton::isFreeze(); });
   if (!shown || !shown->IsOpen()) {
     std::printf("zorv: event detail: event %d did not open\n", event.id);
     return false;
@@ -80,7 +80,7 @@ bool Run() {
               event.id, static_cast<long long>(shown->SecondsLeft() / 3600), bands.empty() ? "none" : bands.c_str(),
               marks.empty() ? "none" : marks.c_str(), total, user->GetEventCanJoinCount(), user->GetEventGoldTicksCount());
   shown->StartEventMactch();
-  const bool started = StepUntil([&] { return !shown || shown->started.has_value(); }, std::chrono::seconds(10)) && shown;
+  const bool started = StepUntil([&] { return !shown || shown->started.has_value(); }) && shown;
   if (!started) {
     std::printf("zorv: event run: not handed to the run starter\n");
     return false;

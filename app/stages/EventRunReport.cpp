@@ -20,14 +20,14 @@
 #include "engine/platform/Files.h"
 #include "engine/resources/Resources.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "app/stages/RankingReport.h"
+#include "app/stages/StageWait.h"
 #include "services/net/GameGate.h"
 
 namespace EventRunReport {
 namespace {
 
-using RankingReport::StepUntil;
-constexpr std::chrono::seconds kServerWait{15};
+using StageWait::StepUntil;
+constexpr std::chrono::seconds kServerWait = StageWait::kServerAnswer;
 
 const char* StatusName(EventStatus status) {
   switch (status) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -20,21 +19,14 @@
 #include "services/payment/SDKxiaomiPay.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/store/ZorvBillingService.h"
+#include "app/stages/StageWait.h"
 
 namespace PaymentReport {
 namespace {
 
 constexpr const char* kPower = "Infinite_Power";
 
-// StepUntil: frames of 1/60 s until `done`, at most `frames` of them (replies come from sockets,
-// so each frame waits a little for them).
-bool StepUntil(const std::function<bool()>& done, int frames) {
-  for (int i = 0; i < frames && !done(); ++i) {
-    engine::Loop::Step(1.0f / 60.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done();
-}
+using StageWait::StepUntil;
 
 bool Unlimited() {
   const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
@@ -60,7 +52,7 @@ Outcome Buy() {
         outcome = {true, text, false};
       },
       -1);
-  (void)StepUntil([&outcome] { return outcome.done; }, 60 * 30);
+  (void)StepUntil([&outcome] { return outcome.done; });
   return outcome;
 }
 
@@ -99,7 +91,7 @@ bool Run() {
   device->switches["xiaomi_pay"] = {SimulatedChannelDevice::Reply::Silent, 0};
   const int noticesBefore = device->notices;
   Store::Shared().Purchase(kPower, {}, {}, -1);
-  (void)StepUntil([&] { return device->notices > noticesBefore; }, 60 * 10);
+  (void)StepUntil([&] { return device->notices > noticesBefore; });
   // What the stop leaves is what was flushed: the purchase in flight goes, the records are read
   // again from the save store.
   engine::Object::DestroyImmediate(engine::GameObject::Find("SDKPurchase"));
@@ -112,11 +104,11 @@ bool Run() {
   // What each log-in runs once the server answered it (GameGate::AddLogInHandler).
   bool loggedIn = false;
   SDKPurchase::SDKxiaomiPay::RestoreAll([&loggedIn](int) { loggedIn = true; });
-  (void)StepUntil([&] { return loggedIn; }, 60 * 10);
+  (void)StepUntil([&] { return loggedIn; });
   const int restored = PaymentDelivery::Delivered() - deliveredAtCut;
   bool again = false;
   SDKPurchase::SDKxiaomiPay::RestoreAll([&again](int) { again = true; });
-  (void)StepUntil([&] { return again; }, 60 * 10);
+  (void)StepUntil([&] { return again; });
   ok = ok && pending && loggedIn && restored == 1 && PaymentDelivery::Delivered() - deliveredAtCut == 1 && Unlimited();
   std::printf("zorv: real money: an order cut off before its delivery: pending %s, delivered %d by the next login's restore, "
               "%d more by the one after, unlimited stamina %s\n",

@@ -20,20 +20,11 @@
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
+#include "app/stages/StageWait.h"
 
 namespace RankingReport {
 
-bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
-  // Given up only once `limit` has passed both in frames and on the real clock: a loaded machine
-  // runs its frames slowly, an idle one runs them far ahead of replies that come in real time.
-  const auto end = std::chrono::steady_clock::now() + limit;
-  const long long frames = static_cast<long long>(limit.count()) * 60;
-  for (long long stepped = 0; !done(); ++stepped) {
-    if (stepped >= frames && std::chrono::steady_clock::now() > end) return false;
-    engine::Loop::Step(1.0f / 60.0f);
-  }
-  return true;
-}
+using StageWait::StepUntil;
 
 namespace {
 
@@ -49,7 +40,7 @@ void ReportEvent() {
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
   // A fresh player's log-in brings no events (they open later in the game): the list is asked for.
   events->GetAllEventList();
-  (void)StepUntil([events] { return !events->GetDownLoadingEventListStatus(); }, std::chrono::seconds(10));
+  (void)StepUntil([events] { return !events->GetDownLoadingEventListStatus(); });
   const std::vector<ZorvEventInfo> open = events->GetSpecialEventStatusEventList(EventStatus::OPEN);
   if (open.empty()) {
     std::printf("zorv: event ranking: no open event\n");
@@ -61,7 +52,7 @@ void ReportEvent() {
   result["user_id"] = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();
   bool done = false;
   events->GetUserEventRankList(result.dump(), [&done] { done = true; }, true);
-  (void)StepUntil([&] { return done; }, std::chrono::seconds(10));
+  (void)StepUntil([&] { return done; });
   const std::optional<std::vector<EventResult>> ranking = events->GetEventUserRankInfoById(id);
   std::string first;
   for (std::size_t i = 0; ranking && i < ranking->size() && i < 3; ++i) {
@@ -109,7 +100,7 @@ bool Run(int score) {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_RANKING_UI_SHOW);
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_UPDATE_CURRENT_ROUND_SCORE);
   engine::Ref<ZorVHomePageRankUIManager> held(manager);
-  const bool drawn = StepUntil([&] { return !held || (held->listArea && held->listArea->activeSelf()); }, std::chrono::seconds(10));
+  const bool drawn = StepUntil([&] { return !held || (held->listArea && held->listArea->activeSelf()); });
   if (!drawn || !held) {
     std::printf("zorv: home ranking: no reply drawn\n");
     return false;

@@ -8,13 +8,7 @@
 //   // zorv: home ranking: uploaded 12,345, own rank 98, tier Newbie; top 1 Runner1 98,000, ...
 #pragma once
 
-#include <chrono>
-#include <functional>
-
 namespace RankingReport {
-// StepUntil: frames of 1/60 s until `done`; false once `limit` has passed both in frames and in
-// real time.
-bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit);
 // Run: false when the home ranking drew no reply.
 bool Run(int score);
 }  // namespace RankingReport

@@ -26,21 +26,12 @@
 #include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
+#include "app/stages/StageWait.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// StepUntil: frames until `done` holds; false once `seconds` have passed both in frames and in
-// real time (a loaded machine runs frames slowly, an idle one far ahead of real-time replies).
-template <class Done>
-bool StepUntil(Done done, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  for (long long stepped = 0; !done(); ++stepped) {
-    if (stepped >= seconds * 60LL && std::chrono::steady_clock::now() > deadline) return false;
-    engine::Loop::Step(kFrame);
-  }
-  return true;
-}
+using StageWait::StepUntil;
 
 bool AtHome() { return engine::SceneManager::GetActiveScene().name() == "SC_Home" && SettingUIManager::Find() != nullptr; }
 
@@ -64,7 +55,7 @@ bool ReportSettingsPage() {
   ZorvServiceFactory::DestoryServiceFactory();
   engine::SceneFiles::Use();
   engine::SceneManager::LoadScene("SC_Load");
-  if (!StepUntil(AtHome, 20)) {
+  if (!StepUntil(AtHome)) {
     std::printf("zorv: settings page: the home scene was not reached\n");
     return false;
   }
@@ -98,7 +89,7 @@ bool ReportSettingsPage() {
   window->usernameLabel->SetValue("runner01");
   window->passwordLabel->SetValue("Secret99pw");
   window->SignUp();
-  const bool signedUp = StepUntil([user, gems] { return user->GetDiamondCount() > gems; }, 10);
+  const bool signedUp = StepUntil([user, gems] { return user->GetDiamondCount() > gems; });
   engine::Loop::Run(60, kFrame);
   std::printf("zorv: settings page: sign-up \"runner01\" %s, %+d gems\n", signedUp ? "accepted" : "not finished",
               user->GetDiamondCount() - gems);
@@ -107,7 +98,7 @@ bool ReportSettingsPage() {
   page->ChangeNickName();
   page->newUsernameLabel->SetValue("Runner");
   page->ConfirmNewNickName();
-  const bool renamed = StepUntil([user] { return user->GetNickNameIsChange(); }, 10);
+  const bool renamed = StepUntil([user] { return user->GetNickNameIsChange(); });
   std::printf("zorv: settings page: rename to \"%s\" %s\n", page->LabUserNickName->text().c_str(), renamed ? "accepted" : "not finished");
   page->ChangeNickName();
   engine::Loop::Step(kFrame);
@@ -122,8 +113,8 @@ bool ReportSettingsPage() {
   if (chosen != nullptr) {
     chosen->gameObject()->GetComponent<LanguageItemController>()->ShowWarning();
     page->ConfirmWarningWindow();
-    const bool left = StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "SC_Load"; }, 5);
-    home = left && StepUntil(AtHome, 20);
+    const bool left = StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "SC_Load"; }, std::chrono::seconds(5));
+    home = left && StepUntil(AtHome);
   }
   const std::string now(GameLanguageIP::sysLanguage());
   std::printf("zorv: settings page: language %s, restarted to %s in %s (\"%s\")\n", target.c_str(), home ? "SC_Home" : "nowhere",

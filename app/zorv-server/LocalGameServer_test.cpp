@@ -262,6 +262,25 @@ TEST_F(LocalGameServerTest, ACloudCopyTakesTheServersTimeAndAFarClientTimeIsRefu
   EXPECT_EQ(engine::JsonString(UserOf(Login(guest.id, guest.secret, "phone").body), "user_data"), "coins=real");
 }
 
+TEST_F(LocalGameServerTest, ACopyStampedAheadIsNeverReplacedByTheSameDevicesOlderOne) {
+  const long long start = Server().Clock().NowMs();
+  Server().Clock().Set(start);
+  const Guest guest = NewGuest("phone");
+  const long long ahead = 3 * 60 * 1000;  // the phone's clock runs three minutes fast
+  const auto kept = [&] { return engine::JsonString(UserOf(Login(guest.id, guest.secret, "phone").body), "user_data"); };
+  // v58 and v59 cross on the way: v59 is taken first, then v58 arrives.
+  ASSERT_EQ(Upload(guest, "phone", start + ahead + 2000, "v59").body, "1");
+  Server().Clock().Advance(std::chrono::seconds(1));
+  EXPECT_EQ(Upload(guest, "phone", start + ahead + 1000, "v58").body, "0");
+  EXPECT_EQ(kept(), "v59");
+  // Later still, the fast clock's stamp behind the server's by then: v58 stays older.
+  Server().Clock().Advance(std::chrono::minutes(4));
+  EXPECT_EQ(Upload(guest, "phone", start + ahead + 1000, "v58").body, "0");
+  EXPECT_EQ(kept(), "v59");
+  EXPECT_EQ(Upload(guest, "phone", Server().Clock().NowMs(), "v60").body, "1");
+  EXPECT_EQ(kept(), "v60");
+}
+
 TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
   const Guest guest = NewGuest();
   ASSERT_EQ(Post("/Zorv/servlet/UpdateUserInfoServlet",

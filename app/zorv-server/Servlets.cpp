@@ -158,17 +158,32 @@ ServerReply InsertUserData(ServerState& state, const ServerRequest& request) {
     if (!held || !data || !timeMs) return ServerReply::Code("false");
     held->account.userData = std::move(*data);
     held->account.dataTimeMs = state.NextCopyTimeMs(held->account);
-    held->account.dataClientMs = std::min(*timeMs, state.clock.NowMs());
+    held->account.dataClientMs = *timeMs;
     held->account.dataUuid.clear();
     if (!state.store.UpdateAccount(held->account)) return ServerReply::StoreFailure();
     return ServerReply::Text("1");
   });
 }
 
+// OlderThanTheKeptCopy: whether a copy `uuid` stamped `timeMs` is older than the one kept, when the
+// same device sent both. A device's copies are ordered by its own stamps, kept as sent (they are
+// near this server's clock): one stamped ahead never loses to an older one, however late that
+// arrives. A stamp that is not ahead of this server's clock is measured against the kept copy's
+// stamp only up to the moment the server took it, so a clock that ran ahead blocks no later copy
+// once it runs right.
+bool OlderThanTheKeptCopy(const ServerAccount& kept, const std::string& uuid, std::int64_t timeMs, std::int64_t nowMs) {
+  if (kept.dataUuid != uuid) return false;
+  const bool aheadNow = timeMs > nowMs;
+  const bool keptStillAhead = kept.dataClientMs > nowMs;
+  const std::int64_t bound = aheadNow || !keptStillAhead ? kept.dataClientMs : std::min(kept.dataClientMs, kept.dataTimeMs);
+  return timeMs < bound;
+}
+
 // UpdateUserData: the cloud save. A copy written by another device since this one last synced
 // wins (the upload is refused with "sync_uinfo"); an older copy from the same device is refused.
 // The copy is stamped with this server's clock; the device's `time_ms` only orders that device's
-// own copies, and one far from this server's clock is refused, so no made-up time is kept.
+// own copies (OlderThanTheKeptCopy), and one far from this server's clock is refused, so no
+// made-up time is kept.
 ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
   const std::string userId = request.form.Get("userId");
   if (!state.Holds(userId, request)) return Fails();
@@ -187,11 +202,10 @@ ServerReply UpdateUserData(ServerState& state, const ServerRequest& request) {
       const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account.id, uuid);
       if (!seen || *seen < account.dataTimeMs) return ServerReply::Code("sync_uinfo");
     }
-    if (account.dataUuid == uuid && *timeMs < account.dataClientMs) return ServerReply::Text("0");
+    if (OlderThanTheKeptCopy(account, uuid, *timeMs, state.clock.NowMs())) return ServerReply::Text("0");
     account.userData = std::move(*data);
     account.dataTimeMs = state.NextCopyTimeMs(account);
-    // A stamp ahead of this server's clock counts as now: it orders nothing after now.
-    account.dataClientMs = std::min(*timeMs, state.clock.NowMs());
+    account.dataClientMs = *timeMs;
     account.dataUuid = uuid;
     if (!state.store.UpdateAccount(account) || !state.store.SetDeviceSyncTime(account.id, uuid, account.dataTimeMs)) {
       return ServerReply::StoreFailure();

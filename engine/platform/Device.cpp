@@ -126,6 +126,16 @@ void KeepSecondCopy(const std::string& id) {
   }
 }
 
+// SaveWithPreviousGeneration: `id` into the identifier's store. The store is written once per
+// installation, so its first write is made twice: like every other kept file it then has a
+// previous generation to read when the newest is damaged.
+void SaveWithPreviousGeneration(Prefs& store, const std::string& id) {
+  store.SetString(kIdentifierKey, id);
+  // Logged on failure; the identifier still holds for this run.
+  if (!store.Save()) return;
+  if (!Files::Exists(CheckedFile::PreviousPath(store.filePath()))) (void)store.Save();
+}
+
 }  // namespace
 
 const std::string& Device::uniqueIdentifier() {
@@ -134,11 +144,16 @@ const std::string& Device::uniqueIdentifier() {
     return state.identifier;
   }
   Prefs store(InData(kFileName, false));
-  std::string id = store.GetString(kIdentifierKey);
+  // A damaged file's entry may still have the identifier's shape and be another device's: only a
+  // whole generation is believed.
+  std::string id = store.partial() ? std::string() : store.GetString(kIdentifierKey);
   const std::optional<std::string> copy = SecondCopy(false);
   state.others.clear();
   if (!IsIdentifier(id)) {
-    if (store.HasKey(kIdentifierKey)) {
+    if (store.partial()) {
+      Log::Warning("Device identifier: no generation of [" + store.filePath().string() + "] is whole; " +
+                   (copy ? "its copy in [" + InData(kCopyFileName, false).string() + "] is taken" : "a new one is made"));
+    } else if (store.HasKey(kIdentifierKey)) {
       Log::Warning("Device identifier [" + id + "] in [" + store.filePath().string() + "] is malformed; " +
                    (copy ? "its copy in [" + InData(kCopyFileName, false).string() + "] is taken" : "a new one is made"));
     } else if (copy) {
@@ -146,8 +161,7 @@ const std::string& Device::uniqueIdentifier() {
                    InData(kCopyFileName, false).string() + "] is taken");
     }
     id = copy.value_or(NewIdentifier());
-    store.SetString(kIdentifierKey, id);
-    (void)store.Save();  // logged on failure; the identifier still holds for this run
+    SaveWithPreviousGeneration(store, id);
   }
   if (!copy) {
     KeepSecondCopy(id);
@@ -172,8 +186,7 @@ void Device::KeepIdentifier(const std::string& id) {
   DeviceState& state = TheDeviceState();
   (void)uniqueIdentifier();
   Prefs store(InData(kFileName, false));
-  store.SetString(kIdentifierKey, id);
-  (void)store.Save();
+  SaveWithPreviousGeneration(store, id);
   KeepSecondCopy(id);
   state.identifier = id;
   state.others.clear();
@@ -187,8 +200,9 @@ std::optional<std::string> Device::keptUniqueIdentifier() {
 std::optional<std::string> Device::keptUniqueIdentifierIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   if (!Files::Exists(file) && !CheckedFile::Exists(file)) return std::nullopt;
-  const std::string id = Prefs(file, Prefs::OnDamage::LeaveInPlace).GetString(kIdentifierKey);
-  if (!IsIdentifier(id)) return std::nullopt;
+  const Prefs store(file, Prefs::OnDamage::LeaveInPlace);
+  const std::string id = store.GetString(kIdentifierKey);
+  if (store.partial() || !IsIdentifier(id)) return std::nullopt;
   return id;
 }
 

@@ -246,6 +246,42 @@ TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   EXPECT_NE(Device::uniqueIdentifier(), replaced) << "another installation is another device";
 }
 
+TEST_F(PlatformTest, ADamagedDeviceFileIsNeverReadAsAnotherIdentifier) {
+  Application::SetPersistentDataPath(dir_.Path().string());
+  const std::string id = Device::uniqueIdentifier();
+  const std::filesystem::path file = dir_.Path() / Device::kFileName;
+  ASSERT_TRUE(Files::Exists(CheckedFile::PreviousPath(file))) << "kept with a previous generation from its first write";
+  ASSERT_TRUE(Files::Delete(dir_.Path() / Device::kCopyFileName));
+  // One hex digit of the identifier changed: the entry still parses and has the right shape.
+  const auto changeADigit = [&id](const std::filesystem::path& path) {
+    std::string text = Files::ReadAllText(path).value_or("");
+    const std::size_t at = text.find(id);
+    ASSERT_NE(at, std::string::npos);
+    text[at + 5] = text[at + 5] == 'a' ? 'b' : 'a';
+    ASSERT_TRUE(Files::WriteAtomically(path, text));
+  };
+  std::string flipped = id;
+  flipped[5] = flipped[5] == 'a' ? 'b' : 'a';
+
+  changeADigit(file);
+  Device::Reset();
+  LogCapture capture(true);
+  EXPECT_EQ(Device::uniqueIdentifier(), id) << "the previous generation is read";
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "is damaged"));
+
+  // Both generations of the identifier, then both damaged, and no copy.
+  Device::KeepIdentifier(id);
+  Device::KeepIdentifier(id);
+  ASSERT_TRUE(Files::Delete(dir_.Path() / Device::kCopyFileName));
+  changeADigit(file);
+  changeADigit(CheckedFile::PreviousPath(file));
+  EXPECT_NE(Device::keptUniqueIdentifierIn(dir_.Path()), std::optional<std::string>(flipped));
+  Device::Reset();
+  const std::string made = Device::uniqueIdentifier();
+  EXPECT_NE(made, flipped) << "no generation is whole: nothing of it is taken";
+  EXPECT_NE(made, id);
+}
+
 TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
   const DeviceFacts detected = Device::facts();
   EXPECT_FALSE(detected.model.empty());

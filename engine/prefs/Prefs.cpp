@@ -133,6 +133,7 @@ int ParseLines(std::string_view rest, std::map<std::string, Prefs::Value, std::l
 void Prefs::Load() {
   values_.clear();
   changed_ = false;
+  partial_ = false;
   // The file, then its previous generation: the first that is whole is the store. One that is
   // damaged is set aside; when none is whole, the entries of the first that still read cleanly
   // are kept.
@@ -160,7 +161,10 @@ void Prefs::Load() {
     }
   }
   if (damage.empty()) return;
-  if (!whole && fallback) values_ = std::move(*fallback);
+  if (!whole && fallback) {
+    values_ = std::move(*fallback);
+    partial_ = true;
+  }
   if (!whole) damage += "; kept " + std::to_string(values_.size()) + " entries";
   Log::Error(damage);
   // The clean store replaces the damaged file at the next save, shutdown included.

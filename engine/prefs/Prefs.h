@@ -68,6 +68,9 @@ class Prefs {
   [[nodiscard]] bool SaveIfChanged();
 
   const std::filesystem::path& filePath() const { return file_; }
+  // partial: no generation of the file was whole, and the entries are those of a damaged one
+  // that still read. A store whose every entry matters (an identifier) takes none of them.
+  bool partial() const { return partial_; }
   // values: every entry, ordered by key.
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
@@ -79,6 +82,7 @@ class Prefs {
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  bool partial_ = false;
   OnDamage onDamage_ = OnDamage::SetAside;
 };
 

@@ -64,6 +64,12 @@ void ZorvHttpPost::StartPostData(std::string uilSuffix, engine::WebForm postForm
   });
 }
 
+bool ZorvHttpPost::isPosting() const {
+  // A request that ended is handed back with its callback, which drops it: one still held that
+  // has ended was aborted without one.
+  return posting_ && !(request_ && request_->failed());
+}
+
 void ZorvHttpPost::StartPost() {
   const std::string url = EncryptServiceImpl::UrlGameServer() + uilSuffixLocal;
   engine::WebForm form = postFormLocal;

@@ -51,8 +51,9 @@ class ZorvHttpPost : public engine::ComponentOf<ZorvHttpPost> {
   static GatewayHooks SetGatewayHooks(GatewayHooks hooks);
 
   void StartPostData(std::string uilSuffix, engine::WebForm postForm, HttpPostCallBack callBack);
-  // isPosting: a request (or its server-information step) is on its way.
-  bool isPosting() const { return posting_; }
+  // isPosting: a request (or its server-information step) is on its way. One abandoned from
+  // outside (every transfer aborted, as a world reset does) never calls back: it is not.
+  bool isPosting() const;
   void _ExecuteCall(const std::string& result, bool status);
   // ShowYouCHEATme: the server's black-list refusal.
   static void ShowYouCHEATme();

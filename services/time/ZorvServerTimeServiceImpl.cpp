@@ -13,6 +13,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/net/WebForm.h"
 #include "engine/time/Time.h"
 #include "services/net/GameLanguageIP.h"
@@ -99,9 +100,13 @@ std::int64_t ZorvServerTimeServiceImpl::GetCurSvTimebyms() {
 }
 
 void ZorvServerTimeServiceImpl::GetServerNowTime(std::function<void(bool)> callFunc) {
-  m_callFunc = std::move(callFunc);
-  // A refresh on its way answers the newest caller; a second request would only race it.
+  // A refresh on its way answers the newest caller; a second request would only race it. The
+  // scheduled refresh has no caller and takes no one's place: a page waiting on the answer
+  // would otherwise never hear it.
+  if (callFunc || !m_callFunc) m_callFunc = std::move(callFunc);
   if (httpGetServerTime && httpGetServerTime->isPosting()) return;
+  // A poster whose request was abandoned would hold the refresh for ever.
+  if (httpGetServerTime) engine::Object::Destroy(httpGetServerTime.Get());
   engine::WebForm form;
   form.AddField("state", 4LL);
   httpGetServerTime = gameObject()->AddComponent<ZorvHttpPost>();

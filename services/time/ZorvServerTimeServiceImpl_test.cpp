@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/net/WebRequests.h"
 #include "engine/scene/GameObject.h"
 #include "services/net/ZorvHttpPost.h"
 #include "testing/ServerClientFixture.h"
@@ -88,6 +89,32 @@ TEST_F(ServerClockTest, ARefreshOnItsWayIsNotStartedTwice) {
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(first, 0) << "the newest caller hears the answer";
   EXPECT_EQ(second, 1);
+}
+
+TEST_F(ServerClockTest, ARefreshAbandonedWithEveryTransferDoesNotHoldTheNextCaller) {
+  PointGameServerAtLoopback();
+  server.Script(std::string(ZorvServerTimeServiceImpl::kNowTimeServlet),
+                Reply::Text("1709294405000").After(std::chrono::milliseconds(100)));
+  clock->GetServerNowTime(nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  // A stage's end (or a world reset) abandons every transfer without calling back.
+  engine::WebRequests::Shared().AbortAll();
+  std::optional<bool> answer;
+  clock->GetServerNowTime([&](bool ok) { answer = ok; });
+  ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(*answer);
+}
+
+TEST_F(ServerClockTest, TheScheduledRefreshLeavesAWaitingCallerItsAnswer) {
+  PointGameServerAtLoopback();
+  server.Script(std::string(ZorvServerTimeServiceImpl::kNowTimeServlet),
+                Reply::Text("1709294405000").After(std::chrono::milliseconds(100)));
+  std::optional<bool> answer;
+  clock->GetServerNowTime([&](bool ok) { answer = ok; });
+  clock->GetServerNowTime(nullptr);  // what the five-minute timer sends
+  ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
+  EXPECT_TRUE(*answer);
+  EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 TEST_F(ServerClockTest, TheWeeklyRankRefreshIsTheNextMondayUnlessTheServerNamedOne) {
