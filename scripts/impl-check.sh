@@ -3,8 +3,8 @@
 # implementation: prints every include line (any spelling) of a `*Impl.h` that lies in another
 # top-level folder and fails when there is one. Only the composition root (startup/), the
 # programs (app/) and what measures or tests the composed game (bench/, fuzz/, testing/, tests)
-# know implementations, and so do the main job's stages (`*Report.cpp`, which belong with app/) and
-# the component registrations (which name the classes templates load). A subfolder of services/
+# know implementations, and so do the component registrations (which name the classes templates
+# load). A subfolder of services/
 # counts as services/. Run from anywhere; `--refuses-planted` checks that the check itself refuses
 # each spelling of such an include, planted in a scratch copy of the tree.
 set -uo pipefail
@@ -33,7 +33,7 @@ check() {
              '^\s*#\s*include\s*[<"][^>"]*Impl\.h[>"]' . 2>/dev/null \
            | sed 's|^\./||' \
            | grep -vE '^(startup|app|bench|fuzz|testing|build[^/]*)/|(_test\.cpp|_test\.h|Fixture\.h):' \
-           | grep -vE '(Report|Reports|ComponentRegistration)\.cpp:')
+           | grep -vE 'ComponentRegistration\.cpp:')
   return $status
 }
 
