@@ -11,26 +11,9 @@
 #include "engine/platform/Files.h"
 #include "fuzz/targets/FuzzInput.h"
 
-namespace {
-
-// ScratchFolder: the data directory the inputs are written into, removed when the run ends.
-struct ScratchFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("zorv-fuzz-device-id-" + std::to_string(::getpid()));
-  ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::create_directories(path, ignored);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zorv_fuzz::Quiet();
-  static const ScratchFolder folder;
+  static const zorv_fuzz::ScratchFolder folder("device-id");
   static const bool inFolder = (engine::Application::SetPersistentDataPath(folder.path.string()), true);
   (void)inFolder;
   if (!engine::Files::WriteAllBytes(folder.path / engine::Device::kCopyFileName, zorv_fuzz::Bytes(data, size))) return 0;
