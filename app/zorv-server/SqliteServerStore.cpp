@@ -1,8 +1,13 @@
 #include "app/zorv-server/SqliteServerStore.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <charconv>
 
 #include <condition_variable>
@@ -11,7 +16,10 @@
 #include <thread>
 #include <utility>
 
+#include "app/zorv-server/AccountSecrets.h"
+#include "engine/crypto/Digest.h"
 #include "engine/log/Log.h"
+#include "engine/net/ChannelKey.h"
 
 namespace zorv_server {
 
@@ -215,8 +223,12 @@ int SqliteServerStore::WalCommitted(void* self, sqlite3* db, const char* name, i
 
 namespace {
 
+// The checked rows are read by rowid, found through an index in a subquery: a lookup that reads
+// its columns straight from an index would take the index's copy of a value and check the
+// table's checksum against it, leaving a changed table row unseen.
 constexpr std::string_view kAccountColumns =
-    "id, user_name, nick_name, pic_string, third_id, third_id_01, user_data, data_time_ms, data_uuid, data_client_ms";
+    "id, user_name, nick_name, pic_string, third_id, third_id_01, user_data, data_time_ms, data_uuid, data_client_ms, "
+    "checksum";
 
 // Each entry takes the schema from the version before it to its own; version 1 is the first.
 constexpr std::string_view kMigrations[] = {
@@ -267,7 +279,15 @@ UPDATE device_sync SET time_ms = MIN(time_ms, CAST(strftime('%s', 'now') AS INTE
     // Version 4: every log-in reads the player's own event results; without this it read every
     // player's.
     "CREATE INDEX IF NOT EXISTS event_results_by_user ON event_results (user_id, event_id);",
+    // Version 5: the rows of accounts, secrets and passwords carry their checksum; the rows already
+    // kept are given theirs in the same step (GiveRowsTheirChecksums).
+    R"sql(
+ALTER TABLE accounts ADD COLUMN checksum TEXT NOT NULL DEFAULT '';
+ALTER TABLE secrets ADD COLUMN checksum TEXT NOT NULL DEFAULT '';
+ALTER TABLE passwords ADD COLUMN checksum TEXT NOT NULL DEFAULT '';
+)sql",
 };
+constexpr int kFirstChecksummedVersion = 5;
 constexpr int kMigrationCount = static_cast<int>(std::size(kMigrations));
 static_assert(kMigrationCount == SqliteServerStore::kSchemaVersion);
 
@@ -323,12 +343,66 @@ HomeScore HomeScoreFrom(const auto& row) {
   return score;
 }
 
+enum class StoreCheck { Sound, Damaged, Unreadable };
+
+// QuickCheck: SQLite's own check of the file's structure, before anything else reads or writes
+// it. A file that is no database at all counts as damaged; a file that cannot be read now (locked,
+// an I/O error) is not called damaged, so it is never moved aside for a passing cause.
+StoreCheck QuickCheck(sqlite3* db, std::string* reason) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+  std::string first;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      first = text ? text : "";
+    }
+  }
+  *reason = rc == SQLITE_ROW ? first : std::string(sqlite3_errmsg(db));
+  sqlite3_finalize(statement);
+  if (rc == SQLITE_ROW) return first == "ok" ? StoreCheck::Sound : StoreCheck::Damaged;
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? StoreCheck::Damaged : StoreCheck::Unreadable;
+}
+
+// MoveWithoutReplacing: `from` under the name `to` unless `to` exists; a hard link and an unlink,
+// so no file of that name is ever written over.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+// SetAsideDamaged: the damaged store file (and its log files) under the first free name
+// "<file>.damaged-<n>"; nothing when it could not be moved.
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& file) {
+  constexpr int kMostKeptAside = 1000;
+  for (int n = 1; n <= kMostKeptAside; ++n) {
+    const std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec)) continue;
+    if (!MoveWithoutReplacing(file, aside)) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    for (const char* log : {"-wal", "-shm"}) {
+      const std::filesystem::path kept = file.string() + log;
+      if (std::filesystem::exists(kept, ec)) MoveWithoutReplacing(kept, aside.string() + log);
+    }
+    return aside;
+  }
+  return std::nullopt;
+}
+
 constexpr std::string_view kResultColumns =
     "id, event_id, user_id, group_id, result, progress, progress_rwded, exts, pic_string, nick_name, upscore_times";
 
 }  // namespace
 
-std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem::path& path, std::string* error) {
+std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem::path& path, std::string* error,
+                                                          bool* setAside) {
+  if (setAside) *setAside = false;
   sqlite3* db = nullptr;
   const std::string name = path.string();
   if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
@@ -338,10 +412,37 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     return nullptr;
   }
   const bool inMemory = name == ":memory:" || name.empty();
-  std::unique_ptr<SqliteServerStore> store(
-      new SqliteServerStore(db, inMemory ? std::filesystem::path() : std::filesystem::absolute(path).parent_path()));
   // Another server or game may hold the file's write lock for a moment: wait for it rather than fail.
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::string rowKey;
+  if (inMemory) {
+    rowKey = NewSecret();
+  } else {
+    std::string reason;
+    const StoreCheck check = QuickCheck(db, &reason);
+    if (check != StoreCheck::Sound) {
+      sqlite3_close(db);
+      if (check == StoreCheck::Unreadable) {
+        if (error) *error = "cannot check [" + name + "]: " + reason;
+        return nullptr;
+      }
+      const std::optional<std::filesystem::path> aside = SetAsideDamaged(path);
+      if (setAside) *setAside = aside.has_value();
+      if (error) {
+        *error = "the store [" + name + "] is damaged (" + reason + "); " +
+                 (aside ? "kept aside as [" + aside->string() + "]" : std::string("it could not be moved aside")) +
+                 ", never served";
+      }
+      return nullptr;
+    }
+    rowKey = engine::KeyKeptInFile(name + ".key", "store key", error);
+    if (rowKey.empty()) {
+      sqlite3_close(db);
+      return nullptr;
+    }
+  }
+  std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(
+      db, inMemory ? std::filesystem::path() : std::filesystem::absolute(path).parent_path(), std::move(rowKey)));
   // A crash loses at most the last transactions, never the file; reads do not wait for writes.
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                nullptr);
@@ -353,7 +454,53 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   return store;
 }
 
-SqliteServerStore::SqliteServerStore(sqlite3* db, std::filesystem::path folder) : db_(db), folder_(std::move(folder)) {}
+SqliteServerStore::SqliteServerStore(sqlite3* db, std::filesystem::path folder, std::string rowKey)
+    : db_(db), rowKey_(std::move(rowKey)), folder_(std::move(folder)) {}
+
+std::string SqliteServerStore::RowChecksum(std::string_view table, std::initializer_list<std::string_view> columns) const {
+  // Each column is told by its length: no two rows, nor a row of another table, sign the same text.
+  std::string signed_(table);
+  for (const std::string_view column : columns) {
+    signed_ += '|';
+    signed_ += std::to_string(column.size());
+    signed_ += ':';
+    signed_ += column;
+  }
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  HMAC(EVP_sha256(), rowKey_.data(), static_cast<int>(rowKey_.size()), reinterpret_cast<const unsigned char*>(signed_.data()),
+       signed_.size(), out, &size);
+  return engine::Digest::Hex(engine::ByteView(out, size));
+}
+
+std::string SqliteServerStore::AccountChecksum(const ServerAccount& account) const {
+  return RowChecksum("accounts", {account.id, account.userName, account.nickName, account.picString, account.thirdId,
+                                  account.thirdId01, account.userData, std::to_string(account.dataTimeMs),
+                                  account.dataUuid, std::to_string(account.dataClientMs)});
+}
+
+std::optional<ServerAccount> SqliteServerStore::CheckedAccount(const Statement& row,
+                                                               const std::function<bool(const ServerAccount&)>& asked) {
+  ServerAccount account = AccountFrom(row);
+  if (!SameSecretText(AccountChecksum(account), row.Text(10))) {
+    engine::Log::Error("zorv-server store: the account row of [" + account.id + "] fails its checksum; refused");
+    return std::nullopt;
+  }
+  if (!asked(account)) {
+    engine::Log::Error("zorv-server store: an index of accounts led to the row of [" + account.id +
+                       "], which is not the one asked for; refused");
+    return std::nullopt;
+  }
+  return account;
+}
+
+bool SqliteServerStore::CheckedSecret(const Statement& row, const std::string& secretHash) {
+  if (!SameSecretText(RowChecksum("secrets", {row.Text(0), row.Text(1)}), row.Text(2))) {
+    engine::Log::Error("zorv-server store: a secret row of [" + row.Text(0) + "] fails its checksum; refused");
+    return false;
+  }
+  return row.Text(1) == secretHash;
+}
 
 bool SqliteServerStore::HasRoomToGrow() {
   if (folder_.empty()) return true;
@@ -427,6 +574,10 @@ bool SqliteServerStore::Migrate(std::string* error) {
       return false;
     }
   }
+  if (found < kFirstChecksummedVersion && version >= kFirstChecksummedVersion && !GiveRowsTheirChecksums()) {
+    if (error) *error = std::string("cannot give the kept rows their checksums: ") + sqlite3_errmsg(db_);
+    return false;
+  }
   if (found != version) {
     const bool written = Statement(*this, "DELETE FROM schema_version").Run() &&
                          Statement(*this, "INSERT INTO schema_version (version) VALUES (?)").Bind(version).Run();
@@ -438,6 +589,46 @@ bool SqliteServerStore::Migrate(std::string* error) {
   if (!transaction.Commit()) {
     if (error) *error = std::string("cannot commit the schema: ") + sqlite3_errmsg(db_);
     return false;
+  }
+  return true;
+}
+
+bool SqliteServerStore::GiveRowsTheirChecksums() {
+  // Only the (key, checksum) pairs are held while the rows are read: a store of many cloud
+  // copies is read one copy at a time.
+  std::vector<std::pair<std::string, std::string>> accounts;
+  {
+    static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts";
+    Statement all(*this, kSql);
+    while (all.Row()) {
+      const ServerAccount account = AccountFrom(all);
+      accounts.emplace_back(account.id, AccountChecksum(account));
+    }
+  }
+  for (const auto& [id, checksum] : accounts) {
+    if (!Statement(*this, "UPDATE accounts SET checksum = ? WHERE id = ?").Bind(checksum).Bind(id).Run()) return false;
+  }
+  std::vector<std::array<std::string, 3>> secrets;
+  {
+    Statement all(*this, "SELECT account_id, secret_hash FROM secrets");
+    while (all.Row()) secrets.push_back({all.Text(0), all.Text(1), RowChecksum("secrets", {all.Text(0), all.Text(1)})});
+  }
+  for (const auto& [accountId, secretHash, checksum] : secrets) {
+    Statement update(*this, "UPDATE secrets SET checksum = ? WHERE account_id = ? AND secret_hash = ?");
+    if (!update.Bind(checksum).Bind(accountId).Bind(secretHash).Run()) return false;
+  }
+  std::vector<std::pair<std::string, std::string>> passwords;
+  {
+    Statement all(*this, "SELECT account_id, salt, hash, iterations FROM passwords");
+    while (all.Row()) {
+      passwords.emplace_back(all.Text(0), RowChecksum("passwords", {all.Text(0), all.Text(1), all.Text(2),
+                                                                    std::to_string(all.Int(3))}));
+    }
+  }
+  for (const auto& [accountId, checksum] : passwords) {
+    if (!Statement(*this, "UPDATE passwords SET checksum = ? WHERE account_id = ?").Bind(checksum).Bind(accountId).Run()) {
+      return false;
+    }
   }
   return true;
 }
@@ -482,11 +673,11 @@ std::optional<ServerAccount> SqliteServerStore::CreateAccount(const ServerAccoun
            .Run()) {
     return std::nullopt;
   }
-  static const std::string kSql = "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  static const std::string kSql = "INSERT INTO accounts (" + std::string(kAccountColumns) + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
   Statement insert(*this, kSql);
   insert.Bind(account.id).Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   insert.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
-  insert.Bind(account.dataClientMs);
+  insert.Bind(account.dataClientMs).Bind(AccountChecksum(account));
   if (!insert.Run()) return std::nullopt;
   if (!transaction.Commit()) return std::nullopt;
   return account;
@@ -499,70 +690,79 @@ bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE id = ?";
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE id = ?)";
   Statement find(*this, kSql);
   if (!find.Bind(id).Row()) return std::nullopt;
-  return AccountFrom(find);
+  return CheckedAccount(find, [&](const ServerAccount& found) { return found.id == id; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE user_name = ? LIMIT 1";
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE user_name = ?) LIMIT 1";
   Statement find(*this, kSql);
   if (!find.Bind(userName).Row()) return std::nullopt;
-  return AccountFrom(find);
+  return CheckedAccount(find, [&](const ServerAccount& found) { return found.userName == userName; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1";
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE third_id = ? OR third_id_01 = ?) LIMIT 1";
   Statement find(*this, kSql);
   if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
-  return AccountFrom(find);
+  return CheckedAccount(find, [&](const ServerAccount& found) { return found.thirdId == thirdId || found.thirdId01 == thirdId; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
                                                                       const std::string& exceptId) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1";
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE nick_name = ? AND id <> ?) LIMIT 1";
   Statement find(*this, kSql);
   if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
-  return AccountFrom(find);
+  return CheckedAccount(find, [&](const ServerAccount& found) { return found.nickName == nickName && found.id != exceptId; });
 }
 
 bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
   Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
-                   "user_data = ?, data_time_ms = ?, data_uuid = ?, data_client_ms = ? WHERE id = ?");
+                   "user_data = ?, data_time_ms = ?, data_uuid = ?, data_client_ms = ?, checksum = ? WHERE id = ?");
   update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   update.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
-  update.Bind(account.dataClientMs);
+  update.Bind(account.dataClientMs).Bind(AccountChecksum(account));
   return update.Bind(account.id).Run();
 }
 
 bool SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
-  return Statement(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash) VALUES (?, ?)").Bind(accountId).Bind(secretHash).Run();
+  Statement add(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash, checksum) VALUES (?, ?, ?)");
+  return add.Bind(accountId).Bind(secretHash).Bind(RowChecksum("secrets", {accountId, secretHash})).Run();
 }
 
 bool SqliteServerStore::KnowsSecretHash(const std::string& secretHash) {
-  return Statement(*this, "SELECT 1 FROM secrets WHERE secret_hash = ? LIMIT 1").Bind(secretHash).Row();
+  Statement find(*this, "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE secret_hash = ?)");
+  find.Bind(secretHash);
+  while (find.Row()) {
+    if (CheckedSecret(find, secretHash)) return true;
+  }
+  return false;
 }
 
 bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
-  Statement find(*this, "SELECT 1 FROM secrets WHERE account_id = ? AND secret_hash = ?");
-  return find.Bind(accountId).Bind(secretHash).Row();
+  Statement find(*this, "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE account_id = ? AND secret_hash = ?)");
+  return find.Bind(accountId).Bind(secretHash).Row() && CheckedSecret(find, secretHash) && find.Text(0) == accountId;
 }
 
 bool SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
-  return Statement(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations) VALUES (?, ?, ?, ?)")
-      .Bind(accountId)
-      .Bind(hash.saltHex)
-      .Bind(hash.hashHex)
-      .Bind(hash.iterations)
-      .Run();
+  Statement set(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations, checksum) VALUES (?, ?, ?, ?, ?)");
+  set.Bind(accountId).Bind(hash.saltHex).Bind(hash.hashHex).Bind(hash.iterations);
+  return set.Bind(RowChecksum("passwords", {accountId, hash.saltHex, hash.hashHex, std::to_string(hash.iterations)})).Run();
 }
 
 std::optional<PasswordHash> SqliteServerStore::FindPasswordHash(const std::string& accountId) {
-  Statement find(*this, "SELECT salt, hash, iterations FROM passwords WHERE account_id = ?");
+  Statement find(*this, "SELECT account_id, salt, hash, iterations, checksum FROM passwords WHERE rowid IN (SELECT rowid FROM passwords WHERE account_id = ?)");
   if (!find.Bind(accountId).Row()) return std::nullopt;
-  return PasswordHash{find.Text(0), find.Text(1), find.Int(2)};
+  PasswordHash hash{find.Text(1), find.Text(2), find.Int(3)};
+  const std::string checksum = RowChecksum("passwords", {find.Text(0), hash.saltHex, hash.hashHex, std::to_string(hash.iterations)});
+  if (!SameSecretText(checksum, find.Text(4)) || find.Text(0) != accountId) {
+    engine::Log::Error("zorv-server store: the password row of [" + accountId + "] fails its checksum; refused");
+    return std::nullopt;
+  }
+  return hash;
 }
 
 std::optional<std::int64_t> SqliteServerStore::DeviceSyncTime(const std::string& accountId, const std::string& uuid) {

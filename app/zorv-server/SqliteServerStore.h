@@ -4,6 +4,14 @@
 // SQL. The schema carries its version in `schema_version`; Open brings an older file up to the
 // current version step by step and refuses a file written by a newer server.
 //
+// The store checks itself. Open runs SQLite's quick check first: a damaged file is never served
+// and never written over, but kept aside under the first free name "<file>.damaged-<n>" (its log
+// beside it) and Open fails saying so. The rows that hold accounts (their cloud copies among
+// them), secrets and passwords carry a checksum, HMAC-SHA256 under the store's own key, kept in
+// "<file>.key" (made at random once, readable by the user only; a store in memory takes a fresh
+// one): it is written with each row and checked as each is read, and a row whose checksum fails
+// (or that an index found for another key) is refused with a log line, as if it were not there.
+//
 // Example:
 //   std::string error;
 //   std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(dataDir / "zorv-server.sqlite", &error);
@@ -13,6 +21,8 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <cstdint>
@@ -29,7 +39,7 @@ namespace zorv_server {
 
 class SqliteServerStore final : public ServerStore {
  public:
-  static constexpr int kSchemaVersion = 4;
+  static constexpr int kSchemaVersion = 5;
   // kBusyTimeoutMs: how long a call waits for another connection's write lock before it fails.
   static constexpr int kBusyTimeoutMs = 10000;
   // kKeptStatistics, kKeptFeedback: the newest rows kept of each; older ones are dropped as new
@@ -40,8 +50,11 @@ class SqliteServerStore final : public ServerStore {
   // below it the write is refused (503), so no client can fill the disk the game's save needs.
   static constexpr std::uint64_t kDiskReserveBytes = 64ULL * 1024 * 1024;
 
-  // Open: the store at `path` (":memory:" keeps it in memory), or nothing with `error` set.
-  static std::unique_ptr<SqliteServerStore> Open(const std::filesystem::path& path, std::string* error = nullptr);
+  // Open: the store at `path` (":memory:" keeps it in memory), or nothing with `error` set;
+  // `setAside` tells whether that was because the file failed its check and was kept aside (a
+  // second Open then makes a fresh store).
+  static std::unique_ptr<SqliteServerStore> Open(const std::filesystem::path& path, std::string* error = nullptr,
+                                                 bool* setAside = nullptr);
   ~SqliteServerStore() override;
   SqliteServerStore(const SqliteServerStore&) = delete;
   SqliteServerStore& operator=(const SqliteServerStore&) = delete;
@@ -104,8 +117,18 @@ class SqliteServerStore final : public ServerStore {
   class Checkpointer;
   // WalCommitted: after each commit to a store file, with the log's length in pages.
   static int WalCommitted(void* self, sqlite3* db, const char* name, int frames);
-  SqliteServerStore(sqlite3* db, std::filesystem::path folder);
+  SqliteServerStore(sqlite3* db, std::filesystem::path folder, std::string rowKey);
   bool Migrate(std::string* error);
+  // GiveRowsTheirChecksums: the step that brings rows written before checksums up to date.
+  bool GiveRowsTheirChecksums();
+  // RowChecksum: the checksum of one row of `table`, over every column in the table's order.
+  std::string RowChecksum(std::string_view table, std::initializer_list<std::string_view> columns) const;
+  std::string AccountChecksum(const ServerAccount& account) const;
+  // CheckedAccount: the account on `row`'s current row when its checksum holds and `asked`
+  // (what the lookup asked for) fits it; else nothing and a log line.
+  std::optional<ServerAccount> CheckedAccount(const Statement& row, const std::function<bool(const ServerAccount&)>& asked);
+  // CheckedSecret: the secret row on `row` (account_id, secret_hash, checksum) holds its checksum.
+  bool CheckedSecret(const Statement& row, const std::string& secretHash);
   sqlite3_stmt* Prepared(std::string_view sql);
   // AddKeptLine: one row by `insert` (its values bound by `bind`) into `table`, whose `seq`
   // counts rows, and the rows older than the newest `keep` dropped, in one transaction.
@@ -113,6 +136,8 @@ class SqliteServerStore final : public ServerStore {
                    const std::function<void(Statement&)>& bind);
 
   sqlite3* db_ = nullptr;
+  // rowKey_: the key of the rows' checksums; never logged, never in the store itself.
+  const std::string rowKey_;
   // folder_: the folder of the store's file; empty for a store in memory.
   const std::filesystem::path folder_;
   std::atomic<std::uint64_t> diskReserve_ = kDiskReserveBytes;

@@ -19,6 +19,7 @@
 #include "app/zorv-server/LocalGameServer.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
+#include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequests.h"
 #include "testing/RawHttp.h"
@@ -144,11 +145,15 @@ TEST(SqliteServerStoreTest, AnOlderStoresFarAheadCopyTimeBlocksNoLaterUpload) {
     id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
     ASSERT_EQ(upload(first, "coins=1"), "1");
   }
-  // The store as the version before kept it: no device stamp, the copy's time a year ahead.
+  // The store as an older version kept it: no device stamp, the copy's time a year ahead, no row
+  // checksums (the step that adds them must give the kept rows theirs, or the account is refused).
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
   const std::string yearAhead = std::to_string(zorv_server::ServerClock().NowMs() + 365LL * 24 * 3600 * 1000);
-  const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN data_client_ms",
+  const std::vector<std::string> olderForm = {"ALTER TABLE accounts DROP COLUMN checksum",
+                                              "ALTER TABLE secrets DROP COLUMN checksum",
+                                              "ALTER TABLE passwords DROP COLUMN checksum",
+                                              "ALTER TABLE accounts DROP COLUMN data_client_ms",
                                               "UPDATE accounts SET data_time_ms = " + yearAhead,
                                               "UPDATE device_sync SET time_ms = " + yearAhead,
                                               "DROP INDEX event_results_by_user",
@@ -442,3 +447,155 @@ TEST(SqliteServerStoreTest, ADiskDownToTheSavesReserveTakesNothingThatGrowsTheSt
 }
 
 }  // namespace
+
+namespace store_check {
+
+// PlayedStore: a store file with accounts that hold cloud copies, secrets and passwords, closed
+// so that everything is in the file itself (no log beside it).
+struct PlayedStore {
+  struct Kept {
+    zorv_server::ServerAccount account;
+    std::string secretHash;
+    zorv_server::PasswordHash password;
+  };
+  explicit PlayedStore(const std::filesystem::path& file) {
+    std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file);
+    for (int n = 0; n < 3; ++n) {
+      zorv_server::ServerAccount asked;
+      asked.userName = "player0" + std::to_string(n);
+      asked.nickName = "Nick" + std::to_string(n);
+      Kept kept;
+      kept.account = store->CreateAccount(asked).value();
+      kept.account.userData = "coins=" + std::to_string(1000 + n) + ";" + std::string(200, static_cast<char>('a' + n));
+      kept.account.dataTimeMs = 1700000000000LL + n;
+      kept.account.dataUuid = "device-" + std::to_string(n);
+      kept.account.dataClientMs = kept.account.dataTimeMs;
+      EXPECT_TRUE(store->UpdateAccount(kept.account));
+      kept.secretHash = zorv_server::HashSecret("secret" + std::to_string(n));
+      EXPECT_TRUE(store->AddSecretHash(kept.account.id, kept.secretHash));
+      kept.password = zorv_server::HashPassword("password" + std::to_string(n), 10);
+      EXPECT_TRUE(store->SetPasswordHash(kept.account.id, kept.password));
+      kept_.push_back(kept);
+    }
+    store.reset();
+    // Rewritten rows leave their old bytes in free space, where a flip changes nothing kept.
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  std::vector<Kept> kept_;
+};
+
+// RowOffsets: every byte offset of the file that lies in a row of accounts, secrets or passwords:
+// from just before the row's first value (its record header) to the end of its checksum.
+std::vector<std::size_t> RowOffsets(const std::string& bytes, const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  // first values (enough of them that no index holds them so), checksum
+  std::vector<std::pair<std::string, std::string>> rows;
+  const char* queries[] = {"SELECT id || user_name, checksum FROM accounts", "SELECT account_id || secret_hash || checksum, checksum FROM secrets",
+                           "SELECT account_id || salt, checksum FROM passwords"};
+  for (const char* sql : queries) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  std::vector<std::size_t> offsets;
+  for (const auto& [head, checksum] : rows) {
+    const std::size_t start = bytes.find(head);
+    const std::size_t end = bytes.find(checksum, start);
+    EXPECT_NE(start, std::string::npos) << head;
+    EXPECT_NE(end, std::string::npos) << checksum;
+    if (start == std::string::npos || end == std::string::npos) continue;
+    // A record opens with its header's length (which counts that byte): the first byte before the
+    // values that gives its own distance from them.
+    std::size_t header = 2;
+    while (header < 32 && static_cast<unsigned char>(bytes[start - header]) != header) ++header;
+    EXPECT_LT(header, 32u) << head;
+    for (std::size_t at = start - header; at < end + checksum.size(); ++at) offsets.push_back(at);
+  }
+  return offsets;
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+}  // namespace store_check
+
+TEST(SqliteServerStoreTest, EveryChangedByteOfAnAccountSecretOrCopyRowIsRefusedNeverServed) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path played = folder.Path() / "played.sqlite";
+  const store_check::PlayedStore store(played);
+  const std::string original = FileBytes(played);
+  const std::string key = FileBytes(played.string() + ".key");
+  const std::vector<std::size_t> offsets = store_check::RowOffsets(original, played);
+  ASSERT_GT(offsets.size(), 1000u);
+  engine::LogCapture quiet(true);
+  int refusedAtOpen = 0;
+  int refusedAtRead = 0;
+  int servedChanged = 0;
+  constexpr int kFlips = 400;
+  for (int flip = 0; flip < kFlips; ++flip) {
+    const std::size_t at = offsets[(static_cast<std::size_t>(flip) * 7919) % offsets.size()];
+    std::string bytes = original;
+    bytes[at] = static_cast<char>(bytes[at] ^ (1 << (flip % 8)));
+    const std::filesystem::path file = folder.Path() / ("flip" + std::to_string(flip) + ".sqlite");
+    store_check::WriteBytes(file, bytes);
+    store_check::WriteBytes(file.string() + ".key", key);
+    std::unique_ptr<SqliteServerStore> flipped = SqliteServerStore::Open(file);
+    if (!flipped) {
+      ++refusedAtOpen;
+      continue;
+    }
+    bool refused = false;
+    for (const store_check::PlayedStore::Kept& kept : store.kept_) {
+      const std::optional<zorv_server::ServerAccount> byId = flipped->FindAccount(kept.account.id);
+      const std::optional<zorv_server::ServerAccount> byName = flipped->FindAccountByUserName(kept.account.userName);
+      const std::optional<zorv_server::PasswordHash> password = flipped->FindPasswordHash(kept.account.id);
+      refused |= !byId || !byName || !password || !flipped->HasSecretHash(kept.account.id, kept.secretHash) ||
+                 !flipped->KnowsSecretHash(kept.secretHash);
+      servedChanged += (byId && *byId != kept.account) + (byName && *byName != kept.account);
+      servedChanged += password && (password->saltHex != kept.password.saltHex || password->hashHex != kept.password.hashHex ||
+                                    password->iterations != kept.password.iterations);
+    }
+    refusedAtRead += refused;
+    flipped.reset();
+    std::filesystem::remove(file);
+  }
+  EXPECT_EQ(servedChanged, 0);
+  EXPECT_EQ(refusedAtOpen + refusedAtRead, kFlips)
+      << refusedAtOpen << " refused at open, " << refusedAtRead << " at read, of " << kFlips;
+  EXPECT_GT(refusedAtRead, 0);
+  EXPECT_TRUE(quiet.Contains(engine::LogLevel::Error, "fails its checksum; refused"));
+}
+
+TEST(SqliteServerStoreTest, ADamagedStoreIsKeptAsideUnderAFreeNameAndAFreshOneServes) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  { const store_check::PlayedStore played(file); }
+  std::string damaged = FileBytes(file);
+  std::fill(damaged.begin() + 100, damaged.begin() + 4096, '\x5a');  // the schema page's cells
+  for (int round = 1; round <= 2; ++round) {
+    store_check::WriteBytes(file, damaged + std::to_string(round));
+    std::string error;
+    bool setAside = false;
+    EXPECT_EQ(SqliteServerStore::Open(file, &error, &setAside), nullptr);
+    EXPECT_TRUE(setAside);
+    const std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(round);
+    EXPECT_NE(error.find("kept aside as [" + aside.string() + "]"), std::string::npos) << error;
+    // Never written over: each damaged file keeps its own bytes under its own name.
+    EXPECT_EQ(FileBytes(aside), damaged + std::to_string(round));
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  std::unique_ptr<SqliteServerStore> fresh = SqliteServerStore::Open(file);
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->IsEmpty());
+}

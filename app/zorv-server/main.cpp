@@ -5,7 +5,8 @@
 //
 // It prints its ports on one line ("zorv-server: http 127.0.0.1:<port>, sntp 127.0.0.1:<port>")
 // and answers until SIGTERM or SIGINT, then stops cleanly (exit code 0). A store, seed folder or
-// faults file that cannot serve is a bad set-up: a clear line and exit code 2. External ids are
+// faults file that cannot serve is a bad set-up: a clear line and exit code 2. A store file that
+// fails its check is kept aside and a fresh one started, with a line saying so. External ids are
 // proved by the key of the setting ZORV_CHANNEL_KEY; without it none is taken.
 #include <signal.h>
 
@@ -54,8 +55,14 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
   std::string error;
+  bool setAside = false;
   std::unique_ptr<zorv_server::SqliteServerStore> store =
-      zorv_server::SqliteServerStore::Open(memory ? std::string(":memory:") : db, &error);
+      zorv_server::SqliteServerStore::Open(memory ? std::string(":memory:") : db, &error, &setAside);
+  if (setAside) {
+    // The damaged file is kept whole for whoever wants to look at it; this server serves a fresh one.
+    std::fprintf(stderr, "zorv-server: %s; a fresh store is started\n", error.c_str());
+    store = zorv_server::SqliteServerStore::Open(db, &error);
+  }
   if (!store) {
     std::fprintf(stderr, "zorv-server: the store cannot serve: %s\n", error.c_str());
     return kBadSetUp;

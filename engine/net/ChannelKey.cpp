@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kKeyBytes = 32;
 
 // ReadKey: the key in `file`: hex digits only, at least a full key's worth.
-std::string ReadKey(const std::filesystem::path& file, std::string* error) {
+std::string ReadKey(const std::filesystem::path& file, std::string_view what, std::string* error) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream read;
   read << in.rdbuf();
@@ -28,11 +28,11 @@ std::string ReadKey(const std::filesystem::path& file, std::string* error) {
   std::string_view key = text;
   while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.remove_suffix(1);
   if (!in && !in.eof()) {
-    if (error) *error = "cannot read the channel key [" + file.string() + "]";
+    if (error) *error = "cannot read the " + std::string(what) + " [" + file.string() + "]";
     return {};
   }
   if (key.size() < kKeyBytes * 2 || key.find_first_not_of("0123456789abcdef") != std::string_view::npos) {
-    if (error) *error = "the channel key [" + file.string() + "] is damaged; delete it to make a new one";
+    if (error) *error = "the " + std::string(what) + " [" + file.string() + "] is damaged; delete it to make a new one";
     return {};
   }
   return std::string(key);
@@ -59,30 +59,34 @@ std::string ChannelKeySetting() {
 std::string InstallationChannelKey(const std::filesystem::path& dataDir, std::string* error) {
   std::string setting = ChannelKeySetting();
   if (!setting.empty()) return setting;
-  const std::filesystem::path file = dataDir / kChannelKeyFile;
+  return KeyKeptInFile(dataDir / kChannelKeyFile, "channel key", error);
+}
+
+std::string KeyKeptInFile(const std::filesystem::path& file, std::string_view what, std::string* error) {
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
     // A key copied in with open permissions is closed to others before it is used.
     struct stat mode {};
     if (::stat(file.c_str(), &mode) == 0 && (mode.st_mode & 077) != 0) ::chmod(file.c_str(), S_IRUSR | S_IWUSR);
-    return ReadKey(file, error);
+    return ReadKey(file, what, error);
   }
+  const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
   std::array<unsigned char, kKeyBytes> bytes{};
   std::array<unsigned char, 8> scratchName{};
   if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1 ||
       RAND_bytes(scratchName.data(), static_cast<int>(scratchName.size())) != 1) {
-    if (error) *error = "no random bytes for a channel key";
+    if (error) *error = "no random bytes for a " + std::string(what);
     return {};
   }
   const std::string key = Digest::Hex(ByteView(bytes.data(), bytes.size()));
   // Written whole under a name of its own, then linked into place: a reader never sees half a
   // key, and when two processes make one at once the first link wins and the other reads it.
   const std::filesystem::path scratch =
-      dataDir / (std::string(kChannelKeyFile) + "." + std::to_string(::getpid()) + "." +
-                 Digest::Hex(ByteView(scratchName.data(), scratchName.size())) + ".new");
+      folder / (file.filename().string() + "." + std::to_string(::getpid()) + "." +
+                Digest::Hex(ByteView(scratchName.data(), scratchName.size())) + ".new");
   const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) {
-    if (error) *error = "cannot write the channel key in [" + dataDir.string() + "]: " + std::system_category().message(errno);
+    if (error) *error = "cannot write the " + std::string(what) + " in [" + folder.string() + "]: " + std::system_category().message(errno);
     return {};
   }
   const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && WriteAll(fd, key + "\n") && ::fsync(fd) == 0;
@@ -91,8 +95,8 @@ std::string InstallationChannelKey(const std::filesystem::path& dataDir, std::st
   const int linkError = errno;
   std::filesystem::remove(scratch, ec);
   if (linked) return key;
-  if (written && linkError == EEXIST) return ReadKey(file, error);
-  if (error) *error = "cannot keep the channel key in [" + dataDir.string() + "]";
+  if (written && linkError == EEXIST) return ReadKey(file, what, error);
+  if (error) *error = "cannot keep the " + std::string(what) + " in [" + folder.string() + "]";
   return {};
 }
 

@@ -27,5 +27,9 @@ std::string ChannelKeySetting();
 // first use; two processes making it at once agree on one). Empty with `error` set when the
 // folder holds no readable key and none can be written, or the file holds no key.
 std::string InstallationChannelKey(const std::filesystem::path& dataDir, std::string* error = nullptr);
+// KeyKeptInFile: the random key kept in `file` (made there on first use, readable by the user
+// only), as the channel key is kept; `what` names it in `error`. Other secrets of an
+// installation (the game server store's row key) are kept the same way.
+std::string KeyKeptInFile(const std::filesystem::path& file, std::string_view what, std::string* error = nullptr);
 
 }  // namespace engine

@@ -2,9 +2,14 @@
 // complaint about bad input is its normal answer, not something to print a million times).
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
+#include <string>
+#include <system_error>
 #include <string_view>
 
 #include "engine/log/Log.h"
@@ -21,5 +26,20 @@ inline void Quiet() {
   static engine::LogCapture* capture = new engine::LogCapture(true);
   capture->Clear();
 }
+
+// ScratchFolder: a data directory of this run's own for the inputs a target writes, removed when
+// the run ends.
+struct ScratchFolder {
+  explicit ScratchFolder(std::string_view name)
+      : path(std::filesystem::temp_directory_path() / ("zorv-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()))) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
 
 }  // namespace zorv_fuzz

@@ -10,26 +10,9 @@
 #include "engine/platform/Files.h"
 #include "fuzz/targets/FuzzInput.h"
 
-namespace {
-
-// ScratchFolder: the data directory the inputs are written into, removed when the run ends.
-struct ScratchFolder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() / ("zorv-fuzz-channel-key-" + std::to_string(::getpid()));
-  ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::create_directories(path, ignored);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zorv_fuzz::Quiet();
-  static const ScratchFolder folder;
+  static const zorv_fuzz::ScratchFolder folder("channel-key");
   // The setting would be taken before the file.
   static const bool unset = ::unsetenv("ZORV_CHANNEL_KEY") == 0;
   (void)unset;

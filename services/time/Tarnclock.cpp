@@ -15,6 +15,7 @@
 #include "core/SharedObject.h"
 #include "engine/log/Log.h"
 #include "services/net/ServerSettings.h"
+#include "services/time/NtpPacket.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr std::int64_t kNoOffset = INT64_MIN;
 std::atomic<std::int64_t> ntpOffset{0};
 std::atomic<int> ntpFinished{0};
 
-constexpr std::int64_t kNtpEpochToUnixSeconds = 2'208'988'800LL;  // 1900-01-01 to 1970-01-01
 
 }  // namespace
 
@@ -119,16 +119,10 @@ std::optional<std::int64_t> Tarnclock::QueryNtpOffset(const std::string& host, i
   close(socketId);
   if (received < static_cast<ssize_t>(buffer.size())) return std::nullopt;
 
-  auto word = [&](int at) {
-    return (std::uint64_t{buffer[at]} << 24) | (std::uint64_t{buffer[at + 1]} << 16) |
-           (std::uint64_t{buffer[at + 2]} << 8) | std::uint64_t{buffer[at + 3]};
-  };
-  const std::uint64_t seconds = word(40);
-  const std::uint64_t fraction = word(44);
-  const auto ms = static_cast<std::int64_t>(seconds * 1000 + ((fraction * 1000) >> 32));
-  const std::int64_t networkUnixMs = ms - kNtpEpochToUnixSeconds * 1000;
+  const std::optional<std::int64_t> networkUnixMs = NtpPacket::TransmitUnixMs(buffer);
+  if (!networkUnixMs) return std::nullopt;
   const std::int64_t deviceUnixMs = engine::DateTime::utcNow().ToUnixTimeMilliseconds();
-  return (deviceUnixMs - networkUnixMs) / 1000;
+  return (deviceUnixMs - *networkUnixMs) / 1000;
 }
 
 void Tarnclock::OnApplicationPause(bool paused) {
