@@ -1018,6 +1018,7 @@ TEST_F(ResultsTest, ThePageEndsTheRecordingTheRunObjectAndOpensTheMultiplierDeta
   ASSERT_NE(detail, nullptr) << "the multiplier detail page is built under the hub's parent";
   EXPECT_TRUE(detail->gameObject()->activeSelf());
   EXPECT_NE(detail->gameObject()->GetComponent<ZorvMutipleDetailPageControl>(), nullptr);
+  EXPECT_NE(detail->Find("MutipleTips"), nullptr) << "the multiplier tips show away from home too";
 
   page->ShowGameOverRankingUI();
   EXPECT_EQ(device->discards, 1);

@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
@@ -17,9 +18,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "home/OperrateService.h"
 #include "home/devtools/CheckAutoOperrate.h"
 #include "home/devtools/DeveloperCameraTools.h"
+#include "home/devtools/DeveloperOverlay.h"
 #include "home/devtools/TestComponents.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -150,6 +155,38 @@ TEST_F(DevToolsTest, TheTestSceneShowsTheProbeRaysAndTheDebugButton) {
   ASSERT_EQ(engine::DebugLines::screenRects().size(), 1u);
   EXPECT_EQ(engine::DebugLines::screenRects()[0].pixels.width, 100.0f);
   engine::DebugLines::Clear();
+}
+
+// The caption is a label of the overlay's panel, so the frame's widget drawing draws it, centred
+// in the outline: one unit a pixel, from the screen's centre with y up.
+TEST_F(DevToolsTest, ADebugButtonsCaptionIsDrawnInsideItsOutline) {
+  engine::Screen::SetResolution(800, 600);
+  auto* loader = engine::GameObject::Create("Loader")->AddComponent<TestLoadScene>();
+  Step();
+  engine::GameObject* overlay = engine::GameObject::Find(DeveloperOverlay::kRootName);
+  ASSERT_NE(overlay, nullptr);
+  auto* panel = overlay->GetComponent<engine::Panel>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->widgets().size(), 1u);
+  auto* caption = dynamic_cast<engine::Label*>(panel->widgets()[0]);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), TestLoadScene::kButton);
+  EXPECT_EQ(caption->transform()->localPosition().x, 100.0f - 400.0f);
+  EXPECT_EQ(caption->transform()->localPosition().y, 300.0f - 100.0f);
+  EXPECT_EQ(overlay->GetComponent<engine::WidgetRoot>()->pixelSizeAdjustment(), 1.0f);
+  EXPECT_GE(panel->drawCallCount(), 1) << "the caption reaches the frame's draw calls";
+
+  // A component's lines show as captions too, and all go with it.
+  auto* files = engine::GameObject::Create("Files")->AddComponent<WriteFileToLocal>();
+  files->infoall = {"the first line", "the second line"};
+  files->Update();
+  EXPECT_EQ(panel->widgets().size(), 4u);
+  engine::Object::DestroyImmediate(files->gameObject());
+  engine::Object::DestroyImmediate(loader->gameObject());
+  Step();
+  EXPECT_TRUE(panel->widgets().empty());
+  engine::DebugLines::Clear();
+  engine::Screen::Reset();
 }
 
 TEST_F(DevToolsTest, ATestBundleWithTheWrongDigestWritesNothing) {

@@ -92,10 +92,12 @@ void WriteFileToLocal::Start() {
 
 namespace {
 
-// DebugButton: the button's outline drawn for this frame; true when the mouse went down inside it
-// (the rectangle counts y from the screen's top, the mouse from its bottom).
-bool DebugButton(engine::Rect rect) {
+// DebugButton: the button's outline drawn for this frame with its caption inside; true when the
+// mouse went down inside it (the rectangle counts y from the screen's top, the mouse from its
+// bottom).
+bool DebugButton(DeveloperOverlay& overlay, std::size_t index, engine::Rect rect, std::string_view caption) {
   engine::DebugLines::DrawScreenRect(rect, engine::Color::white());
+  overlay.Show(index, rect, caption);
   if (!engine::Input::GetMouseButtonDown(0)) return false;
   const engine::Vector2 mouse = engine::Input::mousePosition();
   return rect.Contains({mouse.x, static_cast<float>(engine::Screen::height()) - mouse.y});
@@ -103,13 +105,18 @@ bool DebugButton(engine::Rect rect) {
 
 }  // namespace
 
+constexpr float kLineHeight = 30.0f;
+
 engine::Rect WriteFileToLocal::LoadButtonRect() const {
-  constexpr float kRow = 30.0f;
-  return {10.0f, 10.0f + kRow * static_cast<float>(infoall.size()), 200.0f, kRow};
+  return {10.0f, 10.0f + kLineHeight * static_cast<float>(infoall.size()), 200.0f, kLineHeight};
 }
 
 void WriteFileToLocal::Update() {
-  if (DebugButton(LoadButtonRect())) LoadModel();
+  // The file's lines, one a row above the load button.
+  for (std::size_t i = 0; i < infoall.size(); ++i) {
+    overlay_.Show(i + 1, {10.0f, 10.0f + kLineHeight * static_cast<float>(i), 400.0f, kLineHeight}, infoall[i]);
+  }
+  if (DebugButton(overlay_, 0, LoadButtonRect(), kLoadButton)) LoadModel();
   if (!download_ || !download_->IsDone()) return;
   std::shared_ptr<engine::WebRequest> done = std::move(download_);
   if (done->failed()) {
@@ -213,14 +220,14 @@ void TestGenerateV2::ChangePart(std::string_view part, std::string_view piece) {
 
 void TestLoadScene::DescribeFields(engine::Fields<TestLoadScene>& fields) { fields.Add("sceneName", &TestLoadScene::sceneName); }
 void TestLoadScene::Update() {
-  if (DebugButton(kButtonRect)) Press();
+  if (DebugButton(overlay_, 0, kButtonRect, kButton)) Press();
 }
 
 void TestLoadScene::Press() { (void)engine::SceneManager::LoadScene(sceneName); }
 
 void SceneChanger::DescribeFields(engine::Fields<SceneChanger>& fields) { fields.Add("sceneName", &SceneChanger::sceneName); }
 void SceneChanger::Update() {
-  if (DebugButton(kButtonRect)) Press();
+  if (DebugButton(overlay_, 0, kButtonRect, kButton)) Press();
 }
 
 void SceneChanger::Press() { (void)engine::SceneManager::LoadSceneAsync(sceneName, [] {}); }

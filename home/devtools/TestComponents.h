@@ -1,8 +1,8 @@
 // The components and records developers place in test scenes to try one technique each; nothing
 // in the game refers to them, and they exist only in developer builds. Each debug button is drawn
-// every frame as an outline by the engine's debug overlay (engine/render/DebugLines.h, which
-// draws no text: the caption is a constant of the component); a mouse press inside it runs the
-// button's operation, which a test may also call. The test scene "SC_DevTools" holds them.
+// every frame as an outline by the engine's debug lines with its caption inside as an interface
+// label (DeveloperOverlay.h); a mouse press inside it runs the button's operation, which a test
+// may also call. The test scene "SC_DevTools" holds them.
 //
 // Example (a test scene): {"name": "FileTest", "components": [{"type": "WriteFileToLocal"}]}
 #pragma once
@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "home/devtools/DeveloperOverlay.h"
 
 namespace engine {
 class WebRequest;
@@ -40,6 +41,8 @@ class WriteFileToLocal : public engine::ComponentOf<WriteFileToLocal> {
   std::vector<std::string> infoall;
   void Start() override;
   void Update() override;
+  void OnDisable() override { overlay_.Hide(); }
+  void OnDestroy() override { overlay_.Clear(); }
   static bool CreateFile(const std::string& folder, std::string_view name, std::string_view line);
   static std::optional<std::vector<std::string>> LoadFile(const std::string& folder, std::string_view name);
   // CreateModelFile: the downloaded bytes as the model file, when their MD5 is the expected one.
@@ -50,6 +53,7 @@ class WriteFileToLocal : public engine::ComponentOf<WriteFileToLocal> {
 
  private:
   std::shared_ptr<engine::WebRequest> download_;
+  DeveloperOverlay overlay_;
 };
 
 // TestGenerate, TestGenerateV2: combine a character's parts into one skinned mesh.
@@ -78,7 +82,12 @@ class TestLoadScene : public engine::ComponentOf<TestLoadScene> {
   static constexpr engine::Rect kButtonRect{50, 50, 100, 100};
   std::string sceneName = "SC_Home";
   void Update() override;
+  void OnDisable() override { overlay_.Hide(); }
+  void OnDestroy() override { overlay_.Clear(); }
   void Press();
+
+ private:
+  DeveloperOverlay overlay_;
 };
 
 class SceneChanger : public engine::ComponentOf<SceneChanger> {
@@ -89,7 +98,12 @@ class SceneChanger : public engine::ComponentOf<SceneChanger> {
   static constexpr engine::Rect kButtonRect{50, 50, 100, 100};
   std::string sceneName = "SC_Home";
   void Update() override;
+  void OnDisable() override { overlay_.Hide(); }
+  void OnDestroy() override { overlay_.Clear(); }
   void Press();
+
+ private:
+  DeveloperOverlay overlay_;
 };
 
 class TestguideClearPlayerPrefs : public engine::ComponentOf<TestguideClearPlayerPrefs> {

@@ -18,6 +18,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "layout/RunPageLayouts.h"
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
@@ -118,11 +119,20 @@ TEST_F(EquipmentWidgetsTest, TheDetailPageShowsEachSourceInWholePercentHalvesToE
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(LabelText(page, "Weapon/Value"), "+38");
   EXPECT_EQ(LabelText(page, "Outfits/Value"), "+" + std::to_string(equipment_kit::Percent(Outfits()->GetAllEquipmentMultiple())));
+  engine::Transform* tips = page->transform()->Find("MutipleTips");
+  ASSERT_NE(tips, nullptr) << "the multiplier tips are shown on the detail page";
+  EXPECT_NE(tips->gameObject()->GetComponent<ZorVIpxMultiplier>(), nullptr);
+  EXPECT_TRUE(tips->gameObject()->activeInHierarchy());
   page->GetComponent<ZorvMutipleDetailPageControl>()->ClosePage();
   EXPECT_FALSE(page->activeSelf());
+  EXPECT_FALSE(tips->gameObject()->activeInHierarchy()) << "the tips close with the page";
   EXPECT_EQ(closed, 1);
   popup->Open(pages::kMultiplierDetail, {[&closed] { closed += 10; }});
   EXPECT_EQ(engine::GameObject::Find("MutiPleDetail"), page) << "built once, then re-activated";
+  int tipsPanels = 0;
+  for (int i = 0; i < page->transform()->childCount(); ++i) tipsPanels += page->transform()->GetChild(i)->name() == "MutipleTips";
+  EXPECT_EQ(tipsPanels, 1) << "the tips are built with the page, not again at each opening";
+  EXPECT_TRUE(tips->gameObject()->activeInHierarchy());
   CloseMultiplierDetailPage(*popup);
   EXPECT_EQ(closed, 11) << "the new action runs, once";
   GameStatisticsServiceImpl::SetNeighbours(nullptr);

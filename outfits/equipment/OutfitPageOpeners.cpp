@@ -6,12 +6,17 @@
 #include "engine/scene/Transform.h"
 #include "outfits/equipment/ScoreMultiplierPanel.h"
 #include "outfits/equipment/ZorvMutipleDetailPageControl.h"
+#include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 constexpr std::string_view kMutiplePage = "UI/MUTIPLE";
 constexpr std::string_view kVoicesRoutine = "DelayPLay";
+constexpr std::string_view kMultiplierTips = "UI/MutipleTips";
+constexpr std::string_view kMultiplierTipsName = "MutipleTips";
+// Below the three sources, inside the page's cover.
+constexpr engine::Vector3 kMultiplierTipsPlace{0.0f, -250.0f, 0.0f};
 
 ZorvAudioService* Audio() {
   return dynamic_cast<ZorvAudioService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService());
@@ -46,6 +51,15 @@ void OpenScoreMultiplier(ZorvCommonPopup& hub, pages::ScoreMultiplier& args) {
   hub.StartRoutine(kVoicesRoutine, MultiplierVoices());
 }
 
+// The tips that say how to raise the multiplier sit under the detail page, built with it once so
+// their layout fits the device class once, at the scene the page was first opened in.
+void AddMultiplierTips(engine::GameObject& page) {
+  if (page.transform()->Find(kMultiplierTipsName) != nullptr) return;
+  if (engine::GameObject* tips = UiPages::Load(kMultiplierTips, page.transform(), kMultiplierTipsPlace)) {
+    tips->SetName(std::string(kMultiplierTipsName));
+  }
+}
+
 void OpenMultiplierDetail(ZorvCommonPopup& hub, pages::MultiplierDetail& args) {
   DetailClosed() = std::move(args.closed);
   engine::Transform* parent = hub.transform()->parent() != nullptr ? hub.transform()->parent() : hub.transform();
@@ -53,6 +67,7 @@ void OpenMultiplierDetail(ZorvCommonPopup& hub, pages::MultiplierDetail& args) {
       hub.HeldPage(pages::kMultiplierDetail.opener, kMutiplePage, parent, {0.0f, 0.0f, -4500.0f}, DetailClosed());
   if (page == nullptr) return;
   page->SetName("MutiPleDetail");
+  AddMultiplierTips(*page);
   if (auto* detail = page->GetComponent<ZorvMutipleDetailPageControl>()) detail->SetCloseCallBack(DetailClosed());
 }
 }  // namespace
