@@ -180,8 +180,16 @@ struct State {
   // setAsideUnreadable: off for a tool that only looks at a save and must leave it where it is.
   bool setAsideUnreadable = true;
   std::optional<PlayerPrefs::FilePaths> filePaths;
+  // knownPaths: the default paths as last worked out, under the data directory knownDataPath;
+  // finding the suffix reads a file, so a flush uses these until the suffix changes.
+  std::optional<PlayerPrefs::FilePaths> knownPaths;
+  std::string knownDataPath;
   std::string secureKeyPrefix{kDefaultSecureKeyPrefix};
   std::optional<std::string> secureKeyDeviceId;
+  // keptKey: the secure key as last made, from the identifier keptKeyIdentifier (empty: none made
+  // since the prefix or the identifier was set).
+  engine::Bytes keptKey;
+  std::string keptKeyIdentifier;
   std::function<bool(PlayerPrefs::FlushStep)> flushInterrupt;
   std::string readFault;
 };
@@ -224,8 +232,20 @@ engine::Bytes SecureKeyFor(std::string_view deviceId) {
   return engine::Bytes(text.begin(), text.end());
 }
 
-engine::Bytes SecureKey() {
-  return SecureKeyFor(S().secureKeyDeviceId.value_or(engine::Device::uniqueIdentifier()));
+// SecureKey: the key for the identifier in use, made again only when that identifier changed.
+const engine::Bytes& SecureKey() {
+  State& s = S();
+  const std::string& identifier = s.secureKeyDeviceId ? *s.secureKeyDeviceId : engine::Device::uniqueIdentifier();
+  if (s.keptKey.empty() || s.keptKeyIdentifier != identifier) {
+    s.keptKey = SecureKeyFor(identifier);
+    s.keptKeyIdentifier = identifier;
+  }
+  return s.keptKey;
+}
+
+void ForgetSecureKey() {
+  S().keptKey.clear();
+  S().keptKeyIdentifier.clear();
 }
 
 // KeyIdentifiers: the identifiers a secure file may have been written under: the one given for
@@ -265,13 +285,31 @@ PlayerPrefs::FilePaths CurrentPaths() {
   return {directory + std::string(kPlainFileStem) + suffix, directory + std::string(kSecureFileStem) + suffix};
 }
 
-void Serialize() {
+// KnownPaths: CurrentPaths, worked out again only when the data directory moved or the suffix
+// changed (ForgetFilePaths) since the last time.
+const PlayerPrefs::FilePaths& KnownPaths() {
   State& s = S();
-  s.serializedOutput.clear();
-  if (s.tbPlayer.empty()) return;
-  s.serializedOutput = s.isNewSerialize ? PlayerPrefsText::WriteJson(s.tbPlayer.entries())
-                                        : PlayerPrefsText::WriteOld(s.tbPlayer.entries());
+  if (s.filePaths) return *s.filePaths;
+  if (!s.knownPaths || s.knownDataPath != engine::Application::persistentDataPath()) {
+    s.knownPaths = CurrentPaths();
+    s.knownDataPath = engine::Application::persistentDataPath();
+  }
+  return *s.knownPaths;
 }
+
+// SerializeInto: the table in its form, in the storage `out` holds.
+void SerializeInto(std::string& out) {
+  const State& s = S();
+  if (s.isNewSerialize) {
+    PlayerPrefsText::WriteJsonInto(s.tbPlayer.entries(), out);
+  } else {
+    PlayerPrefsText::WriteOldInto(s.tbPlayer.entries(), out);
+  }
+}
+
+void Serialize() { SerializeInto(S().serializedOutput); }
+
+bool FillJob(PlayerPrefsWriter::Job& job);
 
 void SetForm(bool isNew) {
   S().isNewSerialize = isNew;
@@ -360,7 +398,17 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value, bool s
   Stored(shouldFlush);
 }
 
-void PlayerPrefs::MakeRoom(std::size_t entries) { S().tbPlayer.MakeRoom(entries); }
+void PlayerPrefs::MakeRoom(std::size_t entries) {
+  // Room for each new entry's key and text (up to 64 characters each) and its separators.
+  constexpr std::size_t kTextPerEntry = 2 * 64 + 32;
+  S().tbPlayer.MakeRoom(entries);
+  // The writer's kept jobs take the shape of this table's write (its files, its key) with room
+  // for the text to grow.
+  PlayerPrefsWriter::Job like;
+  (void)FillJob(like);
+  like.interrupt = nullptr;
+  PlayerPrefsWriter::Shared().MakeRoom(like, entries * kTextPerEntry);
+}
 
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value, bool shouldFlush) {
   Store(key, PlayerPrefsText::EncodeBits32(static_cast<std::uint32_t>(value)), shouldFlush);
@@ -571,6 +619,27 @@ void PlayerPrefs::DeleteAll() {
 
 namespace {
 
+// FillJob: the write of the table as it is now: its text, its files and its key; false when
+// there is no file to write to.
+bool FillJob(PlayerPrefsWriter::Job& job) {
+  const State& s = S();
+  SerializeInto(job.text);
+  const PlayerPrefs::FilePaths& paths = KnownPaths();
+  const std::string& target = s.securityModeEnabled ? paths.secure : paths.plain;
+  if (target.empty()) return false;
+  job.target.assign(target);
+  job.other.assign(s.securityModeEnabled ? paths.plain : paths.secure);
+  if (s.securityModeEnabled) {
+    const engine::Bytes& key = SecureKey();
+    if (!job.secureKey) job.secureKey.emplace();
+    job.secureKey->assign(key.begin(), key.end());
+  } else {
+    job.secureKey.reset();
+  }
+  job.interrupt = s.flushInterrupt;
+  return true;
+}
+
 // FlushTable: Flush, made at once even inside a frame when `deferInFrame` is false (whatever
 // reads the file back cannot wait for the frame to end).
 bool FlushTable(bool deferInFrame) {
@@ -595,22 +664,18 @@ bool FlushTable(bool deferInFrame) {
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
   if (s.heldBack) return false;  // the unreadable save still lies where this one would go
   s.hashTableChanged = false;
-  Serialize();
-  std::string text = std::move(s.serializedOutput);
-  s.serializedOutput.clear();
-  const PlayerPrefs::FilePaths paths = CurrentPaths();
-  const std::string& target = s.securityModeEnabled ? paths.secure : paths.plain;
-  const std::string& other = s.securityModeEnabled ? paths.plain : paths.secure;
-  if (target.empty()) {
+  PlayerPrefsWriter& writer = PlayerPrefsWriter::Shared();
+  // The job comes with the storage of one written before: serializing and naming the files
+  // allocate nothing once it has grown to the save.
+  PlayerPrefsWriter::Job job = writer.TakeJob();
+  if (!FillJob(job)) {
     engine::Log::Error("PlayerPrefs: the save was not written: no file to write to");
     s.hashTableChanged = true;
     return false;
   }
   if (s.flushInterrupt && !s.flushInterrupt(PlayerPrefs::FlushStep::Serialized)) return false;
   // Enciphering, encoding and the synced write are the slow part; the writer does them in order.
-  std::optional<engine::Bytes> key;
-  if (s.securityModeEnabled) key = SecureKey();
-  PlayerPrefsWriter::Shared().Submit({std::move(text), std::move(key), target, other, s.flushInterrupt});
+  writer.Submit(std::move(job));
   return true;
 }
 
@@ -657,8 +722,11 @@ PlayerPrefs::LoadResult PlayerPrefs::ReloadFromDisk(bool isSerialize) {
   s.isDefSerialize = isSerialize;
   SetForm(isSerialize);
 
+  // A load works the paths out anew: the suffix may have been repaired or changed meanwhile.
+  s.knownPaths.reset();
+  ForgetSecureKey();
   s.loading = true;
-  const FilePaths paths = CurrentPaths();
+  const FilePaths paths = KnownPaths();
   s.loading = false;
 
   // The secure file, its previous generation, then the plain file and its previous one: the
@@ -732,16 +800,23 @@ std::string PlayerPrefs::GetCurrentSecureFileName() { return CurrentPaths().secu
 void PlayerPrefs::SetFilePaths(std::optional<FilePaths> paths) {
   (void)WaitForPendingWrites();  // a write asked for under the old paths lands there
   S().filePaths = std::move(paths);
+  S().knownPaths.reset();
 }
+
+void PlayerPrefs::ForgetFilePaths() { S().knownPaths.reset(); }
 
 void PlayerPrefs::SetSetAsideUnreadable(bool setAside) { S().setAsideUnreadable = setAside; }
 
 std::string PlayerPrefs::SecureKeyPrefix() { return FourCharacters(S().secureKeyPrefix); }
 
-void PlayerPrefs::SetSecureKeyPrefix(std::string_view prefix) { S().secureKeyPrefix = std::string(prefix); }
+void PlayerPrefs::SetSecureKeyPrefix(std::string_view prefix) {
+  S().secureKeyPrefix = std::string(prefix);
+  ForgetSecureKey();
+}
 
 void PlayerPrefs::SetSecureKeyDeviceId(std::optional<std::string> deviceId) {
   S().secureKeyDeviceId = std::move(deviceId);
+  ForgetSecureKey();
 }
 
 std::vector<PrefsEntry> PlayerPrefs::Entries() { return S().tbPlayer.entries(); }

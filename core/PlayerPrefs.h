@@ -159,7 +159,8 @@ class PlayerPrefs {
   // and changes nothing (neither the table nor the file); the result is false then.
   [[nodiscard]] static bool SetSerializedInput(std::string_view inputString);
 
-  // GetCurrentFileName / GetCurrentSecureFileName: the file paths, worked out anew each time.
+  // GetCurrentFileName / GetCurrentSecureFileName: the file paths, worked out anew each time
+  // (a flush uses the ones kept since the last load; see ForgetFilePaths).
   static std::string GetCurrentFileName();
   static std::string GetCurrentSecureFileName();
 
@@ -173,6 +174,10 @@ class PlayerPrefs {
   // SetFilePaths: fixed paths instead of the default (nullopt restores it); an empty path is a
   // file that never exists and is never written. For the save tool and tests.
   static void SetFilePaths(std::optional<FilePaths> paths);
+  // ForgetFilePaths: the save-file suffix changed; the next flush works the default paths out
+  // anew. Flushes otherwise keep the paths the last load or flush found (finding the suffix reads
+  // a file), as long as the data directory stays the same.
+  static void ForgetFilePaths();
   // SetSetAsideUnreadable: with false, a load leaves an unreadable save where it is (logged, and
   // no flush writes over it); for a tool that only looks at a save.
   static void SetSetAsideUnreadable(bool setAside);

@@ -284,9 +284,16 @@ PlayerPrefsText::ParseResult ParseJson(std::string_view text) {
 }  // namespace
 
 std::string PlayerPrefsText::WriteJson(const std::vector<PrefsEntry>& entries) {
-  if (entries.empty()) return {};
-  std::string out = "{";
+  std::string out;
+  WriteJsonInto(entries, out);
+  return out;
+}
+
+void PlayerPrefsText::WriteJsonInto(const std::vector<PrefsEntry>& entries, std::string& out) {
+  out.clear();
+  if (entries.empty()) return;
   out.reserve(entries.size() * 32);
+  out.push_back('{');
   for (const PrefsEntry& entry : entries) {
     if (entry.value.index() == 0) continue;
     if (out.size() > 1) out.push_back(',');
@@ -295,7 +302,6 @@ std::string PlayerPrefsText::WriteJson(const std::vector<PrefsEntry>& entries) {
     AppendJsonValue(out, entry.value);
   }
   out.push_back('}');
-  return out;
 }
 
 std::string PlayerPrefsText::EscapeNonSeperators(std::string_view text) {
@@ -396,6 +402,12 @@ std::string_view PlayerPrefsText::TypeName(const PrefsValue& value) {
 
 std::string PlayerPrefsText::WriteOld(const std::vector<PrefsEntry>& entries) {
   std::string out;
+  WriteOldInto(entries, out);
+  return out;
+}
+
+void PlayerPrefsText::WriteOldInto(const std::vector<PrefsEntry>& entries, std::string& out) {
+  out.clear();
   out.reserve(entries.size() * 48);
   for (const PrefsEntry& entry : entries) {
     if (entry.value.index() == 0) continue;
@@ -410,7 +422,6 @@ std::string PlayerPrefsText::WriteOld(const std::vector<PrefsEntry>& entries) {
     out += kFieldSeparator;
     out += TypeName(entry.value);
   }
-  return out;
 }
 
 std::string PlayerPrefsText::EncodeBits32(std::uint32_t bits) {

@@ -42,6 +42,10 @@ class PlayerPrefsText {
   // give the empty text; the old form also gives it when no entry has a value.
   static std::string WriteJson(const std::vector<PrefsEntry>& entries);
   static std::string WriteOld(const std::vector<PrefsEntry>& entries);
+  // WriteJsonInto / WriteOldInto: the same text in place of what `out` held, in its storage, so a
+  // store that serializes again and again allocates nothing once `out` has grown to the table.
+  static void WriteJsonInto(const std::vector<PrefsEntry>& entries, std::string& out);
+  static void WriteOldInto(const std::vector<PrefsEntry>& entries, std::string& out);
 
   struct [[nodiscard]] ParseResult {
     // isJson: the form the text is in; meaningless for an empty text.

@@ -29,6 +29,8 @@ PlayerPrefsWriter::PlayerPrefsWriter() {
   // The worker logs its failures, and the writer's destructor lets it finish at exit: the log's
   // own state must be set up before this object so that it is torn down after it.
   engine::LogCapture touch(false);
+  // Room for every job that can come back, so giving one back never grows the list.
+  spare_.reserve(kKeptJobs + 1);
 }
 
 PlayerPrefsWriter::~PlayerPrefsWriter() {
@@ -48,12 +50,42 @@ void PlayerPrefsWriter::Submit(Job job) {
       const Outcome outcome = Write(job);
       lock.lock();
       last_ = outcome;
+      GiveBack(job);
       return;
     }
+    if (waiting_) GiveBack(*waiting_);
     waiting_ = std::move(job);
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
   }
   changed_.notify_all();
+}
+
+PlayerPrefsWriter::Job PlayerPrefsWriter::TakeJob() {
+  std::lock_guard lock(mutex_);
+  if (spare_.empty()) return {};
+  Job job = std::move(spare_.back());
+  spare_.pop_back();
+  return job;
+}
+
+void PlayerPrefsWriter::MakeRoom(const Job& like, std::size_t moreText) {
+  std::lock_guard lock(mutex_);
+  while (spare_.size() < kKeptJobs) spare_.emplace_back();
+  const std::size_t textSize = like.text.size() + moreText;
+  for (Job& job : spare_) {
+    job.text.reserve(textSize + textSize / 4);
+    job.target.assign(like.target);
+    job.other.assign(like.other);
+    job.secureKey = like.secureKey;
+  }
+}
+
+void PlayerPrefsWriter::GiveBack(Job& job) {
+  // More than the kept jobs only come from a test's bursts; those are let go.
+  if (spare_.size() == spare_.capacity()) return;
+  job.text.clear();
+  job.interrupt = nullptr;
+  spare_.push_back(std::move(job));
 }
 
 bool PlayerPrefsWriter::Wait() {
@@ -93,6 +125,7 @@ void PlayerPrefsWriter::Run() {
     lock.lock();
     last_ = outcome;
     writing_ = false;
+    GiveBack(job);
     changed_.notify_all();
   }
 }
@@ -107,11 +140,11 @@ std::optional<std::string> PlayerPrefsWriter::FileContent(std::string_view text,
 
 namespace {
 
-// MakeRoom: `buffer` takes `size` and a quarter more, so that a save growing a little from flush
+// GrowFor: `buffer` takes `size` and a quarter more, so that a save growing a little from flush
 // to flush is enciphered and encoded into one storage; and no less than a young save grows to in
 // its first runs, which add many keys to a short table.
 template <class Buffer>
-void MakeRoom(Buffer& buffer, std::size_t size) {
+void GrowFor(Buffer& buffer, std::size_t size) {
   constexpr std::size_t kLeastRoom = 64 * 1024;
   if (buffer.capacity() < size) buffer.reserve(std::max(size + size / 4, kLeastRoom));
 }
@@ -123,15 +156,15 @@ bool PlayerPrefsWriter::FileContentInto(std::string_view text, const std::option
   using engine::Base64;
   // The empty table stays the empty text.
   if (!secureKey || text.empty()) {
-    MakeRoom(buffers.content, Base64::EncodedSize(text.size()));
+    GrowFor(buffers.content, Base64::EncodedSize(text.size()));
     Base64::EncodeTo(engine::AsBytes(text), buffers.content);
     return true;
   }
   // DES pads to the next whole block.
   const std::size_t sealedSize = text.size() / 8 * 8 + 8;
-  MakeRoom(buffers.sealed, sealedSize);
-  MakeRoom(buffers.inner, Base64::EncodedSize(sealedSize));
-  MakeRoom(buffers.content, Base64::EncodedSize(Base64::EncodedSize(sealedSize)));
+  GrowFor(buffers.sealed, sealedSize);
+  GrowFor(buffers.inner, Base64::EncodedSize(sealedSize));
+  GrowFor(buffers.content, Base64::EncodedSize(Base64::EncodedSize(sealedSize)));
   if (!engine::Cipher::EncryptDesCbcInto(*secureKey, *secureKey, engine::AsBytes(text), buffers.sealed, error)) return false;
   Base64::EncodeTo(engine::ByteView(buffers.sealed), buffers.inner);
   Base64::EncodeTo(engine::AsBytes(buffers.inner), buffers.content);

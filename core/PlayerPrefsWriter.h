@@ -7,9 +7,14 @@
 // one whole. Every write holds the whole table, so a write handed over while another is on its
 // way replaces any write still waiting for its turn: a burst of flushes costs at most two writes.
 // A write that fails is logged here; the store sees it through TakeRewrite and writes again.
+// Jobs come back to the writer once written or replaced, and TakeJob hands them out again with
+// their storage, so that a store flushing the same save again and again allocates nothing.
 //
 // Example:
-//   PlayerPrefsWriter::Shared().Submit({std::move(text), key, target, other, nullptr});
+//   PlayerPrefsWriter::Job job = PlayerPrefsWriter::Shared().TakeJob();
+//   PlayerPrefsText::WriteJsonInto(entries, job.text);
+//   job.target.assign(target);
+//   PlayerPrefsWriter::Shared().Submit(std::move(job));
 //   ...
 //   if (!PlayerPrefsWriter::Shared().Wait()) { /* the last write failed (already logged) */ }
 #pragma once
@@ -20,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "engine/crypto/Bytes.h"
@@ -46,6 +52,13 @@ class PlayerPrefsWriter {
 
   // Submit: queues `job` behind the write under way, replacing a job that still waits.
   void Submit(Job job);
+  // TakeJob: a job to fill for Submit: one written or replaced before, its texts emptied and
+  // their storage kept, when there is one; else a new one.
+  Job TakeJob();
+  // MakeRoom: enough kept jobs for a flush while one is written and another waits, each with the
+  // storage of `like` (its files and key) and room for its text and `moreText` characters, so that
+  // the flushes of a run allocate nothing.
+  void MakeRoom(const Job& like, std::size_t moreText);
   // Wait: blocks until nothing waits or is being written. False when the last write failed.
   [[nodiscard]] bool Wait();
   // TakeRewrite: true once after the last finished write failed or left the other file behind,
@@ -81,10 +94,16 @@ class PlayerPrefsWriter {
   enum class Outcome { Written, Failed, OtherLeft };
   static Outcome Write(Job& job);
   void Run();
+  // GiveBack: keeps a job's storage for TakeJob; the caller holds mutex_.
+  void GiveBack(Job& job);
+
+  // kKeptJobs: one being written, one waiting and one being filled.
+  static constexpr std::size_t kKeptJobs = 3;
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<Job> waiting_;
+  std::vector<Job> spare_;
   bool writing_ = false;
   bool stopping_ = false;
   bool inline_ = false;

@@ -382,7 +382,12 @@ struct WebRequests::Worker {
   }
 };
 
-WebRequests::WebRequests() : worker_(std::make_unique<Worker>()) {}
+WebRequests::WebRequests() : worker_(std::make_unique<Worker>()) {
+  // Started here, with the requests object, rather than by the first request: a thread's start
+  // allocates, and the first post may come in the middle of a run.
+  Worker& worker = *worker_;
+  worker.thread = std::thread([&worker] { worker.Run(); });
+}
 
 WebRequests::~WebRequests() { Shutdown(); }
 
@@ -431,7 +436,6 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string_view url, const WebFor
     std::lock_guard lock(worker.mutex);
     worker.submitted.push_back(std::move(transfer));
   }
-  if (!worker.thread.joinable()) worker.thread = std::thread([&worker] { worker.Run(); });
   worker.Wake();
   return request;
 }

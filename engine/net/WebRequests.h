@@ -4,7 +4,7 @@
 // authority (the system's, or those SetTrustedCertificates names) and name the host asked for;
 // a server that fails either is never sent the request.
 //
-// Transfers run on one worker thread of this object; Pump(), called once a frame on the main
+// Transfers run on one worker thread of this object, started with it; Pump(), called once a frame on the main
 // thread (the loop's frame-start step for Shared()), hands finished requests back: it fills in each request's
 // outcome and then runs its callback, in the order the replies completed. Nothing is
 // retried, redirects are followed only to http and https, and a connection is never reused,

@@ -53,8 +53,10 @@ std::optional<std::string> SecondCopy() {
   return kept;
 }
 
-// Keep: the suffix in the settings and in its second copy.
+// Keep: the suffix in the settings and in its second copy. The save store keeps the paths it
+// built from the suffix; a new one must reach its next flush.
 void Keep(engine::Prefs& prefs, const std::string& suffix) {
+  Quillon::PlayerPrefs::ForgetFilePaths();
   prefs.SetString(kPlayerprefsOpenKey, suffix);
   if (!prefs.Save()) engine::Log::Warning("ZorvUserService: the save-file suffix is kept in memory only");
   std::string error;

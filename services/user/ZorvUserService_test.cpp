@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -149,10 +150,18 @@ TEST_F(ZorvUserServiceTest, ALogOutStartsANewSaveAndLeavesTheOldOneAlone) {
   const std::string before = users.GetUserPlayerprefsOpenKey();
   Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 5000, true);
   ASSERT_TRUE(Quillon::PlayerPrefs::WaitForPendingWrites());
+  const fs::path data = engine::Application::persistentDataPath();
+  const std::optional<std::string> oldSave = engine::Files::ReadAllText(data / ("PlayerPrefs1005" + before));
+  ASSERT_TRUE(oldSave.has_value());
   users.DeleteUserPlayerprefsOpenKey();
   const std::string after = users.GetUserPlayerprefsOpenKey();
   EXPECT_NE(after, before);
   EXPECT_EQ(users.GetUserPlayerprefsOpenKey(), after);
+  // The save store keeps the paths it flushes to; the next flush goes to the new save all the same.
+  Quillon::PlayerPrefs::SetInt("K_TOT_COIN", 7000, true);
+  ASSERT_TRUE(Quillon::PlayerPrefs::WaitForPendingWrites());
+  EXPECT_TRUE(engine::Files::Exists(data / ("PlayerPrefs1005" + after)));
+  EXPECT_EQ(engine::Files::ReadAllText(data / ("PlayerPrefs1005" + before)), oldSave);
 }
 
 }  // namespace
