@@ -26,6 +26,7 @@
 #include "app/zorv-server/SqliteServerStore.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
+#include "engine/net/ChannelKey.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequests.h"
 
@@ -61,6 +62,14 @@ class LocalServerFixture : public ::testing::Test {
   }
 
   zorv_server::LocalGameServer& Server() { return *server_; }
+  // SignInProof, SessionProof: a fresh proof of `id` as the channel device signs it, at this
+  // server's time `offsetMs` from now; each is taken once.
+  std::string SignInProof(const std::string& id, std::int64_t offsetMs = 0, const std::string& key = kChannelKey) {
+    return engine::SignChannelProof(key, engine::kSignInProofLabel, id, server_->Clock().NowMs() + offsetMs, engine::NewChannelNonce());
+  }
+  std::string SessionProof(const std::string& id, std::int64_t offsetMs = 0) {
+    return engine::SignChannelProof(kChannelKey, engine::kSessionProofLabel, id, server_->Clock().NowMs() + offsetMs, engine::NewChannelNonce());
+  }
   std::string Url(const std::string& path) const { return server_->BaseUrl() + path; }
 
   // Post: the form to `path` with an optional secret and channel proof, waited for.

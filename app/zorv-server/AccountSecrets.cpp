@@ -63,16 +63,16 @@ bool IsValidCredential(std::string_view text) {
   return true;
 }
 
-std::string ChannelProof(std::string_view channelKey, std::string_view externalId) {
+std::string ChannelProof(std::string_view channelKey, std::string_view text) {
   std::array<std::uint8_t, EVP_MAX_MD_SIZE> out{};
   unsigned int size = 0;
   HMAC(EVP_sha256(), channelKey.data(), static_cast<int>(channelKey.size()),
-       reinterpret_cast<const unsigned char*>(externalId.data()), externalId.size(), out.data(), &size);
+       reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data(), &size);
   return Hex(out.data(), size);
 }
 
-bool CheckChannelProof(std::string_view channelKey, std::string_view externalId, std::string_view proof) {
-  return !externalId.empty() && SameSecretText(ChannelProof(channelKey, externalId), proof);
+bool CheckChannelProof(std::string_view channelKey, std::string_view text, std::string_view proof) {
+  return !text.empty() && SameSecretText(ChannelProof(channelKey, text), proof);
 }
 
 bool SameSecretText(std::string_view a, std::string_view b) {

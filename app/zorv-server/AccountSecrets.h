@@ -3,8 +3,10 @@
 // A user id names an account but opens nothing: whoever makes or signs in to an account gets a
 // random secret and must show it (an "Authorization: Bearer" header) on every request that names
 // the id. The server keeps only digests: SHA-256 of a secret (a random 256-bit value needs no
-// stretching) and salted PBKDF2-HMAC-SHA256 of a password. A channel sign-in proof is the
-// HMAC-SHA256 of the external id under the simulated device's channel key, in hex.
+// stretching) and salted PBKDF2-HMAC-SHA256 of a password. A channel signature is the
+// HMAC-SHA256 of a text under the simulated device's channel key, in hex: the provider's paid
+// notices and the other store channels' tokens carry one (sign-in proofs and sessions carry a time
+// and a nonce as well, engine/net/ChannelKey.h, and are taken by ServerState).
 //
 // Example:
 //   const std::string secret = NewSecret();
@@ -32,7 +34,9 @@ bool CheckPassword(std::string_view password, const PasswordHash& kept);
 bool SameSecretText(std::string_view a, std::string_view b);
 // IsValidCredential: letters and digits only, at least six of them.
 bool IsValidCredential(std::string_view text);
-std::string ChannelProof(std::string_view channelKey, std::string_view externalId);
-bool CheckChannelProof(std::string_view channelKey, std::string_view externalId, std::string_view proof);
+// ChannelProof: the channel signature of `text`; CheckChannelProof: `proof` is it (constant time,
+// never for an empty text).
+std::string ChannelProof(std::string_view channelKey, std::string_view text);
+bool CheckChannelProof(std::string_view channelKey, std::string_view text, std::string_view proof);
 
 }  // namespace zorv_server

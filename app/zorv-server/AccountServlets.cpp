@@ -21,7 +21,7 @@ ServerReply RealNameReply(int errcode, int adult, int age) {
   return ServerReply::Json(reply);
 }
 
-ServerReply XiaomiAuth(const ServerState& state, const ServerRequest& request) {
+ServerReply XiaomiAuth(ServerState& state, const ServerRequest& request) {
   const std::string thirdId = request.form.Get("third_id");
   if (thirdId.empty() || !state.ProvesSession(thirdId, request.form.Get("session")) || !state.ProvesChannel(thirdId, request)) {
     return RealNameReply(1, 0, 0);

@@ -312,17 +312,16 @@ TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
   }
   // An external id opens its account only with the simulated device's proof, under this server's
   // key: the key once built into every copy proves nothing.
-  const std::string proof = zorv_server::ChannelProof(kChannelKey, "chn_77");
   EXPECT_EQ(Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret,
-                 zorv_server::ChannelProof("zorv-simulated-device-channel-key", "chn_77"))
+                 SignInProof("chn_77", 0, "zorv-simulated-device-channel-key"))
                 .body,
             "0");
   EXPECT_EQ(Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret).body, "0");
-  const Reply bound = Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret, proof);
+  const Reply bound = Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_77"}}, guest.secret, SignInProof("chn_77"));
   EXPECT_EQ(bound.body, "1");
   EXPECT_EQ(MemberText(logIn(R"("third_id":"chn_77")")["user"], "id"), "-1");
-  EXPECT_EQ(MemberText(logIn(R"("third_id":"chn_77")", proof)["user"], "id"), guest.id);
-  EXPECT_EQ(engine::JsonString(UserOf(Login("-1", {}, "d9", R"({"third_id":"chn_77"})", proof).body), "id"), guest.id);
+  EXPECT_EQ(MemberText(logIn(R"("third_id":"chn_77")", SignInProof("chn_77"))["user"], "id"), guest.id);
+  EXPECT_EQ(engine::JsonString(UserOf(Login("-1", {}, "d9", R"({"third_id":"chn_77"})", SignInProof("chn_77")).body), "id"), guest.id);
   EXPECT_NE(engine::JsonString(UserOf(Login("-1", {}, "d9", R"({"third_id":"chn_77"})").body), "id"), guest.id);
   // The journal never shows a password or a secret.
   for (const zorv_server::JournalEntry& entry : Server().Journal()) {
@@ -331,6 +330,41 @@ TEST_F(LocalGameServerTest, PasswordsAndExternalIdsOpenTheirAccountOnly) {
       EXPECT_EQ(value.find(guest.secret), std::string::npos) << name;
     }
   }
+}
+
+TEST_F(LocalGameServerTest, AChannelProofIsTakenOnceAndOnlyNearTheServerClock) {
+  const Guest guest = NewGuest();
+  const auto bind = [&](const std::string& proof) {
+    return Post(kGate, {{"cmd", "9"}, {"user_id", guest.id}, {"third_id", "chn_5"}}, guest.secret, proof).body;
+  };
+  const std::int64_t window = std::chrono::milliseconds(zorv_server::ServerState::kChannelProofWindow).count();
+  const std::string once = SignInProof("chn_5");
+  std::string tampered = SignInProof("chn_5");
+  tampered.back() = tampered.back() == '0' ? '1' : '0';
+  const std::string restamped = SignInProof("chn_5");
+  const std::size_t dot = restamped.find('.');
+  struct Case {
+    const char* what;
+    std::string proof;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"a fresh proof", once, "1"},
+      {"the same proof again", once, "0"},
+      {"one made before the window", SignInProof("chn_5", -window - 1000), "0"},
+      {"one made beyond the window", SignInProof("chn_5", window + 1000), "0"},
+      {"one made just inside the window", SignInProof("chn_5", -window + 60000), "1"},
+      {"a tampered signature", tampered, "0"},
+      {"another time under the same signature", std::to_string(std::stoll(restamped.substr(0, dot)) + 1) + restamped.substr(dot), "0"},
+      {"a session's proof of the id", SessionProof("chn_5"), "0"},
+      {"a proof of another id", SignInProof("chn_6"), "0"},
+      {"the old shape, a bare signature", zorv_server::ChannelProof(kChannelKey, "chn_5"), "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bind(c.proof), c.reply) << c.what;
+  // Once its window has passed the nonce is forgotten, and the proof is refused as stale instead.
+  Server().Clock().Advance(std::chrono::milliseconds(2 * window));
+  EXPECT_EQ(bind(once), "0");
+  EXPECT_EQ(bind(SignInProof("chn_5")), "1");
 }
 
 TEST_F(LocalGameServerTest, GiftCodesCountOncePerAccount) {

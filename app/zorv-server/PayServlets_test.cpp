@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -13,15 +14,14 @@ namespace {
 
 class PayServletTest : public LocalServerFixture {
  protected:
-  // Order: a new order of `item` for the guest; its id, empty when refused.
-  // Session: the channel's signed session of `third` ("<nonce>.<signature>").
-  static std::string Session(const std::string& third, const std::string& nonce = "n1") {
-    return nonce + "." + zorv_server::ChannelProof(kChannelKey, "session|" + third + "|" + nonce);
-  }
+  // Order: a new order of `item` for the guest; its id, empty when refused. Without a `session`
+  // a fresh one the channel signed for `third`.
   std::string Order(const Guest& guest, const std::string& item = "IP01", const std::string& third = "xm1",
-                    const std::string& session = Session("xm1")) {
+                    const std::optional<std::string>& session = std::nullopt) {
     const Reply reply = Post("/Zorv/servlet/XiaomiPay",
-                             {{"user_id", guest.id}, {"third_id", third}, {"session", session}, {"item_id", item}}, guest.secret);
+                             {{"user_id", guest.id}, {"third_id", third}, {"session", session.value_or(SessionProof(third))},
+                              {"item_id", item}},
+                             guest.secret);
     const engine::JsonParseResult json = engine::ParseJsonObject(reply.body);
     if (!json || !engine::JsonMember(json.value, "cpOrderId")) return {};
     EXPECT_EQ(engine::JsonInt64(json.value, "amount"), 600) << "priced from the fee table";
@@ -76,9 +76,13 @@ TEST_F(PayServletTest, OrdersNeedTheAccountsSecretAndATablePriceAndTheirIdsAreUs
             R"({"code":"fails"})");
   EXPECT_EQ(Order(guest, "NOPE"), "");
   // The channel account is taken only on a session the channel signed for it.
-  for (const std::string& session : {std::string(), std::string("n1"), std::string("n1.00"), Session("xm2"), "." + Session("xm1").substr(3)}) {
+  const std::string signed_ = SessionProof("xm1");
+  for (const std::string& session : {std::string(), std::string("n1"), std::string("n1.00"), SessionProof("xm2"),
+                                     signed_.substr(signed_.find('.')), SignInProof("xm1")}) {
     EXPECT_EQ(Order(guest, "IP01", "xm1", session), "") << session;
   }
+  EXPECT_NE(Order(guest, "IP01", "xm1", signed_), "");
+  EXPECT_EQ(Order(guest, "IP01", "xm1", signed_), "") << "a session is taken once";
   std::set<std::string> ids;
   for (int i = 0; i < 5; ++i) ids.insert(Order(guest));
   EXPECT_EQ(ids.size(), 5u);

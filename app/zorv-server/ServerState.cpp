@@ -7,6 +7,8 @@
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "engine/crypto/Base64.h"
+#include "engine/log/Log.h"
+#include "engine/net/ChannelKey.h"
 #include "engine/net/WebForm.h"
 
 namespace zorv_server {
@@ -133,16 +135,47 @@ bool ServerState::TakeSignUp(const ServerRequest& request) {
   return signUpsPerAddress_.Take(request.remoteAddress) && signUpsInAll_.Take("");
 }
 
-bool ServerState::ProvesChannel(const std::string& externalId, const ServerRequest& request) const {
-  // Without a key no proof counts.
-  return !settings.channelKey.empty() && CheckChannelProof(settings.channelKey, externalId, request.channelProof);
+bool ServerState::ProvesChannel(const std::string& externalId, const ServerRequest& request) {
+  return TakesChannelProof(engine::kSignInProofLabel, externalId, request.channelProof);
 }
 
-bool ServerState::ProvesSession(const std::string& externalId, const std::string& session) const {
-  const std::size_t dot = session.find('.');
-  if (settings.channelKey.empty() || externalId.empty() || dot == std::string::npos || dot == 0 || session.size() > 256) return false;
-  const std::string nonce = session.substr(0, dot);
-  return CheckChannelProof(settings.channelKey, "session|" + externalId + "|" + nonce, std::string_view(session).substr(dot + 1));
+bool ServerState::ProvesSession(const std::string& externalId, const std::string& session) {
+  return TakesChannelProof(engine::kSessionProofLabel, externalId, session);
+}
+
+bool ServerState::TakesChannelProof(std::string_view label, const std::string& subject, std::string_view proof) {
+  // Without a key no proof counts; one longer than any signer makes is not worth a digest.
+  constexpr std::size_t kMaxProofBytes = 256;
+  if (settings.channelKey.empty() || proof.empty() || proof.size() > kMaxProofBytes) return false;
+  const std::optional<engine::ChannelProofStamp> stamp = engine::ReadChannelProof(settings.channelKey, label, subject, proof);
+  if (!stamp) {
+    engine::Log::Warning("ServerState: a " + std::string(label) + " proof that does not hold is refused");
+    return false;
+  }
+  const std::int64_t now = clock.NowMs();
+  const std::int64_t window = std::chrono::duration_cast<std::chrono::milliseconds>(kChannelProofWindow).count();
+  if (stamp->ms < now - window || stamp->ms > now + window) {
+    engine::Log::Warning("ServerState: a " + std::string(label) + " proof made more than " +
+                         std::to_string(kChannelProofWindow.count()) + " minutes from the server clock is refused");
+    return false;
+  }
+  const std::lock_guard<std::mutex> lock(noncesMutex_);
+  // A proof that has left the window is refused as stale, so its nonce need not be kept.
+  while (!noncesByTime_.empty() && noncesByTime_.begin()->first < now - window) {
+    nonces_.erase(noncesByTime_.begin()->second);
+    noncesByTime_.erase(noncesByTime_.begin());
+  }
+  if (nonces_.contains(stamp->nonce)) {
+    engine::Log::Warning("ServerState: a " + std::string(label) + " proof taken before is refused");
+    return false;
+  }
+  if (nonces_.size() >= kMaxChannelNonces) {
+    engine::Log::Warning("ServerState: too many channel proofs within the window; a " + std::string(label) + " proof is refused");
+    return false;
+  }
+  nonces_.emplace(stamp->nonce, stamp->ms);
+  noncesByTime_.emplace(stamp->ms, stamp->nonce);
+  return true;
 }
 
 engine::Json ServerState::WireUser(const ServerAccount& account, bool withData) {

@@ -135,11 +135,18 @@ class ServerState {
   // TakeSignUp: whether the request may make a new account now (its address's and everybody's
   // sign-up budgets); the game's own requests always may.
   bool TakeSignUp(const ServerRequest& request);
-  // ProvesChannel: the request carries the simulated device's proof for this external id.
-  bool ProvesChannel(const std::string& externalId, const ServerRequest& request) const;
-  // ProvesSession: `session` is a channel session the device signed for this account
-  // ("<nonce>.<HMAC-SHA256 hex of session|<account>|<nonce> under the channel key>").
-  bool ProvesSession(const std::string& externalId, const std::string& session) const;
+  // kChannelProofWindow: how far a channel proof's time may be from this server's clock (either
+  // way); a proof is taken at most once while it is inside this window, and is stale after it.
+  static constexpr std::chrono::minutes kChannelProofWindow{10};
+  // kMaxChannelNonces: the most proofs kept as taken within the window; past it a new proof is
+  // refused, so that taking proofs never grows without bound.
+  static constexpr std::size_t kMaxChannelNonces = 100000;
+  // ProvesChannel: the request carries a proof the simulated device signed for this external id
+  // (engine::SignChannelProof, label "sign-in"), within the window and not taken before.
+  bool ProvesChannel(const std::string& externalId, const ServerRequest& request);
+  // ProvesSession: `session` is a channel session the device signed for this account (the same
+  // shape, label "session"), within the window and not taken before.
+  bool ProvesSession(const std::string& externalId, const std::string& session);
 
   // WireUser: the server account object of the replies; `user_data` only when `withData`.
   static engine::Json WireUser(const ServerAccount& account, bool withData);
@@ -181,6 +188,14 @@ class ServerState {
   };
   std::mutex failuresMutex_;
   std::unordered_map<std::string, Failures> failures_;
+  // TakesChannelProof: `proof` holds for `label` and `subject`, is inside the window and its
+  // nonce was not taken before; it is then taken.
+  bool TakesChannelProof(std::string_view label, const std::string& subject, std::string_view proof);
+  std::mutex noncesMutex_;
+  // nonces_: the nonces of the proofs taken that are still inside the window, with their times;
+  // noncesByTime_ orders them to be forgotten as the window passes.
+  std::unordered_map<std::string, std::int64_t> nonces_;
+  std::multimap<std::int64_t, std::string> noncesByTime_;
 };
 
 // Payload texts: JSON nested in a form field or a reply member travels as Base64 of its UTF-8.

@@ -20,6 +20,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/net/ChannelKey.h"
 #include "engine/net/WebForm.h"
 #include "engine/net/WebRequests.h"
 #include "testing/RawHttp.h"
@@ -300,14 +301,17 @@ TEST(SqliteServerStoreTest, FirstSignInsOfOneExternalIdAtOnceMakeOneAccount) {
     ASSERT_TRUE(servers.back()->Start());
   }
   const std::string form = "cmd=2&user_id=-1&uuid=d1&user=" + engine::WebForm::UrlEncode(engine::Base64::Encode(R"({"third_id":"chn_9"})"));
-  const std::string proof = "X-Zorv-Channel-Proof: " + zorv_server::ChannelProof(kKey, "chn_9") + "\r\n";
+  const auto proof = [&] {
+    return "X-Zorv-Channel-Proof: " + engine::SignChannelProof(kKey, engine::kSignInProofLabel, "chn_9", servers[0]->Clock().NowMs(), engine::NewChannelNonce()) +
+           "\r\n";
+  };
   std::mutex mutex;
   std::multiset<std::string> ids;
   std::vector<std::thread> signIns;
   for (int i = 0; i < 16; ++i) {
     signIns.emplace_back([&, i] {
       const engine::Json login =
-          engine::ParseJson(engine::testing::BodyOf(engine::testing::PostForm(servers[i % 2]->Ports().http, "/Zorv/gateSv", form, proof))).value;
+          engine::ParseJson(engine::testing::BodyOf(engine::testing::PostForm(servers[i % 2]->Ports().http, "/Zorv/gateSv", form, proof()))).value;
       const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
       const std::string id = user ? engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("") : "";
       std::lock_guard lock(mutex);

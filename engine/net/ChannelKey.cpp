@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -98,6 +99,61 @@ std::string KeyKeptInFile(const std::filesystem::path& file, std::string_view wh
   if (written && linkError == EEXIST) return ReadKey(file, what, error);
   if (error) *error = "cannot keep the " + std::string(what) + " in [" + folder.string() + "]";
   return {};
+}
+
+namespace {
+
+bool LettersAndDigits(std::string_view text) {
+  for (const char c : text) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// SameInConstantTime: how long it takes tells nothing of where two texts differ.
+bool SameInConstantTime(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  unsigned char differ = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return differ == 0;
+}
+
+std::string Signature(std::string_view key, std::string_view label, std::string_view subject, std::string_view ms,
+                      std::string_view nonce) {
+  const std::string text = std::string(label) + "|" + std::string(subject) + "|" + std::string(ms) + "|" + std::string(nonce);
+  return Digest::Hex(Digest::HmacSha256(AsBytes(key), AsBytes(text)));
+}
+
+}  // namespace
+
+std::string SignChannelProof(std::string_view key, std::string_view label, std::string_view subject, std::int64_t ms,
+                             std::string_view nonce) {
+  const std::string stamp = std::to_string(ms);
+  return stamp + "." + std::string(nonce) + "." + Signature(key, label, subject, stamp, nonce);
+}
+
+std::optional<ChannelProofStamp> ReadChannelProof(std::string_view key, std::string_view label, std::string_view subject,
+                                                  std::string_view proof) {
+  const std::size_t first = proof.find('.');
+  const std::size_t second = first == std::string_view::npos ? first : proof.find('.', first + 1);
+  if (key.empty() || subject.empty() || second == std::string_view::npos) return std::nullopt;
+  const std::string_view ms = proof.substr(0, first);
+  const std::string_view nonce = proof.substr(first + 1, second - first - 1);
+  ChannelProofStamp stamp;
+  const auto [end, failed] = std::from_chars(ms.data(), ms.data() + ms.size(), stamp.ms);
+  if (ms.empty() || failed != std::errc() || end != ms.data() + ms.size() || nonce.empty() ||
+      nonce.size() > kChannelNonceMaxBytes || !LettersAndDigits(nonce)) {
+    return std::nullopt;
+  }
+  if (!SameInConstantTime(Signature(key, label, subject, ms, nonce), proof.substr(second + 1))) return std::nullopt;
+  stamp.nonce = std::string(nonce);
+  return stamp;
+}
+
+std::string NewChannelNonce() {
+  std::array<unsigned char, 16> bytes{};
+  if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) return {};
+  return Digest::Hex(ByteView(bytes.data(), bytes.size()));
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ std::unique_ptr<AccountNeighbours> AccountNeighbours::Use(std::unique_ptr<Accoun
 std::string AccountNeighbours::DeviceUuid() { return SDKGameCenter::uuid(); }
 
 std::string AccountNeighbours::ChannelProof(std::string_view externalId) { return SimulatedChannelDevice::Proof(externalId); }
+std::string AccountNeighbours::ChannelSession(std::string_view account) { return SimulatedChannelDevice::SignedSession(account); }
 
 void AccountNeighbours::GuideLog(std::string_view name, int status, long long elapsedMs, std::string_view message) {
   // Only the last steps matter to anyone reading them; an embedded run must not grow.

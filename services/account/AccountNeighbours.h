@@ -38,8 +38,12 @@ class AccountNeighbours {
   virtual bool GameCenterPresent();
   virtual std::string ChannelOpenId();
   // ChannelProof: the channel device's proof that this device holds `externalId` (sent as
-  // "X-Zorv-Channel-Proof"): the simulated device's signature.
+  // "X-Zorv-Channel-Proof"): the simulated device's, fresh for each request, as the server takes
+  // each proof once and only within minutes of its making.
   virtual std::string ChannelProof(std::string_view externalId);
+  // ChannelSession: a fresh channel session of `account` from the channel device; the server
+  // takes each session once, so every request that shows one asks for its own.
+  virtual std::string ChannelSession(std::string_view account);
   // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
   // its event list.
   virtual bool IsUnlockEvent();

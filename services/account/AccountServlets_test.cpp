@@ -192,8 +192,8 @@ struct UnprovenDevice : SettingsRecorder {
 
 TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRunsThePageCallbackOnce) {
   SignIn();
-  EXPECT_EQ(AccountNeighbours::Get().ChannelProof("engine_editor77"),
-            zorv_server::ChannelProof(engine::InstallationChannelKey(engine::Application::persistentDataPath()), "engine_editor77"))
+  EXPECT_TRUE(engine::ReadChannelProof(engine::InstallationChannelKey(engine::Application::persistentDataPath()), engine::kSignInProofLabel,
+                                       "engine_editor77", AccountNeighbours::Get().ChannelProof("engine_editor77")))
       << "the simulated device signs as the local server expects";
   AccountNeighbours::Use(std::make_unique<UnprovenDevice>());
   GameGate* gate = GameGate::sharedInstance();

@@ -153,6 +153,7 @@ void XiaoMiSDKManager::onResultAndQX(std::string_view reply) {
     if (!success) return XiaoMiAccountLogInFailEvent.Fire();
     userOpenID = Text(data.value, "uid");
     session = Text(data.value, "sessionId");
+    sessionTaken = false;
     XiaoMiAccountLogInSuccessEvent.Fire();
   } else if (cmd == CMD_PAY) {
     if (!success) return XiaoMiPayFailEvent.Fire(std::string());
@@ -166,9 +167,15 @@ void XiaoMiSDKManager::onResultAndQX(std::string_view reply) {
   }
 }
 
+std::string XiaoMiSDKManager::TakeSession() {
+  if (session.empty()) return {};
+  if (!std::exchange(sessionTaken, true)) return session;
+  return AccountNeighbours::Get().ChannelSession(userOpenID);
+}
+
 void XiaoMiSDKManager::xiaomigetRealNameInfo() {
   GetUserSession(
-      session, [](int /*errcode*/, int adult, int age) { RealNameKnown(adult, age); },
+      TakeSession(), [](int /*errcode*/, int adult, int age) { RealNameKnown(adult, age); },
       [](const std::string& reason) { RealNameUnknown(reason); });
 }
 
@@ -218,6 +225,7 @@ void XiaoMiSDKManager::RealNameUnknown(const std::string& reason) {
 void XiaoMiSDKManager::ResetForTesting() {
   userOpenID.clear();
   session.clear();
+  sessionTaken = false;
   DeviceisRealNameVerified = DeviceisAdult = false;
   isInit = false;
   isDebug = false;

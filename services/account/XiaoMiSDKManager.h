@@ -93,10 +93,16 @@ class XiaoMiSDKManager {
   static bool GetisRealNameVerifie() { return DeviceisRealNameVerified; }
   static bool GetisAdult() { return DeviceisAdult; }
   static const std::string& GetuserOpenID() { return userOpenID; }
-  // GetSession: the channel's session of the signed-in account (the game server's proof of it).
+  // GetSession: the channel's session of the signed-in account from its log-in.
   static const std::string& GetSession() { return session; }
-  // SetSessionForTesting: a session the device did not sign (forgery tests).
-  static void SetSessionForTesting(std::string value) { session = std::move(value); }
+  // TakeSession: the session to show the game server, which takes each once: the log-in's on
+  // its first use, then a fresh one from the channel device; empty while nobody is signed in.
+  static std::string TakeSession();
+  // SetSessionForTesting: the session the next TakeSession hands out (forgery tests).
+  static void SetSessionForTesting(std::string value) {
+    session = std::move(value);
+    sessionTaken = false;
+  }
   static void ClearnOpenID() { userOpenID.clear(); }
   static void Log(std::string_view message);
   // ResetForTesting: forgets the account, the flags, the init mark and every handler.
@@ -108,6 +114,8 @@ class XiaoMiSDKManager {
   static void RealNameUnknown(const std::string& reason);
 
   static inline std::string userOpenID;
+  // sessionTaken: the log-in's session was shown once already.
+  static inline bool sessionTaken = false;
   static inline std::string session;
   static inline bool DeviceisRealNameVerified = false;
   static inline bool DeviceisAdult = false;

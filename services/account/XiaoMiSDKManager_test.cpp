@@ -200,16 +200,19 @@ TEST_F(XiaoMiBridgeTest, TheAccountServerAnswersTheRealNameStateOfTheSignedInAcc
   // Nor is a proved account asked about with a session the device did not sign for it.
   const std::string signedSession = XiaoMiSDKManager::GetSession();
   const std::string account = XiaoMiSDKManager::GetuserOpenID();
-  const std::string nonce = signedSession.substr(0, signedSession.find('.'));
-  for (const std::string& forged : {nonce + ".00", "." + signedSession.substr(signedSession.find('.') + 1), nonce,
-                                    SimulatedChannelDevice::SignedSession(account + "x")}) {
+  const std::string fresh = SimulatedChannelDevice::SignedSession(account);
+  const std::string stamp = fresh.substr(0, fresh.rfind('.'));
+  for (const std::string& forged : {stamp + ".00", fresh.substr(fresh.find('.')), stamp, SimulatedChannelDevice::SignedSession(account + "x"),
+                                    SimulatedChannelDevice::Proof(account), signedSession}) {
     XiaoMiSDKManager::SetSessionForTesting(forged);
     EXPECT_EQ(AskRealName(), "success");
-    EXPECT_FALSE(XiaoMiSDKManager::GetisRealNameVerifie()) << forged;
+    EXPECT_FALSE(XiaoMiSDKManager::GetisRealNameVerifie()) << "forged, or the log-in's session shown again: " << forged;
   }
-  XiaoMiSDKManager::SetSessionForTesting(signedSession);
+  XiaoMiSDKManager::SetSessionForTesting(fresh);
   EXPECT_EQ(AskRealName(), "success");
   EXPECT_TRUE(XiaoMiSDKManager::GetisRealNameVerifie()) << "the device's own session proves its account";
+  EXPECT_EQ(AskRealName(), "success");
+  EXPECT_TRUE(XiaoMiSDKManager::GetisRealNameVerifie()) << "a second query shows a fresh session of its own";
 
   // Nor is a proved account asked about without its session.
   int adult = -1;

@@ -96,7 +96,7 @@ void SDKxiaomiPay::BuyGetItemInfo(const std::string& goodsCode) {
   orderId_.clear();
   engine::Ref<SDKxiaomiPay> self(this);
   Post(gameObject(), "/Zorv/servlet/XiaomiPay",
-       {{"user_id", purchase_road::user_id()}, {"third_id", ThirdId()}, {"session", XiaoMiSDKManager::GetSession()}, {"item_id", goodsCode}},
+       {{"user_id", purchase_road::user_id()}, {"third_id", ThirdId()}, {"session", XiaoMiSDKManager::TakeSession()}, {"item_id", goodsCode}},
        [self, token, goodsCode](const std::string& reply, bool ok) {
          if (!self || token != self->token_) return;
          if (!ok) {

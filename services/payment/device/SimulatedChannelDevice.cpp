@@ -38,21 +38,31 @@ std::string Session() {
 
 }  // namespace
 
-std::string SimulatedChannelDevice::Proof(std::string_view externalId) {
+std::string SimulatedChannelDevice::Signature(std::string_view text) {
   const std::string key = ChannelKey();
   if (key.empty()) return {};
-  return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(externalId)));
+  return engine::Digest::Hex(engine::Digest::HmacSha256(engine::AsBytes(key), engine::AsBytes(text)));
 }
 
-std::string SimulatedChannelDevice::SignedSession(std::string_view account) {
-  const std::string nonce = Session();
-  return nonce + "." + Proof("session|" + std::string(account) + "|" + nonce);
+std::string SimulatedChannelDevice::Stamped(std::string_view label, std::string_view subject) {
+  const std::string key = ChannelKey();
+  const std::string nonce = engine::NewChannelNonce();
+  if (key.empty() || nonce.empty()) return {};
+  // The device's own clock, never the game's: a stage that pins the game's date must not date
+  // the channel's proofs.
+  const std::int64_t nowMs =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return engine::SignChannelProof(key, label, subject, nowMs, nonce);
 }
+
+std::string SimulatedChannelDevice::Proof(std::string_view externalId) { return Stamped(engine::kSignInProofLabel, externalId); }
+
+std::string SimulatedChannelDevice::SignedSession(std::string_view account) { return Stamped(engine::kSessionProofLabel, account); }
 
 std::string SimulatedChannelDevice::AccountId() { return "xm" + engine::Device::uniqueIdentifier().substr(0, 12); }
 
 std::string SimulatedChannelDevice::NoticeProof(std::string_view orderId, long long amountFen, std::string_view account) {
-  return Proof(std::string(orderId) + "|" + std::to_string(amountFen) + "|" + std::string(account));
+  return Signature(std::string(orderId) + "|" + std::to_string(amountFen) + "|" + std::string(account));
 }
 
 bool SimulatedChannelDevice::SendNotice(const std::string& orderId, long long amountFen) {

@@ -16,9 +16,10 @@
 // The other store channels, the advert SDK and the carrier pay are its channelSdks
 // (SimulatedChannelSdks.h), scripted by the same switches.
 //
-// It also signs the ids of its accounts (Proof: HMAC-SHA256 under the installation's channel key,
-// engine/net/ChannelKey.h, which the embedded game server shares), which the game server asks for
-// before it counts an external id.
+// It also signs the ids of its accounts (Proof) and their sessions (SignedSession) under the
+// installation's channel key (engine/net/ChannelKey.h, which the embedded game server shares):
+// each is stamped with the device's clock and a fresh nonce, and the game server takes it once,
+// within minutes of that time, before it counts an external id or a session.
 //
 // Example:
 //   engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
@@ -70,18 +71,23 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   SimulatedShareDevice shareDevice;
   // AccountId: the channel account id this device logs in with.
   static std::string AccountId();
-  // Proof: lower-case hex of the channel's signature of `externalId`; empty (a proof nothing
+  // Proof: a fresh proof that this device holds `externalId`, "<ms>.<nonce>.<signature>"
+  // (engine::SignChannelProof, label engine::kSignInProofLabel), good for one request; empty (a proof nothing
   // takes) when the installation has no channel key.
   static std::string Proof(std::string_view externalId);
-  // SignedSession: a fresh channel session of `account`, "<nonce>.<Proof of session|account|nonce>",
-  // which the game server checks before it takes the account on the session's word.
+  // SignedSession: a fresh channel session of `account`, shaped as Proof with engine::kSessionProofLabel,
+  // which the game server takes once before it takes the account on the session's word.
   static std::string SignedSession(std::string_view account);
+  // Signature: lower-case hex of the channel's plain signature of `text` (the pay notice and the
+  // other store channels' tokens); empty without a channel key.
+  static std::string Signature(std::string_view text);
   // InstallUnlessPresent: this device as the plug-in, unless one is installed.
   static void InstallUnlessPresent();
   // NoticeProof: the provider's signature of a paid notice.
   static std::string NoticeProof(std::string_view orderId, long long amountFen, std::string_view account);
 
  private:
+  static std::string Stamped(std::string_view label, std::string_view subject);
   std::string Pay(std::string_view command);
   bool SendNotice(const std::string& orderId, long long amountFen);
   struct Due {

@@ -94,7 +94,7 @@ std::string SimulatedChannelSdks::AccountId(std::string_view channel) {
 
 std::string SimulatedChannelSdks::OppoToken(std::string_view ssoid) {
   const std::string nonce = Nonce();
-  return nonce + "." + SimulatedChannelDevice::Proof("oppo|" + std::string(ssoid) + "|" + nonce);
+  return nonce + "." + SimulatedChannelDevice::Signature("oppo|" + std::string(ssoid) + "|" + nonce);
 }
 
 std::string SimulatedChannelSdks::HuaweiSigned(std::string_view ts, std::string_view playerId, int playerLevel) {
@@ -102,7 +102,7 @@ std::string SimulatedChannelSdks::HuaweiSigned(std::string_view ts, std::string_
 }
 
 std::string SimulatedChannelSdks::HuaweiSignature(std::string_view ts, std::string_view playerId, int playerLevel) {
-  return SimulatedChannelDevice::Proof(HuaweiSigned(ts, playerId, playerLevel));
+  return SimulatedChannelDevice::Signature(HuaweiSigned(ts, playerId, playerLevel));
 }
 
 std::string SimulatedChannelSdks::HuaweiLogin() {
