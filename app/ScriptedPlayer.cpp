@@ -49,13 +49,6 @@ bool EndsWithPath(const engine::Transform& object, std::string_view path) {
   return true;
 }
 
-bool IsWithin(const engine::Transform* inner, const engine::Transform* outer) {
-  for (; inner != nullptr; inner = inner->parent()) {
-    if (inner == outer) return true;
-  }
-  return false;
-}
-
 const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
   const engine::Transform* root = widget.transform()->root();
   for (const engine::WidgetCamera* camera : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
@@ -137,21 +130,7 @@ bool ScriptedPlayer::Reaches(std::string_view path) {
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject& widget) {
-  const engine::WidgetCamera* camera = CameraOf(widget);
-  if (camera == nullptr) return std::nullopt;
-  // The middle of what takes the touch: the collider's box, else the widget's own point.
-  engine::Vector3 middle = widget.transform()->position();
-  if (const auto* box = widget.GetComponent<engine::BoxCollider>()) middle = widget.transform()->TransformPoint(box->center());
-  const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
-  const engine::Vector2 point{onScreen.x, onScreen.y};
-  // A person presses only what is on the window.
-  if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(engine::Screen::width()) ||
-      point.y >= static_cast<float>(engine::Screen::height())) {
-    return std::nullopt;
-  }
-  const engine::GameObject* hit = engine::TouchRouter::Raycast(point);
-  if (hit == nullptr || !IsWithin(hit->transform(), widget.transform())) return std::nullopt;
-  return point;
+  return engine::TouchRouter::PressPointOf(widget);
 }
 
 bool ScriptedPlayer::Covered() {
@@ -210,6 +189,18 @@ bool ScriptedPlayer::Key(std::string_view key) {
   if (!Play(2)) return Fail("pressing the key \"" + std::string(key) + "\": the game stopped playing");
   (void)game_.window().PushKey(key, false);
   return Play(1) || Fail("releasing the key \"" + std::string(key) + "\": the game stopped playing");
+}
+
+bool ScriptedPlayer::Type(std::string_view text) {
+  // A person types a letter at a time; the desktop sends each as its own text.
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    game_.window().PushText(text.substr(at, length));
+    if (!Play(2)) return Fail("typing \"" + std::string(text) + "\": the game stopped playing");
+    at += length;
+  }
+  return true;
 }
 
 bool ScriptedPlayer::Close() {

@@ -59,6 +59,9 @@ class ScriptedPlayer {
   bool Drag(std::string_view path, engine::Vector2 by, int frames = 20);
   // Key: the key pressed and released two frames later (the engine's key names: "left", "up"...).
   bool Key(std::string_view key);
+  // Type: `text` typed on the desktop's keyboard, a character every two frames, into whatever
+  // takes typed text (the text field last pressed).
+  bool Type(std::string_view text);
   // Close: the window's close button pressed; true once the game has stopped playing.
   bool Close();
 
