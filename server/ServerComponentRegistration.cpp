@@ -10,6 +10,7 @@
 #include "services/scenes/ObjectPreloader.h"
 #include "server/scenes/SwitchSceneLoadingCover.h"
 #include "services/scenes/ZorvUiPreLoader.h"
+#include "services/payment/device/StoreConfirmSheet.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "ui/popups/PageIds.h"
 
@@ -17,7 +18,7 @@ void RegisterServerComponents() {
   engine::ComponentRegistry::RegisterAll<
     DownAssetManager, ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader,
     DownLoadAssetUiManager, LanchUIManager, LinkToDownPackagePage, VwDialogs4NewVesionTips,
-    ZorvFanchengmiWindow, ZorvRealNameTipsWindows, ZorvRealNameWindows, ByteFangChenMi>();
+    ZorvFanchengmiWindow, ZorvRealNameTipsWindows, ZorvRealNameWindows, ByteFangChenMi, StoreConfirmSheet>();
   // The naming page has no sign-in step to follow yet, so `signInFollows` is not passed on.
   PageOpeners::Register(pages::kNaming, PageOpeners::Opener<pages::Naming>([](ZorvCommonPopup&, pages::Naming& args) {
                           (void)ZorvGuideChangeName::Open(args.withGender);
