@@ -149,14 +149,20 @@ engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds
   return shown ? found : nullptr;
 }
 
-bool ScriptedPlayer::Press(std::string_view path, float seconds) {
+bool ScriptedPlayer::Press(std::string_view path, float seconds) { return Click(path, seconds, true); }
+
+bool ScriptedPlayer::PressTheDevicesOwn(std::string_view path, float seconds) { return Click(path, seconds, false); }
+
+bool ScriptedPlayer::Click(std::string_view path, float seconds, bool waitForTheButtons) {
   engine::GameObject* widget = WaitFor(path, seconds);
   if (widget == nullptr) return false;
   // A press while the game holds every button (a page's opening, a reveal) does nothing: a person
   // waits for the buttons to answer again.
-  if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); }, seconds)) return false;
-  widget = WaitFor(path, seconds);
-  if (widget == nullptr) return false;
+  if (waitForTheButtons) {
+    if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); }, seconds)) return false;
+    widget = WaitFor(path, seconds);
+    if (widget == nullptr) return false;
+  }
   const engine::Vector2 at = *PointOf(*widget);
   game_.window().PushMouseButton(at, true);
   if (!Play(kPressFrames)) return Fail("pressing \"" + std::string(path) + "\": the game stopped playing");

@@ -53,6 +53,9 @@ class ScriptedPlayer {
   // Press: WaitFor, the buttons answering presses (not frozen), then the left mouse button pressed
   // and released at the widget's place.
   bool Press(std::string_view path, float seconds = kWait);
+  // PressTheDevicesOwn: as Press, for a window of the device (the store's sheet) that the game's
+  // button freeze does not hold: no wait for the buttons to answer.
+  bool PressTheDevicesOwn(std::string_view path, float seconds = kWait);
   // Drag: the left button pressed on the widget `path` (found as Press finds it), moved by `by`
   // screen pixels (y up) in even steps over `frames` frames and released there, as a finger
   // drags a list.
@@ -94,6 +97,8 @@ class ScriptedPlayer {
   const std::string& failure() const { return failure_; }
 
  private:
+  // Click: the press of Press, waiting for the game's buttons to answer when asked.
+  bool Click(std::string_view path, float seconds, bool waitForTheButtons);
   // PointOf: where on the window a press reaches `widget`, when one does.
   static std::optional<engine::Vector2> PointOf(const engine::GameObject& widget);
 

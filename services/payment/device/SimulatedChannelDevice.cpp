@@ -1,6 +1,7 @@
 #include "services/payment/device/SimulatedChannelDevice.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <memory>
@@ -104,7 +105,12 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
   return {};
 }
 
-std::string SimulatedChannelDevice::PriceText(std::int64_t yuan) { return "\u00A5" + std::to_string(yuan); }
+std::string SimulatedChannelDevice::PriceText(std::int64_t yuan) {
+  // The channel's currency, written as the shop writes its prices ("RMB 6.00").
+  char text[48];
+  std::snprintf(text, sizeof text, "RMB %lld.00", static_cast<long long>(yuan));
+  return text;
+}
 
 std::string SimulatedChannelDevice::Cancelled() {
   engine::Json data = engine::Json::object();

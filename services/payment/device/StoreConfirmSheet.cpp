@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/Ref.h"
+#include "engine/widgets/EventListener.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "ui/UiPages.h"
@@ -45,6 +47,17 @@ StoreConfirmSheet* StoreConfirmSheet::Ask(const std::string& price, Answer answe
   SetText(sheet, "Window/Price", price);
   SetText(sheet, "Window/Pay/Label", Text("StoreSheet_Pay"));
   SetText(sheet, "Window/Cancel/Label", Text("StoreSheet_Cancel"));
+  // The store's own window: its buttons answer the touch itself, as the device's would, whatever
+  // the game holds its own buttons frozen for (it does, while the purchase runs).
+  for (const auto& [path, press] : {std::pair{"Window/Pay", &StoreConfirmSheet::ConfirmPay},
+                                    std::pair{"Window/Cancel", &StoreConfirmSheet::CloseSheet}}) {
+    engine::Transform* button = sheet->transform()->Find(path);
+    if (button == nullptr) continue;
+    const engine::Ref<StoreConfirmSheet> ref(self);
+    engine::EventListener::Get(button->gameObject())->onClick = [ref, press](engine::GameObject*) {
+      if (ref) (ref.Get()->*press)();
+    };
+  }
   self->answer_ = std::move(answer);
   self->StartRoutine("CancelWhenUnanswered", self->CancelWhenUnanswered());
   return self;

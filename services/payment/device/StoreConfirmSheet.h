@@ -1,11 +1,12 @@
 // StoreConfirmSheet: the simulated store's own sheet before it charges real money, as every
 // store shows one: the price, "Pay" and "Cancel". It stands over the active scene's interface,
-// above every page, and answers once: paid on "Pay"; cancelled on "Cancel" (or the back key),
+// above every page; its buttons are the device's, which the game's button freeze (held while a
+// purchase runs) does not hold. It answers once: paid on "Pay"; cancelled on "Cancel",
 // when nobody answers within kAnswerSeconds (less than the game waits for the store, so the game
 // never gives up on a purchase the sheet could still pay), or when the sheet goes with its scene.
 //
 // Example:
-//   StoreConfirmSheet::Ask("¥6", [](bool pay) { pay ? Charge() : Refuse(); });
+//   StoreConfirmSheet::Ask("RMB 6.00", [](bool pay) { pay ? Charge() : Refuse(); });
 #pragma once
 
 #include <functional>
