@@ -281,6 +281,30 @@ std::vector<std::string> ScriptedPlayer::RawKeys() {
   return keys;
 }
 
+std::vector<std::string> ScriptedPlayer::OffTheScreen() {
+  std::vector<std::string> off;
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    const engine::GameObject* object = button->gameObject();
+    const auto* box = object->GetComponent<engine::BoxCollider>();
+    if (!button->isActiveAndEnabled() || box == nullptr || !box->enabled()) continue;
+    const engine::WidgetCamera* camera = CameraOf(*object);
+    if (camera == nullptr) continue;
+    // The box's corners: a button a person can only half reach stands off the screen too.
+    const engine::Vector3 size = box->size();
+    for (float dx : {-0.5f, 0.5f}) {
+      const engine::Vector3 corner = object->transform()->TransformPoint(box->center() + engine::Vector3{dx * size.x, 0.0f, 0.0f});
+      const engine::Vector3 at = camera->WorldToScreenPoint(corner);
+      if (at.x < -1.0f || at.x > width + 1.0f || at.y < -1.0f || at.y > height + 1.0f) {
+        off.push_back(PathOf(*object->transform()));
+        break;
+      }
+    }
+  }
+  return off;
+}
+
 std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {
   std::error_code ec;
   std::filesystem::create_directories(shots_, ec);

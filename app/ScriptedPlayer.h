@@ -87,6 +87,10 @@ class ScriptedPlayer {
   // letters and digits joined by underscores, no space), each with its label's path.
   static std::vector<std::string> RawKeys();
 
+  // OffTheScreen: the shown touch buttons whose box reaches past the window's edge, each by its
+  // path (a button a person cannot press whole).
+  static std::vector<std::string> OffTheScreen();
+
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
   // it); its path, or nothing once the window has closed.
   std::optional<std::filesystem::path> Shot(std::string_view name);

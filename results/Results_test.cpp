@@ -849,6 +849,34 @@ TEST_F(ResultsTest, TheRunsEndShowsThePageThePreloadBuiltHidden) {
   EXPECT_TRUE(owner->page()->activeInHierarchy());
 }
 
+// The level table against a new player's play: ten runs of half the recorded first level's score
+// (2378, a tenth of it as experience) reach the level of every function a level opens, the live
+// events' the last of them; one such run alone is a level-up, not all of them.
+TEST_F(ResultsTest, TenOrdinaryRunsReachTheLevelsThatOpenThePages) {
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  const auto levelAfter = [data](int runs, int experiencePerRun) {
+    int level = 1, exp = 0;
+    for (int run = 0; run < runs; ++run) {
+      exp += experiencePerRun;
+      // A level-up needs more than the next row's experience, as the result page's panel counts.
+      for (const ZorvLevelUpConfiguredData* next = data->GetCharacterLevelUpData(level + 1);
+           next != nullptr && next->level == level + 1 && exp > next->upGradeExp; next = data->GetCharacterLevelUpData(level + 1)) {
+        exp -= next->upGradeExp;
+        ++level;
+      }
+    }
+    return level;
+  };
+  const int ordinary = ResultPage::Experience(2378 / 2, false, 1.0f, 0.0f);
+  const int reached = levelAfter(10, ordinary);
+  for (const char* function : {"s001", "s006", "s008", "s011"}) {
+    const int opensAt = data->GetUnlockSystemFunctionLevel(function);
+    EXPECT_GT(opensAt, 1) << function << " is opened by a level";
+    EXPECT_LE(opensAt, reached) << function << " after ten ordinary runs";
+  }
+  EXPECT_EQ(levelAfter(1, ordinary), 2) << "one ordinary run is one level";
+}
+
 TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;
