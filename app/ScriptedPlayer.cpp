@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
@@ -289,18 +290,19 @@ std::vector<std::string> ScriptedPlayer::OffTheScreen() {
     const engine::GameObject* object = button->gameObject();
     const auto* box = object->GetComponent<engine::BoxCollider>();
     if (!button->isActiveAndEnabled() || box == nullptr || !box->enabled()) continue;
+    // A list's rows scroll past its edges by design; its panel clips them.
+    if (object->GetComponentInParent<engine::ScrollView>() != nullptr) continue;
     const engine::WidgetCamera* camera = CameraOf(*object);
     if (camera == nullptr) continue;
-    // The box's corners: a button a person can only half reach stands off the screen too.
-    const engine::Vector3 size = box->size();
-    for (float dx : {-0.5f, 0.5f}) {
-      const engine::Vector3 corner = object->transform()->TransformPoint(box->center() + engine::Vector3{dx * size.x, 0.0f, 0.0f});
-      const engine::Vector3 at = camera->WorldToScreenPoint(corner);
-      if (at.x < -1.0f || at.x > width + 1.0f || at.y < -1.0f || at.y > height + 1.0f) {
-        off.push_back(PathOf(*object->transform()));
-        break;
-      }
-    }
+    // The box's corners: a button a person can only half reach stands off the screen too. A box
+    // as wide or as tall as the screen is a cover that takes a tap anywhere, meant to reach past.
+    const engine::Vector3 half = box->size() * 0.5f;
+    const engine::Vector3 a = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() - half));
+    const engine::Vector3 b = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() + half));
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    if (right - left >= width || top - bottom >= height) continue;
+    if (left < -1.0f || right > width + 1.0f || bottom < -1.0f || top > height + 1.0f) off.push_back(PathOf(*object->transform()));
   }
   return off;
 }
