@@ -1114,8 +1114,8 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
 
   // PlayNurseShopActions: the nurse shop from home for a player given pills enough for any step:
-  // the chain's first step not owned exchanged through the reveal page, the day's gold pill bought;
-  // home again.
+  // the chain's first step not owned exchanged through the reveal page, the day's gold pill (a
+  // real-money product, so paid on the store's sheet) bought; home again.
   bool PlayNurseShopActions(std::string_view start) {
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     user->AddNurseLanYaoCount(1000);
@@ -1129,8 +1129,8 @@ class ScriptedPlayerStart : public ::testing::Test {
     }
     EXPECT_EQ(NurseStepsOwned(), ownedBefore + 1) << "the nurse exchange gave no step of the chain";
     const int goldBefore = user->GetNurseJinYaoCount();
-    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !ThroughAPurchasesRevealPage(kNurseClose) ||
-        !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
+    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !PayOnTheStoreSheet(start, false) ||
+        !ThroughAPurchasesRevealPage(kNurseClose) || !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
       return false;
     }
     EXPECT_EQ(user->GetNurseJinYaoCount(), goldBefore + 1) << "the gold pill was not given";
