@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -302,7 +303,12 @@ std::vector<std::string> ScriptedPlayer::OffTheScreen() {
     const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
     if (right - left >= width || top - bottom >= height) continue;
-    if (left < -1.0f || right > width + 1.0f || bottom < -1.0f || top > height + 1.0f) off.push_back(PathOf(*object->transform()));
+    if (left < -1.0f || right > width + 1.0f || bottom < -1.0f || top > height + 1.0f) {
+      // Where the box stands says which edge it crosses and by how much: the page's fix.
+      char where[96];
+      std::snprintf(where, sizeof where, " (x %.0f..%.0f, y %.0f..%.0f of %.0f x %.0f)", left, right, bottom, top, width, height);
+      off.push_back(PathOf(*object->transform()) + where);
+    }
   }
   return off;
 }

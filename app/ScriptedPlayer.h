@@ -88,7 +88,7 @@ class ScriptedPlayer {
   static std::vector<std::string> RawKeys();
 
   // OffTheScreen: the shown touch buttons whose box reaches past the window's edge, each by its
-  // path (a button a person cannot press whole).
+  // path and its box on the screen (a button a person cannot press whole).
   static std::vector<std::string> OffTheScreen();
 
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
