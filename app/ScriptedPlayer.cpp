@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
@@ -47,13 +49,6 @@ bool EndsWithPath(const engine::Transform& object, std::string_view path) {
     at = at->parent();
   }
   return true;
-}
-
-bool IsWithin(const engine::Transform* inner, const engine::Transform* outer) {
-  for (; inner != nullptr; inner = inner->parent()) {
-    if (inner == outer) return true;
-  }
-  return false;
 }
 
 const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
@@ -137,21 +132,7 @@ bool ScriptedPlayer::Reaches(std::string_view path) {
 }
 
 std::optional<engine::Vector2> ScriptedPlayer::PointOf(const engine::GameObject& widget) {
-  const engine::WidgetCamera* camera = CameraOf(widget);
-  if (camera == nullptr) return std::nullopt;
-  // The middle of what takes the touch: the collider's box, else the widget's own point.
-  engine::Vector3 middle = widget.transform()->position();
-  if (const auto* box = widget.GetComponent<engine::BoxCollider>()) middle = widget.transform()->TransformPoint(box->center());
-  const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
-  const engine::Vector2 point{onScreen.x, onScreen.y};
-  // A person presses only what is on the window.
-  if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(engine::Screen::width()) ||
-      point.y >= static_cast<float>(engine::Screen::height())) {
-    return std::nullopt;
-  }
-  const engine::GameObject* hit = engine::TouchRouter::Raycast(point);
-  if (hit == nullptr || !IsWithin(hit->transform(), widget.transform())) return std::nullopt;
-  return point;
+  return engine::TouchRouter::PressPointOf(widget);
 }
 
 bool ScriptedPlayer::Covered() {
@@ -170,14 +151,20 @@ engine::GameObject* ScriptedPlayer::WaitFor(std::string_view path, float seconds
   return shown ? found : nullptr;
 }
 
-bool ScriptedPlayer::Press(std::string_view path, float seconds) {
+bool ScriptedPlayer::Press(std::string_view path, float seconds) { return Click(path, seconds, true); }
+
+bool ScriptedPlayer::PressTheDevicesOwn(std::string_view path, float seconds) { return Click(path, seconds, false); }
+
+bool ScriptedPlayer::Click(std::string_view path, float seconds, bool waitForTheButtons) {
   engine::GameObject* widget = WaitFor(path, seconds);
   if (widget == nullptr) return false;
   // A press while the game holds every button (a page's opening, a reveal) does nothing: a person
   // waits for the buttons to answer again.
-  if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); }, seconds)) return false;
-  widget = WaitFor(path, seconds);
-  if (widget == nullptr) return false;
+  if (waitForTheButtons) {
+    if (!Until("the buttons answering presses again", [] { return !MyButton::isFreeze(); }, seconds)) return false;
+    widget = WaitFor(path, seconds);
+    if (widget == nullptr) return false;
+  }
   const engine::Vector2 at = *PointOf(*widget);
   game_.window().PushMouseButton(at, true);
   if (!Play(kPressFrames)) return Fail("pressing \"" + std::string(path) + "\": the game stopped playing");
@@ -210,6 +197,18 @@ bool ScriptedPlayer::Key(std::string_view key) {
   if (!Play(2)) return Fail("pressing the key \"" + std::string(key) + "\": the game stopped playing");
   (void)game_.window().PushKey(key, false);
   return Play(1) || Fail("releasing the key \"" + std::string(key) + "\": the game stopped playing");
+}
+
+bool ScriptedPlayer::Type(std::string_view text) {
+  // A person types a letter at a time; the desktop sends each as its own text.
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = 1;
+    while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) ++length;
+    game_.window().PushText(text.substr(at, length));
+    if (!Play(2)) return Fail("typing \"" + std::string(text) + "\": the game stopped playing");
+    at += length;
+  }
+  return true;
 }
 
 bool ScriptedPlayer::Close() {
@@ -282,6 +281,53 @@ std::vector<std::string> ScriptedPlayer::RawKeys() {
     if (looksLikeKey(label->text())) keys.push_back("\"" + label->text() + "\" (" + PathOf(*label->transform()) + ")");
   }
   return keys;
+}
+
+namespace {
+// Buttons known to stand past the screen's edge and not mended yet, by a part of their path: the
+// dark mode's join purchase, the weapon page's expanded side buttons and the outfit list's
+// buttons (both placed by code), and the role page's hair and skin rows (lists with no clipping
+// scroll view). The list only shrinks: a button not on it fails the check.
+constexpr std::string_view kKnownOffTheScreen[] = {
+    "DarkPage/Time/Buy", "1_Enhance", "0_TopLevelAddtion", "INTRO_Button",
+    "EquipButton/Save",  "EquipButton/Info", "Hair/",     "Skins/Frame/Scroll",
+};
+
+bool KnownOffTheScreen(std::string_view path) {
+  return std::any_of(std::begin(kKnownOffTheScreen), std::end(kKnownOffTheScreen),
+                     [path](std::string_view known) { return path.find(known) != std::string_view::npos; });
+}
+}  // namespace
+
+std::vector<std::string> ScriptedPlayer::OffTheScreen() {
+  std::vector<std::string> off;
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    const engine::GameObject* object = button->gameObject();
+    const auto* box = object->GetComponent<engine::BoxCollider>();
+    if (!button->isActiveAndEnabled() || box == nullptr || !box->enabled()) continue;
+    // A list's rows scroll past its edges by design; its panel clips them.
+    if (object->GetComponentInParent<engine::ScrollView>() != nullptr) continue;
+    const engine::WidgetCamera* camera = CameraOf(*object);
+    if (camera == nullptr) continue;
+    // The box's corners: a button a person can only half reach stands off the screen too. A box
+    // as wide or as tall as the screen is a cover that takes a tap anywhere, meant to reach past.
+    const engine::Vector3 half = box->size() * 0.5f;
+    const engine::Vector3 a = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() - half));
+    const engine::Vector3 b = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() + half));
+    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+    if (right - left >= width || top - bottom >= height) continue;
+    if (left < -1.0f || right > width + 1.0f || bottom < -1.0f || top > height + 1.0f) {
+      if (KnownOffTheScreen(PathOf(*object->transform()))) continue;
+      // Where the box stands says which edge it crosses and by how much: the page's fix.
+      char where[96];
+      std::snprintf(where, sizeof where, " (x %.0f..%.0f, y %.0f..%.0f of %.0f x %.0f)", left, right, bottom, top, width, height);
+      off.push_back(PathOf(*object->transform()) + where);
+    }
+  }
+  return off;
 }
 
 std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {

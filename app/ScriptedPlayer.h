@@ -53,12 +53,18 @@ class ScriptedPlayer {
   // Press: WaitFor, the buttons answering presses (not frozen), then the left mouse button pressed
   // and released at the widget's place.
   bool Press(std::string_view path, float seconds = kWait);
+  // PressTheDevicesOwn: as Press, for a window of the device (the store's sheet) that the game's
+  // button freeze does not hold: no wait for the buttons to answer.
+  bool PressTheDevicesOwn(std::string_view path, float seconds = kWait);
   // Drag: the left button pressed on the widget `path` (found as Press finds it), moved by `by`
   // screen pixels (y up) in even steps over `frames` frames and released there, as a finger
   // drags a list.
   bool Drag(std::string_view path, engine::Vector2 by, int frames = 20);
   // Key: the key pressed and released two frames later (the engine's key names: "left", "up"...).
   bool Key(std::string_view key);
+  // Type: `text` typed on the desktop's keyboard, a character every two frames, into whatever
+  // takes typed text (the text field last pressed).
+  bool Type(std::string_view text);
   // Close: the window's close button pressed; true once the game has stopped playing.
   bool Close();
 
@@ -81,6 +87,10 @@ class ScriptedPlayer {
   // letters and digits joined by underscores, no space), each with its label's path.
   static std::vector<std::string> RawKeys();
 
+  // OffTheScreen: the shown touch buttons whose box reaches past the window's edge, each by its
+  // path and its box on the screen (a button a person cannot press whole).
+  static std::vector<std::string> OffTheScreen();
+
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
   // it); its path, or nothing once the window has closed.
   std::optional<std::filesystem::path> Shot(std::string_view name);
@@ -91,6 +101,8 @@ class ScriptedPlayer {
   const std::string& failure() const { return failure_; }
 
  private:
+  // Click: the press of Press, waiting for the game's buttons to answer when asked.
+  bool Click(std::string_view path, float seconds, bool waitForTheButtons);
   // PointOf: where on the window a press reaches `widget`, when one does.
   static std::optional<engine::Vector2> PointOf(const engine::GameObject& widget);
 

@@ -49,6 +49,7 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/services/SummerService.h"
 #include "core/services/TaskTreeService.h"
 #include "core/services/ZorvEventService.h"
@@ -70,6 +71,7 @@
 #include "home/messages/ZorvMessageBox.h"
 #include "events/ladder/DarkJoinTimes.h"
 #include "services/payment/PaymentDelivery.h"
+#include "services/store/ZorvBillingService.h"
 #include "player/Player.h"
 #include "services/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
@@ -343,6 +345,26 @@ constexpr std::string_view kSeasonPassBack = "39_BattlePassWin/Window/Back";
 // A level row's free reward, shown only while it can be claimed.
 constexpr std::string_view kBattlePassFreeReward = "PassGiftItem/Normal/GET";
 
+// The pause page's picture mode (its picture button, its shot, its return) and the photo file a
+// shot writes into the data directory.
+constexpr std::string_view kPausePicture = "RebirthParent/PauseButton/Photo/1_Pic";
+constexpr std::string_view kPausePhotoShot = "Pic/BUTTON/Shot";
+constexpr std::string_view kPausePhotoReturn = "Pic/BUTTON/Return";
+// The simulated store's sheet before a real-money purchase: its pay and cancel.
+constexpr std::string_view kStoreSheetPay = "StoreConfirmSheet/Window/Pay";
+constexpr std::string_view kStoreSheetCancel = "StoreConfirmSheet/Window/Cancel";
+constexpr std::string_view kStoreSheetPrice = "StoreConfirmSheet/Window/Price";
+// The settings page's gift-code window, its field and confirm; the avatar page from the profile
+// panel's icon, and the privacy notice.
+constexpr std::string_view kSettingsGiftCode = "ToolButtonParent/CDKEY";
+constexpr std::string_view kGiftCodeInput = "CD-KEY/Input";
+constexpr std::string_view kGiftCodeConfirm = "CD-KEY/Confirm";
+constexpr std::string_view kSeededGiftCode = "WINTER2023";
+constexpr std::string_view kSettingsAvatar = "Container/Header/ChangeIcon";
+constexpr std::string_view kAvatarsBack = "UserIconPage/Back";
+constexpr std::string_view kSettingsPrivacy = "ToolButtonParent/Btn_Privacy";
+constexpr std::string_view kPrivacyClose = "YinSiWindow/Close";
+
 // A run lasts a minute or two of game time; the home scene's preload some seconds.
 constexpr float kRunSeconds = 240.0f;
 constexpr float kSceneSeconds = 90.0f;
@@ -378,6 +400,11 @@ class ScriptedPlayerStart : public ::testing::Test {
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
     Quillon::PlayerPrefs::SetFilePaths(std::nullopt);
     GameStart::StartUpAsTheLaunchDoes();
+    // A virtual display has no browser to look at: the links a page opens stay in the log.
+    ::setenv("ZORV_OPEN_URL", "log", 1);
+    // Purchases take the player's road, the store channel's device with its sheet, not the test
+    // programs' at-once store.
+    ZorvBillingService::UseSimulatedStore(false);
     const zorv_server::GameServerChoice server = GameStart::StartGameServer();
     ASSERT_EQ(server.mode, zorv_server::GameServerChoice::Mode::Embedded);
     (void)engine::gpu::Fonts::Install();
@@ -456,7 +483,24 @@ class ScriptedPlayerStart : public ::testing::Test {
     std::string keys;
     for (const std::string& key : ScriptedPlayer::RawKeys()) keys += "\n  " + key;
     EXPECT_TRUE(keys.empty()) << name << ": language keys shown as they are:" << keys;
+    std::string off;
+    for (const std::string& button : ScriptedPlayer::OffTheScreen()) off += "\n  " + button;
+    EXPECT_TRUE(off.empty()) << name << ": buttons standing past the screen's edge:" << off;
+    ExpectNoMissingPictures(name);
     return player->Shot(name).has_value();
+  }
+  // ExpectNoMissingPictures: no sprite a page named was missing from its atlas since the last
+  // picture.
+  void ExpectNoMissingPictures(std::string_view name) {
+    const std::vector<engine::LogLine> lines = log.lines();
+    std::string missing;
+    for (std::size_t i = linesSeen; i < lines.size(); ++i) {
+      if (lines[i].level == engine::LogLevel::Warning && lines[i].text.find("has no sprite") != std::string::npos) {
+        missing += "\n  " + lines[i].text;
+      }
+    }
+    linesSeen = lines.size();
+    EXPECT_TRUE(missing.empty()) << name << ": pictures missing:" << missing;
   }
   // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
   // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
@@ -749,7 +793,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     const int delivered = PaymentDelivery::Delivered();
     const std::string name = purchase ? "dark-buy-joins-bought" : "dark-buy-joins-advert";
     if (!player->Press(kDarkStart) || player->WaitFor(purchase ? kDarkBuyJoinsPurchase : kDarkBuyJoinsAdvert, kSceneSeconds) == nullptr ||
-        !player->Press(purchase ? kDarkBuyJoinsPurchase : kDarkBuyJoinsAdvert) ||
+        !player->Press(purchase ? kDarkBuyJoinsPurchase : kDarkBuyJoinsAdvert) || (purchase && !PayOnTheStoreSheet("third-dark", false)) ||
         player->WaitFor(kDarkBuyJoinsConfirm, 30.0f) == nullptr || !player->Play(30) || !Picture("third", name)) {
       return false;
     }
@@ -1051,7 +1095,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     for (std::string_view ice : SummerService::kIces) icesAfter += summer.GetSummerMarketIceCount(ice);
     EXPECT_LT(icesAfter, icesBefore) << "the summer exchange took no ices";
     const int goldBefore = summer.GetSummerMarketIceCount(SummerService::kIces[0]);
-    if (!player->Press(kSummerSaleTab) || !player->Press(kSummerGoldIce) || !ThroughAPurchasesRevealPage(kSummerClose) ||
+    if (!player->Press(kSummerSaleTab) || !player->Press(kSummerGoldIce) || !PayOnTheStoreSheet(start, false) || !ThroughAPurchasesRevealPage(kSummerClose) ||
         !player->Play(30) || !Picture(start, "summer-market-gold-ice")) {
       return false;
     }
@@ -1070,8 +1114,8 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
 
   // PlayNurseShopActions: the nurse shop from home for a player given pills enough for any step:
-  // the chain's first step not owned exchanged through the reveal page, the day's gold pill bought;
-  // home again.
+  // the chain's first step not owned exchanged through the reveal page, the day's gold pill (a
+  // real-money product, so paid on the store's sheet) bought; home again.
   bool PlayNurseShopActions(std::string_view start) {
     ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
     user->AddNurseLanYaoCount(1000);
@@ -1085,8 +1129,8 @@ class ScriptedPlayerStart : public ::testing::Test {
     }
     EXPECT_EQ(NurseStepsOwned(), ownedBefore + 1) << "the nurse exchange gave no step of the chain";
     const int goldBefore = user->GetNurseJinYaoCount();
-    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !ThroughAPurchasesRevealPage(kNurseClose) ||
-        !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
+    if (!player->Press(kNurseSaleTab) || !player->Press(kNurseGoldPill) || !PayOnTheStoreSheet(start, false) ||
+        !ThroughAPurchasesRevealPage(kNurseClose) || !player->Play(30) || !Picture(start, "nurse-shop-gold-pill")) {
       return false;
     }
     EXPECT_EQ(user->GetNurseJinYaoCount(), goldBefore + 1) << "the gold pill was not given";
@@ -1094,6 +1138,139 @@ class ScriptedPlayerStart : public ::testing::Test {
     return player->Press(kNurseClose) &&
            player->Until("the nurse shop closed", [] { return ScriptedPlayer::Shown(kNurseClose) == nullptr; }, kSceneSeconds) &&
            ArriveHome(std::string(start) + "-after-nurse-actions", kReturningPlay);
+  }
+
+  // PlayOrdinaryRuns: `runs` ordinary runs from home, each paused once with one tap and resumed,
+  // played until she dies, through the result page and home again (pictured as
+  // <start>-run-<n>-result).
+  bool PlayOrdinaryRuns(std::string_view start, int runs) {
+    for (int run = 1; run <= runs; ++run) {
+      const std::string name = std::string(start) + "-run-" + std::to_string(run);
+      if (!IntoARun(kReturningPlay, name) || !PauseWithOneTap(name) || !player->Press(kResume) ||
+          !player->Until("the run going on after the count-down", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f) ||
+          !DieThenSettle(name) || !player->Press(kResultNext) || !ArriveHome(name + "-back", kReturningPlay)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  // ExpectTheLevelsPages: every function the role's level has reached by the level table is open,
+  // and home shows the pages they open.
+  void ExpectTheLevelsPages(int atLeast) {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    const RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter();
+    ASSERT_NE(role, nullptr);
+    EXPECT_GE(role->level, atLeast) << "the level after a new player's ordinary runs";
+    for (int level = 2; level <= role->level; ++level) {
+      const ZorvLevelUpConfiguredData* row = factory->GetZorvGameDataService()->GetCharacterLevelUpData(level);
+      if (row == nullptr || row->upgradeUnlockFunctionId == "-1") continue;
+      EXPECT_TRUE(factory->GetFunctionOpenService()->GetFunctionIsOpen(row->upgradeUnlockFunctionId))
+          << row->upgradeUnlockFunctionId << ", opened at level " << level;
+    }
+    // Home's role button from level 2, its left panel (the function of level 5) from level 5.
+    if (role->level >= 2) EXPECT_NE(ScriptedPlayer::Shown(kHomeRole), nullptr) << "home's role button at level " << role->level;
+    if (role->level >= 5) EXPECT_NE(ScriptedPlayer::Shown("LeftPanel/Panel"), nullptr) << "home's left panel at level " << role->level;
+  }
+
+  // ---- the traps, typed text and the store's sheet ----
+
+  // PauseWithOneTap: the run paused by a single tap on its pause button (a second tap would be a
+  // person's second try); the pause page shows and holds the run.
+  bool PauseWithOneTap(std::string_view start) {
+    if (!SteerUntil({kPause}, 20.0f) || !player->Press(kPause)) return false;
+    if (player->WaitFor(kResume, 1.0f) == nullptr) return player->Fail(std::string(start) + ": the pause button ignored its first tap");
+    return player->Until("the pause holding the run", [] { return engine::Time::timeScale() == 0.0f; }, 2.0f);
+  }
+  // PhotoFiles: the photo files in the data directory.
+  int PhotoFiles() const {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataDir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("screenshot") && name.ends_with(".png")) ++count;
+    }
+    return count;
+  }
+  // ThroughThePausePhotoMode: on the pause page, its picture mode (pictured as
+  // <start>-pause-photo), a shot taken (a new photo file, pictured with its toast), and the mode
+  // left by its return button (`byEscape`: by the desktop's back key); the run goes on after the
+  // count-down.
+  bool ThroughThePausePhotoMode(std::string_view start, bool byEscape) {
+    const int photos = PhotoFiles();
+    if (!player->Press(kPausePicture) || player->WaitFor(kPausePhotoReturn, 5.0f) == nullptr || !player->Play(10) ||
+        !Picture(start, byEscape ? "pause-photo-again" : "pause-photo") || !player->Press(kPausePhotoShot) ||
+        !player->Until("the shot's photo file", [&] { return PhotoFiles() > photos; }, 5.0f) || !player->Play(10) ||
+        !Picture(start, byEscape ? "pause-photo-shot-again" : "pause-photo-shot")) {
+      return false;
+    }
+    if (byEscape ? !player->Key("escape") : !player->Press(kPausePhotoReturn)) return false;
+    return player->Until("the picture mode left", [] { return ScriptedPlayer::Shown(kPausePhotoReturn) == nullptr; }, 5.0f) &&
+           player->Until("the run going on after the picture mode", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f);
+  }
+  // PayOnTheStoreSheet: the store's sheet a real-money purchase puts up, with its price
+  // (pictured as <start>-store-sheet when `picture`), paid; false without a sheet.
+  bool PayOnTheStoreSheet(std::string_view start, bool picture) {
+    if (player->WaitFor(kStoreSheetPay, 20.0f) == nullptr) return false;
+    const std::optional<std::string> price = ScriptedPlayer::LabelOf(kStoreSheetPrice);
+    EXPECT_TRUE(price.has_value() && Number(price).value_or(0) > 0) << start << ": the store's sheet shows no price";
+    return (!picture || Picture(start, "store-sheet")) && player->PressTheDevicesOwn(kStoreSheetPay) &&
+           player->Until("the store's sheet closed", [] { return ScriptedPlayer::Shown(kStoreSheetPay) == nullptr; }, 10.0f);
+  }
+  // CancelOnTheStoreSheet: the sheet a purchase puts up, cancelled: nothing delivered.
+  bool CancelOnTheStoreSheet() {
+    const int delivered = PaymentDelivery::Delivered();
+    if (player->WaitFor(kStoreSheetCancel, 20.0f) == nullptr || !player->PressTheDevicesOwn(kStoreSheetCancel) ||
+        !player->Until("the store's sheet closed", [] { return ScriptedPlayer::Shown(kStoreSheetCancel) == nullptr; }, 10.0f) ||
+        !player->Play(60)) {
+      return false;
+    }
+    EXPECT_EQ(PaymentDelivery::Delivered(), delivered) << "a cancelled purchase delivered";
+    return true;
+  }
+  // TypeTheGiftCode: the settings page's gift-code window, the seeded code typed into its field
+  // (pictured as <start>-gift-code), confirmed, its rewards received on the reveal page.
+  bool TypeTheGiftCode(std::string_view start) {
+    const long long coins = User()->GetCoinCount();
+    if (!player->Press(kHomeSettings) || !player->Press(kSettingsGiftCode) || !player->Press(kGiftCodeInput) ||
+        !player->Type(kSeededGiftCode)) {
+      return false;
+    }
+    EXPECT_EQ(ScriptedPlayer::LabelOf(kGiftCodeInput), std::optional<std::string>(kSeededGiftCode)) << "the field shows what was typed";
+    if (!Picture(start, "gift-code") || !player->Press(kGiftCodeConfirm) || !ThroughAPurchasesRevealPage(kSettingsClose)) return false;
+    EXPECT_GT(User()->GetCoinCount(), coins) << "the gift code's coins were not paid";
+    return player->Press(kSettingsClose) && ArriveHome(std::string(start) + "-after-gift-code", kReturningPlay);
+  }
+  // ThroughTheProfilePages: the settings page (its profile panel pictured), the avatar page from
+  // the profile's icon and the privacy notice, each pictured and left; home again.
+  bool ThroughTheProfilePages(std::string_view start) {
+    return player->Press(kHomeSettings) && player->WaitFor(kSettingsClose, kSceneSeconds) != nullptr && player->Play(30) &&
+           Picture(start, "profile") && player->Press(kSettingsAvatar) && player->WaitFor(kAvatarsBack, kSceneSeconds) != nullptr &&
+           player->Play(30) && Picture(start, "avatars") && player->Press(kAvatarsBack) &&
+           player->WaitFor(kSettingsPrivacy, kSceneSeconds) != nullptr && player->Press(kSettingsPrivacy) &&
+           player->WaitFor(kPrivacyClose, kSceneSeconds) != nullptr && Picture(start, "privacy") && player->Press(kPrivacyClose) &&
+           player->Until("the privacy notice closed", [] { return ScriptedPlayer::Shown(kPrivacyClose) == nullptr; }, kSceneSeconds) &&
+           player->Press(kSettingsClose) && ArriveHome(std::string(start) + "-after-profile", kReturningPlay);
+  }
+  // ThroughTheWeaponGuide: the weapon page for a player its buy guide is due to: its talk read
+  // (pictured as <start>-weapon-guide), and the page, which the guide no longer holds, left by its
+  // back button.
+  bool ThroughTheWeaponGuide(std::string_view start) {
+    if (!player->Press(kWeaponPageOpen)) return false;
+    // The guide's talk comes first; a person reads it and goes on.
+    bool pictured = false;
+    for (int talk = 0; talk < 4; ++talk) {
+      if (!player->Until("the weapon page, or its guide's talk", [] {
+            return ScriptedPlayer::Reaches(kWeaponPageBack) || ScriptedPlayer::Reaches(kGuideTalkClose);
+          }, kSceneSeconds)) {
+        return false;
+      }
+      if (!ScriptedPlayer::Reaches(kGuideTalkClose)) break;
+      if (!pictured && !(pictured = Picture(start, "weapon-guide"))) return false;
+      if (!player->Press(kGuideTalkClose) || !player->Play(30)) return false;
+    }
+    if (player->WaitFor(kWeaponPageBack, kSceneSeconds) == nullptr || !player->Play(30)) return false;
+    if (!pictured && !Picture(start, "weapon-guide")) return false;
+    // Under the guide the page still answers: its back button leads home.
+    return player->Press(kWeaponPageBack) && ArriveHome(std::string(start) + "-after-weapon-guide", kReturningPlay);
   }
 
   // What home shows, read off its labels.
@@ -1109,6 +1286,8 @@ class ScriptedPlayerStart : public ::testing::Test {
 
   fs::path dataDir;
   fs::path shots;
+  engine::LogCapture log;
+  std::size_t linesSeen = 0;
   std::unique_ptr<engine::window::GameWindow> game;
   std::unique_ptr<ScriptedPlayer> player;
 };
@@ -1158,11 +1337,13 @@ TEST_F(ScriptedPlayerStart, Second) {
   EXPECT_EQ(ScriptedPlayer::Shown(kTutorialTitle), nullptr) << "the second run is the tutorial again";
   EXPECT_LT(Guides()->GetGuideIndex(), 0) << "a guide is under way in the second run";
   // A pause and its resume (the count-down) early in the run, while she is steered.
-  PLAY(SteerUntil({kPause}, 20.0f));
-  PLAY(player->Press(kPause));
-  PLAY(player->WaitFor(kResume, 5.0f) != nullptr);
+  PLAY(PauseWithOneTap("second"));
   PLAY(Picture("second", "pause"));
-  PLAY(player->Until("the pause holding the run", [] { return engine::Time::timeScale() == 0.0f; }, 2.0f));
+  // The pause page's picture mode, left by its return button and once by the back key.
+  PLAY(ThroughThePausePhotoMode("second", false));
+  PLAY(PauseWithOneTap("second"));
+  PLAY(ThroughThePausePhotoMode("second", true));
+  PLAY(PauseWithOneTap("second"));
   PLAY(player->Press(kResume));
   PLAY(player->Until("the run going on after the count-down", [] { return engine::Time::timeScale() > 0.0f; }, 10.0f));
   PLAY(SteerUntil({kReviveByDiamonds}));
@@ -1196,6 +1377,7 @@ TEST_F(ScriptedPlayerStart, Second) {
       PLAY(player->WaitFor(*offer, 5.0f) != nullptr);
       PLAY(Picture("second", bought == 0 ? "diamond-offer" : "diamond-offer-again"));
       PLAY(player->Press(*offer));
+      PLAY(PayOnTheStoreSheet("second", bought == 0));
       PLAY(player->Until("the paid diamonds delivered", [&] { return PaymentDelivery::Delivered() == delivered + bought + 1; }, 30.0f));
     }
     PLAY(player->Until("the revived run going on", revived, 20.0f));
@@ -1212,10 +1394,22 @@ TEST_F(ScriptedPlayerStart, Second) {
   if (ScriptedPlayer::Shown(kResultRetry) != nullptr) {
     PLAY(player->Press(kResultRetry));
     PLAY(player->Until("the retried run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds));
+    PLAY(PauseWithOneTap("second-retried") && player->Press(kResume));
     PLAY(DieThenSettle("second-retried"));
   }
   PLAY(player->Press(kResultNext));
   PLAY(ArriveHome("second-back", kReturningPlay));
+
+  // A new player's ordinary runs: ten in all with the first battle and the two above, after which
+  // her level has opened the pages it gates.
+  PLAY(PlayOrdinaryRuns("second", 8));
+  // These runs are steered blindly and end soon; a person's ordinary runs score more and reach
+  // further (the level table is written for them), so the check is the lowest such a start reaches.
+  ExpectTheLevelsPages(2);
+  PLAY(Picture("second", "home-after-ten-runs"));
+  // The weapon page's buy guide, due once the first battle and the level tasks' guide are done.
+  EXPECT_TRUE(Guides()->IsGuideOccured(7) && !Guides()->IsGuideOccured(10201)) << "the weapon page's buy guide is not due";
+  if (Guides()->IsGuideOccured(7) && !Guides()->IsGuideOccured(10201)) PLAY(ThroughTheWeaponGuide("second"));
 
   std::ofstream figures(FiguresFile());
   for (const auto& [name, value] : HomeFigures()) figures << name << ": " << value << "\n";
@@ -1251,8 +1445,11 @@ TEST_F(ScriptedPlayerStart, Third) {
   // A coin pack bought on the coin tab (the simulated store pays at once), its coins received on
   // the reveal page and counted on the market's purse.
   const std::optional<std::string> coinsBefore = ScriptedPlayer::LabelOf(kMarketCoins);
-  PLAY(DragMarketListTo(kMarketCoinGrid, kMarketCoinPackBuy) && player->Press(kMarketCoinPackBuy) &&
-       ThroughTheRevealPage(kMarketBack) && Picture("third", "market-coin-pack"));
+  // The store's sheet first cancelled (nothing paid), then paid.
+  PLAY(DragMarketListTo(kMarketCoinGrid, kMarketCoinPackBuy) && player->Press(kMarketCoinPackBuy) && CancelOnTheStoreSheet());
+  EXPECT_EQ(ScriptedPlayer::LabelOf(kMarketCoins), coinsBefore) << "a cancelled coin pack paid coins";
+  PLAY(player->Press(kMarketCoinPackBuy) && PayOnTheStoreSheet("third", true) && ThroughTheRevealPage(kMarketBack) &&
+       Picture("third", "market-coin-pack"));
   EXPECT_NE(ScriptedPlayer::LabelOf(kMarketCoins), coinsBefore) << "the coin pack's coins on the purse";
   PLAY(player->Press(kMarketSaleTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market"));
   // The sale tab's free chest, claimed through the reveal page; the bar then counts down to the
@@ -1297,7 +1494,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   }
   // Feedback: a few words typed into its field and sent; the page closes on the server's thanks.
   PLAY(player->Press(kMessageBoxFeedBack) && player->Press(kFeedBackInput));
-  for (std::string_view key : {"g", "o", "o", "d", "space", "r", "u", "n"}) PLAY(player->Key(key));
+  PLAY(player->Type("Good run!"));
+  EXPECT_EQ(ScriptedPlayer::LabelOf(kFeedBackInput), "Good run!") << "the feedback field shows what was typed";
   PLAY(Picture("third", "feedback") && player->Press(kFeedBackSend) &&
        player->Until("the feedback sent", [] { return ScriptedPlayer::Shown(kFeedBackSend) == nullptr; }, kSceneSeconds) &&
        player->WaitFor(kMessageBoxMail, kSceneSeconds) != nullptr);
@@ -1522,6 +1720,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP);
   PLAY(ThroughTabs("third", "yuren-market", kYuRenClose, kYuRenTabs));
   PLAY(VisitPage("third", "settings", kHomeSettings, kSettingsClose));
+  PLAY(ThroughTheProfilePages("third"));
+  PLAY(TypeTheGiftCode("third"));
   PLAY(ThroughTheSensitivityWindow("third"));
   // The guides for a player whose best travel is 5: the flying-monster guide is open and due (the
   // event visits above only set both aside for their own way through home), the huge-monster one

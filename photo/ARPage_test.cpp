@@ -87,7 +87,9 @@ TEST_F(ARPageTest, TheFirstOpeningCoversFreezesAndBlocksByTheCamerasAnswer) {
     EXPECT_TRUE(manager->creatpanlfinsh);
     manager->ZorvARUIHide();
   }
-  EXPECT_GE(Lines(engine::LogLevel::Warning, "No PlayingCamera Found!!!"), 1);
+  // A platform without any camera says so as information; it is no fault to warn of.
+  EXPECT_GE(Lines(engine::LogLevel::Info, "No PlayingCamera Found!!!"), 1);
+  EXPECT_EQ(Lines(engine::LogLevel::Warning, "No PlayingCamera Found!!!"), 0);
   // A later opening shows the controls at once, without the blocker.
   manager->ZorvARUIShow();
   EXPECT_FALSE(Part("Blocker")->activeSelf());

@@ -2,6 +2,7 @@
 
 #include "engine/templates/Fields.h"
 #include "photo/IOSHelper.h"
+#include "photo/PausePictureShot.h"
 #include "photo/ZorvARRear.h"
 #include "photo/ZorvARUI.h"
 #include "photo/ZorvPhotoUI.h"
@@ -13,5 +14,6 @@ void RegisterPhotoComponents() {
   engine::ComponentRegistry::RegisterAll<ZorvShareContral, ZorvSavePhotoShare, IOSHelper, ZorvPhotoUITouchManager, ZorvARFrontCamera,
                                         ZorvARFrontTouchManager, ZorvARUIManager, ZorvARUIFunction, ZorvPhotoUIManagerIOS,
                                         ZorvPhotoUIFunctionIOS, ZorvPhotoUIManager, ZorvPhotoUIFunction, zorvARmanger,
-                                        ZorvARTouchController, ZorvARCameraController, ZorvARModelCameraController>();
+                                        ZorvARTouchController, ZorvARCameraController, ZorvARModelCameraController,
+                                        PausePictureShot>();
 }

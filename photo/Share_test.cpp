@@ -100,16 +100,17 @@ TEST_F(ShareTest, TheCopyGoesToTheGalleryOrUnderAnAndroidStoragesCameraFolder) {
             "/storage/emulated/0//DCIM/Camera/screenshot5.png");
 }
 
-TEST_F(ShareTest, AShareOpensTheDetailPageWithTheGalleryCopyAndEachButtonDoesItsPart) {
+TEST_F(ShareTest, AShareOpensTheDetailPageAndOnlyASaveOrShareCopiesThePictureToTheGallery) {
   ZorvShareContral* panel = MakePanel(3);
   EXPECT_TRUE(Hint(panel)) << "no reward earned yet";
   EXPECT_EQ(panel->LabShareAddCount->text(), "+1");
   Shoot(panel);
   ASSERT_TRUE(panel->Obj_ShareDetailPage->activeSelf());
   EXPECT_FALSE(panel->QR_CODE->activeSelf());
-  EXPECT_EQ(panel->path, gallery.Path().string() + "/" + panel->picName);
-  EXPECT_FALSE(photo::ReadPng(panel->path).empty());
-  EXPECT_TRUE(engine::Files::Exists(engine::Application::persistentDataPath() + "/" + panel->picName));
+  EXPECT_TRUE(panel->path.empty());
+  EXPECT_TRUE(std::filesystem::is_empty(gallery.Path())) << "opening the panel keeps no picture";
+  EXPECT_FALSE(engine::Files::Exists(engine::Application::persistentDataPath() + "/" + panel->picName));
+  const std::string copy = gallery.Path().string() + "/" + panel->picName;
 
   struct Row {
     void (ZorvShareContral::*press)();
@@ -126,13 +127,15 @@ TEST_F(ShareTest, AShareOpensTheDetailPageWithTheGalleryCopyAndEachButtonDoesIts
       {&ZorvShareContral::ShareCurrenScreenShotFB, false, {}, {"Share_FaceBook", "Share_From_GAMERESULT"}, 0},
       {&ZorvShareContral::ShareCurrenScreenShotTwitter, true, {}, {}, 0},
   };
-  const std::string command = ZorvSavePhotoShare::ShareCommand("instagram", panel->path);
+  const std::string command = ZorvSavePhotoShare::ShareCommand("instagram", copy);
   for (const Row& row : rows) {
     photo::toastsShown.clear();
     photo::clicksSent.clear();
     photo::sharesCounted = 0;
     const std::size_t sent = channel->shareDevice.commands.size();
     (panel->*row.press)();
+    EXPECT_EQ(panel->path, copy) << "the first save or share copies the picture, once";
+    EXPECT_FALSE(photo::ReadPng(copy).empty());
     Step(2);
     ASSERT_EQ(channel->shareDevice.commands.size(), sent + (row.sends ? 1 : 0)) << row.clicks.size();
     if (row.sends) EXPECT_EQ(channel->shareDevice.commands.back(), command);
@@ -158,7 +161,9 @@ TEST_F(ShareTest, WithoutAScreenshotWithinTwoRealSecondsNothingIsCopiedAtAnyTime
     ZorvShareContral* panel = MakePanel(1);
     // A folder where the screenshot would land: the engine cannot write it there.
     const std::string picName = photo::TickFileName();
-    ASSERT_TRUE(engine::Files::CreateDirectory(engine::Application::persistentDataPath() + "/" + picName));
+    const std::string blocked = engine::Application::temporaryCachePath() + "/" + picName;
+    std::filesystem::remove(blocked);  // an earlier panel's picture of the same tick
+    ASSERT_TRUE(engine::Files::CreateDirectory(blocked));
     photo::toastsShown.clear();
     engine::Time::SetTimeScale(scale);
     Shoot(panel, 60);
@@ -170,18 +175,24 @@ TEST_F(ShareTest, WithoutAScreenshotWithinTwoRealSecondsNothingIsCopiedAtAnyTime
     EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"Sharefail_Tips"});
     EXPECT_TRUE(panel->path.empty());
     EXPECT_TRUE(std::filesystem::is_empty(gallery.Path())) << "never an empty copy";
+    std::filesystem::remove_all(blocked);
     Advance(1);
   }
 }
 
-TEST_F(ShareTest, AnUnwritableGalleryCopiesNothingAndComesBackToTheEntry) {
+TEST_F(ShareTest, AnUnwritableGalleryFailsTheSaveAndSendsNothing) {
   ASSERT_TRUE(engine::Files::WriteAllText(gallery.Path() / "file", "x"));
   engine::Application::SetGalleryPath((gallery.Path() / "file" / "zorv").string());
   ZorvShareContral* panel = MakePanel(2);
   Shoot(panel);
-  EXPECT_TRUE(panel->Obj_Share->activeSelf());
+  ASSERT_TRUE(panel->Obj_ShareDetailPage->activeSelf());
+  photo::toastsShown.clear();
+  const std::size_t sent = channel->shareDevice.commands.size();
+  panel->ShareCurrenScreenShotDouyin();
+  Step(2);
   EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"Sharefail_Tips"});
   EXPECT_TRUE(panel->path.empty());
+  EXPECT_EQ(channel->shareDevice.commands.size(), sent) << "no share of a picture that is not there";
 }
 
 TEST_F(ShareTest, TheHooksRunOnceAndClosingAlwaysRestoresTheRankingsReturnButton) {

@@ -110,8 +110,13 @@ int ZorvARFrontCamera::GetfrontCamerIndex() {
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (cameras[i].isFrontFacing) return static_cast<int>(i);
   }
-  // A warning, not an error: this platform has no camera, and every opening says so.
-  engine::Log::Warning("No PlayingCamera Found!!!");
+  // A device with cameras but none to the front is worth a warning; a platform that has no camera
+  // at all (the desktop) says so on every opening, which is no fault.
+  if (cameras.empty()) {
+    engine::Log::Info("No PlayingCamera Found!!!");
+  } else {
+    engine::Log::Warning("No PlayingCamera Found!!!");
+  }
   return -1;
 }
 

@@ -119,10 +119,13 @@ void ZorvShareContral::ShowShareDetail() {
     ShowDetailFunction = nullptr;
     hook();
   }
+  // The page is taken now, as it shows; it becomes the player's picture only once she saves or
+  // shares it, so until then it waits in the process's scratch folder.
   picName = photo::TickFileName();
-  const std::string readAddr = engine::Application::persistentDataPath() + "/" + picName;
-  engine::ScreenCapture::CaptureScreenshot(picName);
-  StartRoutine("SaveReusltPagePhoto", SaveReusltPagePhoto(readAddr));
+  path.clear();
+  shot = engine::Application::temporaryCachePath() + "/" + picName;
+  engine::ScreenCapture::CaptureScreenshot(shot);
+  StartRoutine("SaveReusltPagePhoto", SaveReusltPagePhoto(shot));
 }
 
 std::string ZorvShareContral::CopyTarget(const std::string& persistentPath, const std::string& picName) {
@@ -137,27 +140,32 @@ engine::Routine ZorvShareContral::SaveReusltPagePhoto(std::string readAddr) {
     return engine::Files::Exists(readAddr) ||
            engine::Time::realtimeSinceStartupAsDouble() - start > kScreenshotWaitSeconds;
   });
-  path.clear();
   engine::Log::Info("readAddr=====" + readAddr);
-  const std::vector<std::uint8_t> bytes = photo::ReadPng(readAddr);
-  const std::string target = CopyTarget(engine::Application::persistentDataPath(), picName);
-  std::string error;
-  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  bool copied = false;
-  if (bytes.empty()) {
-    engine::Log::Warning("ZorvShareContral: no readable screenshot at " + readAddr + "; nothing is copied");
-  } else if (!engine::Files::CreateDirectory(folder, &error) || !engine::Files::WriteAllBytes(target, bytes, &error)) {
-    engine::Log::Warning("ZorvShareContral: the copy " + target + " cannot be written: " + error);
-  } else {
-    copied = true;
-  }
-  if (!copied) {
+  if (photo::ReadPng(readAddr).empty()) {
+    engine::Log::Warning("ZorvShareContral: no readable screenshot at " + readAddr + "; nothing is shared");
     photo::Toast("Sharefail_Tips");
     shouldShowShareDetail(false);
     co_return;
   }
-  path = target;
   shouldShowShareDetail(true);
+}
+
+bool ZorvShareContral::KeepPicture() {
+  if (!path.empty()) return true;
+  const std::vector<std::uint8_t> bytes = photo::ReadPng(shot);
+  const std::string target = CopyTarget(engine::Application::persistentDataPath(), picName);
+  std::string error;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (bytes.empty()) {
+    engine::Log::Warning("ZorvShareContral: no readable screenshot at " + shot + "; nothing is copied");
+  } else if (!engine::Files::CreateDirectory(folder, &error) || !engine::Files::WriteAllBytes(target, bytes, &error)) {
+    engine::Log::Warning("ZorvShareContral: the copy " + target + " cannot be written: " + error);
+  } else {
+    path = target;
+    return true;
+  }
+  photo::Toast("Sharefail_Tips");
+  return false;
 }
 
 void ZorvShareContral::shouldShowShareDetail(bool _needshow) {
@@ -186,6 +194,7 @@ void ZorvShareContral::UpdateFlurryWhereShare() {
 }
 
 void ZorvShareContral::ClickSave() {
+  if (!KeepPicture()) return;
   ZorvSavePhotoShare* command = Command();
   command->SavePhotoCallBack = [this] { savephotoSuccesscallback(); };
   command->FailPhotoCallBack = [this] { savephotoFailcallback(); };
@@ -194,6 +203,7 @@ void ZorvShareContral::ClickSave() {
 }
 
 void ZorvShareContral::ShareCurrenScreenShotWechat() {
+  if (!KeepPicture()) return;
   Command()->ShareWechat(path, [this] { NotInstalledWechatCallback(); }, [this] { savephotoSuccesscallback(); },
                          [this] { savephotoFailcallback(); });
   photo::Click("Share_WeChat");
@@ -201,6 +211,7 @@ void ZorvShareContral::ShareCurrenScreenShotWechat() {
 }
 
 void ZorvShareContral::ShareCurrenScreenShotDouyin() {
+  if (!KeepPicture()) return;
   ZorvSavePhotoShare* command = Command();
   command->SavePhotoCallBack = [this] { SharePhotoSuccessCallBack(); };
   command->FailPhotoCallBack = [this] { SharePhotoFailCallBack(); };
@@ -210,6 +221,7 @@ void ZorvShareContral::ShareCurrenScreenShotDouyin() {
 }
 
 void ZorvShareContral::ShareCurrenScreenShotINS() {
+  if (!KeepPicture()) return;
   Command()->ShareINS(path, [this] { NotInstalledINSCallback(); }, [this] { savephotoSuccesscallback(); },
                       [this] { savephotoFailcallback(); });
   photo::Click("Share_Ins");
@@ -217,12 +229,14 @@ void ZorvShareContral::ShareCurrenScreenShotINS() {
 }
 
 void ZorvShareContral::ShareCurrenScreenShotFB() {
+  if (!KeepPicture()) return;
   Command()->ShareFB(path, nullptr, nullptr, nullptr);
   photo::Click("Share_FaceBook");
   UpdateFlurryWhereShare();
 }
 
 void ZorvShareContral::ShareCurrenScreenShotTwitter() {
+  if (!KeepPicture()) return;
   ZorvSavePhotoShare* command = Command();
   command->SavePhotoCallBack = nullptr;
   command->FailPhotoCallBack = nullptr;

@@ -1,13 +1,15 @@
 // ZorvShareContral: the share panel of the result, ranking and weapon-intro pages. Its share
-// button shows the QR code over the page, takes a screenshot of the page and copies it to the
-// player's gallery; then the detail page offers save and one button per share target, each of
-// which hands the copy to the share command (ZorvSavePhotoShare). A hint shows the gold-ticket
+// button shows the QR code over the page and takes a screenshot of the page (kept in the
+// process's scratch folder); then the detail page offers save and one button per share target,
+// each of which copies the picture to the player's gallery first (once) and hands the copy to the
+// share command (ZorvSavePhotoShare). Opening the panel alone writes no picture of the player's. A hint shows the gold-ticket
 // icon with "+1" while today's share reward is still to be earned.
 //
 // States: entry (the share entry shown), capturing (the QR code shown while the screenshot is
 // taken) and detail (the detail page). The screenshot is waited for at most 2 s of real time, so
-// a paused game cannot hold the panel; with no readable picture by then, or a gallery it cannot
-// write, nothing is copied and the entry state comes back with "Sharefail_Tips". The copy goes to
+// a paused game cannot hold the panel; with no readable picture by then nothing is offered and the
+// entry state comes back with "Sharefail_Tips"; a gallery it cannot write fails the save or share
+// with the same toast. The copy goes to
 // the gallery folder (engine::Application::galleryPath); on a device whose data folder lies under
 // "Android" it goes to that storage's "/DCIM/Camera/" (the doubled separator kept). Copies stay.
 //
@@ -82,11 +84,16 @@ class ZorvShareContral : public engine::ComponentOf<ZorvShareContral> {
   std::function<void()> ShowDetailFunction;
   std::function<void()> CloseDetailFunction;
   std::string picName;
+  // path: the gallery copy, once saved or shared; shot: the screenshot waiting for that.
   std::string path;
+  std::string shot;
   engine::Ref<ZorvSavePhotoShare> ZorvSavePhotoShareFuction;
   int WhereShare = 0;
 
  private:
   engine::Routine SaveReusltPagePhoto(std::string readAddr);
+  // KeepPicture: the screenshot copied to the gallery (once); false, with the fail toast, when it
+  // cannot be.
+  bool KeepPicture();
   void HintGroup(bool shown);
 };

@@ -402,8 +402,11 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
 }
 
 TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(5.0f), "05:00");
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(4.5f), "04:30");
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(5.0f), "00:05");
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(4.5f), "00:05") << "the second under way counts whole";
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(3.77f), "00:04");
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(0.0f), "00:00");
+  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(75.0f), "01:15");
   VwDialogs4BattleRebrith* dialog = Death();
   ASSERT_NE(dialog, nullptr);
   Seconds(4.0f);
@@ -547,9 +550,9 @@ TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHi
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->buttonsShown());
   engine::Transform* at = page->page()->transform();
-  // Level 3 needs 450; the row of level 4 (700) is beyond the cap and not shown.
+  // Level 3 needs 150; the row of level 4 (200) is beyond the cap and not shown.
   const std::string expText = at->Find("3/5")->gameObject()->GetComponent<engine::Label>()->text();
-  EXPECT_TRUE(expText.ends_with("450 / 450")) << expText;
+  EXPECT_TRUE(expText.ends_with("150 / 150")) << expText;
   EXPECT_EQ(at->Find("3/6")->gameObject()->GetComponent<engine::Label>()->text(), "0");
   EXPECT_EQ(seen->role.level, 3);
   EXPECT_TRUE(at->Find("16/0/1")->gameObject()->activeSelf());
@@ -766,14 +769,14 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   ASSERT_NE(heroine, nullptr);
   RoleRecord& role = store->role;
   role.level = 1;
-  role.exp = 200;
-  // Level 2 needs 250: 50 more fills the bar but is no level-up.
+  role.exp = 50;
+  // Level 2 needs 100: 50 more fills the bar but is no level-up.
   ResultPage* page = ResultOf(500);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(page->experience(), 50);
   EXPECT_EQ(role.level, 1);
-  EXPECT_EQ(role.exp, 250);
+  EXPECT_EQ(role.exp, 100);
   auto* score = page->page()->transform()->GetChild(1)->GetChild(1)->gameObject()->GetComponent<engine::Label>();
   EXPECT_EQ(score->text(), "500");
   // The heroine's model landed in the model holder, drawn by the interface cameras.
@@ -844,6 +847,34 @@ TEST_F(ResultsTest, TheRunsEndShowsThePageThePreloadBuiltHidden) {
   EXPECT_TRUE(owner->page()->activeInHierarchy());
 }
 
+// The level table against a new player's play: ten runs of half the recorded first level's score
+// (2378, a tenth of it as experience) reach the level of every function a level opens, the live
+// events' the last of them; one such run alone is a level-up, not all of them.
+TEST_F(ResultsTest, TenOrdinaryRunsReachTheLevelsThatOpenThePages) {
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  const auto levelAfter = [data](int runs, int experiencePerRun) {
+    int level = 1, exp = 0;
+    for (int run = 0; run < runs; ++run) {
+      exp += experiencePerRun;
+      // A level-up needs more than the next row's experience, as the result page's panel counts.
+      for (const ZorvLevelUpConfiguredData* next = data->GetCharacterLevelUpData(level + 1);
+           next != nullptr && next->level == level + 1 && exp > next->upGradeExp; next = data->GetCharacterLevelUpData(level + 1)) {
+        exp -= next->upGradeExp;
+        ++level;
+      }
+    }
+    return level;
+  };
+  const int ordinary = ResultPage::Experience(2378 / 2, false, 1.0f, 0.0f);
+  const int reached = levelAfter(10, ordinary);
+  for (const char* function : {"s001", "s006", "s008", "s011"}) {
+    const int opensAt = data->GetUnlockSystemFunctionLevel(function);
+    EXPECT_GT(opensAt, 1) << function << " is opened by a level";
+    EXPECT_LE(opensAt, reached) << function << " after ten ordinary runs";
+  }
+  EXPECT_EQ(levelAfter(1, ordinary), 2) << "one ordinary run is one level";
+}
+
 TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   RoleRecord& role = store->role;
   role.level = 1;
@@ -851,8 +882,8 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   Quillon::PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s001", 0, false);
   ASSERT_FALSE(functions->GetFunctionIsOpen("s001"));
-  // 250 + 450 + 700 = 1400 to reach level 4, and 100 more on the bar.
-  ResultPage* page = ResultOf(15000);
+  // 100 + 150 + 200 = 450 to reach level 4, and 100 more on the bar.
+  ResultPage* page = ResultOf(5500);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->buttonsShown());
   EXPECT_EQ(role.level, 4);
@@ -885,12 +916,13 @@ TEST_F(ResultsTest, TheLevelUpUnlockDataFollowTheRoleAndTheRowBeingReached) {
     std::optional<UnlockReward> reward;
     bool callback;
   };
-  // Level 3's row opens "s001" and gives 15 diamonds; level 5's opens "s006".
+  // Level 3's row opens "s001" and gives 15 diamonds; level 4's opens "s006", level 5's "s008".
   const Case cases[] = {
       {2, false, true, "q001", true, UnlockReward{"q001", 15}, true},
       {2, true, true, "q001", true, UnlockReward{"q001", 15}, false},
       {2, false, false, "s001", false, UnlockReward{"b999", 1}, true},
-      {4, false, false, "s006", false, std::nullopt, true},
+      {3, false, false, "s006", false, std::nullopt, true},
+      {4, false, false, "s008", false, std::nullopt, true},
   };
   for (const Case& c : cases) {
     store->role.level = c.level;

@@ -7,6 +7,7 @@
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/DownLoadServer.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
@@ -68,7 +69,11 @@ bool RewardCodeShape(std::string_view code) {
   return true;
 }
 
-void Toast(std::string text) { FreeCoinNeighbours::Shared().ShowToast(std::move(text)); }
+// Toast: the toast with the text of a language key.
+void Toast(std::string_view languageKey) {
+  FreeCoinNeighbours::Shared().ShowToast(
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(languageKey));
+}
 void NetworkProblem() { FreeCoinNeighbours::Shared().ShowNetworkProblem(); }
 
 }  // namespace
@@ -168,7 +173,7 @@ void ZorvCheckCDKEY::Confirm() {
   }
   const std::string typed = CDKEYNum ? CDKEYNum->value() : std::string();
   const std::string_view code = Trim(typed);
-  if (code.empty()) return Toast("好像你忘记填写CDKEY了");
+  if (code.empty()) return Toast("CDKEY_Tips_Empty");
   Send(std::string(code));
 }
 
@@ -205,7 +210,7 @@ void ZorvCheckCDKEY::OnReply(const std::string& body) {
     return NetworkProblem();
   }
   const auto status = reply.find("status");
-  if (status == reply.end()) return Toast("Nerith的世界岂是你的违法圣地");
+  if (status == reply.end()) return Toast("CDKEY_Tips_Refused");
   std::string text;
   if (status->is_string()) text = status->get<std::string>();
   else if (status->is_number_integer()) text = std::to_string(status->get<long long>());
@@ -216,13 +221,13 @@ void ZorvCheckCDKEY::OnReply(const std::string& body) {
       if (content != payload->end() && content->is_string()) GetReward(content->get<std::string>());
     }
   } else if (text == "2") {
-    Toast("用户不存在");
+    Toast("CDKEY_Tips_NoUser");
   } else if (text == "3") {
-    Toast("这个CDKEY不正确哦");
+    Toast("CDKEY_Tips_Wrong");
   } else if (text == "4") {
-    Toast("你已兑换过这个CDKEY");
+    Toast("CDKEY_Tips_Used");
   } else {
-    Toast("Nerith的世界岂是你的违法圣地");
+    Toast("CDKEY_Tips_Refused");
   }
 }
 

@@ -72,12 +72,12 @@ TEST_F(GiftCodeTest, ACodeIsRedeemedOnceAtTheLocalServerAfterTheIdAndAddressAreF
   }
 
   Redeem("ZORVSTART");
-  EXPECT_EQ(LastToast(), "你已兑换过这个CDKEY");
+  EXPECT_EQ(LastToast(), "You have already redeemed this code");
   Redeem("NOSUCHCODE");
-  EXPECT_EQ(LastToast(), "这个CDKEY不正确哦");
+  EXPECT_EQ(LastToast(), "This code is not right");
   const int sent = CountRequests("/Zorv/gateSv", "12");
   Redeem("   ");
-  EXPECT_EQ(LastToast(), "好像你忘记填写CDKEY了");
+  EXPECT_EQ(LastToast(), "Looks like you forgot to enter the code");
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "12"), sent) << "a blank code sends nothing";
   for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.text.find("ZORVSTART"), std::string::npos) << line.text;
 }
@@ -94,7 +94,7 @@ TEST_F(GiftCodeTest, AConfirmWhileOneIsPendingIsIgnored) {
   window->CheckCDKey();
   ASSERT_TRUE(StepUntil([&] { return !popups->toasts.empty(); }));
   Step(30);
-  EXPECT_EQ(popups->toasts, (std::vector<std::string>{"这个CDKEY不正确哦"}));
+  EXPECT_EQ(popups->toasts, (std::vector<std::string>{"This code is not right"}));
   EXPECT_EQ(server.Requests().size(), 1u);
 }
 
@@ -102,11 +102,11 @@ TEST_F(GiftCodeTest, EachStatusAndEveryBrokenReplyEndsInOneMessage) {
   PointGameServerAtLoopback();
   User()->SetZorvUserId("1005");
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"status":2})", "用户不存在"},
-      {R"({"status":"3"})", "这个CDKEY不正确哦"},
-      {R"({"status":"4"})", "你已兑换过这个CDKEY"},
-      {R"({"status":"9"})", "Nerith的世界岂是你的违法圣地"},
-      {R"({"payload":{}})", "Nerith的世界岂是你的违法圣地"},
+      {R"({"status":2})", "This player does not exist"},
+      {R"({"status":"3"})", "This code is not right"},
+      {R"({"status":"4"})", "You have already redeemed this code"},
+      {R"({"status":"9"})", "This code cannot be redeemed here"},
+      {R"({"payload":{}})", "This code cannot be redeemed here"},
   };
   for (const auto& [body, toast] : cases) {
     server.Script("/Zorv/gateSv", Reply::Text(body));

@@ -5,6 +5,7 @@
 #include "services/launch/DownAssetManager.h"
 #include "services/payment/ZorvIosSubscriptionManager.h"
 #include "services/payment/ads/AdTipSfx.h"
+#include "services/payment/device/StoreConfirmSheet.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
 #include "services/scenes/ObjectPreloader.h"
 #include "services/scenes/SwitchSceneLoadingCover.h"
@@ -13,5 +14,6 @@
 void RegisterServicesComponents() {
   engine::ComponentRegistry::RegisterAll<DownAssetManager, ObjectPreloader, SwitchSceneLoadingCover, ZorvUiPreLoader,
                                          ZorvRewardServiceImpl, ZorvIosSubscriptionManager, AdTipSfx, ZorvThirdLogInController,
-                                         ZorvSwichThirdAccount, ZorvBindThirdController, LogOutController>();
+                                         ZorvSwichThirdAccount, ZorvBindThirdController, LogOutController,
+                                         StoreConfirmSheet>();
 }

@@ -94,6 +94,8 @@ struct State {
   std::vector<InputEvent> applied;  // what this frame applied, for the recording
   std::vector<Target> waitingTargets;
   std::unique_ptr<InputBackend> backend;
+  std::string typedQueue;  // typed, for the next frame
+  std::string typed;       // typed before this frame
 
   // The lists get room for more events than a frame brings as the state is made (a reset makes it
   // anew), so that no frame grows them: this frame's and the held ones trade places every frame.
@@ -101,6 +103,8 @@ struct State {
   State() {
     for (std::vector<InputEvent>* list : {&queue, &waiting, &pending, &applied}) list->reserve(kEventsReserved);
     waitingTargets.reserve(kEventsReserved);
+    typedQueue.reserve(kEventsReserved);
+    typed.reserve(kEventsReserved);
   }
 
   InputRecorder recorder;
@@ -261,6 +265,8 @@ void Input::BeginFrame() {
   State& state = TheState();
   NewFrame(state);
 
+  state.typed.clear();
+  state.typed.swap(state.typedQueue);
   state.pending.clear();
   state.pending.swap(state.waiting);
   state.pending.insert(state.pending.end(), state.queue.begin(), state.queue.end());
@@ -293,6 +299,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Inject(const InputEvent& event) { TheState().queue.push_back(event); }
+
+void Input::InjectText(std::string_view text) { TheState().typedQueue.append(text); }
+
+const std::string& Input::inputString() { return TheState().typed; }
 
 void Input::SetBackend(std::unique_ptr<InputBackend> backend) { TheState().backend = std::move(backend); }
 

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/input/InputBackend.h"
@@ -50,6 +51,12 @@ class Input {
   static void Inject(const InputEvent& event);
   // SetBackend: the source of live events; null for none. It is not polled during a replay.
   static void SetBackend(std::unique_ptr<InputBackend> backend);
+  // InjectText: text typed on the device's keyboard (UTF-8, as its layout makes it: capitals,
+  // symbols, composed characters), for the next BeginFrame.
+  static void InjectText(std::string_view text);
+  // inputString: the text typed since the previous frame; empty in most frames. Recordings do not
+  // keep it (a run is steered by keys and touches).
+  static const std::string& inputString();
 
   // touchCount / GetTouch: the touches of this frame in the order their fingers came down;
   // an ended or cancelled touch is listed in its last frame. GetTouch outside the range is a

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,8 @@ struct ApplicationState {
   std::string version = kDefaultVersion;
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string clipboard;
+  Desktop* desktop = nullptr;
+  bool textInput = false;
 };
 
 ApplicationState& TheApplicationState() {
@@ -238,7 +241,35 @@ bool Application::CheckPersistentDataPath(std::string* error) {
 const std::string& Application::version() { return TheApplicationState().version; }
 void Application::SetVersion(std::string version) { TheApplicationState().version = std::move(version); }
 
-void Application::OpenURL(std::string_view url) { Log::Info("Open URL: " + std::string(url)); }
+namespace {
+
+bool IsWebAddress(std::string_view url) {
+  const auto startsWithNoCase = [url](std::string_view head) {
+    if (url.size() <= head.size()) return false;
+    for (std::size_t i = 0; i < head.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(url[i])) != head[i]) return false;
+    }
+    return true;
+  };
+  if (!startsWithNoCase("http://") && !startsWithNoCase("https://")) return false;
+  // A control character or a space is no part of an address a page names.
+  for (const char c : url) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Application::OpenURL(std::string_view url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("Open URL: '" + std::string(url) + "' is no http or https address; not opened");
+    return;
+  }
+  Desktop* desktop = TheApplicationState().desktop;
+  if (desktop != nullptr && desktop->OpenURL(std::string(url))) return;
+  Log::Info("Open URL: " + std::string(url));
+}
 
 void Application::Quit() { Loop::Quit(); }
 bool Application::IsQuitRequested() { return Loop::quitRequested(); }
@@ -248,14 +279,53 @@ void Application::SetInternetReachability(NetworkReachability reachability) {
   TheApplicationState().reachability = reachability;
 }
 
-const std::string& Application::clipboardText() { return TheApplicationState().clipboard; }
-void Application::SetClipboardText(std::string text) { TheApplicationState().clipboard = std::move(text); }
+const std::string& Application::clipboardText() {
+  ApplicationState& state = TheApplicationState();
+  if (state.desktop != nullptr) state.clipboard = state.desktop->ClipboardText();
+  return state.clipboard;
+}
+
+void Application::SetClipboardText(std::string text) {
+  ApplicationState& state = TheApplicationState();
+  if (state.desktop != nullptr) state.desktop->SetClipboardText(text);
+  state.clipboard = std::move(text);
+}
+
+void Application::SetDesktop(Desktop* desktop) {
+  ApplicationState& state = TheApplicationState();
+  state.desktop = desktop;
+  if (desktop == nullptr) return;
+  if (state.textInput) {
+    desktop->StartTextInput();
+  } else {
+    desktop->StopTextInput();
+  }
+}
+
+void Application::SetTextInput(bool wanted) {
+  ApplicationState& state = TheApplicationState();
+  if (state.textInput == wanted) return;
+  state.textInput = wanted;
+  if (state.desktop == nullptr) return;
+  if (wanted) {
+    state.desktop->StartTextInput();
+  } else {
+    state.desktop->StopTextInput();
+  }
+}
+
+bool Application::textInput() { return TheApplicationState().textInput; }
+
+Desktop* Application::desktop() { return TheApplicationState().desktop; }
 
 void Application::Reset() {
   ApplicationState& state = TheApplicationState();
   const int generation = state.persistentGeneration + 1;
+  Desktop* desktop = state.desktop;  // the window's, which outlives a reset
   state = ApplicationState{};
   state.persistentGeneration = generation;
+  state.desktop = desktop;
+  if (desktop != nullptr) desktop->StopTextInput();
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // The running application as the game sees it: its directories, its version, the quit request,
-// opening a web page, network reachability and the clipboard.
+// opening a web page, network reachability, the clipboard and typed text.
 //
 // The persistent data directory holds everything that must survive a restart (settings store,
 // save files, downloads). Its default follows the XDG rules ($XDG_DATA_HOME/zorv, else
@@ -14,7 +14,7 @@
 //   engine::Application::AddCommandLineOption(app);             // CLI11: honours --data-dir
 //   const std::string save = engine::Application::persistentDataPath() + "/PlayerPrefs1005";
 //   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) ...
-//   engine::Application::OpenURL("https://example.org/privacy");  // logged; no browser here
+//   engine::Application::OpenURL("https://example.org/privacy");  // the desktop's browser, else logged
 #pragma once
 
 #include <string>
@@ -27,6 +27,23 @@ class App;
 namespace engine {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// Desktop: what the desktop a window stands on does for the game. A window installs its own
+// while it is open (Application::SetDesktop); without one (headless, tests) the application
+// keeps the clipboard in the process and logs the addresses it is asked to open.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // OpenURL: hands an http or https address to the desktop's browser; false when it could not.
+  virtual bool OpenURL(const std::string& url) = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // ClipboardText: the desktop's clipboard text, empty when it holds none.
+  virtual std::string ClipboardText() = 0;
+  // StartTextInput / StopTextInput: the desktop sends typed text (its keyboard layout, capitals,
+  // symbols, composed characters) while a text field has the focus.
+  virtual void StartTextInput() = 0;
+  virtual void StopTextInput() = 0;
+};
 
 class Application {
  public:
@@ -73,7 +90,10 @@ class Application {
   static const std::string& version();
   static void SetVersion(std::string version);
 
-  // OpenURL: there is no browser in a headless run; the address is logged so that it is seen.
+  // OpenURL: an http or https address goes to the desktop's browser; without a desktop (or when
+  // it cannot) the address is logged so that it is seen. Any other address (a file, a program,
+  // a scheme some handler would run) is refused with a warning: a page's link never starts
+  // anything but a browser.
   static void OpenURL(std::string_view url);
 
   // Quit: the loop's quit (Loop::Quit): active behaviours get OnApplicationQuit once, and the
@@ -84,9 +104,19 @@ class Application {
   static NetworkReachability internetReachability();
   static void SetInternetReachability(NetworkReachability reachability);
 
-  // Clipboard: in-process only; a headless run has no desktop clipboard to share.
+  // Clipboard: the desktop's while a desktop is installed, else in the process (a headless run
+  // has no desktop clipboard to share).
   static const std::string& clipboardText();
   static void SetClipboardText(std::string text);
+
+  // SetDesktop: the desktop of the open window, or null once it closes. The application does not
+  // own it.
+  static void SetDesktop(Desktop* desktop);
+  // desktop: the open window's desktop, null without one (headless: nobody sits at the device).
+  static Desktop* desktop();
+  // SetTextInput: whether a text field wants typed text now; the desktop is told when it changes.
+  static void SetTextInput(bool wanted);
+  static bool textInput();
 
   // Reset: back to the defaults (paths from the environment again, local network, empty
   // clipboard); the quit request belongs to the loop and ends with a world reset. For tests.

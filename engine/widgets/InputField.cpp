@@ -5,7 +5,7 @@
 
 #include "engine/crypto/Utf8.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputEvent.h"
+#include "engine/platform/Application.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/TouchRouter.h"
 
@@ -69,9 +69,14 @@ void InputField::SetSelection(int from, int to) {
 void InputField::SetSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
+  // The desktop sends typed text only while a field is being edited, so the keys steer the run
+  // without a composition window in the way otherwise.
+  Application::SetTextInput(selected);
   if (selected) caret_ = selectionStart_ = selectionEnd_ = length();
   Show();
 }
+
+void InputField::OnDisable() { SetSelected(false); }
 
 void InputField::Insert(std::string_view text) {
   std::string clean = Utf8::Sanitize(text);
@@ -150,13 +155,15 @@ void InputField::Update() {
   if (Input::GetKeyDown("backspace")) DeleteBackward();
   if (Input::GetKeyDown("left")) SetSelection(caret_ - 1, caret_ - 1);
   if (Input::GetKeyDown("right")) SetSelection(caret_ + 1, caret_ + 1);
-  // The keys the input module names that stand for a character.
-  for (int code = 0; code < kKeyCount; ++code) {
-    const std::string_view key = KeyName(code);
-    const bool character = key == "space" || key.size() == 1;
-    if (!character || !Input::GetKeyDown(key)) continue;
-    Insert(key == "space" ? std::string_view(" ") : key);
+  // Typed text as the keyboard made it; control characters (a tab, a return) are no part of a
+  // one-line value.
+  const std::string& typed = Input::inputString();
+  if (typed.empty()) return;
+  std::string printable;
+  for (const char c : typed) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) printable.push_back(c);
   }
+  Insert(printable);
 }
 
 void InputField::DescribeFields(Fields<InputField>& fields) {

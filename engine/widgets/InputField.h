@@ -1,10 +1,11 @@
 // InputField: an editable text shown by a label, with a caret, a selection, a placeholder,
 // a character limit and change and submit handlers.
 //
-// A field takes keys while it is the selected object (a touch on its collider selects it; a
-// touch elsewhere ends the editing). Typed letters, digits and spaces go in at the caret,
-// replacing the selection; backspace deletes before the caret (or the selection); left and right
-// move the caret. The device keyboard and tests hand whole texts to Insert, and Submit ends an
+// A field takes typed text while it is the selected object (a touch on its collider selects it; a
+// touch elsewhere, or the field switched off, ends the editing), and asks the desktop for text
+// input meanwhile (Application::SetTextInput). The text the keyboard made (Input::inputString:
+// capitals, symbols, composed characters) goes in at the caret, replacing the selection;
+// backspace deletes before the caret (or the selection); left and right move the caret. The device keyboard and tests hand whole texts to Insert, and Submit ends an
 // entry. Positions count characters (code points), not bytes. The label shows the value, or the
 // placeholder while the value is empty and the field is not being edited; the value is shown as
 // plain text, so a player cannot colour it with markup. Change handlers run on every change of
@@ -74,6 +75,7 @@ class InputField : public ComponentOf<InputField> {
 
  protected:
   void Start() override { Init(); }
+  void OnDisable() override;
 
  private:
   void Changed();

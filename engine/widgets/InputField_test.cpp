@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/TouchRouter.h"
 #include "testing/WidgetTest.h"
 
@@ -27,31 +29,40 @@ class InputFieldTest : public WidgetTest {
     Frame(InputEvent::KeyDown(name));
     Frame(InputEvent::KeyUp(name));
   }
+  void Type(std::string_view text) {
+    Input::InjectText(text);
+    Step();
+  }
   std::vector<std::string> changes;
 };
 
-TEST_F(InputFieldTest, ATouchedFieldTakesKeysAtItsCaret) {
+TEST_F(InputFieldTest, ATouchedFieldTakesTypedTextAtItsCaret) {
   InputField* field = MakeField();
   Step();
   EXPECT_EQ(field->label()->text(), "Enter a name");
+  EXPECT_FALSE(Application::textInput());
   Touch({320, 568});
   EXPECT_TRUE(field->isSelected());
+  EXPECT_TRUE(Application::textInput()) << "the desktop is asked for typed text while the field is edited";
   EXPECT_EQ(field->label()->text(), "");
-  Key("a");
-  Key("c");
+  Type("W");
+  Type("2");
   Key("left");
-  Key("b");
-  Key("space");
-  EXPECT_EQ(field->value(), "ab c");
+  Type("I!");
+  Key("a");  // a key alone is no text: the desktop sends the text it makes
+  EXPECT_EQ(field->value(), "WI!2");
+  EXPECT_EQ(field->label()->text(), "WI!2") << "the field shows what is typed";
   EXPECT_EQ(field->caret(), 3);
   Key("backspace");
-  EXPECT_EQ(field->value(), "abc");
-  EXPECT_EQ(changes, (std::vector<std::string>{"a", "ac", "abc", "ab c", "abc"}));
+  Type("\t\n");  // control characters are no part of the value
+  EXPECT_EQ(field->value(), "WI2");
+  EXPECT_EQ(changes, (std::vector<std::string>{"W", "W2", "WI!2", "WI2"}));
 
   Touch({20, 20});  // elsewhere
   EXPECT_FALSE(field->isSelected());
-  Key("z");
-  EXPECT_EQ(field->value(), "abc");
+  EXPECT_FALSE(Application::textInput());
+  Type("z");
+  EXPECT_EQ(field->value(), "WI2");
   field->SetValue("");
   EXPECT_EQ(field->label()->text(), "Enter a name");
 }

@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/CallbackList.h"
@@ -235,6 +237,31 @@ GameObject* TouchRouter::Raycast(Vector2 screenPoint) {
     if (GameObject* hit = CastThrough(camera, screenPoint)) return hit;
   }
   return nullptr;
+}
+
+std::optional<Vector2> TouchRouter::PressPointOf(const GameObject& object) {
+  const Transform* root = object.transform()->root();
+  const WidgetCamera* camera = nullptr;
+  for (const WidgetCamera* each : WidgetSystem::cameras()) {
+    if (each->transform()->root() == root) {
+      camera = each;
+      break;
+    }
+  }
+  if (camera == nullptr) return std::nullopt;
+  Vector3 middle = object.transform()->position();
+  if (const auto* box = object.GetComponent<BoxCollider>()) middle = object.transform()->TransformPoint(box->center());
+  const Vector3 onScreen = camera->WorldToScreenPoint(middle);
+  const Vector2 point{onScreen.x, onScreen.y};
+  if (point.x < 0.0f || point.y < 0.0f || point.x >= static_cast<float>(Screen::width()) ||
+      point.y >= static_cast<float>(Screen::height())) {
+    return std::nullopt;
+  }
+  const GameObject* hit = Raycast(point);
+  for (const Transform* at = hit != nullptr ? hit->transform() : nullptr; at != nullptr; at = at->parent()) {
+    if (at == object.transform()) return point;
+  }
+  return std::nullopt;
 }
 
 bool TouchRouter::backKeyDown() { return R().backKeyDown; }

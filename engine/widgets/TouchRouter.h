@@ -20,6 +20,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/GameObject.h"
@@ -66,6 +67,10 @@ class TouchRouter {
 
   // Raycast: the topmost object under a screen point, or null.
   static GameObject* Raycast(Vector2 screenPoint);
+  // PressPointOf: the screen point at the middle of what takes `object`'s presses (its box, else
+  // its own place) when a press there would reach it or a child of it now; nothing when it lies
+  // off the screen, is covered, or no widget camera of its root sees it.
+  static std::optional<Vector2> PressPointOf(const GameObject& object);
 
   // backKeyDown: the device back key went down this frame; listeners run when it does.
   static bool backKeyDown();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -230,6 +231,57 @@ void CollectBackdropsWithoutAWidget(const Json& object, const std::string& path,
 TEST(ShippedTemplates, AnObjectThatTakesPressesKeepsAWidgetAtItsBackdropsDepth) {
   for (const std::string& path : ShippedPaths(&CollectBackdropsWithoutAWidget))
     ADD_FAILURE() << path << " takes presses without a widget at its backdrop's depth: its own buttons lie under its box";
+}
+
+// Content: the shipped atlases by name, each with the sprites it holds.
+std::map<std::string, std::set<std::string>> ShippedAtlases() {
+  const char* source = std::getenv("ZORV_SOURCE_DIR");
+  const std::filesystem::path atlases = std::filesystem::path(source != nullptr ? source : ".") / "content" / "atlases";
+  std::map<std::string, std::set<std::string>> found;
+  if (!std::filesystem::is_directory(atlases)) return found;
+  for (const auto& file : std::filesystem::directory_iterator(atlases)) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream in(file.path());
+    const JsonParseResult parsed = ParseJsonObject(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!parsed.ok()) continue;
+    std::set<std::string>& sprites = found[parsed.value.value("name", "")];
+    if (const Json* list = JsonMember(parsed.value, "sprites"); list != nullptr && list->is_array()) {
+      for (const Json& sprite : *list) sprites.insert(sprite.value("name", ""));
+    }
+  }
+  return found;
+}
+
+// CollectMissingPictures: each sprite whose atlas is not shipped or lacks the sprite it names, and
+// each page slot whose template is not there.
+void CollectMissingPictures(const Json& object, const std::string& path, std::vector<std::string>& found) {
+  static const std::map<std::string, std::set<std::string>> atlases = ShippedAtlases();
+  const char* source = std::getenv("ZORV_SOURCE_DIR");
+  const std::filesystem::path templates = std::filesystem::path(source != nullptr ? source : ".") / "content" / "templates";
+  if (const Json* components = JsonMember(object, "components"); components != nullptr && components->is_array()) {
+    for (const Json& component : *components) {
+      const Json* fields = JsonMember(component, "fields");
+      if (fields == nullptr || !fields->is_object()) continue;
+      const std::string type = component.value("type", "");
+      if (type == "AtlasSprite") {
+        const std::string atlas = fields->value("atlas", "");
+        const std::string sprite = fields->value("spriteName", "");
+        const auto named = atlases.find(atlas);
+        if (named == atlases.end()) found.push_back(path + ": no atlas \"" + atlas + "\"");
+        else if (!sprite.empty() && !named->second.contains(sprite)) found.push_back(path + ": atlas " + atlas + " has no \"" + sprite + "\"");
+      } else if (type == "PageSlot") {
+        const std::string page = fields->value("page", "");
+        if (!std::filesystem::exists(templates / (page + ".json"))) found.push_back(path + ": no template \"" + page + "\"");
+      }
+    }
+  }
+  if (const Json* children = JsonMember(object, "children"); children != nullptr && children->is_array())
+    for (const Json& child : *children) CollectMissingPictures(child, path + "/" + child.value("name", ""), found);
+}
+
+TEST(ShippedTemplates, EverySpriteAndPageATemplateNamesIsShipped) {
+  ASSERT_FALSE(ShippedAtlases().empty());
+  for (const std::string& missing : ShippedPaths(&CollectMissingPictures)) ADD_FAILURE() << missing;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputBackend.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
@@ -58,6 +59,39 @@ std::string SdlError() {
   const char* error = SDL_GetError();
   return error != nullptr && *error != '\0' ? error : "no reason given";
 }
+
+// Setting ZORV_OPEN_URL (text, environment; default: unset): "log" keeps the addresses the game
+// opens in its log instead of handing them to the desktop's browser, for runs on a virtual
+// display where nobody looks at a browser.
+constexpr const char* kOpenUrlSetting = "ZORV_OPEN_URL";
+
+// SdlDesktop: the desktop of the window's display, through SDL.
+class SdlDesktop final : public Desktop {
+ public:
+  bool OpenURL(const std::string& url) override {
+    const char* setting = std::getenv(kOpenUrlSetting);
+    if (setting != nullptr && std::string_view(setting) == "log") return false;
+    if (SDL_OpenURL(url.c_str()) == 0) {
+      Log::Info("Open URL: " + url + " (the desktop's browser)");
+      return true;
+    }
+    Log::Warning("Open URL: the desktop could not open " + url + " (" + SdlError() + ")");
+    return false;
+  }
+  void SetClipboardText(const std::string& text) override {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Window: the clipboard was not set (" + SdlError() + ")");
+  }
+  std::string ClipboardText() override {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text != nullptr ? text : "";
+    SDL_free(text);
+    return copy;
+  }
+  void StartTextInput() override { SDL_StartTextInput(); }
+  void StopTextInput() override { SDL_StopTextInput(); }
+};
+
+SdlDesktop theDesktop;
 
 }  // namespace
 
@@ -134,13 +168,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
   Input::SetBackend(std::make_unique<WindowInput>(window->queue_));
   KeepInputAcrossWorldResets();
   openQueue = &window->queue_;
+  Application::SetDesktop(&theDesktop);
   window->FollowSize();
   window->lastPresent_ = std::chrono::steady_clock::now();
   return window;
 }
 
 Window::~Window() {
-  if (openQueue == &queue_) openQueue = nullptr;
+  if (openQueue == &queue_) {
+    openQueue = nullptr;
+    Application::SetDesktop(nullptr);
+  }
   if (queue_) Input::SetBackend(nullptr);
   if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -223,6 +261,24 @@ bool Window::PushKey(std::string_view key, bool down) {
   return true;
 }
 
+void Window::PushText(std::string_view text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  event.text.timestamp = SDL_GetTicks();
+  event.text.windowID = SDL_GetWindowID(window_);
+  // The desktop sends text in pieces of at most 31 bytes, never splitting a character.
+  const std::size_t room = sizeof(event.text.text) - 1;
+  while (!text.empty()) {
+    std::size_t length = std::min(room, text.size());
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    if (length == 0) return;  // no whole character fits: not text
+    std::fill(std::begin(event.text.text), std::end(event.text.text), '\0');
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), event.text.text);
+    if (SDL_PushEvent(&event) < 0) Log::Warning("Window: typed text could not be queued (" + SdlError() + ")");
+    text.remove_prefix(length);
+  }
+}
+
 void Window::PushClose() {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
@@ -240,6 +296,10 @@ void Window::PumpEvents() {
     if (event.type == SDL_QUIT) {
       if (!closeRequested_) Loop::Quit();
       closeRequested_ = true;
+      continue;
+    }
+    if (event.type == SDL_TEXTINPUT) {
+      Input::InjectText(event.text.text);
       continue;
     }
     if (event.type != SDL_WINDOWEVENT) {

@@ -78,6 +78,9 @@ class Window {
   // PushKey: a press (`down`) or release of the key the engine names `key` ("left", "space",
   // "a"...), put into the desktop's event queue the same way; false for a name no key has.
   bool PushKey(std::string_view key, bool down);
+  // PushText: `text` typed on the desktop's keyboard (its text input events), queued the same way;
+  // the game reads it as typed whether or not a text field asked for it.
+  void PushText(std::string_view text);
   // PushClose: the desktop's close button pressed on the window (the next PumpEvents asks the
   // loop to quit).
   void PushClose();

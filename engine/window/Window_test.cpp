@@ -14,6 +14,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDrawer.h"
@@ -176,6 +177,35 @@ TEST_F(WindowTest, APushedKeyAndClosingComeBackAsTheDesktopsOwn) {
   window->PumpEvents();
   EXPECT_TRUE(window->closeRequested());
   EXPECT_TRUE(Loop::quitRequested());
+}
+
+// Typed text arrives as the desktop made it, capitals, symbols and all, and in one frame however
+// many pieces it came in; the clipboard and the browser are the desktop's while the window is open.
+TEST_F(WindowTest, TypedTextTheClipboardAndLinksAreTheDesktops) {
+  window->PushText("WINTER2023 \xC3\xA4!-");
+  window->PushText("0123456789012345678901234567890123456789");  // more than one of the desktop's pieces
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "WINTER2023 \xC3\xA4!-0123456789012345678901234567890123456789");
+  window->PumpEvents();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::inputString(), "") << "text is read in the frame it was typed";
+
+  Application::SetClipboardText("ID 1234567");
+  char* desktops = SDL_GetClipboardText();
+  EXPECT_STREQ(desktops, "ID 1234567");
+  SDL_free(desktops);
+  ASSERT_EQ(SDL_SetClipboardText("copied elsewhere"), 0);
+  EXPECT_EQ(Application::clipboardText(), "copied elsewhere");
+
+  // A virtual display has no browser to show; the setting keeps the address in the log.
+  ::setenv("ZORV_OPEN_URL", "log", 1);
+  LogCapture log;
+  Application::OpenURL("https://example.invalid/zorv");
+  Application::OpenURL("file:///etc/passwd");
+  ::unsetenv("ZORV_OPEN_URL");
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Open URL: https://example.invalid/zorv"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'file:///etc/passwd' is no http or https address; not opened"));
 }
 
 TEST_F(WindowTest, WhatTheWindowFedIsRecordedAndReplaysTheSame) {

@@ -44,6 +44,16 @@ engine::Transform* ChildOf(engine::Transform* at, int index) {
   return at != nullptr && index >= 0 && index < at->childCount() ? at->GetChild(index) : nullptr;
 }
 
+// InRunTaskPanel: the in-run task panel a task highlight moved. The run's HUD page keeps it as
+// LevelTaskPanel/ActiveArea while the overlay sits in its own slot beside the HUD; an overlay
+// placed under a page of the HUD's shape finds it as that page's second child's first child.
+engine::Transform* InRunTaskPanel(engine::Transform* page) {
+  if (engine::GameObject* hudPanel = engine::GameObject::Find("LevelTaskPanel")) {
+    if (engine::Transform* area = hudPanel->transform()->Find("ActiveArea")) return area;
+  }
+  return ChildOf(ChildOf(page, 1), 0);
+}
+
 std::string TextOf(Notification* notification, std::string_view key) {
   if (notification == nullptr) return {};
   if (const auto* text = notification->Find<std::string>(key)) return *text;
@@ -393,8 +403,7 @@ void NewbieGuideUIManager::CloseAllConversation() {
   }
   if (InRunScene() && isTaskGuide) {
     isTaskGuide = false;
-    engine::Transform* page = transform()->parent();
-    engine::Transform* panel = ChildOf(ChildOf(page, 1), 0);
+    engine::Transform* panel = InRunTaskPanel(transform()->parent());
     if (panel == nullptr) {
       engine::Log::Warning("guide overlay: the in-run task panel is missing; its place is not restored", this);
       return;

@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/tables/ZorvReward.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "engine/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
@@ -37,6 +39,11 @@
 using Names = ZorVNotificationConstant;
 
 namespace {
+
+// Text: the text of a language key in the player's language.
+std::string Text(std::string_view key) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key);
+}
 
 GameStatisticsService& RealNameWindowsStatistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
@@ -148,7 +155,7 @@ void ZorvFanchengmiWindow::Notice(std::string info, std::string button, void (Zo
 ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLeftTimes(int canPlayTime) {
   ZorvFanchengmiWindow* window = Window();
   if (window != nullptr) {
-    window->Notice("根据国家相关法律规定\n\n您今日的游戏时长即将尽\n还剩" + std::to_string(canPlayTime) + "M\n\n好好珍惜吧！", "确定",
+    window->Notice(engine::Format(Text("RealName_Notice_TimeAlmostUp"), canPlayTime), Text("RealName_Button_OK"),
                    &ZorvFanchengmiWindow::CloseWindows);
   }
   return window;
@@ -157,7 +164,7 @@ ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLeftTimes(int canPlayTime) {
 ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowTimesUp() {
   ZorvFanchengmiWindow* window = Window();
   if (window != nullptr) {
-    window->Notice("根据国家相关法律规定\n\n您今日的游戏时长已用尽\n\n好好学习，不要熬夜\n明天见！勿念！", "退出",
+    window->Notice(Text("RealName_Notice_TimeUp"), Text("RealName_Button_Exit"),
                    &ZorvFanchengmiWindow::QuiteGame);
   }
   return window;
@@ -166,7 +173,7 @@ ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowTimesUp() {
 ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLimitTime() {
   ZorvFanchengmiWindow* window = Window();
   if (window != nullptr) {
-    window->Notice("根据国家相关法律规定\n\n每日22:00至次日8:00\n未成年人不可登录游戏\n好好学习，不要熬夜\n明天见！勿念！", "退出",
+    window->Notice(Text("RealName_Notice_Night"), Text("RealName_Button_Exit"),
                    &ZorvFanchengmiWindow::QuiteGame);
   }
   return window;
@@ -176,8 +183,7 @@ ZorvFanchengmiWindow* ZorvFanchengmiWindow::ShowLimintChongzhi(std::function<voi
   ZorvFanchengmiWindow* window = Window();
   if (window != nullptr) {
     window->RealNameCB = std::move(callback);
-    window->Notice("根据国家相关法律规定\n8周岁以上未满16周岁的用户\n单次充值金额不得超过50元人民币\n每月充值金额累计不得超过200元人民币",
-                   "前往实名", &ZorvFanchengmiWindow::ShowRealName);
+    window->Notice(Text("RealName_Notice_PayLimit"), Text("RealName_Button_Verify"), &ZorvFanchengmiWindow::ShowRealName);
   }
   return window;
 }
@@ -279,7 +285,7 @@ void ZorvRealNameTipsWindows::Answered(bool verified, std::function<void()> notV
   if (!verified) {
     if (notVerified) notVerified();
   } else if (RealNameWindowsStatistics().GetAccountIsRealName()) {
-    Toast("已认证，请勿重复认证");
+    Toast(Text("RealName_Tips_AlreadyVerified"));
   } else {
     GetReward();
   }
@@ -289,7 +295,7 @@ void ZorvRealNameTipsWindows::xiaomiRealName() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
   XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Add([self] {
     if (!self) return;
-    self->Answered(Verified(), [self] { self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+    self->Answered(Verified(), [self] { self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
   });
   XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Add([self](const std::string& message) {
     if (self) self->ShowRealNameFail(message, 100);
@@ -304,7 +310,7 @@ void ZorvRealNameTipsWindows::OppoRealName() {
       [self] {
         if (!self) return;
         self->Answered(SDKOppoAccountManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
       },
       [self](const std::string& message) {
         if (self) self->ShowRealNameFail(message, 100);
@@ -319,7 +325,7 @@ void ZorvRealNameTipsWindows::VivoRealName() {
       [self] {
         if (!self) return;
         self->Answered(SDKvivoAccountManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
       },
       [self] {
         if (self) self->ShowRealNameFail("Erro", 100);
@@ -362,7 +368,7 @@ void ZorvRealNameTipsWindows::BilibiliRealName() {
       [self] {
         if (!self) return;
         self->Answered(BSGSDKManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail("未认证，请先到游戏中心实名认证", 100); });
+                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
       },
       [self](const std::string& message) {
         if (self) self->ShowRealNameFail(message, 100);
@@ -389,14 +395,14 @@ void ZorvRealNameTipsWindows::AccountRealNameCallBack() {
 
 void ZorvRealNameTipsWindows::ShowRealNameFail(std::string msgErro, int /*erronumber*/) {
   // Every error number fails, -1 too: only a verified answer pays.
-  Toast("认证失败,请重试\n原因:" + msgErro);
+  Toast(engine::Format(Text("RealName_Tips_VerifyFailed"), msgErro));
   RunOnce(RealNameFailCallBack);
 }
 
 void ZorvRealNameTipsWindows::GetReward() {
   GameStatisticsService& stats = RealNameWindowsStatistics();
   if (stats.GetAccountIsRealName()) {
-    Toast("已认证，请勿重复认证");
+    Toast(Text("RealName_Tips_AlreadyVerified"));
     return;
   }
   stats.SetAccountIsRealName(true);
@@ -445,7 +451,7 @@ void ZorvRealNameWindows::RefreshGobjRealNameTips() {
 }
 
 void ZorvRealNameWindows::ShowGetRealNameInfoFail(std::string message) {
-  lastToast = "获取认证失败,请重试\n原因:" + message;
+  lastToast = engine::Format(Text("RealName_Tips_FetchFailed"), message);
   ++toasts;
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(lastToast);
 }

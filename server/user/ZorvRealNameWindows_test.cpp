@@ -104,7 +104,7 @@ TEST_F(RealNameTest, TheFirstVerificationPaysTheWeaponOr5888CoinsOnceAndASecondT
   window->ShowTipsWindows(nullptr, nullptr);
   window->ShowRealName();
   ASSERT_TRUE(StepUntil([this] { return !window->lastToast.empty(); }));
-  EXPECT_EQ(window->lastToast, "已认证，请勿重复认证");
+  EXPECT_EQ(window->lastToast, "You are verified already");
   EXPECT_EQ(Coins(), coinsBefore);
 }
 
@@ -144,7 +144,7 @@ TEST_F(RealNameTest, ThePublishersAccountAnswersRunTheActionsRegisteredBeforeThe
   EXPECT_EQ(failed, 0) << "the answer is raised a frame later";
   Step();
   EXPECT_EQ(failed, 1);
-  EXPECT_EQ(window->lastToast, "认证失败,请重试\n原因:refused");
+  EXPECT_EQ(window->lastToast, "The verification failed, please try again\nReason: refused");
   window->AccountRealNameCallBack();
   Account()->BytesRealNameVerifiedSuccess();
   Account()->BytesRealNameVerifiedSuccess();
@@ -189,7 +189,7 @@ TEST_F(RealNameTest, TheOppoAndVivoAnswersPayOnceTheChannelIsSignedIn) {
     (window->*channel.ask)();
     Step(2);
     EXPECT_EQ(failed, 1);
-    EXPECT_EQ(window->lastToast, std::string("认证失败,请重试\n原因:") + channel.refusal);
+    EXPECT_EQ(window->lastToast, std::string("The verification failed, please try again\nReason: ") + channel.refusal);
     EXPECT_FALSE(Stats().GetAccountIsRealName());
     channel.logIn();
     Step(2);
@@ -209,14 +209,14 @@ TEST_F(RealNameTest, AnErrorNumberOfMinusOneIsAFailureThatPaysNothing) {
   window->ShowRealNameFail("cancelled", -1);
   EXPECT_FALSE(Stats().GetAccountIsRealName());
   EXPECT_EQ(failed, 1) << "the caller's failure action runs once";
-  EXPECT_EQ(window->lastToast, "认证失败,请重试\n原因:cancelled");
+  EXPECT_EQ(window->lastToast, "The verification failed, please try again\nReason: cancelled");
 }
 
 TEST_F(RealNameTest, TheMinorsNoticesShowTheirTextsAndTheTopUpNoticeHandsBackAnEmptyText) {
   ZorvFanchengmiWindow* window = ZorvFanchengmiWindow::ShowLeftTimes(12);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->LabInfo);
-  EXPECT_EQ(window->LabInfo->text(), "根据国家相关法律规定\n\n您今日的游戏时长即将尽\n还剩12M\n\n好好珍惜吧！");
+  EXPECT_EQ(window->LabInfo->text(), "By law, your play time for today\nis almost up:\n12 min left.\n\nMake the most of it!");
   std::string told = "none";
   ZorvFanchengmiWindow::ShowLimintChongzhi([&](std::string text) { told = text; });
   window->RealNameCallBack();
@@ -237,7 +237,7 @@ TEST_F(RealNameTest, WithAHubTheMinorsNoticesShareOnePageItHoldsUntilItClosesIts
   ZorvFanchengmiWindow* next = ZorvFanchengmiWindow::ShowLeftTimes(5);
   ASSERT_NE(next, nullptr) << "a closed notice is built again, not a dangling one reused";
   EXPECT_TRUE(next->gameObject()->activeSelf());
-  EXPECT_NE(next->LabInfo->text().find("5M"), std::string::npos);
+  EXPECT_NE(next->LabInfo->text().find("5 min left"), std::string::npos);
 }
 
 // The entry asks the Xiaomi channel on each showing. With no device plug-in there is no channel:
@@ -280,7 +280,7 @@ TEST_F(RealNameTest, TheEntryTellsOfAFailedQueryOnlyWhenAChannelAnsweredOne) {
     }
     EXPECT_EQ(entry->toasts, c.toasts) << c.name;
     if (c.toasts > 0) {
-      EXPECT_EQ(entry->lastToast, "获取认证失败,请重试\n原因:") << c.name << ": a reply that is not JSON fails";
+      EXPECT_EQ(entry->lastToast, "The verification could not be read, please try again\nReason: ") << c.name << ": a reply that is not JSON fails";
     }
     EXPECT_EQ(entry->GobjRealNameTips->activeSelf(), c.marker) << c.name;
   }

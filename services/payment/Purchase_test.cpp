@@ -22,11 +22,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "services/payment/EU_Bridge.h"
 #include "services/payment/FeeCharging.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/payment/SDKxiaomiPay.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
+#include "services/payment/device/StoreConfirmSheet.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "services/rewards/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
@@ -181,6 +185,54 @@ TEST_F(PurchaseTest, EachWayAPaymentEndsGivesOneResultAndDeliversOnlyAConfirmedO
     EXPECT_EQ(BuyRecordsOpt::instance().CheckBuyItem(kPower), c.recordKept);
     EXPECT_FALSE(MyButton::isFreeze());
   }
+}
+
+// Before it charges, the store asks on its own sheet with the price: a cancel charges nothing and
+// delivers nothing, a pay delivers once, and with no interface to ask on the purchase is cancelled.
+TEST_F(PurchaseTest, TheStoresSheetShowsThePriceAndChargesOnlyWhatIsPaidOnIt) {
+  device->askBeforePaying = true;
+  engine::GameObject* root = engine::GameObject::Create("UIRoot");
+  root->AddComponent<engine::WidgetRoot>();
+  const auto sheet = [] { return engine::Object::FindObjectOfType<StoreConfirmSheet>(); };
+  const auto ask = [&](Result& result) {
+    (void)BuyRecordsOpt::instance().RemoveBy(kPower, true);
+    Store::Shared().Purchase(
+        kPower, [&result](const std::string& text) { result.successes.push_back(text); },
+        [&result](const std::string& text) { result.failures.push_back(text); }, -1);
+    return StepUntil([&] { return sheet() != nullptr || result.done(); });
+  };
+  const int notices = device->notices;
+
+  Result cancelled;
+  ASSERT_TRUE(ask(cancelled));
+  ASSERT_NE(sheet(), nullptr);
+  engine::Transform* price = sheet()->transform()->Find("Window/Price");
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->gameObject()->GetComponent<engine::Label>()->text(), Device::PriceText(6)) << "the fee table's 600 fen";
+  EXPECT_TRUE(cancelled.successes.empty() && cancelled.failures.empty()) << "the store waits for the answer";
+  sheet()->CloseSheet();
+  EXPECT_TRUE(StepUntil([&] { return cancelled.done(); }));
+  EXPECT_EQ(cancelled.failures, std::vector<std::string>{"IP01"});
+  EXPECT_EQ(device->notices, notices) << "a cancelled sheet took no money";
+  EXPECT_EQ(Delivered(), 0);
+
+  Result paid;
+  ASSERT_TRUE(ask(paid));
+  ASSERT_NE(sheet(), nullptr);
+  sheet()->ConfirmPay();
+  EXPECT_TRUE(StepUntil([&] { return paid.done(); }, std::chrono::seconds(30)));
+  EXPECT_EQ(paid.successes, std::vector<std::string>{"success"});
+  EXPECT_EQ(Delivered(), 1);
+  EXPECT_EQ(device->sheetsPaid, 1);
+  EXPECT_EQ(device->sheetsCancelled, 1);
+
+  engine::Object::DestroyImmediate(root);
+  Result nowhere;
+  ASSERT_TRUE(ask(nowhere));
+  EXPECT_TRUE(StepUntil([&] { return nowhere.done(); }));
+  EXPECT_EQ(nowhere.failures, std::vector<std::string>{"IP01"}) << "no interface to ask on: cancelled";
+  EXPECT_EQ(Delivered(), 1);
+  EXPECT_FALSE(MyButton::isFreeze());
 }
 
 TEST_F(PurchaseTest, APaidOrderCutOffBeforeItsDeliveryIsDeliveredOnceAtTheNextLogin) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
 #include "ui/UiNeighbours.h"
+#include "ui/controls/MyButtonBackKey.h"
 #include "ui/controls/ScrollViewContainer.h"
 
 namespace {
@@ -46,6 +47,8 @@ void MyButton::SetIsFreeze(bool freeze) {
 bool MyButton::Frozen() const { return freezeAll; }
 
 void MyButton::Awake() {
+  // The back key presses buttons, so it listens from the first button of a world on.
+  MyButtonBackKey::Listen();
   iMyButtonStrategyService_ = ZorvServiceFactory::SharedZorvServiceFactory()->GetButtonStrategyService();
   if (onClickName.empty() && !NotChangePicture) {
     engine::Log::Warning("ThisName = '" + gameObject()->name() + "'  :   My Button OnClick No Method!!!!!", this);

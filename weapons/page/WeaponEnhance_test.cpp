@@ -328,7 +328,8 @@ TEST_F(WeaponGuideTest, TheBuyGuideComesFirstAndHoldsTheList) {
   EXPECT_TRUE(page->isGuideBuyWeaponForFreePrice);
   EXPECT_FALSE(page->isGuideUpGradeWeapon) << "only the buy guide runs when both are due";
   EXPECT_TRUE(page->GuideBuyWeaponHiPanelALL->activeSelf());
-  EXPECT_EQ(page->lastSpringTarget, WeaponUiController::kBuyGuideSpringTarget);
+  // The list is brought to the card the guide takes, which the list's scrolling cannot reach now.
+  EXPECT_EQ(page->lastSpringTarget, page->BuyGuideSpringTarget());
   EXPECT_FALSE(page->scrollViewClose->GetComponent<engine::ScrollView>()->enabled());
   EXPECT_FALSE(MyButton::isFreeze()) << "free once the spring has finished";
 }

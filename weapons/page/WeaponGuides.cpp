@@ -69,7 +69,7 @@ void WeaponUiController::ShowBuyWeaponGuide() {
   }
   StopRoutine("SetSpringPanel");
   engine::Ref<WeaponUiController> self = this;
-  SetSpringPanel(kBuyGuideSpringTarget, [self] {
+  SetSpringPanel(BuyGuideSpringTarget(), [self] {
     if (self) self->SetMyButtonNotFreeze();
   });
   WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteBuyWeapon, {"1"});
@@ -82,6 +82,20 @@ void WeaponUiController::ShowBuyWeaponGuide() {
     if (auto* scroll = scrollViewClose->GetComponent<engine::ScrollView>()) scroll->SetEnabled(false);
   }
   SetActive(openButton.Get(), false);
+}
+
+engine::Vector3 WeaponUiController::BuyGuideSpringTarget() {
+  // The list stops scrolling by drag while the guide runs, so it is brought to the row of the
+  // card the guide takes (the first quality-1 coin weapon not owned): a place fixed for one
+  // layout of the list could leave that card out of view and the player with no card to choose.
+  const std::vector<Weapon*>& list = Weapons()->GetSortedAllWeapons();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const WeaponGetWay* way = GetWay(*list[i]);
+    if (list[i]->quality == 1 && !list[i]->isOwned && way != nullptr && way->IsCoin4Get()) {
+      return {kBuyGuideSpringTarget.x, ScrollTargetForRow(static_cast<int>(i) / 2), kBuyGuideSpringTarget.z};
+    }
+  }
+  return kBuyGuideSpringTarget;
 }
 
 void WeaponUiController::ShowUpgradeWeaponGuide() {

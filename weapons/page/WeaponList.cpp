@@ -279,7 +279,8 @@ engine::Routine WeaponUiController::SetSpringPanelRoutine(engine::Vector3 target
   MyButton::SetIsFreeze(true);
   lastSpringTarget = target;
   if (scrollViewClose) engine::PanelSpring::Begin(scrollViewClose.Get(), target, kSpringStrength);
-  co_await engine::WaitForSeconds(0.4f);
+  // Real time: a page opened while the game's clock stands still must not keep every button frozen.
+  co_await engine::WaitForSecondsRealtime(0.4);
   MyButton::SetIsFreeze(false);
   if (done) done();
 }

@@ -153,6 +153,9 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void CloseAllGuide();
   void SetMyButtonNotFreeze();
   static constexpr engine::Vector3 kBuyGuideSpringTarget{148.0f, 1405.0f, 0.0f};
+  // BuyGuideSpringTarget: where the buy guide brings the list: the row of the card it takes, or
+  // kBuyGuideSpringTarget when no weapon is such a card.
+  engine::Vector3 BuyGuideSpringTarget();
   void CloseWeaponIntegrityPage();
   // ApplyOpeningLayout: the values of the opening rows of the device table into the fields in force.
   void ApplyOpeningLayout();

@@ -1,6 +1,7 @@
 #include "services/payment/device/SimulatedChannelDevice.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "services/payment/EU_Bridge.h"
+#include "services/payment/device/StoreConfirmSheet.h"
 #include "services/net/GameLanguageIP.h"
 
 namespace {
@@ -93,27 +95,55 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
   const engine::Json& json = parsed.value;
   const engine::Json* order = parsed ? engine::JsonMember(json, "cpOrderid") : nullptr;
   const std::optional<std::int64_t> amount = parsed ? engine::JsonInt64(json, "amount") : std::nullopt;
-  Switch how;
-  if (auto found = switches.find("xiaomi_pay"); found != switches.end()) how = found->second;
-  engine::Json data = engine::Json::object();
-  data["cmd"] = "xiaomi_pay";
   if (order == nullptr || !order->is_number_integer() || !amount || *amount <= 0) {
+    engine::Json data = engine::Json::object();
+    data["cmd"] = "xiaomi_pay";
     data["reason"] = "bad order";
     return BridgeReply::Make(false, data);
   }
   const std::string orderId = std::to_string(order->get<std::int64_t>());
+  const bool ask = askBeforePaying.value_or(engine::Application::desktop() != nullptr);
+  if (!ask) return Charge(orderId, *amount);
+  // The store asks the person at the device; its answer comes on a later frame, as a store's does.
+  const std::weak_ptr<bool> alive = alive_;
+  (void)StoreConfirmSheet::Ask(PriceText(*amount), [this, alive, orderId, yuan = *amount](bool pay) {
+    if (alive.expired()) return;
+    ++(pay ? sheetsPaid : sheetsCancelled);
+    std::string reply = pay ? Charge(orderId, yuan) : Cancelled();
+    if (!reply.empty()) due_.push_back(Due{0, std::move(reply), {}, 0});
+  });
+  return {};
+}
+
+std::string SimulatedChannelDevice::PriceText(std::int64_t yuan) {
+  // The channel's currency, written as the shop writes its prices ("RMB 6.00").
+  char text[48];
+  std::snprintf(text, sizeof text, "RMB %lld.00", static_cast<long long>(yuan));
+  return text;
+}
+
+std::string SimulatedChannelDevice::Cancelled() {
+  engine::Json data = engine::Json::object();
+  data["cmd"] = "xiaomi_pay";
+  data["reason"] = "cancelled";
+  return BridgeReply::Make(false, data);
+}
+
+std::string SimulatedChannelDevice::Charge(const std::string& orderId, std::int64_t yuan) {
+  Switch how;
+  if (auto found = switches.find("xiaomi_pay"); found != switches.end()) how = found->second;
+  engine::Json data = engine::Json::object();
+  data["cmd"] = "xiaomi_pay";
   switch (how.reply) {
     case Reply::Fail:
       data["reason"] = "";
       return BridgeReply::Make(false, data);
-    case Reply::Cancel:
-      data["reason"] = "cancelled";
-      return BridgeReply::Make(false, data);
+    case Reply::Cancel: return Cancelled();
     case Reply::BrokenData: return R"({"code":"success","data":"not json"})";
     default: break;
   }
-  if (notice == Notice::Send) (void)SendNotice(orderId, *amount * 100);
-  else if (notice == Notice::Late) due_.push_back(Due{noticeFrames, {}, orderId, *amount * 100});
+  if (notice == Notice::Send) (void)SendNotice(orderId, yuan * 100);
+  else if (notice == Notice::Late) due_.push_back(Due{noticeFrames, {}, orderId, yuan * 100});
   // Silent: the money is taken, the reply is lost.
   if (how.reply == Reply::Silent) return {};
   data["cpOrderid"] = orderId;

@@ -11,6 +11,11 @@
 // reply), late (after some frames), twice, or a broken "data"; the notice can be skipped or sent
 // late.
 //
+// Before it charges, the device asks on its own sheet (StoreConfirmSheet: the price, pay or
+// cancel) when a person can answer, that is while a window is open (`askBeforePaying` unset), or
+// whenever `askBeforePaying` says so; the pay reply then comes with the answer, a cancel as the
+// channel's "cancelled", with nothing charged.
+//
 // The device's share service ("shareImg") is its shareDevice (SimulatedShareDevice.h).
 //
 // The other store channels, the advert SDK and the carrier pay are its channelSdks
@@ -25,7 +30,10 @@
 //   engine::PluginBridge::Use(std::make_shared<SimulatedChannelDevice>());
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +68,13 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   // pays: pay commands taken; notices: notices the server took.
   int pays = 0;
   int notices = 0;
+  // askBeforePaying: whether a pay command asks on the sheet first; unset: while a window is open.
+  std::optional<bool> askBeforePaying;
+  // sheetsPaid, sheetsCancelled: the sheet's answers.
+  int sheetsPaid = 0;
+  int sheetsCancelled = 0;
+  // PriceText: the price a pay command of `yuan` charges, as the sheet shows it.
+  static std::string PriceText(std::int64_t yuan);
 
   std::string Answer(std::string_view command) override;
   std::vector<std::string> TakeSent() override;
@@ -89,6 +104,9 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
  private:
   static std::string Stamped(std::string_view label, std::string_view subject);
   std::string Pay(std::string_view command);
+  // Charge: the money taken (as the switches say) and the pay reply, or nothing when it comes later.
+  std::string Charge(const std::string& orderId, std::int64_t yuan);
+  static std::string Cancelled();
   bool SendNotice(const std::string& orderId, long long amountFen);
   struct Due {
     int frames = 0;
@@ -98,4 +116,6 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
     long long noticeAmount = 0;
   };
   std::vector<Due> due_;
+  // alive_: the sheet's answer finds the device still there.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
