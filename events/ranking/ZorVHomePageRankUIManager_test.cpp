@@ -21,7 +21,7 @@
 #include "services/net/GameLanguageIP.h"
 #include "services/time/ZorvServerTimeServiceImpl.h"
 #include "testing/AccountServerFixture.h"
-#include "testing/WriterStop.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -274,25 +274,28 @@ TEST_F(HomeRankingTest, AStopAtAnyWriteOfTheClassicRewardsGrantLosesAndDoublesNo
   ASSERT_NE(UiPages::Load(UiPages::kCommonPopup, ui->transform()), nullptr);
   Step();
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  for (int writes = 0;; ++writes) {
-    PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "q001,100,q000,5000", true);
-    const int diamonds = user->GetDiamondCount();
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      manager->ZorvHandOutRankingReward();
-      manager->ClassicalGetRewardPopUpWindow();
-      Step();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    const std::string pending = PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, "");
-    const bool granted = user->GetDiamondCount() == diamonds + 100;
-    EXPECT_TRUE(granted || user->GetDiamondCount() == diamonds) << "stopped after " << writes << " writes";
-    EXPECT_EQ(pending, granted ? "q000,5000" : "q001,100,q000,5000") << "stopped after " << writes << " writes";
-    manager->classicalEventRewardList.clear();
-    if (ended) break;
-  }
+  int diamonds = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            PlayerPrefs::SetString(Manager::RANKING_REWARD_LIST, "q001,100,q000,5000", true);
+            diamonds = user->GetDiamondCount();
+          },
+      .act =
+          [&] {
+            manager->ZorvHandOutRankingReward();
+            manager->ClassicalGetRewardPopUpWindow();
+            Step();
+          },
+      .check =
+          [&] {
+            const std::string pending = PlayerPrefs::GetString(Manager::RANKING_REWARD_LIST, "");
+            const bool granted = user->GetDiamondCount() == diamonds + 100;
+            EXPECT_TRUE(granted || user->GetDiamondCount() == diamonds);
+            EXPECT_EQ(pending, granted ? "q000,5000" : "q001,100,q000,5000");
+          },
+      .forget = [&] { manager->classicalEventRewardList.clear(); },
+  });
   engine::Object::DestroyImmediate(ui);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Widget.h"
 #include "testing/WidgetTest.h"
-#include "testing/WriterStop.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ScrollViewContainer.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -202,26 +202,22 @@ TEST_F(DetailViewTest, AStopBetweenAnyTwoWritesOfAnUpgradeKeepsThePriceAndTheLev
   ZorvUserInfoService* user = weapon_page::User();
   const int cost = w->GetUpgradeInfo(4).enhanceCurrencyCost;
   ASSERT_GT(cost, 0);
-  for (int writes = 0;; ++writes) {
-    ASSERT_LT(writes, 40) << "the upgrade never ran to its end";
-    w->SetWeaponLevel(1, 4);
-    user->AddCoinCount(cost - user->GetCoinCount());
-    ASSERT_TRUE(Quillon::PlayerPrefs::Flush());
-    view->RefrushWeaponDetailUI(1);
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      view->LevelUp();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    // The save as the next launch reads it.
-    const int level = Quillon::PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0);
-    const int coins = user->GetCoinCount();
-    EXPECT_TRUE((level == 4 && coins == cost) || (level == 5 && coins == 0))
-        << "stopped after " << writes << " writes: level " << level << ", " << coins << " coins";
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            w->SetWeaponLevel(1, 4);
+            user->AddCoinCount(cost - user->GetCoinCount());
+            view->RefrushWeaponDetailUI(1);
+          },
+      .act = [&] { view->LevelUp(); },
+      .check =
+          [&] {
+            const int level = Quillon::PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0);
+            const int coins = user->GetCoinCount();
+            EXPECT_TRUE((level == 4 && coins == cost) || (level == 5 && coins == 0))
+                << "level " << level << ", " << coins << " coins";
+          },
+  });
 }
 
 // The detail button on a reward list, with the popup hub's window.
