@@ -293,7 +293,9 @@ std::string ZorvMarketSale::HuanHuaCountLabel(const ZorvMarketFunctionData& row,
 void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarketItemBar* bar) {
   ZorvGameDataService* data = MarketSaleData();
   const std::string_view id = row.realmoneytype;
-  bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  // A good bought with coins, gems or an advert is no store product: its price is the row's own.
+  bar->SetPrice(MarketSaleIsRealMoney(row.costType) ? Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price)
+                                                    : row.price);
   const GoodsInfo* money = data->GetGoodsInfo(row.costType);
   bar->SetMoneyIcon(money != nullptr ? money->icon : std::string());
   bar->SetGoodsIcon(row.icon);

@@ -117,6 +117,8 @@ TEST_F(MarketSaleTest, CurrencyGoodsSpendExactlyTheirPriceAndGrantOnceOnTheRewar
   const int tickets = user->GetEventGoldTicksCount();
   ZorvMarketItemBar* ticketsBar = sale->FindgoodsitemsGameobject("Event_GoldenTicks_GOODS_2");
   ASSERT_NE(ticketsBar, nullptr);
+  // A currency good shows its own price, never a store price it has none of.
+  EXPECT_EQ(ticketsBar->LabPrice->text(), "3000");
   ticketsBar->Onclick();
   EXPECT_EQ(user->GetCoinCount(), 2999);
   // Exactly the price: 0 left, the tickets granted once, through the reward page's grant.
@@ -130,6 +132,7 @@ TEST_F(MarketSaleTest, CurrencyGoodsSpendExactlyTheirPriceAndGrantOnceOnTheRewar
   user->AddDiamondCount(20 - user->GetDiamondCount(), false);
   ZorvMarketItemBar* coins = sale->FindgoodsitemsGameobject("COIN_GOODS_2000");
   ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->LabPrice->text(), "20");
   coins->Onclick();
   EXPECT_EQ(user->GetDiamondCount(), 0);
   FinishPage();

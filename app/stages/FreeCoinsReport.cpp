@@ -65,6 +65,14 @@ bool ReportFreeCoinsAndGifts() {
   RecordingToasts* toasts = installed.get();
   FreeCoinNeighbours::Use(std::move(installed));
 
+  // The claims reveal their coins on the popup hub's page, and the level gifts open its window:
+  // the hub stands before either, as it does in the home scene.
+  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  if (hub == nullptr && UiPages::Load(UiPages::kCommonPopup, nullptr) != nullptr) {
+    engine::Loop::Run(1, kFrame);
+    hub = ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+
   // Free coins: the guided claim, then a server day's six.
   engine::GameObject* coinsPage = UiPages::Load(VwParts4FreeCoins::kTemplate, nullptr);
   auto* view = coinsPage != nullptr ? coinsPage->GetComponent<VwParts4FreeCoins>() : nullptr;
@@ -101,11 +109,6 @@ bool ReportFreeCoinsAndGifts() {
               PlayerPrefs::HasKey(GMKeys::K_TADS()) ? "kept" : "gone", VwParts4FreeCoins::CangetFreecoin ? "yes" : "no");
 
   // Level gifts at level 12: one press each, in order, on the popup hub's window.
-  ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  if (hub == nullptr && UiPages::Load(UiPages::kCommonPopup, nullptr) != nullptr) {
-    engine::Loop::Run(1, kFrame);
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
   engine::GameObject* giftPage = role != nullptr ? UiPages::Load(VwParts4LvlGive::kTemplate, nullptr) : nullptr;
   VwParts4LvlGive* button = giftPage != nullptr ? giftPage->GetComponent<VwParts4LvlGive>() : nullptr;
   ZorvLevelGiftWindow* window = hub != nullptr ? hub->gameObject()->GetComponentInChildren<ZorvLevelGiftWindow>(true) : nullptr;

@@ -240,6 +240,9 @@ void SettingUiController::SetYueCarDaojiShi() {
 // ---- window area ----
 
 void SettingUiController::CloseWindowParentAllChildren() {
+  // The title bar stands beside the sub-pages, not among them: it goes with them, so the button
+  // page and the windows opened over it never show the title of the sub-page left last.
+  settings_kit::SetActive(WindowTittle.Get(), false);
   if (!WindowParent) return;
   engine::Transform* parent = WindowParent->transform();
   for (int i = 0; i < parent->childCount(); ++i) parent->GetChild(i)->gameObject()->SetActive(false);

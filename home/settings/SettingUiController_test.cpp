@@ -19,6 +19,7 @@
 #include "core/ui/GameGateFonts.h"
 #include "engine/widgets/Label.h"
 #include "home/GameDataLocalImpl.h"
+#include "home/HomeLinks.h"
 #include "home/settings/SDKAIHelp.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiToolBtnItem.h"
@@ -233,6 +234,44 @@ TEST_F(SettingsPageTest, TheFollowUsRewardIsPaidOnceOnTheNextPause) {
 }  // namespace
 
 namespace {
+
+// Each sub-page shows its own title, and the title leaves with it: back on the button page, or
+// under a window the page opens over its buttons, no title of an earlier sub-page stays up.
+TEST_F(SettingsPageTest, EachSubPageShowsItsOwnTitleAndTheButtonPageNone) {
+  SettingUiController* page = Open();
+  ASSERT_NE(page, nullptr);
+  engine::Label* title = page->WindowTittle->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
+  struct Case {
+    void (SettingUiController::*open)();
+    std::string_view key;
+  };
+  for (const Case& c : {Case{&SettingUiController::ShowLanguageList, "LANGUAGE"},
+                        Case{&SettingUiController::ShowServerListPage, "Server_line"},
+                        Case{&SettingUiController::ShowFeedbackList, "Message_Windows_MessageList_FeedBackButton_Name"},
+                        Case{&SettingUiController::ClickSignUp, "NewSettingWindowTittle_SignUp"},
+                        Case{&SettingUiController::ChangeUserIcon, "ChangeUserIconPage_title"}}) {
+    (page->*c.open)();
+    EXPECT_TRUE(page->WindowTittle->activeSelf()) << c.key;
+    EXPECT_EQ(title->text(), L(c.key));
+    page->ReturnToButtonPage();
+    EXPECT_FALSE(page->WindowTittle->activeSelf()) << "the button page after " << c.key;
+  }
+  page->ShowLanguageList();
+  page->ReturnToButtonPage();
+  page->ShowShouGanWindow();
+  EXPECT_FALSE(page->WindowTittle->activeSelf()) << "the sensitivity window shows no sub-page's title";
+}
+
+// "Rate us" opens the game's store page through the platform's Open URL.
+TEST_F(SettingsPageTest, TheRateButtonOpensTheStorePage) {
+  SettingUiController* page = Open();
+  ASSERT_NE(page, nullptr);
+  engine::Transform* rate = page->ToolButtonParent->transform()->Find("Btn_Rate");
+  ASSERT_NE(rate, nullptr);
+  rate->gameObject()->GetComponent<MyButton>()->SendMessage();
+  ASSERT_FALSE(around->opened.empty());
+  EXPECT_EQ(around->opened.back(), "OpenURL " + HomeLinks::StorePage());
+}
 
 TEST_F(SettingsPageTest, ThePrivacyButtonOpensThePopupHubsPrivacyWindow) {
   SettingUiController* page = Open();
