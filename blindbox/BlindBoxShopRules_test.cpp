@@ -16,7 +16,7 @@
 #include "testing/SaveInFolder.h"
 #include "testing/TableFolder.h"
 #include "testing/TempFolder.h"
-#include "testing/WriterStop.h"
+#include "testing/StopSweep.h"
 
 using Quillon::PlayerPrefs;
 
@@ -113,25 +113,27 @@ TEST_F(BlindBoxRulesTest, APushSpendsDrawsAddsAndCreditsAtOnceOrNotAtAll) {
 }
 
 TEST_F(BlindBoxRulesTest, AKillDuringAPushLosesNothing) {
-  for (int writes = 0;; ++writes) {
-    PlayerPrefs::SetInt(GMKeys::K_U_GC_HC, 100, true);
-    for (const char* grade : {"S", "A", "B", "C"}) PlayerPrefs::SetInt(std::string(GMKeys::K_U_BB_HC) + grade, 0, true);
-    PlayerPrefs::SetInt(GMKeys::K_U_BB_IC, 0, true);
-    WriterStop stop(writes);
-    ASSERT_TRUE(BlindBoxShopRules::Push(Boxes(), OpenBoxType::Big));
-    const bool ended = !stop.stopped();
-    stop.Restart();
-    const int coin = Boxes().GetUserHaveGameCoinCount();
-    if (coin == 100) {
-      EXPECT_EQ(Held(), 0) << "stopped after " << writes << " writes";
-      EXPECT_EQ(Boxes().GetUserHaveBlindBoxIntegralCount(), 0);
-    } else {
-      EXPECT_EQ(coin, 0) << "stopped after " << writes << " writes";
-      EXPECT_EQ(Held(), 15);
-      EXPECT_EQ(Boxes().GetUserHaveBlindBoxIntegralCount(), 15);
-    }
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            PlayerPrefs::SetInt(GMKeys::K_U_GC_HC, 100, true);
+            for (const char* grade : {"S", "A", "B", "C"}) PlayerPrefs::SetInt(std::string(GMKeys::K_U_BB_HC) + grade, 0, true);
+            PlayerPrefs::SetInt(GMKeys::K_U_BB_IC, 0, true);
+          },
+      .act = [&] { ASSERT_TRUE(BlindBoxShopRules::Push(Boxes(), OpenBoxType::Big)); },
+      .check =
+          [&] {
+            const int coin = Boxes().GetUserHaveGameCoinCount();
+            if (coin == 100) {
+              EXPECT_EQ(Held(), 0);
+              EXPECT_EQ(Boxes().GetUserHaveBlindBoxIntegralCount(), 0);
+            } else {
+              EXPECT_EQ(coin, 0);
+              EXPECT_EQ(Held(), 15);
+              EXPECT_EQ(Boxes().GetUserHaveBlindBoxIntegralCount(), 15);
+            }
+          },
+  });
 }
 
 TEST(BlindBoxRefreshCostTest, TwentyNSquaredUpTo2000) {

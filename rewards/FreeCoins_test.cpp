@@ -25,7 +25,6 @@
 #include "testing/ServerClientFixture.h"
 #include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
-#include "testing/WriterStop.h"
 #include "testing/TableFolder.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -184,27 +183,27 @@ TEST_F(FreeCoinsTest, AStopBetweenAnyTwoWritesOfAClaimKeepsTheCoinsAndTheCountTo
   VwParts4FreeCoins* view = View();
   GuideDone();
   view->FreeCoinClickBtn2View();
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
-    ASSERT_LT(writes, 40) << "the claim never ended";
-    view->SetNumFreecoin(0);
-    PlayerPrefs::DeleteKey(GMKeys::K_TADS());
-    ASSERT_TRUE(PlayerPrefs::Flush());
-    const int coins = Coins();
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      view->ClickNomalGetIT();
-      chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
-      Step();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    const bool claimed = view->GetNumFreecoin() == 1;
-    EXPECT_TRUE(claimed || view->GetNumFreecoin() == 0);
-    EXPECT_EQ(Coins() > coins, claimed) << Coins() - coins << " coins";
-    if (ended) break;
-  }
+  int coins = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            view->SetNumFreecoin(0);
+            PlayerPrefs::DeleteKey(GMKeys::K_TADS());
+            coins = Coins();
+          },
+      .act =
+          [&] {
+            view->ClickNomalGetIT();
+            chestPlayingUIManager::Shared()->ContinueOpenTreasureChest();
+            Step();
+          },
+      .check =
+          [&] {
+            const bool claimed = view->GetNumFreecoin() == 1;
+            EXPECT_TRUE(claimed || view->GetNumFreecoin() == 0);
+            EXPECT_EQ(Coins() > coins, claimed) << Coins() - coins << " coins";
+          },
+  });
 }
 
 TEST_F(FreeCoinsTest, ADayChangeOffersWhatTheLastClaimLeftOrAWholeDayWhenADayWasSkipped) {
@@ -278,23 +277,19 @@ TEST_F(FreeCoinsTest, AStopBetweenAnyTwoWritesOfASkipKeepsTheGemsAndTheEndedWait
   ClaimWhenReady(view);
   ASSERT_EQ(Wait(), 900);
   const std::int64_t waiting = PlayerPrefs::GetLong(GMKeys::K_TADS(), 0);
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
-    ASSERT_LT(writes, 40) << "the skip never ended";
-    PlayerPrefs::SetLong(GMKeys::K_TADS(), waiting, false);
-    user->AddDiamondCount(1000 - user->GetDiamondCount(), false);
-    ASSERT_TRUE(PlayerPrefs::Flush());
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      view->ClickSkipDaoJiShi();
-      Step();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    EXPECT_EQ(user->GetDiamondCount() < 1000, Wait() == 0) << 1000 - user->GetDiamondCount() << " gems taken";
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            PlayerPrefs::SetLong(GMKeys::K_TADS(), waiting, false);
+            user->AddDiamondCount(1000 - user->GetDiamondCount(), false);
+          },
+      .act =
+          [&] {
+            view->ClickSkipDaoJiShi();
+            Step();
+          },
+      .check = [&] { EXPECT_EQ(user->GetDiamondCount() < 1000, Wait() == 0) << 1000 - user->GetDiamondCount() << " gems taken"; },
+  });
 }
 
 TEST_F(FreeCoinsTest, AClaimRoundsToNearestWithTiesToEven) {

@@ -31,6 +31,7 @@
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
+#include "testing/StopSweep.h"
 #include "testing/TempFolder.h"
 #include "testing/WriterStop.h"
 #include "ui/UiPages.h"
@@ -154,50 +155,47 @@ TEST_F(SeasonalShopsTest, NurseSinglesGoFreeSaleNormalTenAndAllTakeSaleFirst) {
 }
 
 TEST_F(SeasonalShopsTest, TenChestsAndTheirQueueAreOneWrite) {
-  for (int writes = 0;; ++writes) {
-    SetSummerChests(0, 3, 8);
-    PlayerPrefs::SetString(GMKeys::K_C_OL(), "", true);
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      ASSERT_TRUE(SeasonalShopRules::OpenSummerChests(Summer(), 10, {}));
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    const bool taken = Summer().GetSummerMarketChestCount() == 1;
-    EXPECT_EQ(taken, RevealQueues::ReadChestList().size() == 10) << "stopped after " << writes << " writes";
-    EXPECT_EQ(taken, Summer().GetSummerMarketRMBChestCount() == 0);
-    CloseRewardPages();
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            SetSummerChests(0, 3, 8);
+            PlayerPrefs::SetString(GMKeys::K_C_OL(), "", true);
+          },
+      .act = [&] { ASSERT_TRUE(SeasonalShopRules::OpenSummerChests(Summer(), 10, {})); },
+      .check =
+          [&] {
+            const bool taken = Summer().GetSummerMarketChestCount() == 1;
+            EXPECT_EQ(taken, RevealQueues::ReadChestList().size() == 10);
+            EXPECT_EQ(taken, Summer().GetSummerMarketRMBChestCount() == 0);
+            CloseRewardPages();
+          },
+  });
 }
 
 TEST_F(SeasonalShopsTest, AKillBetweenAnExchangesPaymentAndItsRevealLosesNothingAndAllowsNoSecond) {
   const SummerMarketDuiHuanData row = Summer().GetSummerMarketDuiHuanDatas().front();
-  for (int writes = 0;; ++writes) {
-    // As the next launch would: every service reads the save again.
-    ZorvServiceFactory::DestoryServiceFactory();
-    Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 11;
-    Factory()->GetEquipmentService()->SetEquipmentPartNotToOwn(row.DuiHuanReward.rewardType, 0);
-    for (std::string_view ice : SummerService::kIces) {
-      Summer().AddSummerMarketIceCount(ice, 40 - Summer().GetSummerMarketIceCount(ice));
-    }
-    PlayerPrefs::SetString(GMKeys::K_G_RL(), "", true);
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      ASSERT_EQ(SeasonalShopRules::ExchangeSummerRow(Summer(), row, {}), SeasonalShopRules::Exchange::Done);
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    ZorvServiceFactory::DestoryServiceFactory();
-    const bool paid = Summer().GetSummerMarketIceCount(row.PinkIceCostInfo.ItemName) == 40 - row.PinkIceCostInfo.DuiHuanCost;
-    const bool queued = !RevealQueues::ReadRewardList().empty();
-    // Paid exactly when the reward waits on the queue or the reveal has granted it from there.
-    EXPECT_EQ(paid, queued || Summer().GetItemIsOwn(row.DuiHuanReward.rewardType)) << "stopped after " << writes << " writes";
-    CloseRewardPages();
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            Factory()->GetZorvRoleService()->GetDefaultCharacter()->level = 11;
+            Factory()->GetEquipmentService()->SetEquipmentPartNotToOwn(row.DuiHuanReward.rewardType, 0);
+            for (std::string_view ice : SummerService::kIces) {
+              Summer().AddSummerMarketIceCount(ice, 40 - Summer().GetSummerMarketIceCount(ice));
+            }
+            PlayerPrefs::SetString(GMKeys::K_G_RL(), "", true);
+          },
+      .act = [&] { ASSERT_EQ(SeasonalShopRules::ExchangeSummerRow(Summer(), row, {}), SeasonalShopRules::Exchange::Done); },
+      .check =
+          [&] {
+            const bool paid = Summer().GetSummerMarketIceCount(row.PinkIceCostInfo.ItemName) == 40 - row.PinkIceCostInfo.DuiHuanCost;
+            const bool queued = !RevealQueues::ReadRewardList().empty();
+            // Paid exactly when the reward waits on the queue or the reveal has granted it from there.
+            EXPECT_EQ(paid, queued || Summer().GetItemIsOwn(row.DuiHuanReward.rewardType));
+            CloseRewardPages();
+          },
+      // As the next launch would: every service reads the save again.
+      .forget = [] { ZorvServiceFactory::DestoryServiceFactory(); },
+  });
   EXPECT_TRUE(Summer().GetItemIsOwn(row.DuiHuanReward.rewardType)) << "the reveal granted it";
   // The pills: the same one write.
   const ZorvNurseDuiHuanItemInfo& step0 = ZorvNurseDuihuanPage::Rows().back();

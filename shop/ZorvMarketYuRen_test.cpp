@@ -24,7 +24,6 @@
 #include "testing/SaveInFolder.h"
 #include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
-#include "testing/WriterStop.h"
 #include "core/GMKeys.h"
 
 using Quillon::PlayerPrefs;
@@ -208,31 +207,27 @@ TEST_F(YuRenMarketTest, AnExchangeKeepsWhatWaitsAndAStopBetweenAnyTwoWritesKeeps
   ZorvMarketDuiHuanData* big = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetNeedMarketDuiHuanDataByRewardType(
       DuiHuanRewardType::BigReward)[0];
   const std::string flag = "K_DH_" + big->DuiHuanID;
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
-    ASSERT_LT(writes, 40) << "the exchange never ended";
-    big->isOwn = false;
-    Stats()->SetOwnMarketDuiHuanInfoInPrefs(big->DuiHuanID, false, false);
-    PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", false);
-    SetCoins(big->price);
-    ASSERT_TRUE(PlayerPrefs::Flush());
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      exchange->BigReward0();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    engine::Object::Destroy(page->gameObject());
-    Step();
-    page = chestPlayingUIManager::Shared();
-    const bool paid = User()->GetYuRenCoinCount() == 0;
-    EXPECT_TRUE(paid || User()->GetYuRenCoinCount() == big->price);
-    EXPECT_EQ(PlayerPrefs::GetBool(flag), paid);
-    const std::string waiting = PlayerPrefs::GetString(GMKeys::K_G_RL(), "");
-    EXPECT_TRUE(waiting.starts_with("q000,777")) << waiting;
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            big->isOwn = false;
+            Stats()->SetOwnMarketDuiHuanInfoInPrefs(big->DuiHuanID, false, false);
+            PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", false);
+            SetCoins(big->price);
+          },
+      .act = [&] { exchange->BigReward0(); },
+      .check =
+          [&] {
+            engine::Object::Destroy(page->gameObject());
+            Step();
+            page = chestPlayingUIManager::Shared();
+            const bool paid = User()->GetYuRenCoinCount() == 0;
+            EXPECT_TRUE(paid || User()->GetYuRenCoinCount() == big->price);
+            EXPECT_EQ(PlayerPrefs::GetBool(flag), paid);
+            const std::string waiting = PlayerPrefs::GetString(GMKeys::K_G_RL(), "");
+            EXPECT_TRUE(waiting.starts_with("q000,777")) << waiting;
+          },
+  });
 }
 
 TEST_F(YuRenMarketTest, TheDailyGiftOpensEachServerDayAndTheCoinProductGrantsWithoutTheTab) {

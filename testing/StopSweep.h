@@ -9,6 +9,8 @@
 // process would not have (open pages, services' memory) after the save is read back, before
 // `check`, and again before each `prepare`. With `fromSave` (a `GetSerializedOutput` text)
 // each run starts from that save, so a purchase the last run made is not owned in the next.
+// Where what is kept depends on where the stop came, `checkAfter` takes the place of `check` and
+// is told the stop's count.
 //
 // Example:
 //   engine::testing::StopAfterEveryWrite({
@@ -33,6 +35,7 @@ struct StopSweep {
   std::function<void()> prepare = {};
   std::function<void()> act = {};
   std::function<void()> check = {};
+  std::function<void(int writes)> checkAfter = {};
   std::function<void()> forget = {};
   std::optional<std::string> fromSave = {};
   int most = 40;
@@ -57,7 +60,8 @@ inline void StopAfterEveryWrite(const StopSweep& sweep) {
       stop.Restart();
     }
     if (sweep.forget) sweep.forget();
-    sweep.check();
+    if (sweep.check) sweep.check();
+    if (sweep.checkAfter) sweep.checkAfter(writes);
     if (ended) return;
   }
 }

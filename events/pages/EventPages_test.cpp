@@ -51,6 +51,7 @@
 
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RevealQueues.h"
+#include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 
 namespace {
@@ -383,31 +384,31 @@ TEST_F(EventTicketWindowTest, ARankPrizeIsKeptWithItsMarkWhereverTheGameStops) {
       engine::testing::FinishRewardPage(*reveal, [this](int frames) { Step(frames); });
     }
   };
-  for (int writes = 0;; ++writes) {
-    SCOPED_TRACE("stopped after " + std::to_string(writes) + " writes");
-    ASSERT_LT(writes, 40) << "the prize never reached its page";
-    PlayerPrefs::DeleteKey(ZorvEventFooterPageController::PrizeMarkKey(3001));
-    PlayerPrefs::SetString("K_G_RL", "", false);
-    PlacedAfterTheEnd(3001, 3);
-    ASSERT_TRUE(PlayerPrefs::Flush());
-    const int diamonds = User()->GetDiamondCount();
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      footer->CheckEventRankPrize();
-      (void)StepUntil([&] { return prizePage->activeSelf(); }, std::chrono::seconds(8));
-      Step(5);
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    const bool marked = PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)) == 1;
-    const bool kept = PlayerPrefs::GetString("K_G_RL", "").find("q001,200") != std::string::npos;
-    EXPECT_EQ(kept, marked) << "the mark and the kept prize reach the save together";
-    EXPECT_EQ(User()->GetDiamondCount(), diamonds) << "nothing is granted while the page shows";
-    nextStart();
-    EXPECT_EQ(User()->GetDiamondCount(), diamonds + (kept ? 200 : 0)) << "what was kept is granted once";
-    if (ended) break;
-  }
+  int diamonds = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            PlayerPrefs::DeleteKey(ZorvEventFooterPageController::PrizeMarkKey(3001));
+            PlayerPrefs::SetString("K_G_RL", "", false);
+            PlacedAfterTheEnd(3001, 3);
+            diamonds = User()->GetDiamondCount();
+          },
+      .act =
+          [&] {
+            footer->CheckEventRankPrize();
+            (void)StepUntil([&] { return prizePage->activeSelf(); }, std::chrono::seconds(8));
+            Step(5);
+          },
+      .check =
+          [&] {
+            const bool marked = PlayerPrefs::GetInt(ZorvEventFooterPageController::PrizeMarkKey(3001)) == 1;
+            const bool kept = PlayerPrefs::GetString("K_G_RL", "").find("q001,200") != std::string::npos;
+            EXPECT_EQ(kept, marked) << "the mark and the kept prize reach the save together";
+            EXPECT_EQ(User()->GetDiamondCount(), diamonds) << "nothing is granted while the page shows";
+            nextStart();
+            EXPECT_EQ(User()->GetDiamondCount(), diamonds + (kept ? 200 : 0)) << "what was kept is granted once";
+          },
+  });
 }
 
 // Today's list keeps each first-digit group in type order (the raw event_type, then the count),

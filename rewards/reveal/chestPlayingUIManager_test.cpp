@@ -22,7 +22,7 @@
 #include "services/rewards/RevealQueues.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
-#include "testing/WriterStop.h"
+#include "testing/StopSweep.h"
 #include "ui/controls/MyButton.h"
 #include "ui/views/ModelViewWidgets.h"
 
@@ -360,44 +360,47 @@ TEST_F(RevealPageTest, AKillAfterAnyStepOfAMultiOpenNeitherLosesNorDoublesARewar
 TEST_F(RevealPageTest, NewRewardsJoinThoseWaitingAndAStopBetweenAnyTwoWritesLosesNone) {
   const Rewards draws{{"q001", 7}, {"q000", 50}};
   for (const bool fromChests : {true, false}) {
-    for (int writes = 0;; ++writes) {
-      SCOPED_TRACE(std::string(fromChests ? "chests" : "a list") + ", stopped after " + std::to_string(writes) + " writes");
-      ASSERT_LT(writes, 40) << "the page never finished";
-      PlayerPrefs::DeleteAll();
-      // The chests are in the save before the page opens, as a run leaves them.
-      if (fromChests) PlayerPrefs::SetString(GMKeys::K_C_OL(), "b001/b001", false);
-      PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", true);
-      const int coins = user->GetCoinCount(), gems = user->GetDiamondCount();
-      rewards.draws.assign(draws.begin(), draws.end());
-      bool ended = false;
-      {
-        WriterStop stop(writes);
-        if (fromChests) {
-          page->NEWZorvUITreasureChestPageShow({"b001", "b001"}, nullptr, false);
-          page->OpenTreasureChest();
-          Seconds(1.25f);
-          EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
-        } else {
-          page->SetZorvduplicateRewardlist(&draws);
-          page->ShowRewardPage(nullptr, GetRewardWay::Normal);
-          EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
-        }
-        RunToEnd();
-        ended = !stop.stopped();
-        stop.Restart();
-      }
-      Kill();
-      rewards.draws.assign(draws.begin(), draws.end());
-      Settle();
-      // A list handed over by the page's caller is saved whole or not at all; the waiting coins
-      // are paid in every case.
-      const bool all = user->GetCoinCount() == coins + 777 + 50 && user->GetDiamondCount() == gems + 7;
-      const bool none = !fromChests && user->GetCoinCount() == coins + 777 && user->GetDiamondCount() == gems;
-      EXPECT_TRUE(all || none) << user->GetCoinCount() - coins << " coins, " << user->GetDiamondCount() - gems << " gems";
-      EXPECT_TRUE(Chests() == "" || Chests() == "<absent>") << Chests();
-      EXPECT_EQ(Pending(), "");
-      if (ended) break;
-    }
+    SCOPED_TRACE(fromChests ? "chests" : "a list");
+    int coins = 0, gems = 0;
+    engine::testing::StopAfterEveryWrite({
+        .prepare =
+            [&] {
+              PlayerPrefs::DeleteAll();
+              // The chests are in the save before the page opens, as a run leaves them.
+              if (fromChests) PlayerPrefs::SetString(GMKeys::K_C_OL(), "b001/b001", false);
+              PlayerPrefs::SetString(GMKeys::K_G_RL(), "q000,777", true);
+              coins = user->GetCoinCount();
+              gems = user->GetDiamondCount();
+              rewards.draws.assign(draws.begin(), draws.end());
+            },
+        .act =
+            [&] {
+              if (fromChests) {
+                page->NEWZorvUITreasureChestPageShow({"b001", "b001"}, nullptr, false);
+                page->OpenTreasureChest();
+                Seconds(1.25f);
+                EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
+              } else {
+                page->SetZorvduplicateRewardlist(&draws);
+                page->ShowRewardPage(nullptr, GetRewardWay::Normal);
+                EXPECT_TRUE(Pending().starts_with("q000,777/")) << Pending();
+              }
+              RunToEnd();
+            },
+        .check =
+            [&] {
+              Kill();
+              rewards.draws.assign(draws.begin(), draws.end());
+              Settle();
+              // A list handed over by the page's caller is saved whole or not at all; the waiting
+              // coins are paid in every case.
+              const bool all = user->GetCoinCount() == coins + 777 + 50 && user->GetDiamondCount() == gems + 7;
+              const bool none = !fromChests && user->GetCoinCount() == coins + 777 && user->GetDiamondCount() == gems;
+              EXPECT_TRUE(all || none) << user->GetCoinCount() - coins << " coins, " << user->GetDiamondCount() - gems << " gems";
+              EXPECT_TRUE(Chests() == "" || Chests() == "<absent>") << Chests();
+              EXPECT_EQ(Pending(), "");
+            },
+    });
   }
 }
 

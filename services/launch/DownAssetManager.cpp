@@ -258,10 +258,6 @@ void DownAssetManager::_PreDownLoad() {
   StartPreGameLoading();
 }
 
-bool DownAssetManager::IsNewerVersion(std::string_view server, std::string_view app) {
-  return !server.empty() && TrackedBundleVersion::IsOlder(app, server);
-}
-
 void DownAssetManager::CheckGameVersion() {
   if (!DownAssetManagerOnline()) return DownCallBack();
   engine::Ref<DownAssetManager> self(this);
@@ -278,7 +274,7 @@ void DownAssetManager::DownLoadBundleInfoComplete(bool isSuccessed) {
   if (!isSuccessed) return DownCallBack();
   const std::string version =
       ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + std::string(gameVersion) + ".txt");
-  if (IsNewerVersion(version, TrackedBundleVersion::version())) {
+  if (TrackedBundleVersion::IsNewer(version, TrackedBundleVersion::version())) {
     Passed("newer version " + version);
     LaunchScreen::Get().ShowDownNewPackage();
     return;

@@ -126,9 +126,6 @@ class DownAssetManager : public engine::ComponentOf<DownAssetManager> {
   // in); the game-centre sign-in follows at once, whatever the log-in's outcome.
   void ByteSignIn();
 
-  // IsNewerVersion: the server's version comes after the app's, number by number as every
-  // version of the game compares ("1.100" is newer than "1.19", "1.2" is not).
-  static bool IsNewerVersion(std::string_view server, std::string_view app);
   // ReadRegionReply: whether the region-check reply forbids this region (a reply that is not
   // JSON does not).
   static bool IsForbiddenRegion(std::string_view body);

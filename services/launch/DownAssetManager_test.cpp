@@ -26,7 +26,6 @@
 #include "server/launch/DownLoadAssetUiManager.h"
 #include "services/launch/PreGameDownAsset.h"
 #include "services/net/GameGate.h"
-#include "services/net/TrackedBundleVersion.h"
 #include "testing/AccountServerFixture.h"
 
 namespace {
@@ -107,13 +106,6 @@ TEST_F(LaunchSequenceTest, ANewerVersionShowsTheNewPackagePageAndVersionsCompare
   EXPECT_EQ(CountRequests("/Zorv/gateSv", "2"), 0);
   EXPECT_EQ(ReadWriteSupport::ReadNativeText(ReadWriteSupport::textLocalPath() + "TAVOVersion.txt"), "1.100");
   EXPECT_EQ(launch->gameObject()->GetComponent<DownLoadTxtFile>(), nullptr) << "the downloader is gone";
-  // The launch check and the gateway's new-app check agree on every pair.
-  for (const auto& [server, app] : {std::pair{"1.100", "1.19"}, {"1.2", "1.19"}, {"1.19", "1.19"}, {"2", "1.19"}}) {
-    EXPECT_EQ(DownAssetManager::IsNewerVersion(server, app), TrackedBundleVersion::IsOlder(app, server)) << server;
-  }
-  EXPECT_TRUE(DownAssetManager::IsNewerVersion("1.100", "1.19"));
-  EXPECT_FALSE(DownAssetManager::IsNewerVersion("1.2", "1.19"));
-  EXPECT_FALSE(DownAssetManager::IsNewerVersion("", "1.19"));
 }
 
 TEST_F(LaunchSequenceTest, AFailedVersionDownloadSkipsTheCheckAndASavedOlderTextIsNotReadInItsPlace) {

@@ -259,7 +259,7 @@ bool GameGate::isSpecialEventTime() const {
 
 bool GameGate::isNewApp() const {
   const std::string announced = getCfgValStr("app_ver");
-  return !announced.empty() && TrackedBundleVersion::IsOlder(TrackedBundleVersion::version(), announced);
+  return TrackedBundleVersion::IsNewer(announced, TrackedBundleVersion::version());
 }
 
 bool GameGate::_OpenLvjing() const {

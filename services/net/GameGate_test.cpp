@@ -104,6 +104,19 @@ TEST(TrackedBundleVersion, ComparesNumberByNumber) {
   EXPECT_TRUE(TrackedBundleVersion::IsOlder("1.9.0", "1.10.0"));
   EXPECT_FALSE(TrackedBundleVersion::IsOlder("1.19", "1.19.0"));
   EXPECT_TRUE(TrackedBundleVersion::IsOlder("1.19", "1.19.1"));
+  // A part too large for 64 bits is no number: it comes after every number, never as 0.
+  EXPECT_TRUE(TrackedBundleVersion::IsOlder("1.19", "1.99999999999999999999"));
+  EXPECT_FALSE(TrackedBundleVersion::IsOlder("1.99999999999999999999", "1.19"));
+}
+
+// The launch's version check and the gateway's new-app check both ask this one question.
+TEST(TrackedBundleVersion, AnAnnouncedVersionIsNewerOnlyWhenItComesAfterTheCurrentOne) {
+  EXPECT_TRUE(TrackedBundleVersion::IsNewer("1.100", "1.19"));
+  EXPECT_TRUE(TrackedBundleVersion::IsNewer("2", "1.19"));
+  EXPECT_FALSE(TrackedBundleVersion::IsNewer("1.2", "1.19"));
+  EXPECT_FALSE(TrackedBundleVersion::IsNewer("1.19", "1.19"));
+  EXPECT_FALSE(TrackedBundleVersion::IsNewer("", "1.19")) << "nothing announced";
+  EXPECT_FALSE(TrackedBundleVersion::IsNewer("", "-1")) << "nothing announced, whatever the current version";
 }
 
 TEST_F(GameGateTest, TheGatewayAddressFollowsTheSettings) {

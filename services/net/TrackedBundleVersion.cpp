@@ -1,6 +1,7 @@
 #include "services/net/TrackedBundleVersion.h"
 
 #include <charconv>
+#include <system_error>
 
 namespace {
 
@@ -11,6 +12,15 @@ std::string_view NextPart(std::string_view& rest) {
   return part;
 }
 
+// ReadNumber: whether `part` is a number (an empty part counts as 0), read into `number`. One too
+// large for 64 bits is no number, so it is not taken for 0.
+bool ReadNumber(std::string_view part, long long& number) {
+  number = 0;
+  if (part.empty()) return true;
+  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+  return error == std::errc() && end == part.data() + part.size();
+}
+
 }  // namespace
 
 bool TrackedBundleVersion::IsOlder(std::string_view version, std::string_view other) {
@@ -19,8 +29,8 @@ bool TrackedBundleVersion::IsOlder(std::string_view version, std::string_view ot
     const std::string_view b = NextPart(other);
     long long na = 0;
     long long nb = 0;
-    const bool aNumber = a.empty() || std::from_chars(a.data(), a.data() + a.size(), na).ptr == a.data() + a.size();
-    const bool bNumber = b.empty() || std::from_chars(b.data(), b.data() + b.size(), nb).ptr == b.data() + b.size();
+    const bool aNumber = ReadNumber(a, na);
+    const bool bNumber = ReadNumber(b, nb);
     if (aNumber && bNumber) {
       if (na != nb) return na < nb;
       continue;
@@ -29,4 +39,8 @@ bool TrackedBundleVersion::IsOlder(std::string_view version, std::string_view ot
     if (a != b) return a < b;
   }
   return false;
+}
+
+bool TrackedBundleVersion::IsNewer(std::string_view announced, std::string_view current) {
+  return !announced.empty() && IsOlder(current, announced);
 }

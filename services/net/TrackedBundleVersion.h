@@ -2,10 +2,11 @@
 // version texts.
 //
 // Versions compare number by number ("1.19" is newer than "1.2", "1.10.0" than "1.9.0"); a
-// missing part counts as 0 and a part that is no number compares as text after the numbers.
+// missing part counts as 0 and a part that is no number (or one too large for 64 bits) compares
+// as text after the numbers.
 //
 // Example:
-//   if (TrackedBundleVersion::IsOlder(TrackedBundleVersion::kVersion, announced)) ShowNewPackage();
+//   if (TrackedBundleVersion::IsNewer(announced, TrackedBundleVersion::version())) ShowNewPackage();
 #pragma once
 
 #include <string_view>
@@ -17,4 +18,6 @@ class TrackedBundleVersion {
   static std::string_view version() { return kVersion; }
   // IsOlder: `version` comes before `other`.
   static bool IsOlder(std::string_view version, std::string_view other);
+  // IsNewer: a server's `announced` version comes after `current`; an empty text announces none.
+  static bool IsNewer(std::string_view announced, std::string_view current);
 };

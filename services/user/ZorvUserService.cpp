@@ -14,6 +14,7 @@
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
 #include "engine/prefs/Prefs.h"
+#include "services/user/SaveSuffix.h"
 
 namespace {
 
@@ -45,11 +46,16 @@ std::filesystem::path DataFile(std::string_view name) {
   return std::filesystem::path(engine::Application::persistentDataPath()) / name;
 }
 
-// SecondCopy: the suffix kept in "save.suffix", when it is a plain name.
+// SecondCopy: the suffix kept in "save.suffix", when the file holds one.
 std::optional<std::string> SecondCopy() {
-  std::optional<std::string> kept = engine::Files::ReadAllText(DataFile(ZorvUserService::kSuffixFileName));
-  if (kept && kept->ends_with('\n')) kept->pop_back();
-  if (kept && !engine::Files::IsPlainName(*kept)) kept.reset();
+  const std::optional<std::string> text = engine::Files::ReadAllText(DataFile(ZorvUserService::kSuffixFileName));
+  if (!text) return std::nullopt;
+  std::optional<std::string> kept = SaveSuffix::Read(*text);
+  if (!kept) {
+    // A damaged copy can be any size; the start of it says enough.
+    engine::Log::Warning("ZorvUserService: the save-file suffix's copy " + Shown(std::string_view(*text).substr(0, 64)) +
+                         " is not a plain name; it is not used");
+  }
   return kept;
 }
 
@@ -60,7 +66,7 @@ void Keep(engine::Prefs& prefs, const std::string& suffix) {
   prefs.SetString(kPlayerprefsOpenKey, suffix);
   if (!prefs.Save()) engine::Log::Warning("ZorvUserService: the save-file suffix is kept in memory only");
   std::string error;
-  if (!engine::Files::WriteAtomically(DataFile(ZorvUserService::kSuffixFileName), suffix + "\n", &error)) {
+  if (!engine::Files::WriteAtomically(DataFile(ZorvUserService::kSuffixFileName), SaveSuffix::Format(suffix), &error)) {
     engine::Log::Warning("ZorvUserService: the save-file suffix's copy cannot be saved: " + error);
   }
 }
@@ -90,7 +96,7 @@ std::vector<std::string> SavesInTheDataDirectory() {
     for (const std::string_view stem : kSaveStems) {
       if (!name.starts_with(stem)) continue;
       const std::string suffix = name.substr(stem.size());
-      if (engine::Files::IsPlainName(suffix)) found.push_back(suffix);
+      if (SaveSuffix::IsSuffix(suffix)) found.push_back(suffix);
     }
   }
   return found;
@@ -104,7 +110,7 @@ std::string ZorvUserService::GetUserPlayerprefsOpenKey() {
   // control byte in it would put the save somewhere else, so only a plain name is used.
   if (prefs.HasKey(kOpenIdKey)) {
     const std::string openId = prefs.GetString(kOpenIdKey);
-    if (engine::Files::IsPlainName(openId)) {
+    if (SaveSuffix::IsSuffix(openId)) {
       prefs.SetString(kPlayerprefsOpenKey, openId);
     } else {
       engine::Log::Error("ZorvUserService: the open id " + Shown(openId) + " is not a plain name and is dropped");
@@ -114,7 +120,7 @@ std::string ZorvUserService::GetUserPlayerprefsOpenKey() {
   std::optional<std::string> kept;
   if (prefs.HasKey(kPlayerprefsOpenKey)) {
     kept = prefs.GetString(kPlayerprefsOpenKey);
-    if (!engine::Files::IsPlainName(*kept)) {
+    if (!SaveSuffix::IsSuffix(*kept)) {
       engine::Log::Error("ZorvUserService: the kept save-file suffix " + Shown(*kept) +
                          " is not a plain name; it is not used");
       kept.reset();

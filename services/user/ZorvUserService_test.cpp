@@ -94,6 +94,9 @@ TEST_F(ZorvUserServiceTest, APlayerKeepsTheSaveWhateverBecameOfTheSettingsAndThe
       {"the suffix line removed", [](const fs::path& d) { EditSettings(d / "settings.prefs", [&](engine::Prefs& p) { p.DeleteKey(kSuffixKey); }); }},
       {"the suffix changed", [](const fs::path& d) { EditSettings(d / "settings.prefs", [&](engine::Prefs& p) { p.SetString(kSuffixKey, "-12345"); }); }},
       {"the suffix no plain name", [](const fs::path& d) { EditSettings(d / "settings.prefs", [&](engine::Prefs& p) { p.SetString(kSuffixKey, "-1\x01"); }); }},
+      {"the suffix's copy no plain name", [](const fs::path& d) {
+         ASSERT_TRUE(engine::Files::WriteAllText(d / ZorvUserService::kSuffixFileName, "../x\n"));
+       }},
       {"the settings removed", [](const fs::path& d) { RemoveKept(d / "settings.prefs"); }},
       {"the settings and the suffix's copy removed", [](const fs::path& d) {
          RemoveKept(d / "settings.prefs");

@@ -27,7 +27,7 @@
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"
 #include "testing/SaveInFolder.h"
-#include "testing/WriterStop.h"
+#include "testing/StopSweep.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -311,20 +311,20 @@ TEST_F(TaskTreePagesTest, AClaimsMarkAndItsQueuedRewardReachTheDiskTogether) {
   Progress(MissionType::WatchAD, 5);
   ASSERT_TRUE(PlayerPrefs::WaitForPendingWrites());
   const NewTaskInfo task = tree->GetCurOpenTaskLevel()->TaskInfos[1];
-  {
-    WriterStop stop(0);  // stopped before the claim's write
-    task_tree::Claim(task, nullptr);
-    stop.Restart();
-  }
-  EXPECT_FALSE(tree->GetTaskIsComplete(task.index));
-  EXPECT_TRUE(RevealQueues::ReadRewardList().empty()) << "neither the mark nor the reward";
-  {
-    WriterStop stop(1);  // the claim's write only: stopped before the reveal page's grant
-    task_tree::Claim(task, nullptr);
-    stop.Restart();
-  }
-  EXPECT_TRUE(tree->GetTaskIsComplete(task.index));
-  EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{"q000", 200}})) << "the next home's queued reveal grants it";
+  engine::testing::StopAfterEveryWrite({
+      .act = [&] { task_tree::Claim(task, nullptr); },
+      .checkAfter =
+          [&](int writes) {
+            if (writes == 0) {  // stopped before the claim's write
+              EXPECT_FALSE(tree->GetTaskIsComplete(task.index));
+              EXPECT_TRUE(RevealQueues::ReadRewardList().empty()) << "neither the mark nor the reward";
+            } else {  // the claim's write: the reveal page's grant comes later
+              EXPECT_TRUE(tree->GetTaskIsComplete(task.index));
+              EXPECT_EQ(RevealQueues::ReadRewardList(), (std::vector<ZorvReward>{{"q000", 200}}))
+                  << "the next home's queued reveal grants it";
+            }
+          },
+  });
 }
 
 TEST_F(TaskTreePagesTest, TheGoButtonJumpsByMeasureOrShowsTheTasksHint) {

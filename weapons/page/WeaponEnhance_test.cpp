@@ -29,7 +29,6 @@
 #include "shop/ZorvMarketWeaponSaleItem.h"
 #include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
-#include "testing/WriterStop.h"
 #include "core/services/ITimeService.h"
 #include "photo/ZorvShareContral.h"
 #include "ui/UiPages.h"
@@ -204,25 +203,24 @@ TEST_F(WeaponEnhanceTest, APurchaseThatLeftTheBalanceShortChargesNothing) {
 TEST_F(WeaponEnhanceTest, AStopBetweenAnyTwoSaveWritesLeavesThePriceAndTheLevelTogether) {
   WeaponUiController* page = OpenPage();
   page->currentWeaponId = 1;
-  for (int writes = 0;; ++writes) {
-    ASSERT_LT(writes, 60) << "the enhance never ran to its end";
-    weapons()->SetWeaponLevel(1, 2);
-    SetBalances(300, 0);
-    bool ended = false;
-    {
-      WriterStop stop(writes);
-      page->ClickEnhanceButton();
-      ended = !stop.stopped();
-      stop.Restart();
-    }
-    // The level as the save holds it; the page's weapon stays as it was in memory.
-    const int level = PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0), coins = weapon_page::User()->GetCoinCount();
-    weapons()->SetWeaponLevel(1, level);
-    EXPECT_TRUE((level == 2 && coins == 300) || (level == 3 && coins == 0))
-        << "stopped after " << writes << " writes: level " << level << ", " << coins << " coins";
-    Step(60 * 5);
-    if (ended) break;
-  }
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            weapons()->SetWeaponLevel(1, 2);
+            SetBalances(300, 0);
+          },
+      .act = [&] { page->ClickEnhanceButton(); },
+      .check =
+          [&] {
+            // The level as the save holds it; the page's weapon stays as it was in memory.
+            const int level = PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0);
+            const int coins = weapon_page::User()->GetCoinCount();
+            weapons()->SetWeaponLevel(1, level);
+            EXPECT_TRUE((level == 2 && coins == 300) || (level == 3 && coins == 0)) << "level " << level << ", " << coins << " coins";
+            Step(60 * 5);
+          },
+      .most = 60,
+  });
 }
 
 TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
