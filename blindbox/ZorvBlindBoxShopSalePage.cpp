@@ -169,11 +169,11 @@ engine::Routine ZorvBlindBoxShopSaleItem::WatchAD() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (hub != nullptr) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  Adverts::Shared().ShowRewardedAd([self] { if (self) self->WatchADSucc(); },
+  Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->WatchADSucc(); },
                                    [self] { if (self) self->WatchADFail(""); }, "BGM_Shopping");
 }
 

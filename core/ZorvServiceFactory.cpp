@@ -4,6 +4,7 @@
 
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameDataLocal.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/GateConfiguration.h"
@@ -233,6 +234,21 @@ StaminaService* ZorvServiceFactory::GetStaminaService() {
 ScreenRecorder* ZorvServiceFactory::GetScreenRecorder() {
   const ZorvServiceCreators& creators = ZorvCreators("GetScreenRecorder");
   return creators.screenRecorder ? creators.screenRecorder() : nullptr;
+}
+
+namespace {
+// LookedUpOrLeastForm: what `lookup` answers, or one `LeastForm` kept for the process when there is
+// no lookup or it answers none, so a caller never meets a null service.
+template <class LeastForm, class Interface>
+Interface* LookedUpOrLeastForm(const std::function<Interface*()>& lookup) {
+  static LeastForm least;
+  Interface* found = lookup ? lookup() : nullptr;
+  return found != nullptr ? found : &least;
+}
+}  // namespace
+
+Adverts* ZorvServiceFactory::GetAdverts() {
+  return LookedUpOrLeastForm<LeastFormAdverts>(ZorvCreators("GetAdverts").adverts);
 }
 
 HairService* ZorvServiceFactory::GetHairService() {

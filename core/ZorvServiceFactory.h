@@ -81,6 +81,7 @@ class RevealPage;
 class SceneLoader;
 class ScreenRecorder;
 class StaminaService;
+class Adverts;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -138,6 +139,10 @@ struct ZorvServiceCreators {
   std::function<SceneLoader*()> sceneLoader;
   std::function<StaminaService*()> staminaService;
   std::function<ScreenRecorder*()> screenRecorder;
+  // The services that live on persistent objects of their own and so outlive a rebuilt locator:
+  // the adverts. Looked up on every request; empty, or answering none, the getter hands the least
+  // form its interface declares.
+  std::function<Adverts*()> adverts;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -213,6 +218,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   SceneLoader* GetSceneLoader();
   StaminaService* GetStaminaService();
   ScreenRecorder* GetScreenRecorder();
+  // GetAdverts: the game's adverts (never null; the least form without them).
+  Adverts* GetAdverts();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -330,9 +330,9 @@ void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
 
 engine::Routine UiBuyStrengthWindowManager::test001() {
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
-  Adverts::Shared().ShowRewardedAd([this] { WatchSuccess(); });
+  Factory()->GetAdverts()->ShowRewardedAd([this] { WatchSuccess(); });
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {

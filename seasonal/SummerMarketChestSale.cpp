@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
@@ -222,7 +223,7 @@ void SummerMarketSalePage::ClickWatchAD() {
   engine::Ref<SummerMarketSalePage> self(this);
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAdSequence(
-                              Adverts::Shared().ADwaitTime(), nullptr, [self] { if (self) self->AdWatched(); },
+                              Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] { if (self) self->AdWatched(); },
                               [self] { if (self) self->WatchADFail(); }));
 }
 

@@ -551,16 +551,16 @@ void ZorvMarketSale::RefreshHuanHuaBar() {
 engine::Routine ZorvMarketSale::WatchAD(std::string goodsId) {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketSale> self(this);
   if (goodsId == kChangeName) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyChangNameSuccess(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->BuyChangNameSuccess(); }, {}, kMusic);
   } else if (goodsId == kChangeGender) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyGenderCardSuccess(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->BuyGenderCardSuccess(); }, {}, kMusic);
   } else if (goodsId == kFreeChestAdvert) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->FreeChestAdvertWatched(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->FreeChestAdvertWatched(); }, {}, kMusic);
   }
 }
 

@@ -307,6 +307,7 @@ ZorvServiceCreators ZorvCreators() {
     return &stamina;
   };
   c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
+  c.adverts = []() -> Adverts* { return SDKADTotalManager::sharedInstance(); };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -393,7 +394,6 @@ void ComposeGameServices() {
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
-  Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
   // The launch makes these subscriptions too (once a process); a program that never launches
   // still pauses the sound for an advert and counts its views.
   SDKADTotalManager::Init();

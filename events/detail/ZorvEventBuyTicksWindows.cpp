@@ -227,7 +227,7 @@ void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
   FlurryStatisticsGame::TouTiaoRewardADButtonclick("power", "event_ticket");
   engine::Ref<ZorvEventBuyTicksWindows> self(this);
   StopRoutine("WatchAD");
-  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
+  StartRoutine("WatchAD", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] {
     if (self) self->WatchSuccess();
   }, nullptr));
   FlurryStatisticsGame::WatchAD_GetTicks(false);

@@ -734,7 +734,7 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
   const std::string way = std::to_string(record.bonus_getway);
   FlurryStatisticsGame::WatchAD_EventAdditionEquip(false);
   StopRoutine("WatchADGetTryClothAddtion");
-  StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
+  StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
     FlurryStatisticsGame::WatchAD_EventAdditionEquip(true);
     if (!self) return;
     self->Success = 1;

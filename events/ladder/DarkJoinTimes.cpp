@@ -155,11 +155,11 @@ engine::Routine ZorvBuyDarkCiShuWindow::WatchADGetCiShu() {
   MyButton::SetIsFreeze(true);
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (hub = ZorvCommonPopup::zorvCommonPopupInstance(); hub != nullptr) hub->JuhuaHide(false);
   engine::Ref<ZorvBuyDarkCiShuWindow> self(this);
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchADGetCiShuSuccess();
   });
 }

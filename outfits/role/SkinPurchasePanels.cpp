@@ -479,7 +479,7 @@ void skinPurchaseNew::WatchAdSuccess() {
 }
 
 void skinPurchaseNew::WatchAD(std::function<void()> success) {
-  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, std::move(success), nullptr));
+  StartRoutine("WatchAD", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, std::move(success), nullptr));
 }
 
 void skinPurchaseNew::closePurchase() {
@@ -665,7 +665,7 @@ void skinpurchase::PayFail(const std::string& /*payType*/) {
 
 engine::Routine skinpurchase::WatchADGetSkin() {
   engine::Ref<skinpurchase> self = this;
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] {
     if (self) self->HasSkin();
   }, nullptr);
 }

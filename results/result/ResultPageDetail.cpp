@@ -68,7 +68,7 @@ void ResultPageDetail::ShowTotalMutiPleDetail() {
 }
 
 void ResultPageDetail::WuJinRetry() {
-  Adverts::Shared().SetNeedQingQiuIntlAD(true);
+  Factory()->GetAdverts()->SetNeedQingQiuIntlAD(true);
   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
   if (modes.GetisDarkMode()) {
     RetryDarkGame(modes.GetDarkModeIndex());

@@ -338,11 +338,11 @@ engine::Routine VwDialogs4SettleMent::WatchADGetDoubleReward() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* still = ZorvCommonPopup::zorvCommonPopupInstance()) still->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<VwDialogs4SettleMent> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->DoubleRewardWatchSuccess("");
   });
 }

@@ -98,7 +98,7 @@ void GameStarter::StartZorvNormalGame() {
 void GameStarter::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
-  if (Occured(10202)) Adverts::Shared().SetNeedQingQiuIntlAD(true);
+  if (Occured(10202)) Factory()->GetAdverts()->SetNeedQingQiuIntlAD(true);
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());

@@ -190,11 +190,11 @@ void Market_Panel_Sale::ClickWatchAD() {
 engine::Routine Market_Panel_Sale::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<Market_Panel_Sale> self(this);
-  Adverts::Shared().ShowRewardedAd(
+  Factory()->GetAdverts()->ShowRewardedAd(
       [self] {
         if (self) self->WatchADSucc();
       },

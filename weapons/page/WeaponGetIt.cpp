@@ -462,11 +462,11 @@ void WeaponUiController::ClickBtnWacthByLogDay(int WeaponID) {
 engine::Routine WeaponUiController::WatchADGetWeapon() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Ref<WeaponUiController> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
   WeaponPageNeighbours::Shared().LogAttributionEvent(kWatchAdWeaponToken);
