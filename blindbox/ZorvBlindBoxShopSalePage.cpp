@@ -115,7 +115,7 @@ void ZorvBlindBoxShopSaleItem::SetWatchADBtn(bool canWatch) {
 void ZorvBlindBoxShopSaleItem::BuySale() {
   if (!CurSaleData) return;
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       CurSaleData->RealMoneyID, [self](const std::string& msg) { if (self) self->BuySuccCallBack(msg); },
       [self](const std::string& msg) { if (self) self->BuyFailCallBack(msg); }, -1);
 }

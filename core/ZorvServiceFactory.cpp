@@ -31,6 +31,7 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/ScreenRecorder.h"
 #include "core/services/StaminaService.h"
+#include "core/services/Store.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -250,6 +251,8 @@ Interface* LookedUpOrLeastForm(const std::function<Interface*()>& lookup) {
 Adverts* ZorvServiceFactory::GetAdverts() {
   return LookedUpOrLeastForm<LeastFormAdverts>(ZorvCreators("GetAdverts").adverts);
 }
+
+Store* ZorvServiceFactory::GetStore() { return LookedUpOrLeastForm<LeastFormStore>(ZorvCreators("GetStore").store); }
 
 HairService* ZorvServiceFactory::GetHairService() {
   return hairService.GetOrCreate(ZorvCreators("GetHairService").hairService);

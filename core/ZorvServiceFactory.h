@@ -82,6 +82,7 @@ class SceneLoader;
 class ScreenRecorder;
 class StaminaService;
 class Adverts;
+class Store;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -140,9 +141,10 @@ struct ZorvServiceCreators {
   std::function<StaminaService*()> staminaService;
   std::function<ScreenRecorder*()> screenRecorder;
   // The services that live on persistent objects of their own and so outlive a rebuilt locator:
-  // the adverts. Looked up on every request; empty, or answering none, the getter hands the least
-  // form its interface declares.
+  // the adverts and the store. Looked up on every request; empty, or answering none, the getter
+  // hands the least form its interface declares.
   std::function<Adverts*()> adverts;
+  std::function<Store*()> store;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -220,6 +222,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ScreenRecorder* GetScreenRecorder();
   // GetAdverts: the game's adverts (never null; the least form without them).
   Adverts* GetAdverts();
+  // GetStore: the game's store (never null; the least form without it).
+  Store* GetStore();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

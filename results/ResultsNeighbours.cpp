@@ -53,20 +53,20 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
 bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
 
 std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
-  return Store::Shared().GetLocalizedPriceString(product, fallback);
+  return Factory()->GetStore()->GetLocalizedPriceString(product, fallback);
 }
 
 std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
                                                               float zhekou) {
-  return Store::Shared().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
+  return Factory()->GetStore()->GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
 }
 
 std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
-  return Store::Shared().GetPurchaseStringByRealmoneytype(code);
+  return Factory()->GetStore()->GetPurchaseStringByRealmoneytype(code);
 }
 
 void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
-  Store::Shared().Purchase(product, std::move(success), std::move(failure), source);
+  Factory()->GetStore()->Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {

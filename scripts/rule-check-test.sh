@@ -57,7 +57,7 @@ check refuses store-purchases "a page short of gems at the billing service" even
 check refuses store-purchases "a page on the purchase road" blindbox/Planted.cpp \
   'PurchaseManager<SDKPurchase::SDKxiaomiPay>::DoPurchase("Infinite_Power");'
 check passes store-purchases "a page buying through the store" blindbox/Planted.cpp \
-  'Store::Shared().Purchase(product, done, failed, -1);'
+  'Factory()->GetStore()->Purchase(product, done, failed, -1);'
 check passes store-purchases "the store's own purchase" services/store/Planted.cpp \
   'ZorvBillingService::SharedZorvBillingService().Purchase(product, done, failed, -1);'
 

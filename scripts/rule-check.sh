@@ -75,7 +75,7 @@ for rule in $rules; do
       # A purchase asked of the billing service by name, or of the road under it.
       road='(ZorvBillingService\b.*\b(Purchase|PurchaseDiamondShort)\s*\(|PurchaseManager<|purchase_road::|StartChannelPurchase\s*\(|SimulatedPurchase\s*\()'
       # shellcheck disable=SC2086
-      refuse store-purchases "buy through Store::Shared() (core/services/Store.h)" "$road" $pageFolders ;;
+      refuse store-purchases "buy through Factory()->GetStore() (core/services/Store.h)" "$road" $pageFolders ;;
     reveal-by-id)
       # The page's own folder and the composition root reach the page; everyone else opens it by
       # pages::kChestOpening and asks RevealPage (core/services/) what it shows.

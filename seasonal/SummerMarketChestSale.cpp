@@ -212,7 +212,7 @@ void SummerMarketSalePage::BuySaleSuccessCloseChestUIDo() {
 void SummerMarketSalePage::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<SummerMarketSalePage> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       SeasonalShopRules::kGoldIceProduct, [self](const std::string&) { if (self) self->WatchADSucc(); },
       [](const std::string&) { PayFailed(); }, -1);
 }
@@ -292,7 +292,7 @@ void SummerMarketSaleItem::SetItemInfo(const SummerMarketSaleData& pack, std::fu
 void SummerMarketSaleItem::ClickBuyButton() {
   if (CurData == nullptr) return;
   engine::Ref<SummerMarketSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       CurData->RealMoneyID(), [self](const std::string& message) { if (self) self->BuySuccCallBack(message); },
       [self](const std::string& message) { if (self) self->BuyFailCallBack(message); }, -1);
 }

@@ -249,7 +249,7 @@ void ZorvMarketSale::IniteVipCard() {
     self->RefreshFreeChestList();
     self->RefreshHuanHuaBar();
   }, false);
-  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   made->transform()->SetLocalPosition({NextSaleLocalPos.x, NextSaleLocalPos.y + card->WinPosInShop, NextSaleLocalPos.z});
   placed.emplace_back("vip", made->transform()->localPosition().y);
   Advance(static_cast<float>(card->GetBannerHight()));
@@ -293,7 +293,7 @@ std::string ZorvMarketSale::HuanHuaCountLabel(const ZorvMarketFunctionData& row,
 void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarketItemBar* bar) {
   ZorvGameDataService* data = MarketSaleData();
   const std::string_view id = row.realmoneytype;
-  bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  bar->SetPrice(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   const GoodsInfo* money = data->GetGoodsInfo(row.costType);
   bar->SetMoneyIcon(money != nullptr ? money->icon : std::string());
   bar->SetGoodsIcon(row.icon);
@@ -423,7 +423,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
   }
   engine::Ref<ZorvMarketSale> self(this);
   const std::string id = realmoneytype;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       id,
       [self, id](const std::string&) {
         if (!self) return;

@@ -10,6 +10,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/Store.h"
 #include "core/services/LeastFormServices.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
@@ -65,6 +66,7 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   DownLoadServer* loader = first->GetDownLoadServer();
   // The services on persistent objects of their own keep what they hold across a cloud save.
   Adverts* adverts = first->GetAdverts();
+  Store* store = first->GetStore();
   SDKTouTiaoTongJi::IniteABTest();
   EXPECT_EQ(first->testSuitSalePrice, "price_high");
 
@@ -76,6 +78,7 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   EXPECT_EQ(second->GetAudioService(), audio);
   EXPECT_EQ(second->GetDownLoadServer(), loader);
   EXPECT_EQ(second->GetAdverts(), adverts);
+  EXPECT_EQ(second->GetStore(), store);
   EXPECT_EQ(second->testSuitSalePrice, "price_low") << "switches return to their first values";
 
   Step();  // the old locator's object goes at the end of the frame
@@ -153,12 +156,15 @@ TEST_F(ZorvServiceFactoryTest, ALookedUpServiceTheCreatorsLackIsItsLeastForm) {
   ASSERT_TRUE(composed.has_value());
   ZorvServiceCreators less = *composed;
   less.adverts = nullptr;
+  less.store = [] { return static_cast<Store*>(nullptr); };
   ZorvServiceFactory::SetServiceCreators(less);
   ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
   EXPECT_NE(dynamic_cast<LeastFormAdverts*>(f->GetAdverts()), nullptr);
   bool failed = false;
   f->GetAdverts()->ShowRewardedAd([] { FAIL() << "no advert finishes"; }, [&failed] { failed = true; });
   EXPECT_TRUE(failed);
+  EXPECT_NE(dynamic_cast<LeastFormStore*>(f->GetStore()), nullptr) << "a lookup that answers none";
+  EXPECT_EQ(f->GetStore()->GetLocalizedPriceString("Infinite_Power", "0.99"), "0.99");
   ZorvServiceFactory::SetServiceCreators(composed);
 }
 

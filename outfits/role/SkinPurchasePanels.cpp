@@ -550,7 +550,7 @@ void skinpurchase::setData(LocDBSkin* skin) {
     value = Number(skin->costVal);
   } else if (isCostRMB) {
     CostRMBCount = skin->costVal;
-    value = Store::Shared().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
+    value = Factory()->GetStore()->GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
   } else if (isCostWathAD) {
     value = std::to_string(statistics->GetWatchADItemTimesStartZero(skin->textrueID)) + "/" + Number(skin->costVal);
   } else if (isLeijiWathAD) {
@@ -589,7 +589,7 @@ void skinpurchase::OnClick2Get() {
     }
     RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
-    Store::Shared().Purchase(
+    Factory()->GetStore()->Purchase(
         m_data->textrueID,
         [self](const std::string& payType) {
           if (self) self->RmbPaySuccess(payType);

@@ -384,7 +384,7 @@ void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
   std::string price = "0", localized = "0";
   if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kWeaponGetItCoins)) {
     price = pack->price;
-    Store& billing = Store::Shared();
+    Store& billing = *Factory()->GetStore();
     localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
   }
   // The billing service knows no currency code of a store; "0" is its answer for none.
