@@ -6,6 +6,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/services/Adverts.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
@@ -253,6 +254,11 @@ Adverts* ZorvServiceFactory::GetAdverts() {
 }
 
 Store* ZorvServiceFactory::GetStore() { return LookedUpOrLeastForm<LeastFormStore>(ZorvCreators("GetStore").store); }
+
+GameLevelModeStatisticsService* ZorvServiceFactory::GetGameLevelModeStatisticsService() {
+  return LookedUpOrLeastForm<LeastFormGameLevelModeStatisticsService>(
+      ZorvCreators("GetGameLevelModeStatisticsService").gameLevelModeStatisticsService);
+}
 
 HairService* ZorvServiceFactory::GetHairService() {
   return hairService.GetOrCreate(ZorvCreators("GetHairService").hairService);

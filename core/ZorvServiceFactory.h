@@ -83,6 +83,7 @@ class ScreenRecorder;
 class StaminaService;
 class Adverts;
 class Store;
+class GameLevelModeStatisticsService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -141,10 +142,12 @@ struct ZorvServiceCreators {
   std::function<StaminaService*()> staminaService;
   std::function<ScreenRecorder*()> screenRecorder;
   // The services that live on persistent objects of their own and so outlive a rebuilt locator:
-  // the adverts and the store. Looked up on every request; empty, or answering none, the getter
-  // hands the least form its interface declares.
+  // the adverts, the store and the challenge ladders' progress (whose run flags live for the
+  // process). Looked up on every request; empty, or answering none, the getter hands the least
+  // form its interface declares.
   std::function<Adverts*()> adverts;
   std::function<Store*()> store;
+  std::function<GameLevelModeStatisticsService*()> gameLevelModeStatisticsService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -224,6 +227,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   Adverts* GetAdverts();
   // GetStore: the game's store (never null; the least form without it).
   Store* GetStore();
+  // GetGameLevelModeStatisticsService: the dark-mode and gold-city progress (never null; without
+  // it, the least form: no ladder run, every level locked).
+  GameLevelModeStatisticsService* GetGameLevelModeStatisticsService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

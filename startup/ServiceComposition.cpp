@@ -309,6 +309,9 @@ ZorvServiceCreators ZorvCreators() {
   c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
   c.adverts = []() -> Adverts* { return SDKADTotalManager::sharedInstance(); };
   c.store = []() -> Store* { return &ZorvBillingService::SharedZorvBillingService(); };
+  c.gameLevelModeStatisticsService = []() -> GameLevelModeStatisticsService* {
+    return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService();
+  };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -391,7 +394,6 @@ void ComposeGameServices() {
   AccountPages::Install(std::make_unique<SettingsAndSignUpPages>());
   LaunchScreenPage::Use([]() -> LaunchScreenPage* { return DownLoadAssetUiManager::instance; },
                         [] { return UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) != nullptr; });
-  GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
   // The launch makes these subscriptions too (once a process); a program that never launches

@@ -10,6 +10,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/Store.h"
 #include "core/services/LeastFormServices.h"
 #include "core/tables/DownLoadServer.h"
@@ -67,6 +68,7 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   // The services on persistent objects of their own keep what they hold across a cloud save.
   Adverts* adverts = first->GetAdverts();
   Store* store = first->GetStore();
+  first->GetGameLevelModeStatisticsService()->SetisDarkMode(true);
   SDKTouTiaoTongJi::IniteABTest();
   EXPECT_EQ(first->testSuitSalePrice, "price_high");
 
@@ -79,6 +81,8 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   EXPECT_EQ(second->GetDownLoadServer(), loader);
   EXPECT_EQ(second->GetAdverts(), adverts);
   EXPECT_EQ(second->GetStore(), store);
+  EXPECT_TRUE(second->GetGameLevelModeStatisticsService()->GetisDarkMode()) << "the run's ladder flag lives on";
+  second->GetGameLevelModeStatisticsService()->SetisDarkMode(false);
   EXPECT_EQ(second->testSuitSalePrice, "price_low") << "switches return to their first values";
 
   Step();  // the old locator's object goes at the end of the frame
@@ -157,6 +161,7 @@ TEST_F(ZorvServiceFactoryTest, ALookedUpServiceTheCreatorsLackIsItsLeastForm) {
   ZorvServiceCreators less = *composed;
   less.adverts = nullptr;
   less.store = [] { return static_cast<Store*>(nullptr); };
+  less.gameLevelModeStatisticsService = nullptr;
   ZorvServiceFactory::SetServiceCreators(less);
   ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
   EXPECT_NE(dynamic_cast<LeastFormAdverts*>(f->GetAdverts()), nullptr);
@@ -165,6 +170,7 @@ TEST_F(ZorvServiceFactoryTest, ALookedUpServiceTheCreatorsLackIsItsLeastForm) {
   EXPECT_TRUE(failed);
   EXPECT_NE(dynamic_cast<LeastFormStore*>(f->GetStore()), nullptr) << "a lookup that answers none";
   EXPECT_EQ(f->GetStore()->GetLocalizedPriceString("Infinite_Power", "0.99"), "0.99");
+  EXPECT_NE(dynamic_cast<LeastFormGameLevelModeStatisticsService*>(f->GetGameLevelModeStatisticsService()), nullptr);
   ZorvServiceFactory::SetServiceCreators(composed);
 }
 

@@ -314,11 +314,11 @@ void OpenLadderPage(std::string_view path, std::string_view name, std::string_vi
 
 void HomeNeighbours::StartGuanQiaMode() {
   Open("StartGuanQiaMode");
-  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel());
+  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", Factory()->GetGameLevelModeStatisticsService()->GetcurDarkModeLevel());
 }
 
 void HomeNeighbours::StartGoldCityMode() {
   Open("StartGoldCityMode");
   OpenLadderPage("UI/EN_CN/EN/Golden_city", "GoldCityPage", "ResetGoldCityList",
-                 GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel());
+                 Factory()->GetGameLevelModeStatisticsService()->GetcurGoldCityModeLevel());
 }

@@ -43,7 +43,7 @@ namespace {
 
 ToolManager* Tools() { return ToolManager::sharedToolManager(); }
 RunNeighbours& Around() { return RunNeighbours::Shared(); }
-const GameLevelModeStatisticsService& LadderOfTheRun() { return GameLevelModeStatisticsService::Shared(); }
+const GameLevelModeStatisticsService& LadderOfTheRun() { return *Factory()->GetGameLevelModeStatisticsService(); }
 ZorvEventService* EventsOfTheRun() { return Factory()->GetZorvEventService(); }
 
 InGameDataManager* ToolActivePageRunState() {

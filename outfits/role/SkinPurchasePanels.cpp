@@ -288,7 +288,7 @@ bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
 
 bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
   const int level = static_cast<int>(skin.costVal);
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   // Only a completed level whose reward is still to take gives the skin here, not one in PASS.
   const TiaoZhanZhuangTai state = goldCity ? modes.GetGoldCityTiaoZhanZhuangTai(level) : modes.GetTiaoZhanZhuangTai(level);
   const bool canGet = state == TiaoZhanZhuangTai::COMPLETED;

@@ -132,7 +132,7 @@ engine::GameObject* VwDialogs4BattleRebrith::Part(std::string_view normalPath, s
 // ---- set-up ------------------------------------------------------------------------------------
 
 void VwDialogs4BattleRebrith::ReadModes() {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   isDarkMode = modes.GetisDarkMode();
   isGoldCityMode = modes.GetisGoldCityMode();
   isEvent = Factory()->GetZorvEventService()->GetEventModeStatus();

@@ -315,7 +315,7 @@ void VwDialogs4SettleMent::TipsTextController() {
 // ---- the triple reward -------------------------------------------------------------------------
 
 std::string VwDialogs4SettleMent::Placement(bool eventBeforeGold) const {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (modes.GetisDarkMode()) return "dark_triple";
   if (eventBeforeGold && event) return "event_triple";

@@ -61,13 +61,13 @@ void GameStarter::StartZorvNormalGame() {
   GameStatisticsService* statistics = m_GameStatistics();
   Guides()->SetFreeCoinGuidePlayTime();
   std::string_view startName;
-  if (GameLevelModeStatisticsService::Shared().GetisDarkMode()) {
+  if (Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode()) {
     statistics->SetStartGameWay(kDarkWay);
-    GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetDarkModeIndex());
+    Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex());
     startName = "Dark";
-  } else if (GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) {
+  } else if (Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode()) {
     statistics->SetStartGameWay(kGoldCityWay);
-    GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex());
+    Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex());
     if (!Occured(10510)) Guides()->BanGuideOccurrence(10510);
     startName = "GoldCity";
   } else {
