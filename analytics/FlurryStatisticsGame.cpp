@@ -498,7 +498,7 @@ ZorvToolService* FlurryStatisticsGame::m_ToolServive() { return m_zorvService()-
 LevelManager* FlurryStatisticsGame::m_levelManager() { return m_zorvService()->GetLevelManager(); }
 
 GameLevelModeStatisticsService* FlurryStatisticsGame::m_GameLevelModeStatisticsService() {
-  return &GameLevelModeStatisticsService::Shared();
+  return Factory()->GetGameLevelModeStatisticsService();
 }
 BlindBoxService* FlurryStatisticsGame::m_blindBoxService() { return m_zorvService()->GetBlindBoxService(); }
 SummerService* FlurryStatisticsGame::m_SummerService() { return m_zorvService()->GetSummerService(); }

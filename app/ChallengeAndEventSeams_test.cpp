@@ -131,7 +131,7 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
 }
 
 TEST_F(ChallengeAndEventSeamsTest, ALadderRunChosenOnTheResultPageIsTheRunsLevelAndItsReturnIsTheHomeScreens) {
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   ResultsNeighbours::Current().SetModeLevel(true, 3);
   EXPECT_TRUE(modes.GetisDarkMode());
   EXPECT_EQ(modes.GetDarkModeIndex(), 3);

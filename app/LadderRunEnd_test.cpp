@@ -81,7 +81,7 @@ void PlayToTheResult(LadderRunEndTest& test, const char* page, const LadderMode&
   test.Play(5 * 60);
   Player* heroine = Player::sharedPlayer();
   ASSERT_NE(heroine, nullptr) << "no run scene after the start";
-  EXPECT_TRUE((GameLevelModeStatisticsService::Shared().*inMode)());
+  EXPECT_TRUE((Factory()->GetGameLevelModeStatisticsService()->*inMode)());
   // A trophy chest won on the way: the settlement hands over to the chest page first.
   ASSERT_NE(TemporarySavePointDataManager::OfTheRun(), nullptr);
   TemporarySavePointDataManager::OfTheRun()->GainTrophyTreasureChest("b001");

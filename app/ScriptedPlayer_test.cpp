@@ -756,13 +756,13 @@ class ScriptedPlayerStart : public ::testing::Test {
         !player->Play(120) || !Picture("third", "gold-city-run")) {
       return false;
     }
-    EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the page's start is a gold-city run";
+    EXPECT_TRUE(Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode()) << "the page's start is a gold-city run";
     if (!DieThenSettle("third-gold-city", kGoldCityRunResultBack) || !player->Press(kGoldCityRunResultBack)) return false;
     // The home's arrival cover lifts and the page's rows are laid out before the picture.
     const bool back = player->Until("the gold city's page again", [] { return InScene("SC_Home") && ScriptedPlayer::Reaches(kGoldClose); },
                                     kSceneSeconds) &&
                       player->WaitFor(kGoldClose, kSceneSeconds) != nullptr && player->Play(60);
-    EXPECT_FALSE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) << "the way back leaves the gold city's mode";
+    EXPECT_FALSE(Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode()) << "the way back leaves the gold city's mode";
     return back && Picture("third", "gold-city-after-the-run") && player->Press(kGoldClose) &&
            player->Until("the gold city's page closed", [] { return ScriptedPlayer::Shown(kGoldClose) == nullptr; }, kSceneSeconds) &&
            ArriveHome("third-after-the-gold-city-run", kReturningPlay);
@@ -805,7 +805,7 @@ class ScriptedPlayerStart : public ::testing::Test {
         !player->Until("the dark run starting", [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds)) {
       return false;
     }
-    EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisDarkMode()) << name << ": the confirmation started another run";
+    EXPECT_TRUE(Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode()) << name << ": the confirmation started another run";
     EXPECT_EQ(statistics->GetCurrentDarkCanJoinTimes(), std::min(given, joins.maxJoinTimes) - joins.JoinUseTimes)
         << name << ": the run spent its joins";
     return player->Play(120) && Picture("third", name + "-run") && SteerUntil({kPause}, 20.0f) && player->Press(kPause) &&

@@ -180,12 +180,12 @@ TEST_F(StatisticsCatalogueTest, DeathsTellTheDeviceLogTheRunsKindAndId) {
                       {1, 6, R"("ectype_type":"goldcity","ectype_id":6)"}};
   for (const Row& row : rows) {
     Statistics()->SetStartGameWay(row.way);
-    GameLevelModeStatisticsService::Shared().SetGoldCityModeIndex(row.goldCityIndex);
+    Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeIndex(row.goldCityIndex);
     F::Game_PlayerDie();
     ASSERT_EQ(Take().size(), 1u) << row.way;
     EXPECT_TRUE(Has(Device(), "gt_die", row.part)) << row.way;
   }
-  GameLevelModeStatisticsService::Shared().SetGoldCityModeIndex(0);
+  Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeIndex(0);
 }
 
 TEST_F(StatisticsCatalogueTest, ResultExperienceIsATenthOnTheEndpointAndRoundedHalfToEvenInTheDeviceLog) {
@@ -297,7 +297,7 @@ TEST_F(StatisticsCatalogueTest, CoinsTakenAreSentAsThePositiveAmount) {
 // ---- ads and purchases -----------------------------------------------------------------------
 
 TEST_F(StatisticsCatalogueTest, AReviveAdIsALevelDetailInADarkRunAndAButtonInANormalOne) {
-  GameLevelModeStatisticsService::Shared().SetDarkModeIndex(4);
+  Factory()->GetGameLevelModeStatisticsService()->SetDarkModeIndex(4);
   ResultsNeighbours& results = ResultsNeighbours::Current();
   results.ReportByMode(kRebirthAdReports, {true, false, false});
   results.ReportByMode(kRebirthAdReports, {false, false, false});
@@ -307,7 +307,7 @@ TEST_F(StatisticsCatalogueTest, AReviveAdIsALevelDetailInADarkRunAndAButtonInANo
   EXPECT_EQ(First(sent[0], 2), (Texts{"4", "True"}));
   EXPECT_EQ(sent[1].name, "ClickButton_WatchAD_Rebirth_FromNormal");
   EXPECT_EQ(First(sent[1], 2), (Texts{"0", "1"}));
-  GameLevelModeStatisticsService::Shared().SetDarkModeIndex(0);
+  Factory()->GetGameLevelModeStatisticsService()->SetDarkModeIndex(0);
 }
 
 TEST_F(StatisticsCatalogueTest, TheYuRenAdReportsItsCoinsOnlyWhenWatched) {
@@ -420,7 +420,7 @@ TEST_F(StatisticsCatalogueTest, TheUpgradeWeaponFollowUpIsLoggedOnceAfterItsGuid
 // ---- runs and the battle pass ----------------------------------------------------------------
 
 TEST_F(StatisticsCatalogueTest, RunStartsAndEndsByKindForTheDeviceLog) {
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   Statistics()->SetStartGameWay(3);
   modes.SetDarkModeIndex(4);
   modes.SetDarkModeLevelisCompelet(4);

@@ -1020,7 +1020,7 @@ bool RunFirstBattleAsAFreshPlayer() {
   if (!scratch.started()) return false;
   // A fresh player has no challenge or event run under way: the earlier stages' dark and event
   // starts left theirs on in this process, and the run scene would lay that mode's roads.
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   modes.SetisDarkMode(false);
   modes.SetisGoldCityMode(false);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetEventModeStatus(false);

@@ -115,7 +115,7 @@ void ZorvBlindBoxShopSaleItem::SetWatchADBtn(bool canWatch) {
 void ZorvBlindBoxShopSaleItem::BuySale() {
   if (!CurSaleData) return;
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       CurSaleData->RealMoneyID, [self](const std::string& msg) { if (self) self->BuySuccCallBack(msg); },
       [self](const std::string& msg) { if (self) self->BuyFailCallBack(msg); }, -1);
 }
@@ -169,11 +169,11 @@ engine::Routine ZorvBlindBoxShopSaleItem::WatchAD() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (hub != nullptr) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  Adverts::Shared().ShowRewardedAd([self] { if (self) self->WatchADSucc(); },
+  Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->WatchADSucc(); },
                                    [self] { if (self) self->WatchADFail(""); }, "BGM_Shopping");
 }
 

@@ -176,7 +176,7 @@ void ZorvMarketPanda::ChangeGiftButton() {
 void ZorvMarketPanda::Buy(int good) {
   const Good& g = Goods()[static_cast<std::size_t>(good)];
   engine::Ref<ZorvMarketPanda> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       g.product, [self, good](const std::string& payType) { if (self) self->BuySuccess(good, payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, kSource);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopPandaPageAllBthDetail,

@@ -4,7 +4,9 @@
 
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/Adverts.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
@@ -30,6 +32,7 @@
 #include "core/services/SceneLoader.h"
 #include "core/services/ScreenRecorder.h"
 #include "core/services/StaminaService.h"
+#include "core/services/Store.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -233,6 +236,28 @@ StaminaService* ZorvServiceFactory::GetStaminaService() {
 ScreenRecorder* ZorvServiceFactory::GetScreenRecorder() {
   const ZorvServiceCreators& creators = ZorvCreators("GetScreenRecorder");
   return creators.screenRecorder ? creators.screenRecorder() : nullptr;
+}
+
+namespace {
+// LookedUpOrLeastForm: what `lookup` answers, or one `LeastForm` kept for the process when there is
+// no lookup or it answers none, so a caller never meets a null service.
+template <class LeastForm, class Interface>
+Interface* LookedUpOrLeastForm(const std::function<Interface*()>& lookup) {
+  static LeastForm least;
+  Interface* found = lookup ? lookup() : nullptr;
+  return found != nullptr ? found : &least;
+}
+}  // namespace
+
+Adverts* ZorvServiceFactory::GetAdverts() {
+  return LookedUpOrLeastForm<LeastFormAdverts>(ZorvCreators("GetAdverts").adverts);
+}
+
+Store* ZorvServiceFactory::GetStore() { return LookedUpOrLeastForm<LeastFormStore>(ZorvCreators("GetStore").store); }
+
+GameLevelModeStatisticsService* ZorvServiceFactory::GetGameLevelModeStatisticsService() {
+  return LookedUpOrLeastForm<LeastFormGameLevelModeStatisticsService>(
+      ZorvCreators("GetGameLevelModeStatisticsService").gameLevelModeStatisticsService);
 }
 
 HairService* ZorvServiceFactory::GetHairService() {

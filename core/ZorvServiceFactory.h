@@ -81,6 +81,9 @@ class RevealPage;
 class SceneLoader;
 class ScreenRecorder;
 class StaminaService;
+class Adverts;
+class Store;
+class GameLevelModeStatisticsService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
 // (made on first request, as before); shared services of the game folders, which live on their
@@ -138,6 +141,13 @@ struct ZorvServiceCreators {
   std::function<SceneLoader*()> sceneLoader;
   std::function<StaminaService*()> staminaService;
   std::function<ScreenRecorder*()> screenRecorder;
+  // The services that live on persistent objects of their own and so outlive a rebuilt locator:
+  // the adverts, the store and the challenge ladders' progress (whose run flags live for the
+  // process). Looked up on every request; empty, or answering none, the getter hands the least
+  // form its interface declares.
+  std::function<Adverts*()> adverts;
+  std::function<Store*()> store;
+  std::function<GameLevelModeStatisticsService*()> gameLevelModeStatisticsService;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -213,6 +223,13 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   SceneLoader* GetSceneLoader();
   StaminaService* GetStaminaService();
   ScreenRecorder* GetScreenRecorder();
+  // GetAdverts: the game's adverts (never null; the least form without them).
+  Adverts* GetAdverts();
+  // GetStore: the game's store (never null; the least form without it).
+  Store* GetStore();
+  // GetGameLevelModeStatisticsService: the dark-mode and gold-city progress (never null; without
+  // it, the least form: no ladder run, every level locked).
+  GameLevelModeStatisticsService* GetGameLevelModeStatisticsService();
 
   // Feature switches. Fixed ones are never changed by anything; code reading them builds only
   // the branch of the value given here.

@@ -51,13 +51,13 @@ class LadderTest : public engine::EngineTest {
 };
 
 TEST_F(LadderTest, TheComposedGameAsksThisOneServiceWhetherARunIsADarkOrGoldCityRun) {
-  EXPECT_EQ(&GameLevelModeStatisticsService::Shared(), modes);
+  EXPECT_EQ(Factory()->GetGameLevelModeStatisticsService(), modes);
   EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->m_GameLevelModeStatisticsService(), modes);
   EXPECT_FALSE(modes->GetisDarkMode());
   EXPECT_EQ(modes->GetDarkModeIndex(), -1);
   modes->SetisGoldCityMode(true);
   modes->SetGoldCityModeIndex(3);
-  EXPECT_TRUE(GameLevelModeStatisticsService::Shared().GetisGoldCityMode());
+  EXPECT_TRUE(Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode());
   EXPECT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetCurGoldCityZorvLevelModeData()->Index, 3);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 engine::Prefs& Settings() { return engine::Prefs::Shared(); }
 
-void Store() {
+void SaveRecordedOperations() {
   if (!Settings().Save()) engine::Log::Warning("=== the recorded operations could not be saved now ===");
 }
 
@@ -46,7 +46,7 @@ void OperrateService::ResetOperrate() {
 void OperrateService::SaveOperrate() {
   Settings().SetString(BUTTON_NAME, buttonNameString);
   Settings().SetString(OPERRATE_TIME, operrateTimeString);
-  Store();
+  SaveRecordedOperations();
 }
 
 void OperrateService::SplitString() {
@@ -56,7 +56,7 @@ void OperrateService::SplitString() {
 
 void OperrateService::SetAutoState(std::string_view key, bool state) {
   Settings().SetString(key, state ? "True" : "False");
-  Store();
+  SaveRecordedOperations();
 }
 
 bool OperrateService::GetAutoState(std::string_view key) const {
@@ -68,7 +68,7 @@ bool OperrateService::GetAutoState(std::string_view key) const {
 void OperrateService::ResetKey() {
   Settings().DeleteKey(OPERRATE_FIRST_SAVE);
   Settings().DeleteKey(OPERRATE_BACK_TO_GAME_SAVE);
-  Store();
+  SaveRecordedOperations();
 }
 
 std::string OperrateService::GetOperrateSave() const {
@@ -82,5 +82,5 @@ std::string OperrateService::GetOperrateSave() const {
 
 void OperrateService::SetOperrateSave(std::string_view key, std::string_view save) {
   Settings().SetString(key, save);
-  Store();
+  SaveRecordedOperations();
 }

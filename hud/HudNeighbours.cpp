@@ -128,11 +128,11 @@ void HudNeighbours::ResumeGame() {
 }
 
 bool HudNeighbours::IsEventRun() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
-bool HudNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool HudNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool HudNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool HudNeighbours::IsGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 int HudNeighbours::ChallengeLevelIndex() {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   return modes.GetisDarkMode() ? modes.GetDarkModeIndex() : modes.GetGoldCityModeIndex();
 }
 

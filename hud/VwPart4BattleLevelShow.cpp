@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "hud/HudNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
 void VwPart4BattleLevelShow::Messages(engine::MessageTable& table) {
@@ -38,11 +39,11 @@ void VwPart4BattleLevelShow::Call4Show() {
 }
 
 void VwPart4BattleLevelShow::SetDarkLevelLab() {
-  if (labCurrentLevel) labCurrentLevel->SetText(StageText(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex()));
 }
 
 void VwPart4BattleLevelShow::SetGoldCityLevelLab() {
-  if (labCurrentLevel) labCurrentLevel->SetText(StageText(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
+  if (labCurrentLevel) labCurrentLevel->SetText(StageText(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex()));
 }
 
 engine::Routine VwPart4BattleLevelShow::HideLater() {

@@ -38,7 +38,7 @@ class LevelBannerTest : public HudRunSceneTest {
     banner = hud != nullptr ? hud->partBattleleLevelShow.Get() : nullptr;
   }
   ~LevelBannerTest() override { modes.SetisDarkMode(false); }
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   VwPart4BattleLevelShow* banner = nullptr;
 };
 

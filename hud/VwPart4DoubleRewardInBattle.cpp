@@ -79,12 +79,12 @@ engine::Routine VwPart4DoubleRewardInBattle::WatchAd() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (hub != nullptr) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   isRunning = false;
   engine::Ref<VwPart4DoubleRewardInBattle> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
 }

@@ -71,8 +71,8 @@ bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().is
 int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->GetGuideIndex(); }
 
 // The mode flags are the level-mode progress's, the one the run's start reads.
-bool MonsterNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool MonsterNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool MonsterNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool MonsterNeighbours::IsGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 int MonsterNeighbours::LevelModeMonsterBlood() {
   // A level the table lacks keeps the runners' single blow.
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RedPointSources.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -63,7 +64,7 @@ TEST_F(OutfitNeighbourAnswersTest, TheRedPointsReadNewOwnedPartsNewHairsAndReady
 // The level-mode skins' red point reads the level-mode progress service, each mode its own.
 TEST_F(OutfitNeighbourAnswersTest, TheLevelModeSkinsReadTheLevelModeProgress) {
   OutfitServiceNeighbours::Use(nullptr);  // the progress service itself, as the game has it
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const IRedPointSources& sources = IRedPointSources::Current();
   EXPECT_FALSE(sources.DarkLevelComplete(3));
   EXPECT_FALSE(sources.GoldCityLevelComplete(2));

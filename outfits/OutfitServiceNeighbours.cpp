@@ -3,6 +3,7 @@
 #include "core/services/ProgressReports.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 
@@ -17,9 +18,9 @@ std::unique_ptr<OutfitServiceNeighbours>& OutfitServiceNeighboursCurrent() {
 
 OutfitServiceNeighbours& OutfitServiceNeighbours::Shared() { return *OutfitServiceNeighboursCurrent(); }
 
-bool OutfitServiceNeighbours::DarkLevelComplete(int level) { return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level); }
+bool OutfitServiceNeighbours::DarkLevelComplete(int level) { return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(level); }
 bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
-  return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
+  return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(level);
 }
 
 void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links) {

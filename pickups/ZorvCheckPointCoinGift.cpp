@@ -35,8 +35,8 @@ int LevelRecordCoin(const ZorvLevelModeData* record) { return record != nullptr 
 }  // namespace
 
 bool ZorvCheckPointCoinGift::isYuRenEvent() const { return RunNeighbours::Shared().isSpecialEventTime(); }
-bool ZorvCheckPointCoinGift::isDarkMode() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool ZorvCheckPointCoinGift::isGoldCityMode() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool ZorvCheckPointCoinGift::isDarkMode() const { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool ZorvCheckPointCoinGift::isGoldCityMode() const { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 int ZorvCheckPointCoinGift::CoinMultipluer() const { return ToolManager::sharedToolManager()->inDoubleCoin ? 2 : 1; }
 
 int ZorvCheckPointCoinGift::CoinCount() const {
@@ -65,7 +65,7 @@ void ZorvCheckPointCoinGift::SetUp(bool atStart) {
   engine::SetActiveIfPresent(Gobjqiandai.Get(), !event);
   if (!atStart || !GiveModel) return;
   // A replayed challenge level shows no bag (it still pays on contact).
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const bool replayed = (isDarkMode() && modes.GetDarkModeLevelisCompelet(modes.GetDarkModeIndex())) ||
                         (!isDarkMode() && isGoldCityMode() && modes.GetGoldCityModeLevelisCompelet(modes.GetGoldCityModeIndex()));
   if (replayed) GiveModel->SetActive(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 
 #include "core/Notification.h"
@@ -22,6 +24,7 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "testing/LookupStandIn.h"
 #include "testing/HeroineArena.h"
 #include "ui/views/ZorVUiTween.h"
 
@@ -56,7 +59,7 @@ class CoinGiftTest : public engine::EngineTest {
     ToolManager::sharedToolManager()->KillAllTool();
     ToolManager::sharedToolManager()->inDoubleCoin = false;
     RunNeighbours::Use(nullptr);
-    GameLevelModeStatisticsService::Install(nullptr);
+    ladders.reset();
   }
   // Bag: the authored checkpoint, placed and started; its bag is the child "CoinGift".
   ZorvCheckPointCoinGift* Bag() {
@@ -78,6 +81,7 @@ class CoinGiftTest : public engine::EngineTest {
   engine::testing::HeroineArena arena;
   engine::BoxCollider* body = nullptr;
   TemporarySavePointDataManager* tallies = nullptr;
+  std::optional<LookupStandIn<GameLevelModeStatisticsService>> ladders;
 };
 
 TEST_F(CoinGiftTest, TheBagPaysOncePerPassAndAgainOnlyWhenTheRoadIsPlacedAgain) {
@@ -121,7 +125,7 @@ TEST_F(CoinGiftTest, DoubleCoinAtSetUpDoublesThePaymentButNotTheTextAndLaterDoub
 TEST_F(CoinGiftTest, ADarkModeEventBagPaysTheLevelRecordsCoinInEventCurrencyAndAReplayedLevelShowsNoBag) {
   auto neighbours = std::make_unique<DarkEvent>();
   RunNeighbours::Use(std::move(neighbours));
-  GameLevelModeStatisticsService::Install(std::make_unique<DarkProgress>());
+  ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::make_unique<DarkProgress>());
   ZorvCheckPointCoinGift* bag = Bag();
   EXPECT_EQ(bag->CoinCount(), 70) << "the dark-mode level 2 record's CheckPointCoin";
   EXPECT_TRUE(bag->GobjYurenDai->activeSelf());

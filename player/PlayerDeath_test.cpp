@@ -22,6 +22,7 @@
 #include "run/start/RunNeighbours.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "testing/EngineTest.h"
+#include "testing/LookupStandIn.h"
 #include "testing/MoverScene.h"
 
 namespace {
@@ -141,9 +142,10 @@ TEST_F(DeathRoadTest, ADeathInADarkModeRunKeepsNoDeathLevel) {
   statistics->saveDieLevel(0);
   heroine->RealCurrectLevelGroupID = 7;
   heroine->RealCurrectLevelName = "lv_dark_7";
-  std::unique_ptr<GameLevelModeStatisticsService> before = GameLevelModeStatisticsService::Install(std::make_unique<DarkRun>());
-  heroine->GoToReultPage();
-  GameLevelModeStatisticsService::Install(std::move(before));
+  {
+    LookupStandIn<GameLevelModeStatisticsService> darkRun(&ZorvServiceCreators::gameLevelModeStatisticsService, std::make_unique<DarkRun>());
+    heroine->GoToReultPage();
+  }
   EXPECT_EQ(statistics->GetDieLevel(), 0) << "a dark-mode death is no normal level's";
 }
 

@@ -53,20 +53,20 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
 bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
 
 std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
-  return Store::Shared().GetLocalizedPriceString(product, fallback);
+  return Factory()->GetStore()->GetLocalizedPriceString(product, fallback);
 }
 
 std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
                                                               float zhekou) {
-  return Store::Shared().GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
+  return Factory()->GetStore()->GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
 }
 
 std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
-  return Store::Shared().GetPurchaseStringByRealmoneytype(code);
+  return Factory()->GetStore()->GetPurchaseStringByRealmoneytype(code);
 }
 
 void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
-  Store::Shared().Purchase(product, std::move(success), std::move(failure), source);
+  Factory()->GetStore()->Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
@@ -74,7 +74,7 @@ void ResultsNeighbours::Report(std::string_view event, std::string_view detail) 
 }
 
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (mode.dark) {
     Report(names.dark, std::to_string(modes.GetDarkModeIndex()));
   } else if (mode.goldCity) {
@@ -87,7 +87,7 @@ void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
 }
 
 void ResultsNeighbours::SetModeLevel(bool dark, int index) {
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (dark) {
     modes.SetisDarkMode(true);
     modes.SetDarkModeIndex(index);
@@ -98,7 +98,7 @@ void ResultsNeighbours::SetModeLevel(bool dark, int index) {
 }
 
 void ResultsNeighbours::LeaveModeForResult(bool dark) {
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (dark) {
     modes.SetisDarkMode(false);
     modes.SetisFromDarkModeResult(true);
@@ -109,7 +109,7 @@ void ResultsNeighbours::LeaveModeForResult(bool dark) {
 }
 
 RunMode ResultsNeighbours::CurrentMode() {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   return {modes.GetisDarkMode(), modes.GetisGoldCityMode(), Factory()->GetZorvEventService()->GetEventModeStatus()};
 }
 

@@ -66,6 +66,7 @@
 #include "services/net/GameGate.h"
 #include "services/store/ZorvBillingService.h"
 #include "testing/EngineTest.h"
+#include "testing/LookupStandIn.h"
 #include "testing/SceneRequests.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
@@ -141,11 +142,12 @@ class ResultsTest : public engine::EngineTest {
   ~ResultsTest() override {
     ResultsNeighbours::Use(nullptr);
     RunNeighbours::Use(nullptr);
-    GameLevelModeStatisticsService::Install(nullptr);
+    ladders.reset();
     Factory()->GetZorvEventService()->SetEventModeStatus(false);
   }
 
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+  std::optional<LookupStandIn<GameLevelModeStatisticsService>> ladders;
   static ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
   static int Revives() { return Factory()->GetGameStatisticsService()->GetRebirthTimeInThisRound(); }
   void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -383,7 +385,7 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
   };
   auto dark = std::make_unique<DarkMode>();
   dark->index = 6;
-  GameLevelModeStatisticsService::Install(std::move(dark));
+  LookupStandIn<GameLevelModeStatisticsService> ladders(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(dark));
   struct Case {
     RunMode mode;
     std::string report;
@@ -398,7 +400,6 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
     EXPECT_EQ(recorder.reports, std::vector<std::string>{c.report});
   }
   EXPECT_TRUE(ResultsNeighbours::CurrentMode().dark) << "the run's mode from the level-mode progress";
-  GameLevelModeStatisticsService::Install(nullptr);
 }
 
 TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
@@ -477,7 +478,7 @@ TEST_F(ResultsTest, ACoinReviveChecksTheBalanceAndItsPriceNeverWraps) {
 
 TEST_F(ResultsTest, AThirdDiamondPressInALevelModeLeavesNoCoverSwallowingTouches) {
   auto modes = std::make_unique<DarkMode>();
-  GameLevelModeStatisticsService::Install(std::move(modes));
+  ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(modes));
   for (int i = 0; i < 2; ++i) Factory()->GetGameStatisticsService()->RebirthInThisRound();
   VwDialogs4BattleRebrith* dialog = Death();
   ASSERT_NE(dialog, nullptr);
@@ -493,7 +494,7 @@ TEST_F(ResultsTest, ADarkModeResultShowsItsLevelItsNextButtonAndNoBestLine) {
   auto modes = std::make_unique<DarkMode>();
   modes->index = 7;
   DarkMode* dark = modes.get();
-  GameLevelModeStatisticsService::Install(std::move(modes));
+  ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(modes));
   ResultPage* page = ResultOf(900);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->buttonsShown());
@@ -982,7 +983,7 @@ TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
   ResultsNeighbours::Use(std::move(chooser));
   auto modes = std::make_unique<DarkMode>();
   modes->index = 5;
-  GameLevelModeStatisticsService::Install(std::move(modes));
+  ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(modes));
   detail->GoNextLevel();
   detail->GoNextLevel();
   EXPECT_EQ(levels->chosen, std::vector<int>{5}) << "one level on at most, and not past the last level";

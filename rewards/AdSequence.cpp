@@ -1,5 +1,6 @@
 #include "rewards/AdSequence.h"
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "ui/controls/MyButton.h"
@@ -12,5 +13,5 @@ engine::Routine WatchAdSequence(float wait, std::function<void()> beforeAd, std:
   FreeCoinNeighbours::Shared().ShowSpinner(false);
   MyButton::SetIsFreeze(false);
   if (beforeAd) beforeAd();
-  Adverts::Shared().ShowRewardedAd(std::move(onSuccess), std::move(onFail));
+  Factory()->GetAdverts()->ShowRewardedAd(std::move(onSuccess), std::move(onFail));
 }

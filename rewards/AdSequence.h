@@ -1,10 +1,10 @@
 // WatchAdSequence: the watch-an-ad sequence the small-reward views share: every touch button
 // frozen and the popup hub's busy spinner shown for `wait` real seconds, then both cleared,
-// `beforeAd` run, and the rewarded ad asked of the game's adverts (Adverts::Shared()) with
+// `beforeAd` run, and the rewarded ad asked of the game's adverts (Factory()->GetAdverts()) with
 // `onSuccess` and `onFail` (either may be empty: a refused ad then changes nothing).
 //
 // Example:
-//   StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr,
+//   StartRoutine("WatchAD", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr,
 //                                           [this] { WatchSuccess(); }, nullptr));
 #pragma once
 

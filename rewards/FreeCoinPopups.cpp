@@ -181,7 +181,7 @@ void ZorvGetLastFCoinPop::SetNoADICON() { Show(GobjADICON, false); }
 
 void ZorvGetLastFCoinPop::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       VwParts4FreeCoins::kTripleGoods, [this](const std::string&) { PaySuccess(); },
       [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }
@@ -190,7 +190,7 @@ void ZorvGetLastFCoinPop::BuyNoAds() {
   RewardType = "noadsfreecoin";
   FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
   FreeCoinPopupsLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       VwParts4FreeCoins::kNoAdsGoods, [this](const std::string&) { PaySuccess(); },
       [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
 }

@@ -385,7 +385,7 @@ void VwParts4FreeCoins::FreecoinReShow() {
     Show(BuyTripleCardBtn, false);
   } else {
     SetText(TripleCardPrice, PriceOf(kTripleGoods));
-    Show(BuyTripleCardBtn, Store::Shared().CanPay());
+    Show(BuyTripleCardBtn, Factory()->GetStore()->CanPay());
   }
   Show(BuyNoADButton, false);
   SetAddFreeCoinBuff();
@@ -426,7 +426,7 @@ void VwParts4FreeCoins::RefreshWindows() {
 
 void VwParts4FreeCoins::FreeCoinView() {
   SetText(labCoin, std::to_string(freecoin));
-  Show(BuyTripleCardBtn, !IsNoADs() && Store::Shared().CanPay());
+  Show(BuyTripleCardBtn, !IsNoADs() && Factory()->GetStore()->CanPay());
   SetAddFreeCoinBuff();
   SetWindowHeight();
   RefreshFreeCoinView();
@@ -582,7 +582,7 @@ bool VwParts4FreeCoins::NeedShowUPGRADEGuide() {
 
 void VwParts4FreeCoins::BuyTripleCard() {
   RewardType = "freecointriplecard";
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kTripleGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); },
       kBuySource);
 }
@@ -591,7 +591,7 @@ void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
   FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
   FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
@@ -615,7 +615,7 @@ std::string VwParts4FreeCoins::PriceOf(std::string_view goods) {
   for (const ZorvMarketCoinData& row : Factory()->GetZorvGameDataService()->GetAllMarketCoinData()) {
     if (row.realmoneytype == goods) fallback = row.price;  // the last such row wins
   }
-  return Store::Shared().GetLocalizedPriceString(goods, fallback);
+  return Factory()->GetStore()->GetLocalizedPriceString(goods, fallback);
 }
 
 std::string VwParts4FreeCoins::GetNoADSPrice() { return PriceOf(kNoAdsGoods); }

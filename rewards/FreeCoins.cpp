@@ -207,7 +207,7 @@ void VwParts4FreeCoins::ClickSkipDaoJiShi() {
   const int held = Factory()->GetZorvUserInfoService()->GetDiamondCount();
   if (held >= cost) {
     SkipDaoJiShi(cost);
-  } else if (!Store::Shared().CanPay()) {
+  } else if (!Factory()->GetStore()->CanPay()) {
     FreeCoinNeighbours::Shared().ShowNotEnoughGems();
   } else {
     ShowBuyDiamodPopup(cost - held);

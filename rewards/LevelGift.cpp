@@ -143,7 +143,7 @@ void ZorvLevelGiftWindow::StartAdvertRoute() {
 }
 
 engine::Routine ZorvLevelGiftWindow::Delayshowbox() {
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 engine::Vector3 ZorvLevelGiftWindow::GetLabBthGetPos(int level) {

@@ -279,12 +279,12 @@ void UiBuyStrengthWindowManager::ShowPage() {
   StaminaPlay("SFX_Window_Inform");
   StaminaPlay("SFX_F_GetChest");
   strengthPageShown = true;
-  payingVariant = Store::Shared().CanPay();
+  payingVariant = Factory()->GetStore()->CanPay();
   Draw();
 }
 
 std::string UiBuyStrengthWindowManager::BuyCostStr() const {
-  return Store::Shared().GetLocalizedPriceString(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
+  return Factory()->GetStore()->GetLocalizedPriceString(kGoods, std::to_string(UIStaminaControl::strengthData().buyCost));
 }
 
 void UiBuyStrengthWindowManager::RefreshStrengthPage() {
@@ -308,7 +308,7 @@ void UiBuyStrengthWindowManager::BuyStrength() {
   neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "0", "1"});
   neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"1", "0"});
   // Unlimited stamina itself comes with the store's subscription handling of the purchase.
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
 
@@ -330,9 +330,9 @@ void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
 
 engine::Routine UiBuyStrengthWindowManager::test001() {
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
-  Adverts::Shared().ShowRewardedAd([this] { WatchSuccess(); });
+  Factory()->GetAdverts()->ShowRewardedAd([this] { WatchSuccess(); });
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {

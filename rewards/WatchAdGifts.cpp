@@ -115,7 +115,7 @@ void VwPart4WatchADGetItem::ClickWatch() {
 }
 
 engine::Routine VwPart4WatchADGetItem::WatchAD() {
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 void VwPart4WatchADGetItem::WatchSuccess() {
@@ -171,7 +171,7 @@ void WatchADBthBase::ClickWatchADBth() {
 }
 
 engine::Routine WatchADBthBase::WatchAD() {
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [this] { WatchADSuccess(); }, nullptr);
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [this] { WatchADSuccess(); }, nullptr);
 }
 
 void WatchADBthBase::RefreshGetItBth(bool CanGet) {
@@ -222,7 +222,7 @@ void ZorvWatchADGetYRCoin::ClickWatchADBth() {
 }
 
 engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), [this] { CloseWatchADGetYRCoinWindows(); },
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), [this] { CloseWatchADGetYRCoinWindows(); },
                          [this] { WatchADSuccessYR(); }, [this] { WatchFails(); });
 }
 

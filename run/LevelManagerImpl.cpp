@@ -60,8 +60,8 @@ const std::vector<std::string> kNoNames;
 
 }  // namespace
 
-bool LevelManagerImpl::isDarkMode() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool LevelManagerImpl::isGoldCityMode() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool LevelManagerImpl::isDarkMode() const { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool LevelManagerImpl::isGoldCityMode() const { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 bool LevelManagerImpl::IsFeverOrPreLevel(std::string_view level) const {
   return level == Factory()->feverlevelName() || level.substr(0, kPreLevelPrefix.size()) == kPreLevelPrefix;

@@ -57,7 +57,7 @@ check refuses store-purchases "a page short of gems at the billing service" even
 check refuses store-purchases "a page on the purchase road" blindbox/Planted.cpp \
   'PurchaseManager<SDKPurchase::SDKxiaomiPay>::DoPurchase("Infinite_Power");'
 check passes store-purchases "a page buying through the store" blindbox/Planted.cpp \
-  'Store::Shared().Purchase(product, done, failed, -1);'
+  'Factory()->GetStore()->Purchase(product, done, failed, -1);'
 check passes store-purchases "the store's own purchase" services/store/Planted.cpp \
   'ZorvBillingService::SharedZorvBillingService().Purchase(product, done, failed, -1);'
 
@@ -71,6 +71,13 @@ check passes reveal-by-id "the page's own folder" rewards/reveal/Planted.cpp 'ch
 check passes reveal-by-id "the composition root" startup/Planted.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
 check passes reveal-by-id "a test" shop/Planted_test.cpp '#include "rewards/reveal/chestPlayingUIManager.h"'
 check passes reveal-by-id "a page opened by its id" shop/Planted.cpp 'pages::OpenChestOpening(pages::ChestOpening::Chests({chest}, false));'
+
+check refuses service-slots "a slot on a service interface" core/services/Planted.h 'static Planted& Shared();'
+check refuses service-slots "a slot spelt otherwise" core/services/Planted.h '  static  Planted *Shared ();'
+check refuses service-slots "a slot beside the account pages' own" core/services/PlantedPages.h 'static AccountPages& Shared();'
+check passes service-slots "a getter's caller" core/services/Planted.cpp 'Store& store = *Factory()->GetStore();'
+check passes service-slots "a slot in a comment" core/services/Planted.h '// no static Planted& Shared(); here'
+check passes service-slots "an implementation's accessor outside core/services/" services/store/Planted.h 'static Planted& Shared();'
 
 [ $failures -eq 0 ] && echo "rule-check-test: the rule check refuses every planted line and lets the rest through"
 exit $((failures > 0))

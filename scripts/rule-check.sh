@@ -2,8 +2,8 @@
 # The house rules of docs/ARCHITECTURE.md that a grep can hold. Prints every line that breaks one
 # and fails when there is one.
 #
-#   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id
-#                                 (default: all)
+#   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id,
+#                                 service-slots (default: all)
 #
 #   reward-codes     a reward code the code names itself is a RewardCode constant
 #                    (core/RewardCodeNames.inc), never a literal such as "q000"
@@ -14,11 +14,13 @@
 #   reveal-by-id     the reveal page is opened by its page id: no file outside rewards/reveal/ and
 #                    startup/ includes rewards/reveal/chestPlayingUIManager.h or calls
 #                    chestPlayingUIManager::Shared()
+#   service-slots    a service interface in core/services/ declares no static `Shared()` slot: its
+#                    callers ask the locator's getter (core/ZorvServiceFactory.h)
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
 # after `//` is a comment and counts for nothing.
 set -euo pipefail
 
-rules="reward-codes analytics-names store-purchases reveal-by-id"
+rules="reward-codes analytics-names store-purchases reveal-by-id service-slots"
 if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 cd "${1:-$scripts/..}"
@@ -75,7 +77,7 @@ for rule in $rules; do
       # A purchase asked of the billing service by name, or of the road under it.
       road='(ZorvBillingService\b.*\b(Purchase|PurchaseDiamondShort)\s*\(|PurchaseManager<|purchase_road::|StartChannelPurchase\s*\(|SimulatedPurchase\s*\()'
       # shellcheck disable=SC2086
-      refuse store-purchases "buy through Store::Shared() (core/services/Store.h)" "$road" $pageFolders ;;
+      refuse store-purchases "buy through Factory()->GetStore() (core/services/Store.h)" "$road" $pageFolders ;;
     reveal-by-id)
       # The page's own folder and the composition root reach the page; everyone else opens it by
       # pages::kChestOpening and asks RevealPage (core/services/) what it shows.
@@ -83,6 +85,14 @@ for rule in $rules; do
       spared='rewards/reveal/'
       # shellcheck disable=SC2086
       refuse reveal-by-id "open the reveal page by pages::kChestOpening (ui/popups/PageIds.h)" "$page" ${gameFolders/startup/}
+      spared='' ;;
+    service-slots)
+      # The account pages' slot stays until the account seam asks a getter, and with it the
+      # template it forwards to.
+      slot='\bstatic\b[^;]*\bShared\s*\('
+      spared='core/services/(AccountPages|InstalledService)\.h:'
+      refuse service-slots "ask the locator's getter (core/ZorvServiceFactory.h), not a slot on the interface" \
+        "$slot" core/services
       spared='' ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
@@ -211,7 +212,7 @@ void SummerMarketSalePage::BuySaleSuccessCloseChestUIDo() {
 void SummerMarketSalePage::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<SummerMarketSalePage> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       SeasonalShopRules::kGoldIceProduct, [self](const std::string&) { if (self) self->WatchADSucc(); },
       [](const std::string&) { PayFailed(); }, -1);
 }
@@ -222,7 +223,7 @@ void SummerMarketSalePage::ClickWatchAD() {
   engine::Ref<SummerMarketSalePage> self(this);
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAdSequence(
-                              Adverts::Shared().ADwaitTime(), nullptr, [self] { if (self) self->AdWatched(); },
+                              Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] { if (self) self->AdWatched(); },
                               [self] { if (self) self->WatchADFail(); }));
 }
 
@@ -291,7 +292,7 @@ void SummerMarketSaleItem::SetItemInfo(const SummerMarketSaleData& pack, std::fu
 void SummerMarketSaleItem::ClickBuyButton() {
   if (CurData == nullptr) return;
   engine::Ref<SummerMarketSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       CurData->RealMoneyID(), [self](const std::string& message) { if (self) self->BuySuccCallBack(message); },
       [self](const std::string& message) { if (self) self->BuyFailCallBack(message); }, -1);
 }

@@ -412,7 +412,7 @@ void ZorvNurseWatchADGetJinYaoBth::RefreshGetJinYaoBth() {
 void ZorvNurseWatchADGetJinYaoBth::ClickWatchADGetJinYao() {
   if (NursePagesUser().GetWatchADGetJinYaoCount() < 1) return;
   engine::Ref<ZorvNurseWatchADGetJinYaoBth> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       SeasonalShopRules::kGoldPillProduct, [self](const std::string& message) { if (self) self->PaySuccess(message); },
       [self](const std::string& message) { if (self) self->PayFail(message); }, -1);
 }

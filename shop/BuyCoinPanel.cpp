@@ -107,7 +107,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   }
   marketCoinData_ = *row;
   if (ItemIcon) ItemIcon->SetSpriteName(row->icon);
-  if (needDiamond) needDiamond->SetText(Store::Shared().GetLocalizedPriceString(row->realmoneytype, row->price));
+  if (needDiamond) needDiamond->SetText(Factory()->GetStore()->GetLocalizedPriceString(row->realmoneytype, row->price));
   GetCoin = BuyCoinPanelWhole(row->count) * ShopNeighbours::Shared().GetCanFreeCoin();
   if (buyCoinCount) buyCoinCount->SetText(std::to_string(GetCoin));
   if (des) {
@@ -130,7 +130,7 @@ void BuyCoinPanel::BuyCoinPageClose() {
 void BuyCoinPanel::BuyCoinComfirm() {
   if (!marketCoinData_) return;
   engine::Ref<BuyCoinPanel> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       marketCoinData_->realmoneytype,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -147,7 +147,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < price) {
     engine::Ref<BuyCoinPanel> self(this);
-    Store::Shared().PurchaseDiamondShort(
+    Factory()->GetStore()->PurchaseDiamondShort(
         price,
         [self](const std::string& payType) {
           if (self) self->PaySuccess(payType);

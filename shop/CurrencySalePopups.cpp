@@ -94,7 +94,7 @@ void CurrencySaleBanner::SetBannerPatical(bool _isShop) {
 
 void CurrencySaleBanner::Call4Init() {
   pack = PackLeft(gems, 0);
-  if (pack) CurrencySalePopupsText(LabPrice, Store::Shared().GetLocalizedPriceString(pack->product, pack->price));
+  if (pack) CurrencySalePopupsText(LabPrice, Factory()->GetStore()->GetLocalizedPriceString(pack->product, pack->price));
   const std::size_t rows = PackRows();
   if (rows == 0) {
     gameObject()->SetActive(false);
@@ -163,7 +163,7 @@ struct PriceTexts {
   std::string price, yuanjia;
 };
 PriceTexts PricesOf(const std::string& product, const std::string& price, float zhekou) {
-  Store& store = Store::Shared();
+  Store& store = *Factory()->GetStore();
   return {store.GetLocalizedPriceString(product, price),
           store.GetLocalizedYuanjiaPriceString(store.GetPurchaseStringByRealmoneytype(product), price, zhekou)};
 }
@@ -249,7 +249,7 @@ void CurrencySaleBth::OnClick() {
 
 void CurrencySaleBth::ClickBuyButton() {
   engine::Ref<CurrencySaleBth> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       product,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -370,7 +370,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
   });
   bar->SetDescribe1TextSize(CurrencySalePopupsWhole(row.Size1));
   bar->SetDescribe2TextSize(CurrencySalePopupsWhole(row.Size2));
-  bar->SetPrice(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  bar->SetPrice(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   bar->SetDescribe2(CurrencySalePopupsData()->GetLanguage(row.Describe2));
   bar->SetDescribe1(std::to_string(count));
   if (const GoodsInfo* goods = CurrencySalePopupsData()->GetGoodsInfo(row.costType)) bar->SetMoneyIcon(goods->icon);
@@ -389,7 +389,7 @@ void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::stri
   GetCurrencyCount = CurrencySalePopupsWhole(Getcount);
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, -1);
 }
@@ -492,7 +492,7 @@ void PopupDiamondsSale::ShowDailyDiamonds() {
 void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily, engine::GameObject* object) {
   auto* bar = object->GetComponent<ZorvMarketItemBar>();
   if (!bar) return;
-  Store& billing = Store::Shared();
+  Store& billing = *Factory()->GetStore();
   bar->SetIcon1rewardCount(daily.Count);
   bar->SetDescribe2(CurrencySalePopupsData()->GetLanguage(daily.Describe2));
   bar->SetDescribe1(CurrencySalePopupsData()->GetLanguage(daily.Describe1));
@@ -514,7 +514,7 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
 void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
   engine::Ref<PopupDiamondsSale> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, 10001);
 }

@@ -71,7 +71,7 @@ void HomeUiSpecialSaleWindowController::Keep(std::function<void()> close, std::f
 
 void HomeUiSpecialSaleWindowController::ShowPrices() {
   const ZorvMarketSaleData* pack = SaleData();
-  Store& billing = Store::Shared();
+  Store& billing = *Factory()->GetStore();
   SetUiLabelText(SalePrice.Get(), billing.GetLocalizedPriceString(pack ? pack->realmoneytype : "", "0"), true);
   SetUiLabelText(LabYuanJia.Get(), billing.GetLocalizedPriceString(pack ? pack->beiyongrealmoneytype : "", "0"), true);
 }
@@ -212,7 +212,7 @@ void HomeUiSpecialSaleWindowController::BuyItem() {
   const ZorvMarketSaleData* pack = SaleData();
   if (pack == nullptr) return;
   engine::Ref<HomeUiSpecialSaleWindowController> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       pack->realmoneytype,
       [self](const std::string& msg) {
         if (self) self->PaySuccessCallBack(msg);

@@ -268,7 +268,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
   moneytype = realmoneytype;
   SaleID = _Saleid;
   engine::Ref<VwPart4Sale> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       realmoneytype,
       [self](const std::string& payType) {
         if (self) self->SalePaySuccess(payType);

@@ -211,11 +211,11 @@ engine::Routine VwPart4TryClothFunc::WatchAD() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* now = ZorvCommonPopup::zorvCommonPopupInstance()) now->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<VwPart4TryClothFunc> self(this);
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
 }

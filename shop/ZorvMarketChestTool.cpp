@@ -128,7 +128,7 @@ void ZorvMarketChestBuy::BuyButton() {
   Quillon::PlayerPrefs::OneWrite together;
   if (row.costType == RewardCode::DIAMONDS) {
     if (user->GetDiamondCount() < price) {
-      Store::Shared().PurchaseDiamondShort(
+      Factory()->GetStore()->PurchaseDiamondShort(
           price, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
           [self](const std::string& payType) { if (self) self->PayFail(payType); }, 6);
       return;
@@ -277,7 +277,7 @@ void ZorvMarketToolBuy::BuyButton() {
   Quillon::PlayerPrefs::OneWrite together;
   if (row->costType == RewardCode::DIAMONDS) {
     if (user->GetDiamondCount() < cost) {
-      Store::Shared().PurchaseDiamondShort(
+      Factory()->GetStore()->PurchaseDiamondShort(
           cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
           [self](const std::string& payType) { if (self) self->PayFail(payType); }, 11);
       return;

@@ -180,7 +180,7 @@ void ZorvMarketCoin::InitMarketCoin() {
 void ZorvMarketCoin::SetMarketitem(const ZorvMarketCoinData& row, ZorvMarketItemBar* bar) {
   const int freeCoin = ShopNeighbours::Shared().GetCanFreeCoin();
   const bool coins = row.RewarkType == RewardCode::COINS;
-  const std::string price = Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price);
+  const std::string price = Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price);
   const std::string describe1 = coins ? std::to_string(MarketCoinWhole(row.Describe1) * freeCoin) : row.Describe1;
   const std::string clickCount = coins ? std::to_string(MarketCoinWhole(row.count) * freeCoin) : row.count;
   engine::Ref<ZorvMarketCoin> self(this);
@@ -234,7 +234,7 @@ void ZorvMarketCoin::PayFail(const std::string& /*payType*/) {
 
 void ZorvMarketCoin::SetDiamondDailyItem(const zorvmarketDaimondDaily& row, ZorvMarketItemBar* bar) {
   DiamondDailyItemBar = bar;
-  Store& store = Store::Shared();
+  Store& store = *Factory()->GetStore();
   DiamondDailyPrice = store.GetLocalizedPriceString(row.costType, row.price);
   DiamondDailyYuanjia = store.GetLocalizedYuanjiaPriceString(store.GetPurchaseStringByRealmoneytype(row.costType), row.price, row.ZheKou);
   bar->SetIcon1rewardCount(row.Count);

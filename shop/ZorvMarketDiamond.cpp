@@ -53,7 +53,7 @@ void ZorvMarketCoinBuy::BuyButton() {
     ZorvUserInfoService* user = MarketDiamondUser();
     if (user->GetDiamondCount() < cost) {
       engine::Ref<ZorvMarketCoinBuy> self(this);
-      Store::Shared().PurchaseDiamondShort(
+      Factory()->GetStore()->PurchaseDiamondShort(
           cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
           [self](const std::string& payType) { if (self) self->PayFail(payType); }, kShortSource);
       return;

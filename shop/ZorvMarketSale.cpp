@@ -249,7 +249,7 @@ void ZorvMarketSale::IniteVipCard() {
     self->RefreshFreeChestList();
     self->RefreshHuanHuaBar();
   }, false);
-  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   made->transform()->SetLocalPosition({NextSaleLocalPos.x, NextSaleLocalPos.y + card->WinPosInShop, NextSaleLocalPos.z});
   placed.emplace_back("vip", made->transform()->localPosition().y);
   Advance(static_cast<float>(card->GetBannerHight()));
@@ -294,7 +294,7 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
   ZorvGameDataService* data = MarketSaleData();
   const std::string_view id = row.realmoneytype;
   // A good bought with coins, gems or an advert is no store product: its price is the row's own.
-  bar->SetPrice(MarketSaleIsRealMoney(row.costType) ? Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price)
+  bar->SetPrice(MarketSaleIsRealMoney(row.costType) ? Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price)
                                                     : row.price);
   const GoodsInfo* money = data->GetGoodsInfo(row.costType);
   bar->SetMoneyIcon(money != nullptr ? money->icon : std::string());
@@ -425,7 +425,7 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
   }
   engine::Ref<ZorvMarketSale> self(this);
   const std::string id = realmoneytype;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       id,
       [self, id](const std::string&) {
         if (!self) return;
@@ -553,16 +553,16 @@ void ZorvMarketSale::RefreshHuanHuaBar() {
 engine::Routine ZorvMarketSale::WatchAD(std::string goodsId) {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketSale> self(this);
   if (goodsId == kChangeName) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyChangNameSuccess(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->BuyChangNameSuccess(); }, {}, kMusic);
   } else if (goodsId == kChangeGender) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->BuyGenderCardSuccess(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->BuyGenderCardSuccess(); }, {}, kMusic);
   } else if (goodsId == kFreeChestAdvert) {
-    Adverts::Shared().ShowRewardedAd([self] { if (self) self->FreeChestAdvertWatched(); }, {}, kMusic);
+    Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->FreeChestAdvertWatched(); }, {}, kMusic);
   }
 }
 

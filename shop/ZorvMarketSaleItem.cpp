@@ -205,7 +205,7 @@ void ZorvMarketSaleItem::ApplyButtonColours() {
 }
 
 void ZorvMarketSaleItem::SetBuyInfo(const std::string& now, const std::string& full, bool special) {
-  Store& store = Store::Shared();
+  Store& store = *Factory()->GetStore();
   SetButtonText(store.GetLocalizedPriceString(now, "0"));
   ApplyButtonColours();
   bool showFull = special;
@@ -391,7 +391,7 @@ void ZorvMarketSaleItem::BuyItem() {
     Paid(state, false);
     return;
   }
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       state->product, [state](const std::string&) { Paid(state, true); },
       [state](const std::string&) { ShopRewards::RunOnce(state->_payfail); }, -1);
 }

@@ -80,7 +80,7 @@ void ZorvMarketVipCardItem::BuyVipSaleCallBack() {
   RegisterDelivery();
   std::shared_ptr<PurchaseState> state = state_;
   engine::Ref<ZorvMarketVipCardItem> self = this;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       state->product,
       [state, self](const std::string&) {
         // Delivered by the road: the card is on and its rewards wait on the reward page's list.

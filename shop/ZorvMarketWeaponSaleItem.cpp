@@ -96,7 +96,7 @@ void ZorvMarketWeaponSaleItem::IniteWeaponItem(const WeaponSaleData& _weapon, bo
   bool hasFreeReward = _weapon.FreeReward != "NONE";
   if (hasFreeReward) state_->TempRewardList.push_back(ZorvReward{_weapon.FreeReward, 1});
 
-  Store& billing = Store::Shared();
+  Store& billing = *Factory()->GetStore();
   state_->ItemPurchaseID = ProductOf(_weapon);
   state_->_PaySuccess = std::move(_paysuccess);
   state_->_PayFail = std::move(_payfail);
@@ -148,7 +148,7 @@ void ZorvMarketWeaponSaleItem::SetNeetVObutton(bool _isMarket) {
 
 void ZorvMarketWeaponSaleItem::BuyItem() {
   std::shared_ptr<PurchaseState> state = state_;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       state->ItemPurchaseID, [state](const std::string& itemid) { SuccessCallBack(state, itemid); },
       [state](const std::string& itemid) { FailCallBack(state, itemid); }, -1);
 }

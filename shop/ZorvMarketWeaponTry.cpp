@@ -197,11 +197,11 @@ void ZorvMarketWeaponTry::CloseSale() {
 engine::Routine ZorvMarketWeaponTry::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvMarketWeaponTry> self(this);
-  Adverts::Shared().ShowRewardedAd(
+  Factory()->GetAdverts()->ShowRewardedAd(
       [self] {
         if (self) self->WatchSuccess();
       },

@@ -379,7 +379,7 @@ void ZorvMarketYRSaleItem::SetItemInfo(const ZorvYuRenSaleData& data) {
   const GoodsInfo* third = goods->GetGoodsInfo(data.Reward3Name);
   if (second != nullptr) SetReward2Spr(second->icon);
   if (third != nullptr) SetReward3Spr(third->icon);
-  SetButtonText(Store::Shared().GetLocalizedPriceString(data.realmoneytype, data.price));
+  SetButtonText(Factory()->GetStore()->GetLocalizedPriceString(data.realmoneytype, data.price));
   TempYuRenData = std::make_shared<ZorvYuRenSaleData>(data);
 }
 
@@ -388,7 +388,7 @@ void ZorvMarketYRSaleItem::ClickButton() { BuyYurenGift(); }
 void ZorvMarketYRSaleItem::BuyYurenGift() {
   if (!TempYuRenData) return;
   engine::Ref<ZorvMarketYRSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       TempYuRenData->realmoneytype,
       [self](const std::string& msg) {
         if (self) self->SucceeBuyYurenGift(msg);
@@ -449,7 +449,7 @@ void ZorvMarketYuRenSale::RefreshYRSaleFootPageFreeIcon() { engine::SetActiveIfP
 
 void ZorvMarketYuRenSale::BuyYRCoin() {
   engine::Ref<ZorvMarketYuRenSale> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kCoinProduct,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
@@ -490,7 +490,7 @@ void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   engine::SetActiveIfPresent(GiftBuyButton, open);
   engine::SetActiveIfPresent(GiftGotButton, !open);
   if (open) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
-  SetBthLab(Store::Shared().GetLocalizedPriceString(kCoinProduct, "0"), GameGateFonts::Shared().commARIBLK);
+  SetBthLab(Factory()->GetStore()->GetLocalizedPriceString(kCoinProduct, "0"), GameGateFonts::Shared().commARIBLK);
   SetBthNoADICON();
 }
 

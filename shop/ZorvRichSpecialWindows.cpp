@@ -66,7 +66,7 @@ void ZorvRichSpecialWindows::SetBuyFunction(const std::string& productId, PayCal
   ItemPurchaseID = productId;
   _PaySuccess = std::move(success);
   _PayFail = std::move(failure);
-  Store& billing = Store::Shared();
+  Store& billing = *Factory()->GetStore();
   const std::string price = billing.GetLocalizedPriceString(productId, "0");
   SetButtonText(price);
   SetLabYuanJia(billing.GetLocalizedYuanjiaPriceString(billing.GetPurchaseStringByRealmoneytype(productId), price, kYuanjiaDiscount));
@@ -97,7 +97,7 @@ void ZorvRichSpecialWindows::RefreshBuyButtonZhuangTai(bool bought) {
 
 void ZorvRichSpecialWindows::BuyItem() {
   engine::Ref<ZorvRichSpecialWindows> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       ItemPurchaseID, [self](const std::string& id) { if (self) self->SuccessCallBack(id); },
       [self](const std::string& id) { if (self) self->FailCallBack(id); }, -1);
 }
@@ -186,7 +186,7 @@ void ZorvMarketHSSaleItem::SetItemInfo(const ZorvHuShiSaleData& row) {
   SetReward2Count(row.Reward2count);
   SetReward3Count(row.Reward3count);
   SetReward4Count(row.Reward4count);
-  SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  SetButtonText(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   SaleID = row.SaleID;
   realmoneytype = row.realmoneytype;
   rewards = row.HuShiSaleRewardlist;
@@ -195,7 +195,7 @@ void ZorvMarketHSSaleItem::SetItemInfo(const ZorvHuShiSaleData& row) {
 void ZorvMarketHSSaleItem::BuyHuShiGift() {
   if (realmoneytype.empty()) return;
   engine::Ref<ZorvMarketHSSaleItem> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       realmoneytype,
       [self](const std::string& message) {
         if (self) self->SucceeBuyHuShiGift(message);

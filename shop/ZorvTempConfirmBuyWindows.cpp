@@ -5,6 +5,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/scene/GameObject.h"
@@ -74,7 +75,7 @@ void ZorvTempConfirmBuyWindows::SetBuyFunction(std::string purchasableId, PayCal
   ItemPurchaseID = std::move(purchasableId);
   _PaySuccess = std::move(success);
   _PayFail = std::move(fail);
-  SetLabNeedBuyPrice(Store::Shared().GetLocalizedPriceString(ItemPurchaseID, "0"));
+  SetLabNeedBuyPrice(Factory()->GetStore()->GetLocalizedPriceString(ItemPurchaseID, "0"));
 }
 
 void ZorvTempConfirmBuyWindows::BuyItem() {
@@ -84,7 +85,7 @@ void ZorvTempConfirmBuyWindows::BuyItem() {
   }
   IsRmbBuy = true;
   engine::Ref<ZorvTempConfirmBuyWindows> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       ItemPurchaseID, [self](const std::string& id) { if (self) self->SuccessCallBack(id); },
       [self](const std::string& id) { if (self) self->FailCallBack(id); }, -1);
 }

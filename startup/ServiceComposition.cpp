@@ -307,6 +307,11 @@ ZorvServiceCreators ZorvCreators() {
     return &stamina;
   };
   c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
+  c.adverts = []() -> Adverts* { return SDKADTotalManager::sharedInstance(); };
+  c.store = []() -> Store* { return &ZorvBillingService::SharedZorvBillingService(); };
+  c.gameLevelModeStatisticsService = []() -> GameLevelModeStatisticsService* {
+    return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService();
+  };
   c.marketData = ServiceCreator<Market_Data>{[] { return SeasonMarketData::LoadAsset(); }, nullptr};
   c.isTestFirstGoldCity = [] { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); };
   c.testLeverlColor = [] { return SDKTouTiaoTongJi::TestLevelColor(); };
@@ -389,11 +394,8 @@ void ComposeGameServices() {
   AccountPages::Install(std::make_unique<SettingsAndSignUpPages>());
   LaunchScreenPage::Use([]() -> LaunchScreenPage* { return DownLoadAssetUiManager::instance; },
                         [] { return UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) != nullptr; });
-  GameLevelModeStatisticsService::Compose([] { return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService(); });
   InstallOutfitNeighbourAnswers();
   GameServerNeighbours::Use(std::make_unique<GameServerLink>());
-  Store::UseStore([] { return &ZorvBillingService::SharedZorvBillingService(); });
-  Adverts::UseAdverts([]() -> Adverts* { return SDKADTotalManager::sharedInstance(); });
   // The launch makes these subscriptions too (once a process); a program that never launches
   // still pauses the sound for an advert and counts its views.
   SDKADTotalManager::Init();
@@ -415,7 +417,7 @@ void ComposeGameServices() {
   StatisticsNeighbours::UseChannelAccount(
       {[] { return XiaoMiSDKManager::GetisRealNameVerifie(); }, [] { return XiaoMiSDKManager::GetisAdult(); }});
   MetaTables::UseLiveShopNeighbours(
-      {[](std::string_view product) { return static_cast<int>(Store::Shared().GetPriceNumber(product)); },
+      {[](std::string_view product) { return static_cast<int>(Factory()->GetStore()->GetPriceNumber(product)); },
        [] { return VwParts4FreeCoins::GetCanFreeCoin(); }});
   // Every gameplay stream is made now, as it would be at its first draw (from the same seed), so
   // that a first draw in the middle of a run makes nothing.

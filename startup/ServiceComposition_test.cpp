@@ -9,6 +9,9 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/Store.h"
 #include "core/services/LeastFormServices.h"
 #include "core/tables/DownLoadServer.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +65,10 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   GameStatisticsService* stats = first->GetGameStatisticsService();
   AudioService* audio = first->GetAudioService();
   DownLoadServer* loader = first->GetDownLoadServer();
+  // The services on persistent objects of their own keep what they hold across a cloud save.
+  Adverts* adverts = first->GetAdverts();
+  Store* store = first->GetStore();
+  first->GetGameLevelModeStatisticsService()->SetisDarkMode(true);
   SDKTouTiaoTongJi::IniteABTest();
   EXPECT_EQ(first->testSuitSalePrice, "price_high");
 
@@ -72,6 +79,10 @@ TEST_F(ZorvServiceFactoryTest, RebuildRenewsOwnedServicesAndKeepsSharedOnes) {
   EXPECT_EQ(second->GetGameStatisticsService(), stats);
   EXPECT_EQ(second->GetAudioService(), audio);
   EXPECT_EQ(second->GetDownLoadServer(), loader);
+  EXPECT_EQ(second->GetAdverts(), adverts);
+  EXPECT_EQ(second->GetStore(), store);
+  EXPECT_TRUE(second->GetGameLevelModeStatisticsService()->GetisDarkMode()) << "the run's ladder flag lives on";
+  second->GetGameLevelModeStatisticsService()->SetisDarkMode(false);
   EXPECT_EQ(second->testSuitSalePrice, "price_low") << "switches return to their first values";
 
   Step();  // the old locator's object goes at the end of the frame
@@ -142,6 +153,25 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
         static_cast<const void*>(f->GetZorvEventService()), static_cast<const void*>(f->GetZorvRewardService())}) {
     EXPECT_NE(service, nullptr);
   }
+}
+
+TEST_F(ZorvServiceFactoryTest, ALookedUpServiceTheCreatorsLackIsItsLeastForm) {
+  std::optional<ZorvServiceCreators> composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
+  ASSERT_TRUE(composed.has_value());
+  ZorvServiceCreators less = *composed;
+  less.adverts = nullptr;
+  less.store = [] { return static_cast<Store*>(nullptr); };
+  less.gameLevelModeStatisticsService = nullptr;
+  ZorvServiceFactory::SetServiceCreators(less);
+  ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_NE(dynamic_cast<LeastFormAdverts*>(f->GetAdverts()), nullptr);
+  bool failed = false;
+  f->GetAdverts()->ShowRewardedAd([] { FAIL() << "no advert finishes"; }, [&failed] { failed = true; });
+  EXPECT_TRUE(failed);
+  EXPECT_NE(dynamic_cast<LeastFormStore*>(f->GetStore()), nullptr) << "a lookup that answers none";
+  EXPECT_EQ(f->GetStore()->GetLocalizedPriceString("Infinite_Power", "0.99"), "0.99");
+  EXPECT_NE(dynamic_cast<LeastFormGameLevelModeStatisticsService*>(f->GetGameLevelModeStatisticsService()), nullptr);
+  ZorvServiceFactory::SetServiceCreators(composed);
 }
 
 TEST_F(ZorvServiceFactoryTest, OlderLocatorKeepsItsOwnServicesAndGuardsTheSaveStore) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/StageSave.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "engine/date/DateTime.h"
 
@@ -41,6 +42,6 @@ std::string DescribeLadders(GameLevelModeStatisticsService& modes) {
 bool ReportChallengeLadders() {
   StageSave stage("ladders-stage", {2024, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc});
   const bool ran = stage.started();
-  std::printf("zorv: challenge ladders of a fresh save: %s\n", DescribeLadders(GameLevelModeStatisticsService::Shared()).c_str());
+  std::printf("zorv: challenge ladders of a fresh save: %s\n", DescribeLadders(*Factory()->GetGameLevelModeStatisticsService()).c_str());
   return stage.Finish() && ran;
 }

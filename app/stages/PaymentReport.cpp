@@ -43,7 +43,7 @@ struct Outcome {
 
 Outcome Buy() {
   Outcome outcome;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kPower,
       [&outcome](const std::string& text) {
         outcome = {true, text, true};
@@ -90,7 +90,7 @@ bool Run() {
   }
   device->switches["xiaomi_pay"] = {SimulatedChannelDevice::Reply::Silent, 0};
   const int noticesBefore = device->notices;
-  Store::Shared().Purchase(kPower, {}, {}, -1);
+  Factory()->GetStore()->Purchase(kPower, {}, {}, -1);
   (void)StepUntil([&] { return device->notices > noticesBefore; });
   // What the stop leaves is what was flushed: the purchase in flight goes, the records are read
   // again from the save store.

@@ -1,12 +1,12 @@
 // Adverts: the one way to adverts: every "watch an advert" offer and every interstitial asks here.
 // The game's adverts are the advert dispatcher's (payment/ads/SDKADTotalManager), which picks the
-// network by the server's order and plays on the device; the composition root tells Shared()
-// where they are. Without them (a program that composes nothing) no advert finishes, each with a
-// log line.
+// network by the server's order and plays on the device; the composition root tells the locator
+// where they are (ZorvServiceFactory::GetAdverts). Without them (a test that composed less) no
+// advert finishes, each with a log line.
 //
 // Example:
-//   co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
-//   Adverts::Shared().ShowRewardedAd([] { Grant(); }, [] { ShowFailed(); });
+//   co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
+//   Factory()->GetAdverts()->ShowRewardedAd([] { Grant(); }, [] { ShowFailed(); });
 #pragma once
 
 #include <functional>
@@ -16,12 +16,6 @@
 class Adverts {
  public:
   virtual ~Adverts() = default;
-
-  // Shared: the adverts the composition root named, or the least form.
-  static Adverts& Shared();
-  // UseAdverts: where Shared() finds the adverts (asked on every call); none puts the least form
-  // back.
-  static void UseAdverts(std::function<Adverts*()> adverts);
 
   // ShowRewardedAd: `onSuccess` only when the advert is watched to its end, else `onFail`; never
   // both, and at most one of them. `music`: the track to resume afterwards (empty: the scene's).
@@ -35,4 +29,18 @@ class Adverts {
   // NeedQingQiuIntlAD: an interstitial is due (a run started after the first guides, a retry).
   virtual bool NeedQingQiuIntlAD() = 0;
   virtual void SetNeedQingQiuIntlAD(bool due) = 0;
+};
+
+// LeastFormAdverts: the adverts of a game that composed none: none finishes.
+class LeastFormAdverts : public Adverts {
+ public:
+  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail, std::string_view music) override;
+  void ShowInterstitial(std::function<void()> onSuccess, std::function<void(const std::string&)> onFail,
+                        std::string_view music) override;
+  float ADwaitTime() override { return 0.5f; }
+  bool NeedQingQiuIntlAD() override { return due_; }
+  void SetNeedQingQiuIntlAD(bool due) override { due_ = due; }
+
+ private:
+  bool due_ = false;
 };

@@ -3,20 +3,17 @@
 // state (open, completed, reward claimed), how often it was started, the unlock index (the
 // highest open level), the home-tip index, and the returns from a ladder result. The game's
 // service is GameLevelModeStatisticsServiceImpl (events/) on its persistent object, which the
-// composition root hands here (Compose); a test puts a fake in front with Install and takes it
-// away again with Install(nullptr). Before composition the answers are those of a game without
-// level-mode progress: no ladder run, no level chosen (0, which no level table uses), nothing
-// completed and every level locked.
+// composition root hands the locator (ZorvServiceFactory::GetGameLevelModeStatisticsService); a
+// test stands its own in with testing/LookupStandIn.h. Without it (a test that composed less) the
+// answers are those of a game without level-mode progress: no ladder run, no level chosen (0,
+// which no level table uses), nothing completed and every level locked.
 //
 // Every read and write of "is this a dark or gold-city run" in the game goes through here.
 //
 // Example:
-//   const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+//   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
 //   if (modes.GetisDarkMode()) PlayDarkLevel(modes.GetDarkModeIndex());
 #pragma once
-
-#include <functional>
-#include <memory>
 
 // TiaoZhanZhuangTai: the state of one dark-mode or gold-city level: completed with its reward
 // taken, locked, completed with its reward still to take, or open.
@@ -96,15 +93,6 @@ class GameLevelModeStatisticsService {
   // ---- the unlock travel of a level's reward row (0 without a row) ----
   virtual int GetDarkLevelUnlockTravelFromLevel(int /*LvIndex*/) const { return 0; }
   virtual int GetGoldCityLevelUnlockTravelFromLevel(int /*LvIndex*/) const { return 0; }
-
-  // Shared: the fake a test installed, else the composed service, else the least form.
-  static GameLevelModeStatisticsService& Shared();
-  // Install: a fake in front of the composed service; null takes it away. Returns the fake
-  // installed before (null when there was none).
-  static std::unique_ptr<GameLevelModeStatisticsService> Install(
-      std::unique_ptr<GameLevelModeStatisticsService> service);
-  // Compose: how the composition root reaches the game's service (empty: none).
-  static void Compose(std::function<GameLevelModeStatisticsService*()> accessor);
 };
 
 // LeastFormGameLevelModeStatisticsService: the answers of a game without level-mode progress.

@@ -1,11 +1,11 @@
 // Store: the one way to the store: every real-money purchase, the gem-shortfall purchase, and the
 // store's prices and product ids. The game's store is ZorvBillingService (shop/), over the
-// store channel's purchase road (payment/); the composition root tells Shared() where
-// it is. Without one (a program that composes nothing) every purchase fails at once and prices
-// are the caller's fallbacks, each with a log line.
+// store channel's purchase road (payment/); the composition root tells the locator where it is
+// (ZorvServiceFactory::GetStore). Without one (a test that composed less) every purchase fails at
+// once and prices are the caller's fallbacks, each with a log line.
 //
 // Example:
-//   Store& store = Store::Shared();
+//   Store& store = *Factory()->GetStore();
 //   label->SetText(store.GetLocalizedPriceString("fire_30_w003", "0"));
 //   store.Purchase("fire_30_w003", [](const std::string&) { Grant(); }, {}, -1);
 #pragma once
@@ -18,12 +18,6 @@ class Store {
  public:
   using PayCallback = std::function<void(const std::string& payType)>;
   virtual ~Store() = default;
-
-  // Shared: the store the composition root named, or the least form.
-  static Store& Shared();
-  // UseStore: where Shared() finds the store (asked on every call, so a store swapped behind it
-  // answers at once); none puts the least form back.
-  static void UseStore(std::function<Store*()> store);
 
   // CanPay: the device can pay real money at all.
   virtual bool CanPay() = 0;
@@ -41,4 +35,17 @@ class Store {
   virtual std::string GetPurchaseStringByRealmoneytype(std::string_view realmoneytype) = 0;
   // GetPriceNumber: the display price as a number (0 when it has none).
   virtual double GetPriceNumber(std::string_view purchasableId) = 0;
+};
+
+// LeastFormStore: the store of a game that composed none: nothing is bought, every price is the
+// caller's fallback.
+class LeastFormStore : public Store {
+ public:
+  bool CanPay() override;
+  void Purchase(std::string_view purchasableId, PayCallback success, PayCallback failure, int sourceIndexCode) override;
+  void PurchaseDiamondShort(int cost, PayCallback success, PayCallback failure, int sourceIndexCode) override;
+  std::string GetLocalizedPriceString(std::string_view purchasableId, std::string_view defVal) override;
+  std::string GetLocalizedYuanjiaPriceString(std::string_view goodsType, std::string_view defVal, float zhekou) override;
+  std::string GetPurchaseStringByRealmoneytype(std::string_view realmoneytype) override;
+  double GetPriceNumber(std::string_view purchasableId) override;
 };

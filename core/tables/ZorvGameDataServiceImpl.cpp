@@ -1,6 +1,7 @@
 #include "core/tables/ZorvGameDataServiceImpl.h"
 
 #include "core/SharedObject.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RedPointSources.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
@@ -348,7 +349,7 @@ LevelModeTables& ZorvGameDataServiceImpl::WithTravels(LevelModeTables& mode) {
 }
 
 GameLevelModeStatisticsService* ZorvGameDataServiceImpl::m_GameLevelModeStatisticsService() {
-  return &GameLevelModeStatisticsService::Shared();
+  return Factory()->GetGameLevelModeStatisticsService();
 }
 
 GameStatisticsService* ZorvGameDataServiceImpl::m_GameStatistics() {

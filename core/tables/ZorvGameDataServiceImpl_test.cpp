@@ -4,9 +4,11 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RedPointSources.h"
 #include "testing/EngineTest.h"
+#include "testing/LookupStandIn.h"
 #include "testing/TableFolder.h"
 
 namespace {
@@ -229,16 +231,17 @@ TEST_F(ZorvGameDataServiceImplTest, TheCurrentLevelOfEachModeIsTheOneTheProgress
                                           "2\t0\t2\tFalse\tq001\t3\t1;2;3;4\t0;0;0\t1;1;1\n"
                                           "3\t1\t3\tFalse\tq001\t3\t1;2;3;x\t0;0;0\t1;1;1\n");
   ZorvGameDataServiceImpl* data = ZorvGameDataServiceImpl::SharedGameDataService();
-  EXPECT_EQ(data->m_GameLevelModeStatisticsService(), &GameLevelModeStatisticsService::Shared());
+  EXPECT_EQ(data->m_GameLevelModeStatisticsService(), Factory()->GetGameLevelModeStatisticsService());
   EXPECT_NE(data->m_GameStatistics(), nullptr);
   EXPECT_EQ(data->GetCurZorvLevelModeData(), nullptr) << "no level chosen: nothing";
 
-  auto before = GameLevelModeStatisticsService::Install(std::make_unique<ChosenLevels>());
-  ASSERT_NE(data->GetCurZorvLevelModeData(), nullptr);
-  EXPECT_EQ(data->GetCurZorvLevelModeData()->LevelName, (std::vector<std::string>{"lv_b", "lv_c"}));
-  ASSERT_NE(data->GetCurGoldCityZorvLevelModeData(), nullptr);
-  EXPECT_EQ(data->GetCurGoldCityZorvLevelModeData()->Index, 1);
-  GameLevelModeStatisticsService::Install(std::move(before));
+  {
+    LookupStandIn<GameLevelModeStatisticsService> chosen(&ZorvServiceCreators::gameLevelModeStatisticsService, std::make_unique<ChosenLevels>());
+    ASSERT_NE(data->GetCurZorvLevelModeData(), nullptr);
+    EXPECT_EQ(data->GetCurZorvLevelModeData()->LevelName, (std::vector<std::string>{"lv_b", "lv_c"}));
+    ASSERT_NE(data->GetCurGoldCityZorvLevelModeData(), nullptr);
+    EXPECT_EQ(data->GetCurGoldCityZorvLevelModeData()->Index, 1);
+  }
 
   // Every piece of a vector cell is a real: a fourth that is not makes the row a table error.
   const auto& rewards = data->GetDicZorvDarkLevelModeRewardDataByLevelIndex();

@@ -148,7 +148,7 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
   _SuccessBuyTicksCallBack = std::move(success);
   ClickBackBtnCallBack = std::move(back);
   gameObject()->SetActive(true);
-  const std::string price = Store::Shared().GetLocalizedPriceString(EventPurchases::kGoldTicket, "1");
+  const std::string price = Factory()->GetStore()->GetLocalizedPriceString(EventPurchases::kGoldTicket, "1");
   for (engine::Label* label : {labGoldWindowsButton.Get(), labGoldWindowsButtonHaveGoldTicks.Get()}) {
     if (label != nullptr) label->SetText(price);
   }
@@ -204,7 +204,7 @@ void ZorvEventBuyTicksWindows::BuyTicksSuccessCallBack() {
 
 void ZorvEventBuyTicksWindows::BuyGoldTicks() {
   engine::Ref<ZorvEventBuyTicksWindows> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       EventPurchases::kGoldTicket,
       [self](const std::string&) {
         // The ticket came with the order's delivery.
@@ -227,7 +227,7 @@ void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
   FlurryStatisticsGame::TouTiaoRewardADButtonclick("power", "event_ticket");
   engine::Ref<ZorvEventBuyTicksWindows> self(this);
   StopRoutine("WatchAD");
-  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
+  StartRoutine("WatchAD", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] {
     if (self) self->WatchSuccess();
   }, nullptr));
   FlurryStatisticsGame::WatchAD_GetTicks(false);

@@ -411,7 +411,7 @@ void ZorvEventAddtionItemController::SetButtonIFnotOWN(ButtonState state, int wa
     // Way 2 sells at the price of 6; way 3 at its own price.
     const int yuan = way == 2 ? 6 : engine::WholeNumber(price).value_or(0);
     SetButtonLook("Player_Icon_meiyuan_Big", engine::Color::white(), 55, orange, 25);
-    if (LabButton) LabButton->SetText(Store::Shared().GetLocalizedPriceString(ZorvBillingService::GetPurchaseStringByPrice(yuan), price));
+    if (LabButton) LabButton->SetText(Factory()->GetStore()->GetLocalizedPriceString(ZorvBillingService::GetPurchaseStringByPrice(yuan), price));
     return;
   }
   SetButtonLook("Player_Icon_Coins_Big", engine::Color::white(), 55, orange, way == 1 ? 25 : 22);
@@ -579,7 +579,7 @@ std::string ZorvEventDetailAddition::YuanJiaMessage(const std::string& key, int 
     return way != ways.end() ? std::to_string(way->second.price) : std::string();
   }
   if (kind == 'e' || kind == 'h') {
-    Store& store = Store::Shared();
+    Store& store = *Factory()->GetStore();
     const std::string product = store.GetPurchaseStringByRealmoneytype(ZorvBillingService::GetPurchaseStringByPrice(price));
     return store.GetLocalizedYuanjiaPriceString(product, std::to_string(price), kind == 'e' ? 0.4f : 0.5f);
   }
@@ -734,7 +734,7 @@ void ZorvEventDetailAddition::Lend(const EventAdditionInfo& record) {
   const std::string way = std::to_string(record.bonus_getway);
   FlurryStatisticsGame::WatchAD_EventAdditionEquip(false);
   StopRoutine("WatchADGetTryClothAddtion");
-  StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
+  StartRoutine("WatchADGetTryClothAddtion", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self, loanKey, key, eventId, way] {
     FlurryStatisticsGame::WatchAD_EventAdditionEquip(true);
     if (!self) return;
     self->Success = 1;
@@ -779,7 +779,7 @@ void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, cons
   PaymentDelivery::SetGoods(product, key);
   engine::Ref<ZorvEventDetailAddition> self(this);
   const int eventId = currecteventid;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       product,
       [self, key, eventId](const std::string&) {
         if (self) {

@@ -141,7 +141,7 @@ void ZorvBuyDarkCiShuWindow::ShowBuyWindow(const DarkJoinTimesData& data, int Le
   GobjBuyWindowVessra->SetActive(true);
   engine::SetActiveIfPresent(GobjBuyWindow.Get(), false);
   engine::SetActiveIfPresent(GobjAddWindow.Get(), false);
-  DarkJoinTimesSetText(LabBuyPrice.Get(), Store::Shared().GetLocalizedPriceString(data.RMBType, "0.99"));
+  DarkJoinTimesSetText(LabBuyPrice.Get(), Factory()->GetStore()->GetLocalizedPriceString(data.RMBType, "0.99"));
   engine::SetActiveIfPresent(GobjNoInsertADTips.Get(), GameGate::sharedInstance()->CanShowADsInstl());
 }
 
@@ -155,11 +155,11 @@ engine::Routine ZorvBuyDarkCiShuWindow::WatchADGetCiShu() {
   MyButton::SetIsFreeze(true);
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (hub = ZorvCommonPopup::zorvCommonPopupInstance(); hub != nullptr) hub->JuhuaHide(false);
   engine::Ref<ZorvBuyDarkCiShuWindow> self(this);
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchADGetCiShuSuccess();
   });
 }
@@ -174,7 +174,7 @@ void ZorvBuyDarkCiShuWindow::WatchADGetCiShuSuccess() {
 
 void ZorvBuyDarkCiShuWindow::ClickRealMoney() {
   engine::Ref<ZorvBuyDarkCiShuWindow> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       ZorvDarkJoinTimesData.RMBType, [self](const std::string& type) { if (self) self->PaySuccess(type); },
       [self](const std::string& type) { if (self) self->PayFail(type); }, -1);
 }

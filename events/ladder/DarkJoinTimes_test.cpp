@@ -88,7 +88,7 @@ TEST_F(DarkJoinsTest, TheWindowStartsItsLevelOnceAndShowsTheFallbackPrice) {
   window->ShowBuyWindow(DarkJoins::Record(), 7, [&] { ++refreshed; }, [&](int level) { started.push_back(level); });
   EXPECT_TRUE(window->GobjBuyWindowVessra->activeSelf());
   EXPECT_FALSE(window->GobjBuyWindow->activeSelf());
-  EXPECT_EQ(window->LabBuyPrice->text(), Store::Shared().GetLocalizedPriceString(DarkJoins::Record().RMBType, "0.99"));
+  EXPECT_EQ(window->LabBuyPrice->text(), Factory()->GetStore()->GetLocalizedPriceString(DarkJoins::Record().RMBType, "0.99"));
   window->OnClickComfir();
   window->OnClickComfir();
   EXPECT_EQ(started, std::vector<int>{7});

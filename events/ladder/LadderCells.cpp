@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -77,7 +78,7 @@ template <class Self, class Base>
 void LadderCell<Self, Base>::WatchADUnlockLevel() {
   engine::Ref<Self> cell(&self());
   this->StopRoutine("WatchADUnlockLevel");
-  this->StartRoutine("WatchADUnlockLevel", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [cell] {
+  this->StartRoutine("WatchADUnlockLevel", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [cell] {
     if (cell) cell->WatchADUnlockLevelSuccess();
   }, nullptr));
 }
@@ -148,7 +149,7 @@ template <class Self>
 void LadderBigCell<Self>::WatchADGetReward() {
   engine::Ref<Self> cell(static_cast<Self*>(this));
   this->StopRoutine("WatchADGetReward");
-  this->StartRoutine("WatchADGetReward", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [cell] {
+  this->StartRoutine("WatchADGetReward", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [cell] {
     if (cell) cell->WatchSuccess();
   }, nullptr));
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/Notification.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
 
@@ -71,7 +72,7 @@ struct LadderMode {
   static constexpr const char* kGoldSkipTokenSetting = "ZORV_ADJUST_GOLDCITY_SKIP_TOKEN";
 
  private:
-  GameLevelModeStatisticsService& Progress() const { return GameLevelModeStatisticsService::Shared(); }
+  GameLevelModeStatisticsService& Progress() const { return *Factory()->GetGameLevelModeStatisticsService(); }
 };
 
 // LadderToast: the unlock-travel toast of the popup hub for `travel`.

@@ -331,7 +331,7 @@ void ZorvDarkPageContral::RealStartDarkMode(int LevelNum) {
     return;
   }
   if (CurDarkJoinTimesControl) CurDarkJoinTimesControl->RefreshJoinTimeCount2();
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   modes.SetisDarkMode(true);
   modes.SetDarkModeIndex(LevelNum);
   FlurryStatisticsGame::LevelMode_startDetail(LevelNum);
@@ -410,7 +410,7 @@ void ZorvGoldCityPageContral::ShowUnlockTipsShowClickOutGuide() {
 }
 
 void ZorvGoldCityPageContral::RealStartGoldCityMode(int LevelNum) {
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   modes.SetisGoldCityMode(true);
   modes.SetGoldCityModeIndex(LevelNum);
   FlurryStatisticsGame::GoldCityLevelMode_startDetail(LevelNum);

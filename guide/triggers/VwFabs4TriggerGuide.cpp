@@ -179,8 +179,8 @@ void VwFabs4TriggerEndBattle::DescribeFields(engine::Fields<VwFabs4TriggerEndBat
       .Add("minScore", &VwFabs4TriggerEndBattle::minScore);
 }
 
-bool VwFabs4TriggerEndBattle::isDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool VwFabs4TriggerEndBattle::isGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool VwFabs4TriggerEndBattle::isDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool VwFabs4TriggerEndBattle::isGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 void VwFabs4TriggerEndBattle::Call4TriggerEnter(engine::GameObject* gobjCollider) {
   VwFabs4TriggerGuide::Call4TriggerEnter(gobjCollider);
@@ -304,7 +304,7 @@ void VwFabs4TriggerEndBattle::endBattle() {
 
 void VwFabs4TriggerEndBattle::LevelModeGuideEndDataDo() {
   TriggerGuidePost(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const int level = modes.GetDarkModeIndex();
   if (!modes.GetDarkModeLevelisCompelet(level)) modes.SetDarkModeLevelisCompelet(level);
   modes.SetDarkModeUnlockIndex(level);
@@ -312,7 +312,7 @@ void VwFabs4TriggerEndBattle::LevelModeGuideEndDataDo() {
 
 void VwFabs4TriggerEndBattle::GoldCityGuideEndDataDo() {
   TriggerGuidePost(this, ZorVNotificationConstant::ZORV_PAUSE_BTN_HIDE);
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const int level = modes.GetGoldCityModeIndex();
   if (!modes.GetGoldCityModeLevelisCompelet(level)) modes.SetGoldCityModeLevelisCompelet(level);
   modes.SetGoldCityModeUnlockIndex(level);

@@ -185,8 +185,8 @@ void HomeNeighbours::ShowInstl(std::function<void()> success, std::function<void
   Open("ShowInstl");
   std::function<void(const std::string&)> failed;
   if (fail) failed = [fail = std::move(fail)](const std::string& why) { fail(why); };
-  Adverts::Shared().ShowInterstitial(std::move(success), std::move(failed), "BGM_UIZorv(BPM120)");
-  Adverts::Shared().SetNeedQingQiuIntlAD(false);
+  Factory()->GetAdverts()->ShowInterstitial(std::move(success), std::move(failed), "BGM_UIZorv(BPM120)");
+  Factory()->GetAdverts()->SetNeedQingQiuIntlAD(false);
 }
 
 void HomeNeighbours::RMBBuySalePlaceDetail(std::string_view place, int weapon, int shown, int bought, int closed) {
@@ -314,11 +314,11 @@ void OpenLadderPage(std::string_view path, std::string_view name, std::string_vi
 
 void HomeNeighbours::StartGuanQiaMode() {
   Open("StartGuanQiaMode");
-  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel());
+  OpenLadderPage("UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", "ResetDarkList", Factory()->GetGameLevelModeStatisticsService()->GetcurDarkModeLevel());
 }
 
 void HomeNeighbours::StartGoldCityMode() {
   Open("StartGoldCityMode");
   OpenLadderPage("UI/EN_CN/EN/Golden_city", "GoldCityPage", "ResetGoldCityList",
-                 GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel());
+                 Factory()->GetGameLevelModeStatisticsService()->GetcurGoldCityModeLevel());
 }

@@ -330,19 +330,19 @@ void ZorVHomeUiController::GameInitComplete() {
     center->PostNotification(this, Names::RETURN_TO_SHOW_EVENT_RANK_PAGE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     clearPending();
-  } else if (GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult()) {
+  } else if (Factory()->GetGameLevelModeStatisticsService()->GetisFromDarkModeResult()) {
     routeTaken = "dark mode";
     Show(container, false);
-    GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(false);
+    Factory()->GetGameLevelModeStatisticsService()->SetisFromDarkModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     if (auto* dark = gameObject()->GetComponentInChildren<HomePageQianChong>(true)) dark->StartGuanQiaMode();
     else around.StartGuanQiaMode();
     clearPending();
-  } else if (GameLevelModeStatisticsService::Shared().GetisFromGoldCityModeResult()) {
+  } else if (Factory()->GetGameLevelModeStatisticsService()->GetisFromGoldCityModeResult()) {
     routeTaken = "gold city";
     Show(container, false);
-    GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(false);
+    Factory()->GetGameLevelModeStatisticsService()->SetisFromGoldCityModeResult(false);
     center->PostNotification(this, Names::ZORV_HOME_UI_HIDE);
     center->PostNotification(this, Names::ZORV_SWITCH_SCENE_LOADING_COVER_HIDE);
     if (auto* gold = gameObject()->GetComponentInChildren<HomePageGoldCity>(true)) gold->StartGoldCityMode();

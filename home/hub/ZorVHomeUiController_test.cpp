@@ -90,8 +90,8 @@ class HomeHubTest : public engine::EngineTest {
     ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
     events->SetEventModeStatus(from.eventMode);
     events->SetReturnFromResult(from.fromEventResult);
-    GameLevelModeStatisticsService::Shared().SetisFromDarkModeResult(from.fromDark);
-    GameLevelModeStatisticsService::Shared().SetisFromGoldCityModeResult(from.fromGold);
+    Factory()->GetGameLevelModeStatisticsService()->SetisFromDarkModeResult(from.fromDark);
+    Factory()->GetGameLevelModeStatisticsService()->SetisFromGoldCityModeResult(from.fromGold);
   }
   // SetBattlePassUnlocked: the default character at the market's unlock level, or below it.
   static void SetBattlePassUnlocked(bool unlocked) {
@@ -159,7 +159,7 @@ TEST_F(HomeHubTest, EachArrivalIsRoutedByTheFirstCaseThatHolds) {
       // The home's choose-game page opens the mode page through its mode button.
       const char* page = std::string(c.route) == "dark mode" ? "DarkPage" : "GoldCityPage";
       EXPECT_NE(hub->transform()->Find(std::string("ChooseGame/ChooseGame/ModePages/") + page), nullptr) << c.what;
-      EXPECT_FALSE(GameLevelModeStatisticsService::Shared().GetisFromDarkModeResult()) << "the mark is cleared";
+      EXPECT_FALSE(Factory()->GetGameLevelModeStatisticsService()->GetisFromDarkModeResult()) << "the mark is cleared";
     }
     if (std::string(c.route) == "event ranking") {
       EXPECT_TRUE(Posted(Names::RETURN_TO_SHOW_EVENT_RANK_PAGE));

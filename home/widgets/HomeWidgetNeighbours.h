@@ -25,6 +25,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
 class HomeWidgetNeighbours {
@@ -64,15 +65,15 @@ class HomeWidgetNeighbours {
   // ---- the mode statistics and the two mode pages ----
   // The level-mode progress: the modes' unlocks, their current levels and the dark mode's
   // home-tip index.
-  virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
-  virtual bool isUnlockGoldCityMode() { return GameLevelModeStatisticsService::Shared().isUnlockGoldCityMode(); }
+  virtual bool isUnlockDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode(); }
+  virtual bool isUnlockGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockGoldCityMode(); }
   // UnlockGoldCityLessTravl, UnlockDarkModeATK: the mode statistics' unlock thresholds.
   virtual int UnlockGoldCityLessTravl();
   virtual int UnlockDarkModeATK() { return GameLevelModeStatisticsService::kUnlockDarkModeATK; }
-  virtual int GetcurGoldCityModeLevel() { return GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel(); }
-  virtual int GetcurDarkModeLevel() { return GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel(); }
-  virtual int GetCompHomeTipsDarkModeIndex() { return GameLevelModeStatisticsService::Shared().GetCompHomeTipsDarkModeIndex(); }
-  virtual void SetHomeTipsDarkModeIndex(int index) { GameLevelModeStatisticsService::Shared().SetHomeTipsDarkModeIndex(index); }
+  virtual int GetcurGoldCityModeLevel() { return Factory()->GetGameLevelModeStatisticsService()->GetcurGoldCityModeLevel(); }
+  virtual int GetcurDarkModeLevel() { return Factory()->GetGameLevelModeStatisticsService()->GetcurDarkModeLevel(); }
+  virtual int GetCompHomeTipsDarkModeIndex() { return Factory()->GetGameLevelModeStatisticsService()->GetCompHomeTipsDarkModeIndex(); }
+  virtual void SetHomeTipsDarkModeIndex(int index) { Factory()->GetGameLevelModeStatisticsService()->SetHomeTipsDarkModeIndex(index); }
 
   // ---- the popup hub's windows (each also recorded) ----
   // ShowDailyCoffee: the hub's daily coffee window, with no weapon list to refresh.

@@ -70,7 +70,7 @@ Player* VwDialogs4BattlePause::curPlay() { return VwCtrls4Battle::curPlay(); }
 InGameDataManager* VwDialogs4BattlePause::ingamedatamanager() { return VwCtrls4Battle::ingamedatamanager(); }
 GameStatisticsService* VwDialogs4BattlePause::m_GameStatistics() { return Factory()->GetGameStatisticsService(); }
 GameLevelModeStatisticsService& VwDialogs4BattlePause::m_GameLevelModeStatisticsService() {
-  return GameLevelModeStatisticsService::Shared();
+  return *Factory()->GetGameLevelModeStatisticsService();
 }
 bool VwDialogs4BattlePause::isDarkMode() { return VwCtrls4Battle::isDarkMode(); }
 bool VwDialogs4BattlePause::isGoldCityMode() { return VwCtrls4Battle::isGoldCityMode(); }
@@ -247,9 +247,9 @@ void VwDialogs4BattlePause::Quit() {
 void VwDialogs4BattlePause::RestartGame() {
   if (!Shown()) return;
   if (isDarkMode()) {
-    RetryDarkModeCallBack(GameLevelModeStatisticsService::Shared().GetDarkModeIndex());
+    RetryDarkModeCallBack(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex());
   } else if (isGoldCityMode()) {
-    RetryGoldCityModeCallBack(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex());
+    RetryGoldCityModeCallBack(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex());
   } else {
     RetryGame();
   }
@@ -258,14 +258,14 @@ void VwDialogs4BattlePause::RestartGame() {
 void VwDialogs4BattlePause::RetryDarkModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
   run.FlurryStatisticsGame(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
-  GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(level);
+  Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(level);
   RetryGame();
 }
 
 void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
   RunNeighbours& run = RunNeighbours::Shared();
   run.FlurryStatisticsGame(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
-  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(level);
+  Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(level);
   RetryGame();
 }
 

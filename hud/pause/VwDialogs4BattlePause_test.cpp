@@ -100,7 +100,7 @@ class BattlePauseTest : public HudRunSceneTest {
     return hud->dialogBattlePause.Get();
   }
 
-  GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   ReportsRun* reports = nullptr;
   SceneRequests scenes;
   PauseNeighbours* neighbours = nullptr;

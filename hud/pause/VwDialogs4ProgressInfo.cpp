@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -58,7 +59,7 @@ void VwDialogs4ProgressInfo::RefreshProgress() {
   if (SlidProgressNow) SlidProgressNow->SetValue(p);
   if (NewRecord) NewRecord->SetActive(neighbours.CanShowNewRecord());
   if (SprJinduTiaoColor) SprJinduTiaoColor->SetColor(VwParts4BattleProgress::JinduColor);
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (modes.GetisDarkMode()) {
     SetDarkLevelLab();
   } else if (modes.GetisGoldCityMode()) {
@@ -70,9 +71,9 @@ void VwDialogs4ProgressInfo::RefreshProgress() {
 }
 
 void VwDialogs4ProgressInfo::SetDarkLevelLab() {
-  if (NowTravel) NowTravel->SetText(TwoDigits(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
+  if (NowTravel) NowTravel->SetText(TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex()));
 }
 
 void VwDialogs4ProgressInfo::SetGoldCityLevelLab() {
-  if (NowTravel) NowTravel->SetText(TwoDigits(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
+  if (NowTravel) NowTravel->SetText(TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex()));
 }

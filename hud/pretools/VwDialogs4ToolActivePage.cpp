@@ -43,7 +43,7 @@ namespace {
 
 ToolManager* Tools() { return ToolManager::sharedToolManager(); }
 RunNeighbours& Around() { return RunNeighbours::Shared(); }
-const GameLevelModeStatisticsService& LadderOfTheRun() { return GameLevelModeStatisticsService::Shared(); }
+const GameLevelModeStatisticsService& LadderOfTheRun() { return *Factory()->GetGameLevelModeStatisticsService(); }
 ZorvEventService* EventsOfTheRun() { return Factory()->GetZorvEventService(); }
 
 InGameDataManager* ToolActivePageRunState() {
@@ -394,7 +394,7 @@ void VwDialogs4ToolActivePage::ClickWatchADAddMaxBlood() {
 engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSecondsRealtime(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Time::SetTimeScale(kAdTimeScale);
   MyButton::SetIsFreeze(false);
@@ -403,7 +403,7 @@ engine::Routine VwDialogs4ToolActivePage::WatchADAddMaxBlood() {
   const engine::Ref<VwDialogs4ToolActivePage> self(this);
   StopRoutine("AdTimeout");
   StartRoutine("AdTimeout", AdTimeout(advert));
-  Adverts::Shared().ShowRewardedAd(
+  Factory()->GetAdverts()->ShowRewardedAd(
       [self, advert] {
         if (!self || self->advert_ != advert) return;
         self->advert_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "testing/LookupStandIn.h"
 #include "testing/HeroineArena.h"
 #include "ui/UiPages.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
@@ -71,7 +74,7 @@ class PreGameToolPageTest : public engine::EngineTest {
   }
   ~PreGameToolPageTest() override {
     NotificationCenter::DefaultCenter()->RemoveObserver(countdowns);
-    GameLevelModeStatisticsService::Install(nullptr);
+    ladders.reset();
     SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::Watched;
     ToolManager::sharedToolManager()->KillAllTool();
     engine::Time::SetTimeScale(1.0f);
@@ -102,6 +105,7 @@ class PreGameToolPageTest : public engine::EngineTest {
   VwDialogs4ToolActivePage* page = nullptr;
   std::uint64_t countdowns = 0;
   int posted = 0;
+  std::optional<LookupStandIn<GameLevelModeStatisticsService>> ladders;
 };
 
 TEST_F(PreGameToolPageTest, WithoutAClickThePanelStaysTwoSecondsOfRunTimeThenHidesAndPostsNoTool) {
@@ -197,7 +201,7 @@ TEST_F(PreGameToolPageTest, AnAdvertThatNeverAnswersTimesOutRestoresTheSlowTimeS
 }
 
 TEST_F(PreGameToolPageTest, TheGoldCityOffersOnlyTheCoinAndAttackCellsAtTheirPlaces) {
-  GameLevelModeStatisticsService::Install(std::make_unique<GoldCity>());
+  ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::make_unique<GoldCity>());
   Open();
   EXPECT_EQ(CellOf(ZORV_TOOL_TYPE::PREGAMESHIELD), nullptr);
   EXPECT_EQ(CellOf(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP), nullptr);

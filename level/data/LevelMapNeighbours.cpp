@@ -65,8 +65,8 @@ std::optional<LevelMapNeighbours::NewStartEvent> LevelMapNeighbours::GetNewStart
   if (!info) return std::nullopt;
   return NewStartEvent{info->level_map, info->loopGroupIndex};
 }
-bool LevelMapNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool LevelMapNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool LevelMapNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool LevelMapNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 std::optional<float> LevelMapNeighbours::DarkModeLevelSpeed() {
   const ZorvLevelModeData* level = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetCurZorvLevelModeData();
   return level != nullptr ? std::optional<float>(level->LevelSpeed) : std::nullopt;

@@ -146,9 +146,9 @@ void LevelNeighbours::EndTunnelSideGame() {
 
 void LevelNeighbours::ResetSceneColor() { MgrSceneColor::instance()->IntIndex(); }
 
-bool LevelNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
+bool LevelNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
 
-bool LevelNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool LevelNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 bool LevelNeighbours::NewStartedEventRun(int eventId) {
   ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();

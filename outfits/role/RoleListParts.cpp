@@ -126,8 +126,8 @@ void skinitem::SetData(LocDBSkin* skin, std::function<void(LocDBSkin*)> mouthCal
   bool fresh = false;
   if (!row.isGet) {
     if (row.costType == "leijiad") fresh = row.costVal <= static_cast<float>(LoginDays());
-    else if (row.costType == "levelmode") fresh = GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(level);
-    else if (row.costType == "goldcitymode") fresh = GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(level);
+    else if (row.costType == "levelmode") fresh = Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(level);
+    else if (row.costType == "goldcitymode") fresh = Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(level);
   }
   SetGobjNewActive(fresh);
   if (SprSkinIcon) SprSkinIcon->SetSpriteName(row.skinIconStr);

@@ -75,7 +75,7 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& eq
 void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
                                               std::function<void(const std::string&)> fail, int source) {
   calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
-  Store::Shared().PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
+  Factory()->GetStore()->PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
 }
 
 void RolePageNeighbours::ShowUnlockParticle(engine::Transform* node, float seconds) {

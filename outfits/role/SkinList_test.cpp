@@ -33,6 +33,7 @@
 #include "services/net/GameGate.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/CurrencySalePopups.h"
+#include "testing/LookupStandIn.h"
 #include "testing/OutfitFixture.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/RewardPageKit.h"
@@ -97,7 +98,7 @@ class SkinListTest : public OutfitFixture {
     RolePageNeighbours::Use(std::make_unique<RolePageNeighbours>());
     auto fake = std::make_unique<FakeModes>();
     challenges = fake.get();
-    modesBefore_ = GameLevelModeStatisticsService::Install(std::move(fake));
+    ladders.emplace(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(fake));
     before_ = ServiceFactory::SetServiceCreators(std::nullopt);
     ServiceFactoryCreators mine = before_.value_or(ServiceFactoryCreators{});
     mine.taskService = [this] { return &tree; };
@@ -107,7 +108,7 @@ class SkinListTest : public OutfitFixture {
     ServiceFactory::SetServiceCreators(before_);
     MyButton::SetIsFreeze(false);
     RolePageNeighbours::Use(nullptr);
-    GameLevelModeStatisticsService::Install(std::move(modesBefore_));
+    ladders.reset();
     ZorvCommonPopup::messages().clear();
   }
 
@@ -146,7 +147,7 @@ class SkinListTest : public OutfitFixture {
 
  private:
   std::optional<ServiceFactoryCreators> before_;
-  std::unique_ptr<GameLevelModeStatisticsService> modesBefore_;
+  std::optional<LookupStandIn<GameLevelModeStatisticsService>> ladders;
 };
 
 TEST_F(SkinListTest, TheListStepsTheCellsMarksTheWornSkinAndListsItsMouths) {

@@ -288,7 +288,7 @@ bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
 
 bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
   const int level = static_cast<int>(skin.costVal);
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   // Only a completed level whose reward is still to take gives the skin here, not one in PASS.
   const TiaoZhanZhuangTai state = goldCity ? modes.GetGoldCityTiaoZhanZhuangTai(level) : modes.GetTiaoZhanZhuangTai(level);
   const bool canGet = state == TiaoZhanZhuangTai::COMPLETED;
@@ -479,7 +479,7 @@ void skinPurchaseNew::WatchAdSuccess() {
 }
 
 void skinPurchaseNew::WatchAD(std::function<void()> success) {
-  StartRoutine("WatchAD", WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, std::move(success), nullptr));
+  StartRoutine("WatchAD", WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, std::move(success), nullptr));
 }
 
 void skinPurchaseNew::closePurchase() {
@@ -550,7 +550,7 @@ void skinpurchase::setData(LocDBSkin* skin) {
     value = Number(skin->costVal);
   } else if (isCostRMB) {
     CostRMBCount = skin->costVal;
-    value = Store::Shared().GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
+    value = Factory()->GetStore()->GetLocalizedPriceString(skin->textrueID, Number(skin->costVal));
   } else if (isCostWathAD) {
     value = std::to_string(statistics->GetWatchADItemTimesStartZero(skin->textrueID)) + "/" + Number(skin->costVal);
   } else if (isLeijiWathAD) {
@@ -589,7 +589,7 @@ void skinpurchase::OnClick2Get() {
     }
     RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
-    Store::Shared().Purchase(
+    Factory()->GetStore()->Purchase(
         m_data->textrueID,
         [self](const std::string& payType) {
           if (self) self->RmbPaySuccess(payType);
@@ -665,7 +665,7 @@ void skinpurchase::PayFail(const std::string& /*payType*/) {
 
 engine::Routine skinpurchase::WatchADGetSkin() {
   engine::Ref<skinpurchase> self = this;
-  return WatchAdSequence(Adverts::Shared().ADwaitTime(), nullptr, [self] {
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [self] {
     if (self) self->HasSkin();
   }, nullptr);
 }

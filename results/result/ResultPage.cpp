@@ -112,8 +112,8 @@ void ResultPage::Awake() {
   }
 }
 
-bool ResultPage::IsDark() const { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool ResultPage::IsGold() const { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool ResultPage::IsDark() const { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool ResultPage::IsGold() const { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 bool ResultPage::IsNormal() const { return !isEventResult && !IsDark() && !IsGold(); }
 
 // ---- rules -------------------------------------------------------------------------------------
@@ -635,13 +635,13 @@ void ResultPage::StartShowTravel() {
   std::string_view sprite = "ingame_guoguan_tishi";
   TravelBadgeText buffer;
   std::string_view text;
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (IsDark()) {
     sprite = "Dark";
-    text = TwoDigits(GameLevelModeStatisticsService::Shared().GetDarkModeIndex(), buffer);
+    text = TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex(), buffer);
   } else if (IsGold()) {
     sprite = "GoldCity";
-    text = TwoDigits(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex(), buffer);
+    text = TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex(), buffer);
   } else {
     text = TravelBadge(CurrentTravel(), buffer);
   }
@@ -683,11 +683,11 @@ void ResultPage::ShowNextBth() {
     }
   };
   if (IsDark()) {
-    SetActive(PageChild({17, 1}), !GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetDarkModeIndex()));
+    SetActive(PageChild({17, 1}), !Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex()));
     challenge(Dark_button.Get());
     SetActive(PageChild({17, 4}), false);
   } else if (IsGold()) {
-    SetActive(PageChild({23, 1}), !GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex()));
+    SetActive(PageChild({23, 1}), !Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex()));
     challenge(GoldCity_button.Get());
   }
   engine::GameObject* first = PageChild({16, 0});

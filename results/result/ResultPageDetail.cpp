@@ -68,8 +68,8 @@ void ResultPageDetail::ShowTotalMutiPleDetail() {
 }
 
 void ResultPageDetail::WuJinRetry() {
-  Adverts::Shared().SetNeedQingQiuIntlAD(true);
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  Factory()->GetAdverts()->SetNeedQingQiuIntlAD(true);
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (modes.GetisDarkMode()) {
     RetryDarkGame(modes.GetDarkModeIndex());
     return;
@@ -85,18 +85,18 @@ void ResultPageDetail::WuJinRetry() {
 
 void ResultPageDetail::RetryDarkGame(int LevelNum) {
   ResultsNeighbours::Current().Report(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
-  GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(LevelNum);
+  Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::RetryGoldeCityGame(int LevelNum) {
   ResultsNeighbours::Current().Report(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
-  GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(LevelNum);
+  Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::GoNextLevel() {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   // One level on per page, and never past the mode's last level: a second tap while the scene
   // loads replays the retry of the level already chosen.
@@ -124,7 +124,7 @@ engine::Routine ResultPageDetail::ShowSwicthSceneLoadingCover() {
 
 void ResultPageDetail::startGameNoChangeScen() {
   GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   statistics->SetStartGameWay(modes.GetisDarkMode() ? 3 : modes.GetisGoldCityMode() ? 1 : 0);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   neighbours.Report(AnalyticsEvent::TouTiaoStartPlay);

@@ -132,7 +132,7 @@ engine::GameObject* VwDialogs4BattleRebrith::Part(std::string_view normalPath, s
 // ---- set-up ------------------------------------------------------------------------------------
 
 void VwDialogs4BattleRebrith::ReadModes() {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   isDarkMode = modes.GetisDarkMode();
   isGoldCityMode = modes.GetisGoldCityMode();
   isEvent = Factory()->GetZorvEventService()->GetEventModeStatus();
@@ -499,11 +499,11 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
 engine::Routine VwDialogs4BattleRebrith::WatchAD() {
   cover_.Show(transform());
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
   cover_.Hide();
   engine::Ref<VwDialogs4BattleRebrith> self = this;
-  Adverts::Shared().ShowRewardedAd(
+  Factory()->GetAdverts()->ShowRewardedAd(
       [self] {
         if (self) self->WatchADSuccess("");
       },

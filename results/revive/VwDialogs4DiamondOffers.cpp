@@ -250,7 +250,7 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
     if (auto* hub = Hub()) hub->JuhuaShow(false);
   }
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (inRun) {
     HideCover();
   } else if (auto* hub = Hub()) {
@@ -258,7 +258,7 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
   }
   MyButton::SetIsFreeze(false);
   engine::Ref<VwDialogs4DailyDiamond> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->DiamondDailyWatchSuccess("");
   });
 }

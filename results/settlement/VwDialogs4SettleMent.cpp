@@ -315,7 +315,7 @@ void VwDialogs4SettleMent::TipsTextController() {
 // ---- the triple reward -------------------------------------------------------------------------
 
 std::string VwDialogs4SettleMent::Placement(bool eventBeforeGold) const {
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (modes.GetisDarkMode()) return "dark_triple";
   if (eventBeforeGold && event) return "event_triple";
@@ -338,11 +338,11 @@ engine::Routine VwDialogs4SettleMent::WatchADGetDoubleReward() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   MyButton::SetIsFreeze(true);
   if (hub != nullptr) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* still = ZorvCommonPopup::zorvCommonPopupInstance()) still->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<VwDialogs4SettleMent> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->DoubleRewardWatchSuccess("");
   });
 }

@@ -61,13 +61,13 @@ void GameStarter::StartZorvNormalGame() {
   GameStatisticsService* statistics = m_GameStatistics();
   Guides()->SetFreeCoinGuidePlayTime();
   std::string_view startName;
-  if (GameLevelModeStatisticsService::Shared().GetisDarkMode()) {
+  if (Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode()) {
     statistics->SetStartGameWay(kDarkWay);
-    GameLevelModeStatisticsService::Shared().SetDarkModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetDarkModeIndex());
+    Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex());
     startName = "Dark";
-  } else if (GameLevelModeStatisticsService::Shared().GetisGoldCityMode()) {
+  } else if (Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode()) {
     statistics->SetStartGameWay(kGoldCityWay);
-    GameLevelModeStatisticsService::Shared().SetGoldCityModeLevelStartTimes(GameLevelModeStatisticsService::Shared().GetGoldCityModeIndex());
+    Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex());
     if (!Occured(10510)) Guides()->BanGuideOccurrence(10510);
     startName = "GoldCity";
   } else {
@@ -98,7 +98,7 @@ void GameStarter::StartZorvNormalGame() {
 void GameStarter::StartGame() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
-  if (Occured(10202)) Adverts::Shared().SetNeedQingQiuIntlAD(true);
+  if (Occured(10202)) Factory()->GetAdverts()->SetNeedQingQiuIntlAD(true);
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());

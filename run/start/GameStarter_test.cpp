@@ -118,18 +118,17 @@ class GameStarterTest : public engine::EngineTest {
     auto recorder = std::make_unique<Recorder>();
     seen = recorder.get();
     RunNeighbours::Use(std::move(recorder));
-    GameLevelModeStatisticsService::Install(std::make_unique<LaddersSeen>(seen));
-    // The stamina and the scene loader come from the locator, which looks them up on every
-    // request: the fixture's own answer from here to the test's end.
+    // The ladders, the stamina and the scene loader come from the locator, which looks them up on
+    // every request: the fixture's own answer from here to the test's end.
     composed = ZorvServiceFactory::SetServiceCreators(std::nullopt);
     ZorvServiceCreators creators = *composed;
     creators.staminaService = [this]() -> StaminaService* { return &stamina; };
     creators.sceneLoader = [this]() -> SceneLoader* { return &scenes; };
+    creators.gameLevelModeStatisticsService = [this]() -> GameLevelModeStatisticsService* { return &ladders; };
     ZorvServiceFactory::SetServiceCreators(creators);
   }
   void TearDown() override {
     ZorvServiceFactory::SetServiceCreators(composed);
-    GameLevelModeStatisticsService::Install(nullptr);
     RunNeighbours::Use(nullptr);
     engine::EngineTest::TearDown();
   }
@@ -139,6 +138,7 @@ class GameStarterTest : public engine::EngineTest {
   Recorder* seen = nullptr;
   StaminaSeen stamina{seen, [this] { return composed->staminaService(); }};
   ScenesSeen scenes{seen};
+  LaddersSeen ladders{seen};
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }

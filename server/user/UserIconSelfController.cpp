@@ -301,7 +301,7 @@ void UserIconSelfController::BuyICONByCoin() {
       if (!bought || !self) return;
       std::vector<std::pair<std::string, std::string>> parameters{{"price", std::to_string(price)}};
       if (const ZorvMarketCoinData* pack = UserIconSelfControllerData()->GetNeedMarketCoinData(price - have, RewardCode::COINS)) {
-        Store& billing = Store::Shared();
+        Store& billing = *Factory()->GetStore();
         const std::string product = billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype);
         parameters.emplace_back("product", product);
         parameters.emplace_back("localizedPrice", billing.GetLocalizedPriceString(product, ""));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
 #include "engine/scene/Ref.h"
 #include "services/payment/PaymentDelivery.h"
@@ -23,7 +24,7 @@ template <class Page>
 void PagePurchase(Page* page, std::string_view productId, PageHandler<Page> success, PageHandler<Page> failure,
                   int sourceIndexCode) {
   engine::Ref<Page> self(page);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       productId,
       [self, success](const std::string& payType) {
         if (self) (self.Get()->*success)(payType);

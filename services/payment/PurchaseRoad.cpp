@@ -42,7 +42,7 @@ void updataTotleChongzhiForAdjust(int newTotal, int oldTotal) {
 // ReportPurchase: a confirmed purchase to the statistics (the first one ever, every one) and to the
 // device event log, whose amount is in whole units of the fee table's hundredths.
 void ReportPurchase(const std::string& product, const std::string& goodsName, int price) {
-  const std::string shown = Store::Shared().GetLocalizedPriceString(product, std::to_string(price / 100));
+  const std::string shown = Factory()->GetStore()->GetLocalizedPriceString(product, std::to_string(price / 100));
   FlurryStatisticsGame::First_UseMoney(shown, "0", std::to_string(price / 100), product);
   FlurryStatisticsGame::OnePurchseID_Total_UseMoney(shown, "0", std::to_string(price / 100), product);
   FlurryStatisticsGame::TouTiaoPurchase("Consumable", goodsName, product, 1, "android", "RMB", "success", price);

@@ -93,7 +93,7 @@ class PurchaseTest : public AccountServerFixture {
   // Buy: one purchase, stepped until its result and a few frames more (late or doubled replies).
   Result Buy(const std::string& product) {
     Result result;
-    Store::Shared().Purchase(
+    Factory()->GetStore()->Purchase(
         product, [&result](const std::string& text) { result.successes.push_back(text); },
         [&result](const std::string& text) { result.failures.push_back(text); }, -1);
     EXPECT_TRUE(StepUntil([&result] { return result.done(); }, std::chrono::seconds(30)));
@@ -196,7 +196,7 @@ TEST_F(PurchaseTest, TheStoresSheetShowsThePriceAndChargesOnlyWhatIsPaidOnIt) {
   const auto sheet = [] { return engine::Object::FindObjectOfType<StoreConfirmSheet>(); };
   const auto ask = [&](Result& result) {
     (void)BuyRecordsOpt::instance().RemoveBy(kPower, true);
-    Store::Shared().Purchase(
+    Factory()->GetStore()->Purchase(
         kPower, [&result](const std::string& text) { result.successes.push_back(text); },
         [&result](const std::string& text) { result.failures.push_back(text); }, -1);
     return StepUntil([&] { return sheet() != nullptr || result.done(); });
@@ -239,7 +239,7 @@ TEST_F(PurchaseTest, APaidOrderCutOffBeforeItsDeliveryIsDeliveredOnceAtTheNextLo
   // The provider takes the money; the game is killed before it hears so.
   device->switches["xiaomi_pay"] = {Device::Reply::Silent, 0};
   bool answered = false;
-  Store::Shared().Purchase(kPower, [&](const std::string&) { answered = true; }, [&](const std::string&) { answered = true; }, -1);
+  Factory()->GetStore()->Purchase(kPower, [&](const std::string&) { answered = true; }, [&](const std::string&) { answered = true; }, -1);
   ASSERT_TRUE(StepUntil([this] { return device->notices == 1; }, std::chrono::seconds(10)));
   engine::Object::DestroyImmediate(engine::GameObject::Find("SDKPurchase"));
   (void)Quillon::PlayerPrefs::ReloadFromDisk(true);
@@ -309,7 +309,7 @@ TEST_F(PurchaseTest, ASalePackAndARevivePaidAcrossAKillAreEachGivenOnce) {
     device->switches["xiaomi_pay"] = {Device::Reply::Silent, 0};
     const int noticesBefore = device->notices;
     bool answered = false;
-    Store::Shared().Purchase(good.product, [&](const std::string&) { answered = true; }, [&](const std::string&) { answered = true; }, -1);
+    Factory()->GetStore()->Purchase(good.product, [&](const std::string&) { answered = true; }, [&](const std::string&) { answered = true; }, -1);
     ASSERT_TRUE(StepUntil([&] { return device->notices == noticesBefore + 1; }, std::chrono::seconds(10)));
     kill();
     EXPECT_EQ(good.given(), 0) << "nothing was given before the payment was heard of";
@@ -414,7 +414,7 @@ TEST_F(PurchaseTest, APayRecordRefusedWhileTheSceneChangesIsKept) {
   constexpr const char* kRecord = "/Zorv/servlet/SaveUserPayInfoServlet";
   local->Faults().Add(zorv_server::Fault::Status(kRecord, 503).Times(1));
   bool bought = false;
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       kPower, [&bought](const std::string&) {
         bought = true;
         engine::SceneManager::LoadScene("SC_Home");

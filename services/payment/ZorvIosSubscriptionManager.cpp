@@ -84,14 +84,14 @@ void ZorvIosSubscriptionManager::InitSubscription(bool isWindow, std::function<v
   AndroidBackBthCallBack = std::move(close);
   BuySuccessCallBack = std::move(success);
   BuyFailCallBack = std::move(fail);
-  if (LabMonthCardPrice) LabMonthCardPrice->SetText(Store::Shared().GetLocalizedPriceString(IosSubscription_realmoneytype, "45") + " / ");
+  if (LabMonthCardPrice) LabMonthCardPrice->SetText(Factory()->GetStore()->GetLocalizedPriceString(IosSubscription_realmoneytype, "45") + " / ");
   if (GobjClose) GobjClose->SetActive(isWindow);
   if (GobjHidePannel) GobjHidePannel->SetActive(isWindow);
 }
 
 void ZorvIosSubscriptionManager::BuyMonthCard() {
   engine::Ref<ZorvIosSubscriptionManager> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       IosSubscription_realmoneytype,
       [self](const std::string& message) {
         if (self) self->BuySuccCallBack(message);

@@ -63,8 +63,8 @@ void PreloadNeighbours::UsePageWarmers(std::function<void()> runScenePages, std:
 }
 
 bool PreloadNeighbours::GetEventModeStatus() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
-bool PreloadNeighbours::GetisDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
-bool PreloadNeighbours::GetisGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }
+bool PreloadNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool PreloadNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 bool PreloadNeighbours::IsGuideOccured(int guideIndex) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }

@@ -1,5 +1,5 @@
 // ZorvBillingService: the game's store (core/services/Store.h: callers reach it as
-// Store::Shared()): every real-money purchase, and the prices and product ids the pages show.
+// Factory()->GetStore()): every real-money purchase, and the prices and product ids the pages show.
 //
 // A purchase: refused at once without a network (empty failure text, check-network popup), while
 // the server forbids payments (GameGate::CanPay) or when a minor's or an unverified account's
@@ -18,7 +18,7 @@
 // then ends by RewardNeighbours::Device()'s outcome, at once, delivering as the channel would.
 //
 // Example:
-//   Store& store = Store::Shared();   // this service, in the composed game
+//   Store& store = *Factory()->GetStore();   // this service, in the composed game
 //   label->set_text(store.GetLocalizedPriceString("Infinite_Power", "0"));   // "RMB 6.00"
 //   store.Purchase("Infinite_Power", [](const std::string&) { Refresh(); }, {}, -1);
 #pragma once

@@ -66,13 +66,13 @@ void Market_Panel_Sale_Item::SetItemInfo(const MarketSaleData& data, std::functi
     engine::SetActiveIfPresent(*slot.object, slot.count > 0);
     if (slot.count > 0 && *slot.label) (*slot.label)->SetText(std::to_string(slot.count));
   }
-  if (LabPrice) LabPrice->SetText(Store::Shared().GetLocalizedPriceString(data.RealMoneyID(), data.Price));
+  if (LabPrice) LabPrice->SetText(Factory()->GetStore()->GetLocalizedPriceString(data.RealMoneyID(), data.Price));
 }
 
 void Market_Panel_Sale_Item::ClickBuyButton() {
   if (!CurData) return;
   engine::Ref<Market_Panel_Sale_Item> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       CurData->RealMoneyID(),
       [self](const std::string& msg) {
         if (self) self->BuySuccCallBack(msg);
@@ -161,7 +161,7 @@ void Market_Panel_Sale::RefreshWatchADFreeTisp() { engine::SetActiveIfPresent(Wa
 void Market_Panel_Sale::BuyDailyGoldIce() {
   if (!CanWatchADGetGoldIce()) return;
   engine::Ref<Market_Panel_Sale> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       MarketPanelSaleMarket()->VessraADJiFeiDian,
       [self](const std::string& msg) {
         if (self) self->BuyDailyGoldIceSucc(msg);
@@ -176,7 +176,7 @@ void Market_Panel_Sale::BuyDailyGoldIceFail(const std::string& /*msg*/) { PayFai
 
 void Market_Panel_Sale::SetVessraBuyBthPrice() {
   if (LabVessraBuyBtnPrice) {
-    LabVessraBuyBtnPrice->SetText(Store::Shared().GetLocalizedPriceString(MarketPanelSaleMarket()->VessraADJiFeiDian, "1"));
+    LabVessraBuyBtnPrice->SetText(Factory()->GetStore()->GetLocalizedPriceString(MarketPanelSaleMarket()->VessraADJiFeiDian, "1"));
   }
 }
 
@@ -190,11 +190,11 @@ void Market_Panel_Sale::ClickWatchAD() {
 engine::Routine Market_Panel_Sale::WatchAD() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<Market_Panel_Sale> self(this);
-  Adverts::Shared().ShowRewardedAd(
+  Factory()->GetAdverts()->ShowRewardedAd(
       [self] {
         if (self) self->WatchADSucc();
       },

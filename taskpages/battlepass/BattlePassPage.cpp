@@ -553,7 +553,7 @@ void BattlePassBuyWindow::ShowBattlePassBuyWindow(std::function<void()> success,
   CloseWindowFun = std::move(close);
   zorvRewards.clear();
   for (const PassReward& reward : rewards) zorvRewards.push_back({reward.rewardType, reward.rewardCount});
-  WidgetSetters::LabelText(LabPrice.Get(), Store::Shared().GetLocalizedPriceString(realMoneyID, "0"));
+  WidgetSetters::LabelText(LabPrice.Get(), Factory()->GetStore()->GetLocalizedPriceString(realMoneyID, "0"));
   InitRoleModel();
   const bool owned = BattlePassPagePass().IsGotSeasonPass();
   engine::SetActiveIfPresent(GobjBuyBtn.Get(), !owned);
@@ -580,7 +580,7 @@ void BattlePassBuyWindow::DoClick() {
   // The rewards travel with the order, so a payment confirmed after a restart gives the same.
   PaymentDelivery::SetGoods(realMoneyID, RewardsText());
   engine::Ref<BattlePassBuyWindow> self(this);
-  Store::Shared().Purchase(
+  Factory()->GetStore()->Purchase(
       realMoneyID,
       [self](const std::string& message) {
         if (self) self->PaySuccess(message);

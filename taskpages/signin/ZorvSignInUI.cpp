@@ -169,11 +169,11 @@ engine::Routine ZorvSignInUIDeteailPage::test001() {
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
   if (hub != nullptr) hub->JuhuaShow(false);
   MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   if (ZorvCommonPopup* again = ZorvCommonPopup::zorvCommonPopupInstance()) again->JuhuaHide(false);
   MyButton::SetIsFreeze(false);
   engine::Ref<ZorvSignInUIDeteailPage> self(this);
-  Adverts::Shared().ShowRewardedAd([self] { if (self) self->WatchSuccess(); },
+  Factory()->GetAdverts()->ShowRewardedAd([self] { if (self) self->WatchSuccess(); },
                                    [self] { if (self) self->WatchFail(""); });
 }
 

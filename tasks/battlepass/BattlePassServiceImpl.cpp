@@ -369,9 +369,9 @@ int BattlePassService::GetNoneMissionCountingRulesMissionJinDu(const BattlePassM
                  ? weapons->GetSpecQualityOwnWeaponCount(static_cast<int>(data.missionType) - static_cast<int>(M::GetWhiteWeapon))
                  : 0;
     case M::DarkMaxLevel:
-      return GameLevelModeStatisticsService::Shared().GetDarkModeLevelisCompelet(data.target) ? data.target : 0;
+      return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(data.target) ? data.target : 0;
     case M::GoldCityMaxLevel:
-      return GameLevelModeStatisticsService::Shared().GetGoldCityModeLevelisCompelet(data.target) ? data.target : 0;
+      return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(data.target) ? data.target : 0;
     case M::WeaponAtk: return weapons != nullptr ? weapons->getOwnWeaponmaxlevel() : 0;
     case M::WeaponBorken: return weapons != nullptr ? weapons->GetHuanHuaWeaponCount() : 0;
     case M::WatchAD: return factory->GetGameStatisticsService()->GetWatchADLeijiTimes();

@@ -327,8 +327,8 @@ int TaskTreeService::GetAllGameCollectTaskSchedule(const NewTaskInfo& info) {
       case M::TopCombo: return stats.ReturnTopCombo();
       case M::Score: return stats.GetHistoryMaxScore();
       case M::Travel: return stats.GetMaxTravel();
-      case M::DarkMaxLevel: return GameLevelModeStatisticsService::Shared().GetcurDarkModeLevel();
-      case M::GoldCityMaxLevel: return GameLevelModeStatisticsService::Shared().GetcurGoldCityModeLevel();
+      case M::DarkMaxLevel: return Factory()->GetGameLevelModeStatisticsService()->GetcurDarkModeLevel();
+      case M::GoldCityMaxLevel: return Factory()->GetGameLevelModeStatisticsService()->GetcurGoldCityModeLevel();
       case M::WeaponAtk:
         if (weapons == nullptr) return 0;
         if (!named) return weapons->getOwnWeaponmaxlevel();

@@ -70,7 +70,7 @@ MgrSceneColor* MgrSceneColor::instance() {
 MgrSceneColor::ThemeRun MgrSceneColor::Facts() const {
   if (runFacts) return runFacts();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  const GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   ThemeRun run;
   run.darkMode = modes.GetisDarkMode();
   run.goldCity = modes.GetisGoldCityMode();

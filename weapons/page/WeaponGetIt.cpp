@@ -384,7 +384,7 @@ void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
   std::string price = "0", localized = "0";
   if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kWeaponGetItCoins)) {
     price = pack->price;
-    Store& billing = Store::Shared();
+    Store& billing = *Factory()->GetStore();
     localized = billing.GetLocalizedPriceString(billing.GetPurchaseStringByRealmoneytype(pack->realmoneytype), "0");
   }
   // The billing service knows no currency code of a store; "0" is its answer for none.
@@ -462,11 +462,11 @@ void WeaponUiController::ClickBtnWacthByLogDay(int WeaponID) {
 engine::Routine WeaponUiController::WatchADGetWeapon() {
   MyButton::SetIsFreeze(true);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
-  co_await engine::WaitForSeconds(Adverts::Shared().ADwaitTime());
+  co_await engine::WaitForSeconds(Factory()->GetAdverts()->ADwaitTime());
   MyButton::SetIsFreeze(false);
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaHide(false);
   engine::Ref<WeaponUiController> self = this;
-  Adverts::Shared().ShowRewardedAd([self] {
+  Factory()->GetAdverts()->ShowRewardedAd([self] {
     if (self) self->WatchSuccess();
   });
   WeaponPageNeighbours::Shared().LogAttributionEvent(kWatchAdWeaponToken);

@@ -166,7 +166,7 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
   } else if (way.IsLevelMode4Get() || way.IsGoldCityMode4Get()) {
     const bool dark = way.IsLevelMode4Get();
     shownGetWayRow = dark ? 5 : 6;
-    GameLevelModeStatisticsService& modes = GameLevelModeStatisticsService::Shared();
+    GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
     const bool complete = dark ? modes.GetDarkModeLevelisCompelet(way.price) : modes.GetGoldCityModeLevelisCompelet(way.price);
     if (complete) {
       SetActive(gobjGetitFree.Get(), true);

@@ -69,7 +69,7 @@ bool WeaponPageNeighbours::GetUserHaveVipCard() {
 // Every weapon sold for real money is the one weapon-sale product; "0" is what the store's
 // lookup gives for a product it does not have.
 std::string WeaponPageNeighbours::WeaponSalePrice(int /*price*/) {
-  return Store::Shared().GetLocalizedPriceString(WeaponUiController::kWeaponProduct, "0");
+  return Factory()->GetStore()->GetLocalizedPriceString(WeaponUiController::kWeaponProduct, "0");
 }
 
 std::string WeaponPageNeighbours::GetItemIcon(std::string_view code) { return ExPub4Cfg::GetIcon(code); }
@@ -85,7 +85,7 @@ void WeaponPageNeighbours::ShowPayPopup(int have, int need, std::function<void(b
 
 void WeaponPageNeighbours::PurchaseDiamondShort(int cost, std::function<void(const std::string&)> success,
                                                 std::function<void(const std::string&)> fail, int where) {
-  Store::Shared().PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
+  Factory()->GetStore()->PurchaseDiamondShort(cost, std::move(success), std::move(fail), where);
 }
 
 void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::function<void()> closed) {

@@ -24,6 +24,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
 enum class ResolutionType;
@@ -64,7 +65,7 @@ class WeaponPageNeighbours {
   // The places a weapon's get-way jumps to: whether the summer shop and the dark mode (the
   // level-mode progress) are open.
   virtual bool GetIsUnlockSummerShop();
-  virtual bool isUnlockDarkMode() { return GameLevelModeStatisticsService::Shared().isUnlockDarkMode(); }
+  virtual bool isUnlockDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode(); }
   // LogAttributionEvent: the attribution sink's event under `token`.
   virtual void LogAttributionEvent(std::string_view token);
 

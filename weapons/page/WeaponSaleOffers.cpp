@@ -5,6 +5,7 @@
 
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -58,7 +59,7 @@ engine::GameObject* WeaponUiController::PlaceBanner(std::string_view path) {
 void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   // One product for every weapon, consumable, so that buying one weapon never blocks the next;
   // the row's price is the store's business.
-  Store& billing = Store::Shared();
+  Store& billing = *Factory()->GetStore();
   engine::Ref<WeaponUiController> self = this;
   // Which weapon travels with the order, so that a payment landing after a restart gives it.
   PaymentDelivery::SetGoods(kWeaponProduct, "w" + ThreeDigits(currentWeaponId));
@@ -253,7 +254,7 @@ void WeaponUiController::ShowYueKaBanner() {
   card->IniteSaleItem(row, true, [self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
   }, true);
-  card->SetButtonText(Store::Shared().GetLocalizedPriceString(row.realmoneytype, row.price));
+  card->SetButtonText(Factory()->GetStore()->GetLocalizedPriceString(row.realmoneytype, row.price));
   card->SetAndroidReturnBtnCallBack([self] {
     if (self) self->SetAndroidBackBthReturnHome();
   });

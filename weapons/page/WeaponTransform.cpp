@@ -111,7 +111,7 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
   }
   const bool free = FreeBatchToday();
   const std::string price =
-      Store::Shared().GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
+      Factory()->GetStore()->GetLocalizedPriceString(NeedBuyData.realmoneytype, NeedBuyData.price);
   int count = WholeNumber(NeedBuyData.count, "count");
   if (free) {
     WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "broken"});

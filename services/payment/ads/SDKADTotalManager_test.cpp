@@ -1,5 +1,5 @@
-// The advert dispatcher on the game as composed: the game's adverts (Adverts::Shared()) are the
-// dispatcher, its bridges play on the simulated device's advert provider, frames stepped by hand.
+// The advert dispatcher on the game as composed: the game's adverts (Factory()->GetAdverts()) are
+// the dispatcher, its bridges play on the simulated device's advert provider, frames stepped by hand.
 #include "services/payment/ads/SDKADTotalManager.h"
 
 #include <gtest/gtest.h>
@@ -176,13 +176,14 @@ TEST_F(AdvertDispatcherTest, ALaterRequestDropsTheResultOfAnEarlierOne) {
 }
 
 TEST_F(AdvertDispatcherTest, TheGamesAdvertsAreTheDispatchersAndCarryTheDueInterstitialFlag) {
+  ASSERT_EQ(Factory()->GetAdverts(), SDKADTotalManager::sharedInstance());
   bool granted = false;
-  Adverts::Shared().ShowRewardedAd([&granted] { granted = true; });
+  Factory()->GetAdverts()->ShowRewardedAd([&granted] { granted = true; });
   EXPECT_FALSE(granted);
   Step(1);
   EXPECT_TRUE(granted);
-  EXPECT_FLOAT_EQ(Adverts::Shared().ADwaitTime(), 0.5f);
-  Adverts::Shared().SetNeedQingQiuIntlAD(true);
+  EXPECT_FLOAT_EQ(Factory()->GetAdverts()->ADwaitTime(), 0.5f);
+  Factory()->GetAdverts()->SetNeedQingQiuIntlAD(true);
   EXPECT_TRUE(SDKADTotalManager::sharedInstance()->NeedQingQiuIntlAD());
 }
 
