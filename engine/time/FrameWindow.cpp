@@ -61,15 +61,14 @@ void FrameWindow::Give() {
   if (!OneCore()) return;
   Window& window = TheWindow();
   std::unique_lock lock(window.mutex);
-  if (window.waiting == 0 && window.working == 0) {
-    window.open = true;
-    return;
-  }
+  if (window.waiting == 0 && window.working == 0) return;
   if (WindowClock::now() - window.frameBegan >= kLightFrame) return;  // the next light frame gives it
   window.open = true;
   window.changed.notify_all();
-  // The main thread waits here, so the thread whose turn it is has the core.
+  // The main thread waits here, so the thread whose turn it is has the core. A turn not begun
+  // when the window closes waits for the next: what runs between two steps belongs to neither.
   window.changed.wait_for(lock, kLength, [&window] { return window.waiting == 0 && window.working == 0; });
+  window.open = false;
 }
 
 void FrameWindow::Open() {

@@ -7,9 +7,10 @@
 // asks for a turn before its work (`AwaitTurn`), and the loop gives one at the end of a step
 // (`Give`) whose frame left room for it (its own work took less than `kLightFrame`): the main
 // thread waits, up to `kLength`, while the thread works, and goes on once it says it is done
-// (`TurnDone`) or waits on the disk. A heavy frame gives no turn and the work waits for the next
-// light one, at most a few frames. A main thread that waits for the work itself (`Open`) opens
-// the window until the next frame begins. With more cores the threads run beside the frames as
+// (`TurnDone`). A heavy frame gives no turn and the work waits for the next light one; a turn
+// that does not come within 50 ms is taken anyway, so work is late at worst, never stuck. A main
+// thread that waits for the work itself (`Open`) opens the window until the next frame begins.
+// Before the first frame the window is open. With more cores the threads run beside the frames as
 // they always did: every call here returns at once.
 //
 // Example (a thread beside the frames):
@@ -34,7 +35,7 @@ class FrameWindow {
   static bool OneCore();
 
   // Loop (main thread): FrameBegins closes the window; Give, at the end of the step, opens it
-  // when the frame was light and waits for the turn it gives.
+  // when a thread waits and the frame was light, waits for the turn and closes it again.
   static void FrameBegins();
   static void Give();
   // Open (main thread): the window stays open until the next frame begins, for a main thread
