@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -239,11 +240,13 @@ void PutMatch(BitWriter& bits, int length, int distance) {
   if (kDistanceExtra[j] != 0) bits.Add(static_cast<std::uint32_t>(distance - kDistance[j]), kDistanceExtra[j]);
 }
 
-// HashChains: for each hash of three bytes, the latest places that began with it.
+// HashChains: for each hash of three bytes, the latest places that began with it. The places are
+// left unwritten until a chain takes them (only its first `counts` are read), so the pages of
+// hashes a picture never has cost no memory.
 struct HashChains {
-  std::vector<std::int32_t> places = std::vector<std::int32_t>(static_cast<std::size_t>(kHashSize) * kChainFull);
+  std::unique_ptr<std::int32_t[]> places = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(kHashSize) * kChainFull);
   std::vector<std::uint8_t> counts = std::vector<std::uint8_t>(kHashSize);
-  std::int32_t* chain(std::uint32_t hash) { return places.data() + static_cast<std::size_t>(hash) * kChainFull; }
+  std::int32_t* chain(std::uint32_t hash) { return places.get() + static_cast<std::size_t>(hash) * kChainFull; }
 };
 
 // Compress: one fixed-Huffman block of the whole stream into `out`.
