@@ -159,9 +159,10 @@ std::string poolReport;
 int tracedRuns = 0;
 
 // MainThreadSeconds: the processor time the calling thread has used. A frame's own share leaves
-// out what the threads beside it (the save's writer, the web worker) ran meanwhile, which on a
-// benchmark pinned to one core takes its time slices inside the main thread's frames; on a phone
-// they run on cores of their own.
+// out what the threads beside it (the save's writer, the web worker) ran meanwhile: on a
+// benchmark pinned to one core, in the turn the loop gives them at the end of a light frame's
+// step (engine/time/FrameWindow.h), which the frame's time includes; on a phone they run on cores
+// of their own.
 double MainThreadSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/CheckedFile.h"
 #include "engine/platform/Files.h"
+#include "engine/time/FrameWindow.h"
 
 namespace Quillon {
 
@@ -47,7 +48,7 @@ void PlayerPrefsWriter::Submit(Job job) {
     std::unique_lock lock(mutex_);
     if (inline_) {
       lock.unlock();
-      const Outcome outcome = Write(job);
+      const Outcome outcome = Write(job, false);
       lock.lock();
       last_ = outcome;
       GiveBack(job);
@@ -89,6 +90,8 @@ void PlayerPrefsWriter::GiveBack(Job& job) {
 }
 
 bool PlayerPrefsWriter::Wait() {
+  // The writer takes its turns while the main thread waits for it, inside a frame too.
+  engine::FrameWindow::Open();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !waiting_ && !writing_; });
   return last_ != Outcome::Failed;
@@ -121,7 +124,7 @@ void PlayerPrefsWriter::Run() {
     waiting_.reset();
     writing_ = true;
     lock.unlock();
-    const Outcome outcome = Write(job);
+    const Outcome outcome = Write(job, true);
     lock.lock();
     last_ = outcome;
     writing_ = false;
@@ -189,7 +192,7 @@ engine::CheckedFile::Target& TargetFor(const std::string& name) {
 
 }  // namespace
 
-PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
+PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job, bool betweenFrames) {
   auto fail = [](const std::string& why) {
     engine::Log::Error("PlayerPrefs: the save was not written: " + why);
     ++failedWrites;
@@ -198,7 +201,12 @@ PlayerPrefsWriter::Outcome PlayerPrefsWriter::Write(Job& job) {
   std::string error;
   // Per thread, as the targets are.
   thread_local ContentBuffers buffers;
-  if (!FileContentInto(job.text, job.secureKey, buffers, error)) return fail(error);
+  // Enciphering and encoding are the write's processor work: on one core they take a turn
+  // between frames; the synced replace after them mostly waits on the disk.
+  if (betweenFrames) engine::FrameWindow::AwaitTurn();
+  const bool encoded = FileContentInto(job.text, job.secureKey, buffers, error);
+  if (betweenFrames) engine::FrameWindow::TurnDone();
+  if (!encoded) return fail(error);
   engine::CheckedFile::Target& target = TargetFor(job.target);
   if (!engine::CheckedFile::Write(target, buffers.content, &error)) return fail("\"" + job.target + "\": " + error);
   if (job.interrupt && !job.interrupt(PlayerPrefs::FlushStep::TargetReplaced)) return Outcome::Written;

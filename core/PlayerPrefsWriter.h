@@ -92,7 +92,9 @@ class PlayerPrefsWriter {
 
  private:
   enum class Outcome { Written, Failed, OtherLeft };
-  static Outcome Write(Job& job);
+  // Write: `betweenFrames` on the writer's own thread, whose processor work waits for the
+  // frames' window (engine/time/FrameWindow.h).
+  static Outcome Write(Job& job, bool betweenFrames);
   void Run();
   // GiveBack: keeps a job's storage for TakeJob; the caller holds mutex_.
   void GiveBack(Job& job);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameWindow.h"
 #include "engine/time/Loop.h"
+#include "testing/StopSweep.h"
 #include "testing/TempFolder.h"
 
 namespace {
@@ -549,6 +552,32 @@ TEST_F(PlayerPrefsTest, FlushesInsideAFrameBecomeOneWriteRightAfterItUnlessTheFi
   PlayerPrefs::SetFlushInterruptForTesting(nullptr);
   ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
   EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerPrefsTest, OnOneCoreSavesWrittenBetweenFramesStillLandInOrderAndAStopAfterAnyWriteLosesNothing) {
+  // On one core the writer waits for the window between frames; a frame flushes each time.
+  engine::FrameWindow::SetOneCoreForTesting(true);
+  constexpr int kFrames = 6;
+  int coins = 0;
+  int writesLetThrough = -1;
+  const engine::HookHandle hook =
+      engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [&] { PlayerPrefs::SetInt("K_TOT_COIN", ++coins, true); });
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            ++writesLetThrough;
+            coins = 0;
+            PlayerPrefs::SetInt("K_TOT_COIN", 0, false);
+          },
+      .act = [&] { engine::Loop::Run(kFrames); },
+      .check = [&] { EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), std::min(writesLetThrough, kFrames)); },
+  });
+  engine::Loop::RemoveHook(hook);
+  engine::FrameWindow::SetOneCoreForTesting(std::nullopt);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "engine/time/FrameWindow.h"
 #include "engine/time/Loop.h"
 
 namespace engine {
@@ -348,9 +349,14 @@ struct WebRequests::Worker {
       if (slot && spare.size() < kTransfersReserved) spare.push_back(std::move(slot));
     };
     while (true) {
+      // On one core the transfers are made and read between frames, never inside one.
+      FrameWindow::AwaitTurn();
       {
         std::lock_guard lock(mutex);
-        if (stopping) break;
+        if (stopping) {
+          FrameWindow::TurnDone();
+          break;
+        }
         incoming.swap(submitted);
         aborts.swap(aborted);
       }
@@ -375,6 +381,7 @@ struct WebRequests::Worker {
         std::lock_guard lock(mutex);
         finished.push_back(std::move(outcome));
       }
+      FrameWindow::TurnDone();
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);

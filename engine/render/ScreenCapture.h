@@ -6,7 +6,8 @@
 // reads half a picture. With a drawing backend (engine/render/FrameDrawer.h) the picture is the
 // frame it drew last. Headless there is no drawn image: the picture has the screen's size
 // (times `superSize`) and the main camera's background colour, opaque (black without a main
-// camera). A file that cannot be written is logged.
+// camera), and its file is encoded row by row, never held as a whole picture. A file that cannot
+// be written is logged.
 //
 // Example:
 //   engine::ScreenCapture::CaptureScreenshot("shot.png");
@@ -29,6 +30,10 @@ class ScreenCapture {
 
   // Engine-internal: the end of the frame writes what was asked for.
   static void WritePending();
+  // Engine-internal: the drawing backend's last frame (`superSize` times the screen), null when
+  // nothing draws; and the colour a screen nothing draws shows throughout.
+  static std::shared_ptr<Texture2D> DrawnScreen(int superSize);
+  static Color BlankScreenColour();
 };
 
 }  // namespace engine

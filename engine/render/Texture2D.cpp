@@ -8,19 +8,10 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/PngRows.h"
 #include "engine/resources/Image.h"
 #include "engine/resources/Resources.h"
-
-// The encoder's only translation unit; writing goes to memory, never straight to files.
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace engine {
 namespace {
@@ -105,29 +96,16 @@ void Texture2D::Resize(int width, int height) {
 void Texture2D::Reinitialize(int width, int height) { Resize(width, height); }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-  const std::size_t row = static_cast<std::size_t>(width_) * 4;
-  std::vector<std::uint8_t> topDown(row * static_cast<std::size_t>(height_));
-  for (int y = 0; y < height_; ++y) {
+  // Rows straight from the pixels, turned as they go: no copy of the picture beside them.
+  return EncodePngRows(width_, height_, [this](int y, std::uint8_t* rgba) {
     const Color32* source = &pixels_[static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_)];
-    std::uint8_t* target = &topDown[static_cast<std::size_t>(y) * row];
-    for (int x = 0; x < width_; ++x) {
-      target[x * 4 + 0] = source[x].r;
-      target[x * 4 + 1] = source[x].g;
-      target[x * 4 + 2] = source[x].b;
-      target[x * 4 + 3] = source[x].a;
+    for (int x = 0; x < width_; ++x, rgba += 4) {
+      rgba[0] = source[x].r;
+      rgba[1] = source[x].g;
+      rgba[2] = source[x].b;
+      rgba[3] = source[x].a;
     }
-  }
-  std::vector<std::uint8_t> png;
-  auto append = [](void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-  };
-  if (stbi_write_png_to_func(append, &png, width_, height_, 4, topDown.data(), static_cast<int>(row)) == 0) {
-    Log::Error("Texture2D.EncodeToPNG: \"" + name_ + "\" could not be encoded");
-    png.clear();
-  }
-  return png;
+  });
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data) {
@@ -210,11 +188,15 @@ LoadResult<Texture2D> Texture2D::Load(std::string_view resourceName) {
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
-  const std::shared_ptr<Texture2D> screen = ScreenCapture::CaptureScreenshotAsTexture();
+  // A screen nothing draws is one colour: no picture of the whole screen is made to read it.
+  const std::shared_ptr<Texture2D> screen = ScreenCapture::DrawnScreen(1);
+  const Color32 blank = screen ? Color32{} : ScreenCapture::BlankScreenColour().ToColor32();
+  const int screenWidth = screen ? screen->width() : std::max(Screen::width(), 1);
+  const int screenHeight = screen ? screen->height() : std::max(Screen::height(), 1);
   const int x0 = std::max(0, static_cast<int>(source.x));
   const int y0 = std::max(0, static_cast<int>(source.y));
-  const int x1 = std::min(screen->width(), static_cast<int>(source.x + source.width));
-  const int y1 = std::min(screen->height(), static_cast<int>(source.y + source.height));
+  const int x1 = std::min(screenWidth, static_cast<int>(source.x + source.width));
+  const int y1 = std::min(screenHeight, static_cast<int>(source.y + source.height));
   const int offsetX = destX - static_cast<int>(source.x);
   const int offsetY = destY - static_cast<int>(source.y);
   for (int y = y0; y < y1; ++y) {
@@ -222,7 +204,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
       const int tx = x + offsetX;
       const int ty = y + offsetY;
       if (tx < 0 || ty < 0 || tx >= width() || ty >= height()) continue;
-      pixels_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(tx)] = screen->GetPixel32(x, y);
+      pixels_[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(tx)] =
+          screen ? screen->GetPixel32(x, y) : blank;
     }
   }
   serial_.Touch();

@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WorldState.h"
+#include "engine/time/FrameWindow.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -79,6 +80,7 @@ void Loop::Step(float frameSeconds) {
   }
   state.inFrame = true;
   stepping = true;
+  FrameWindow::FrameBegins();
   Time::BeginFrame(frameSeconds);
   RunHooks(LoopPhase::FrameStart);
   detail::RunStarts();
@@ -104,6 +106,8 @@ void Loop::Step(float frameSeconds) {
     if (task == nullptr) break;
     task();
   }
+  // On one core the threads beside the frames take their turns here, not inside a frame.
+  FrameWindow::Give();
   stepping = false;
 }
 

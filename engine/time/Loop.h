@@ -10,7 +10,9 @@
 //   6. BeforeLateUpdate hooks (tweens), LateUpdate, AfterLateUpdate hooks (animators);
 //   7. routines waiting for the end of the frame; EndOfFrame hooks;
 //   8. destroys that are due, then the objects marked by Destroy are freed; scene loads;
-//   9. the between-frames tasks (work a frame hands off, such as sending what it recorded).
+//   9. the between-frames tasks (work a frame hands off, such as sending what it recorded);
+//  10. on a process with one core, the window of the threads beside the frames
+//      (engine/time/FrameWindow.h).
 // Hooks of one phase run in the order they were added; a hook added during its own phase first
 // runs in the next frame. Tests and headless runs call Step by hand with a fixed frame time.
 //
