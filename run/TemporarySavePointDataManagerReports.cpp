@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
@@ -166,7 +167,7 @@ void TemporarySavePointDataManager::TongJiCompleteLevelFullBloodTimes() {
 void TemporarySavePointDataManager::TongJiUseSpeedUpTimes() {
   const InGameDataManager* run = RunState();
   const int amount = run != nullptr ? run->GetUseSpeedUpTimes() : 0;
-  RunNeighbours::Shared().CheckChangeDailyTaskJindu("UseSpeedUpTimes", amount, "0");
+  ReportDailyTask("UseSpeedUpTimes", amount, "0");
   Progress().AddTaskSchedule(kTravalLevel, std::to_string(difficultLevel), kUseSpeedUpTimes, amount);
   Progress().AddTaskSchedule(kNone, "-1", kUseSpeedUpTimes, amount);
   Progress().AddBattlePassMissionJinDu(kUseSpeedUpTimes, amount);

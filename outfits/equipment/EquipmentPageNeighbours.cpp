@@ -3,7 +3,6 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
-#include "core/services/ProgressReports.h"
 #include "core/services/TaskTreeService.h"
 #include <utility>
 
@@ -96,14 +95,6 @@ bool EquipmentPageNeighbours::IsUnlockBattlePass() {
 }
 int EquipmentPageNeighbours::BattlePassLevel() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->GetPlayerBattlePassLevel();
-}
-
-void EquipmentPageNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum) {
-  ReportTaskTree(ruleType, ruleText, missionType, sum);
-}
-
-void EquipmentPageNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) {
-  ReportBattlePass(missionType, jindu);
 }
 
 bool EquipmentPageNeighbours::SummerCanBuySaleAndWatchAD() {

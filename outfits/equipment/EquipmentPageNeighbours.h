@@ -35,9 +35,6 @@ struct TaskTreeBadge {
 
 class EquipmentPageNeighbours {
  public:
-  // The task-tree and battle-pass measure of a try-on (MissionType TryEquipment).
-  static constexpr int kMissionTryEquipment = 57;
-
   virtual ~EquipmentPageNeighbours() = default;
   static EquipmentPageNeighbours& Shared();
   static void Use(std::unique_ptr<EquipmentPageNeighbours> links);
@@ -60,8 +57,6 @@ class EquipmentPageNeighbours {
   virtual void SetAnimationControllerToSuitPage(engine::GameObject* model);
   // GetNewTaskLevelInfo: the badge of task-tree level `level`, none when the tree has no such level.
   virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
-  virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
-  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
   virtual bool IsUnlockBattlePass();
   virtual int BattlePassLevel();
   // The summer market's two answers: whether it still sells, and whether its entrance hides.

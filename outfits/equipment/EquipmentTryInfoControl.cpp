@@ -7,6 +7,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ProgressReports.h"
 #include "engine/date/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -275,9 +276,7 @@ engine::Routine EquipmentTryInfoControl::WaitRefreshZorvModelByAllEquipmentpart(
     equipment_kit::ApplyRoleSkin(model, false);
   }
   OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kTryEquipment, 1, "0");
-  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
-  links.AddTaskSchedule(6, "-1", EquipmentPageNeighbours::kMissionTryEquipment, 1);
-  links.AddBattlePassMissionJinDu(EquipmentPageNeighbours::kMissionTryEquipment, 1);
+  ReportMission(MissionType::TryEquipment, 1);
   co_await engine::NextFrame{};
 }
 
