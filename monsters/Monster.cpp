@@ -10,6 +10,8 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/tables/SceneTables.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -609,7 +611,7 @@ void Monster::CheckPlayAttackAnimationDistance() {
   const bool downed = heroine->fallDie || heroine->crashDie;
   const InGameDataManager* run = heroine->ingamedatamanager.Get();
   const bool hasBlood = run == nullptr || run->getBlood() > 0;
-  const bool steering = heroine->isControl || MonsterNeighbours::Shared().GuideIndex() != -1;
+  const bool steering = heroine->isControl || Factory()->GetNewbieGuideService()->GetGuideIndex() != -1;
   if (heightRule && distanceWithPlayer <= playAttackAnimationDistance && mosterState == MonsterState::WARNING &&
       hasBlood && steering && playAttackAnimationDistance > 0.0f && !downed) {
     ChangeStatusToAttacking();

@@ -68,8 +68,6 @@ bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nu
 bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
 bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
 
-int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->GetGuideIndex(); }
-
 // The mode flags are the level-mode progress's, the one the run's start reads.
 bool MonsterNeighbours::IsDarkMode() { return GameLevelModeStatisticsService::Shared().GetisDarkMode(); }
 bool MonsterNeighbours::IsGoldCityMode() { return GameLevelModeStatisticsService::Shared().GetisGoldCityMode(); }

@@ -90,16 +90,3 @@ std::optional<TaskTreeBadge> EquipmentPageNeighbours::GetNewTaskLevelInfo(int le
   return TaskTreeBadge{info->HuiZhangInfo.SpriteName, info->HuiZhangInfo.Index};
 }
 
-bool EquipmentPageNeighbours::IsUnlockBattlePass() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->IsUnlockBattlePass();
-}
-int EquipmentPageNeighbours::BattlePassLevel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->GetPlayerBattlePassLevel();
-}
-
-bool EquipmentPageNeighbours::SummerCanBuySaleAndWatchAD() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->CanBuySaleAndWatchAD();
-}
-bool EquipmentPageNeighbours::SummerNeedHideEntrance() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->NeedHideEntrance();
-}

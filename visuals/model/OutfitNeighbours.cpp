@@ -47,8 +47,6 @@ std::optional<PartRecord> OutfitNeighbours::Part(std::string_view partId) {
   return PartRecord{part->isOwn, part->isTry};
 }
 
-int OutfitNeighbours::DefaultCharacterId() { return Factory()->GetZorvPlayerService()->GetDefaultCharacterID(); }
-
 std::vector<std::string> OutfitNeighbours::DefaultParts() {
   std::vector<std::string> ids;
   for (const EquipmentPart* part : Outfits()->GetDefaultEquipmentParts()) {

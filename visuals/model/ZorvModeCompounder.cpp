@@ -7,6 +7,8 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvCharacterService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
@@ -410,7 +412,7 @@ void ZorvModeCompounder::ChangeCharacter(int chanaracterId, engine::Transform* n
 void ZorvModeCompounder::RefreshHomePlayer() {
   ShowPlayer();
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
-  const int character = outfits.DefaultCharacterId();
+  const int character = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
   engine::GameObject* holder = Holder();
   engine::Transform* node = ChildAt(ChildAt(holder != nullptr ? holder->transform() : nullptr, kCompounderAnchorChild), 0);
   if (character != lastCharacterId) {
