@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,9 @@ class ProgressTables {
   struct Measure {
     MissionType mission;
     ZorvDailyTaskType daily;
-    std::string treeRule = "-1";  // the task-tree task's rule content (rule type None)
+    // The task-tree task's rule: its type and its content ("-1" for none).
+    TaskSpecialRuleType treeRuleType = TaskSpecialRuleType::None;
+    std::string treeRule = "-1";
   };
 
   explicit ProgressTables(std::vector<Measure> measures) : measures_(std::move(measures)) {
@@ -64,7 +67,8 @@ class ProgressTables {
       const std::string index = std::to_string(kFirstIndex + i);
       const std::string mission(MissionTypeName(measure.mission));
       if (i < 2) daily += "d" + index + "\t" + (i == 0 ? "1" : "0") + "\t" + DailyName(measure.daily) + "\t0\t100000\tI\t0\t1\t0\n";
-      tree += index + "\t1\tCollect\t1\tNone\t" + measure.treeRule + "\t" + mission + "\t100000\tN\tT\tq000\t1\t0\t0\n";
+      tree += index + "\t1\tCollect\t1\t" + RuleName(measure.treeRuleType) + "\t" + measure.treeRule + "\t" + mission +
+              "\t100000\tN\tT\tq000\t1\t0\t0\n";
       pass += index + "\t0\t2\tCollect\t" + mission + "\tM\t0\t100000\t1\n";
     }
     daily_->InitDailyTaskService(daily);
@@ -90,8 +94,19 @@ class ProgressTables {
     return 0;
   }
   // Tree, Pass: the progress of the task-tree task and the battle-pass mission of that measure
-  // (Pass fails the test when the season is closed).
-  int Tree(MissionType mission) const { return tree_->GetTaskSchedule(tree_->GetNewTaskInfoFromIndex(IndexOf(mission))); }
+  // (the first given with it; Tree with a rule: the task of that rule). Pass fails the test when
+  // the season is closed.
+  int Tree(MissionType mission) const { return TreeAt(IndexOf(mission)); }
+  int Tree(MissionType mission, TaskSpecialRuleType ruleType, std::string_view rule) const {
+    for (std::size_t i = 0; i < measures_.size(); ++i) {
+      const Measure& measure = measures_[i];
+      if (measure.mission == mission && measure.treeRuleType == ruleType && measure.treeRule == rule) {
+        return TreeAt(kFirstIndex + static_cast<int>(i));
+      }
+    }
+    ADD_FAILURE() << "no task counts that measure under that rule";
+    return 0;
+  }
   int Pass(MissionType mission) const {
     EXPECT_TRUE(pass_->_IsInBattlePass()) << "the battle pass counts only inside its season";
     for (const BattlePassMissionData* data : pass_->GetCurMissionListFromMissionType(mission)) {
@@ -102,6 +117,13 @@ class ProgressTables {
  private:
   static constexpr int kFirstIndex = 9001;
 
+  int TreeAt(int index) const { return tree_->GetTaskSchedule(tree_->GetNewTaskInfoFromIndex(index)); }
+  static std::string RuleName(TaskSpecialRuleType type) {
+    for (const auto& [name, value] : Tavori::EnumNames<TaskSpecialRuleType>::values) {
+      if (value == type) return std::string(name);
+    }
+    return "None";
+  }
   static std::string DailyName(ZorvDailyTaskType type) {
     for (const auto& [name, value] : Tavori::EnumNames<ZorvDailyTaskType>::values) {
       if (value == type) return std::string(name);
