@@ -8,6 +8,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -67,8 +68,7 @@ void Switch(engine::BoxCollider* box, bool on) {
 // KillHeroine: the strike's and the back's outright kill, counted unless the huge monster's guide ran.
 void KillHeroine(Player& heroine) {
   if (InGameDataManager* run = heroine.ingamedatamanager.Get()) run->SubBloodToDeath(false);
-  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
-  if (!neighbours.IsGuideOccured(kHugeMonsterGuide)) neighbours.AddPlayerDieByHMTimes(1);
+  if (!MonsterNeighbours::Shared().IsGuideOccured(kHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
 }
 
 template <class Owner>

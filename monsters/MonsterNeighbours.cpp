@@ -36,14 +36,6 @@ bool MonsterNeighbours::IsGuideOccured(int guideIndex) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }
 
-int MonsterNeighbours::GetMaxTravel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
-}
-
-void MonsterNeighbours::AddPlayerDieByHMTimes(int times) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->addPlayerDieByHMTimes(times);
-}
-
 const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view name) {
   const TableMap<MonsterParameter>& rows = Factory()->GetZorvGameDataService()->GetMonsterParameter();
   auto found = rows.find(name);

@@ -24,8 +24,6 @@ class MonsterNeighbours {
   static void Use(std::unique_ptr<MonsterNeighbours> neighbours);
 
   virtual bool IsGuideOccured(int guideIndex);
-  virtual int GetMaxTravel();
-  virtual void AddPlayerDieByHMTimes(int times);
   // MonsterParameterOf: the "MonsterParameter" row of an origin name, or null.
   virtual const MonsterParameter* MonsterParameterOf(std::string_view name);
   virtual bool IsDarkMode();

@@ -89,9 +89,6 @@ RoleBuffs& OutfitNeighbours::CurrentRole() {
   return role != nullptr ? static_cast<RoleBuffs&>(*role) : role_;
 }
 
-bool OutfitNeighbours::IsTryTimeOver(std::string_view itemId) {
-  return Factory()->GetGameStatisticsService()->isEndTryClothTime(std::string(itemId));
-}
 
 void OutfitNeighbours::ClearPartTrial(std::string_view partId) { Outfits()->SetEquipmentPartToTry(false, partId, 0); }
 

@@ -78,8 +78,7 @@ class OutfitNeighbours {
   virtual void SetDefaultWeapon(int weaponId);
   virtual std::optional<WeaponRecord> HighestOwnedWeapon();
   virtual RoleBuffs& CurrentRole();
-  // ---- trials ----
-  virtual bool IsTryTimeOver(std::string_view itemId);
+  // ---- trials (whether one has ended is asked of the statistics store) ----
   virtual void ClearPartTrial(std::string_view partId);
   virtual void ClearHairTrial(std::string_view hairId);
   virtual void ClearWeaponTrial(int weaponId);
