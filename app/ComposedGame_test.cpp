@@ -304,7 +304,7 @@ TEST_F(RunSceneSeamsTest, MonstersReadTheGuideTheRolesLifeStealAndTheFeverCamera
   ASSERT_NE(heroine, nullptr);
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   factory->GetNewbieGuideService()->SetGuideIndex(3);
-  EXPECT_EQ(MonsterNeighbours::Shared().GuideIndex(), 3);
+  EXPECT_EQ(Factory()->GetNewbieGuideService()->GetGuideIndex(), 3);
   factory->GetNewbieGuideService()->SetGuideIndex(-1);
   RoleDetailData* role = factory->GetZorvRoleService()->GetDefaultCharacter();
   ASSERT_NE(role, nullptr);

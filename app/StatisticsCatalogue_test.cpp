@@ -26,7 +26,6 @@
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "results/ResultsNeighbours.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "run/start/RunNeighbours.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/ServerSettings.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -370,7 +369,7 @@ TEST_F(StatisticsCatalogueTest, OnceOnlyKeysHoldAcrossAReloadOfTheSaveStore) {
 
 TEST_F(StatisticsCatalogueTest, GuideGatesOnCountersAndTheAccount) {
   F::SumTime("K_F_TPLAY");
-  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_TapToPlay);
+  F::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});
   EXPECT_TRUE(Take().empty()) << "the choose-game page was shown already";
 
   User()->SetZorvUserId("-1");
@@ -570,11 +569,10 @@ class StatisticsServerTest : public engine::EngineTest {
 TEST_F(StatisticsServerTest, ARunAPurchaseAnAdvertAndTheGuideFunnelReachTheStatisticsPath) {
   // The count of names sent outside the catalogue lives as long as the process.
   const std::size_t freeFormBefore = F::freeForm();
-  RunNeighbours& run = RunNeighbours::Shared();
   ResultsNeighbours& results = ResultsNeighbours::Current();
-  run.FlurryStatisticsGame(AnalyticsEvent::Guide_TapToPlay);                    // the guide funnel
-  run.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);  // a run's start
-  run.FlurryStatisticsGame(AnalyticsEvent::Game_Pass_CheckPoint);              // its progress
+  F::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});                       // the guide funnel
+  F::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});  // a run's start
+  F::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});                  // its progress
   results.Report(AnalyticsEvent::Result_Playerinfo);                           // its result
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {"sale07", "1"});  // a purchase
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});          // a watched advert

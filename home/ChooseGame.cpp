@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
@@ -109,7 +110,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   CheckWujinShineShow();
   strengthData = Factory()->GetZorvGameDataService()->GetStrengthData();
   Markers(false, false);
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
   const bool wasOpen = gobjChooseGame && gobjChooseGame->activeInHierarchy();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_HIDE_GUIDE_TAPTOPLAY);
 
@@ -118,10 +119,10 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   } else {
     if (guides->IsGuideOccured(kGuideFirstLevel)) {
       if (!statistics->GetisFirstTimeClickChooseGame()) {
-        neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToplayGuide);
+        ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToplayGuide, {});
         statistics->SetISFirstTimeClickChooseGame(true);
       } else if (!statistics->GetisSecondTimeClickChooseGame()) {
-        neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToPlay);
+        ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToPlay, {});
         statistics->SetISSecondTimeClickChooseGame(true);
       }
     }
@@ -142,9 +143,9 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   if (!ZorvServiceFactory::SharedZorvServiceFactory()->IsNewTaskSystemVerson) ShowLeiji();
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
-  if (engine::GameObject* marker = NewEventMarker()) marker->SetActive(neighbours.CheckHaveNewEvent());
+  if (engine::GameObject* marker = NewEventMarker()) marker->SetActive(Factory()->GetZorvEventService()->CheckHaveNewEvent());
   CheckGuideHaveComplete();
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Home_Tap_to_Play_Times);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Home_Tap_to_Play_Times, {});
   switch (way) {
     case StarGameWay::Traval:
       engine::SetActiveIfPresent(GobjShine, true);
@@ -181,10 +182,10 @@ void ChooseGame::SetPlayCordeGuide() {
   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
   const auto invite = [&](std::string_view function, int guideType) {
     if (functions->GetFunctionIsOpen(function)) {
-      neighbours.AddPreloadLevel(function, true);
+      functions->AddPreloadLevel(function, true);
     } else {
       functions->SetFunctionOpenStatus(function);
-      neighbours.AddPreloadLevel(function, false);
+      functions->AddPreloadLevel(function, false);
     }
     neighbours.ShowPartyInvitePage(guideType);
   };
@@ -221,7 +222,7 @@ void ChooseGame::CheckGuideHaveComplete() {
 }
 
 void ChooseGame::ShowDarkModeGuide() {
-  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_isStartDarkMode);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_isStartDarkMode, {});
   Touchable(false, false, false, true);
   engine::SetActiveIfPresent(GobjGuideEvent, false);
   engine::SetActiveIfPresent(GuideHomeHidepanel, false);

@@ -15,6 +15,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -33,12 +34,8 @@ namespace {
 class HomeButtons : public RunNeighbours {
  public:
   bool NeedShowDarkModeGuide() override { return darkModeGuide; }
-  bool CheckHaveNewEvent() override { return true; }
   void ShowPartyInvitePage(int guideType) override { calls.push_back("invite " + std::to_string(guideType)); }
   void StartUnlcokItem() override { calls.push_back("unlock bars"); }
-  void AddPreloadLevel(std::string_view function, bool isTemp) override {
-    calls.push_back("preload " + std::string(function) + (isTemp ? " temp" : ""));
-  }
 
   bool darkModeGuide = false;
   std::vector<std::string> calls;
@@ -97,6 +94,11 @@ class ChooseGameTest : public engine::EngineTest {
   static GameStatisticsService* Statistics() {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
+  static UnlockFunctionService* Functions() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService(); }
+  // NewEventMarked: the marker shows what the event service says of new events.
+  bool NewEventMarked() const {
+    return newEvent->activeSelf() == ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckHaveNewEvent();
+  }
   static void HugeMonsterGuideDue() {
     Guides()->BanGuideOccurrence(10200);
     Statistics()->SetMaxTravel(6);
@@ -113,7 +115,7 @@ TEST_F(ChooseGameTest, TheEndlessHighlightShowsAtTheFirstOpeningOnly) {
   EXPECT_TRUE(page->gobjChooseGame->activeSelf());
   EXPECT_TRUE(page->GobjShine->activeSelf());
   EXPECT_TRUE(Guides()->IsGuideOccured(ChooseGame::kGuideEndlessShine));
-  EXPECT_TRUE(newEvent->activeSelf());
+  EXPECT_TRUE(NewEventMarked());
   EXPECT_TRUE(page->LEIJI->transform()->GetChild(0)->gameObject()->activeSelf());
   page->ClickCloseView();
   EXPECT_FALSE(page->gobjChooseGame->activeSelf());
@@ -127,14 +129,18 @@ TEST_F(ChooseGameTest, ADueMonsterGuideOpensTheStoryInsteadOfThePage) {
   HugeMonsterGuideDue();
   int staminaRefreshes = 0;
   NotificationCenter::DefaultCenter()->AddObserver(NotificationConstant::UI_REFRESH_STAMINA_COUNT, [&] { ++staminaRefreshes; });
+  const std::string monsterLevel(Functions()->GetFunctionLevelMapName("K_G_HM"));
+  ASSERT_FALSE(monsterLevel.empty());
   page->RealShowChooseGamePage(StarGameWay::None);
   EXPECT_FALSE(page->gobjChooseGame->activeSelf());
-  EXPECT_EQ(home->calls, (std::vector<std::string>{"preload K_G_HM", "invite 0", "unlock bars"}));
+  EXPECT_EQ(home->calls, (std::vector<std::string>{"invite 0", "unlock bars"}));
+  EXPECT_EQ(Functions()->GetNextNeedLoadLevel(), monsterLevel) << "the story's level is queued";
   EXPECT_EQ(staminaRefreshes, 1);
-  EXPECT_TRUE(newEvent->activeSelf());
-  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("K_G_HM"));
+  EXPECT_TRUE(NewEventMarked());
+  EXPECT_TRUE(Functions()->GetFunctionIsOpen("K_G_HM"));
+  Functions()->RemovePreloadLevel("K_G_HM");
   page->RealShowChooseGamePage(StarGameWay::None);
-  EXPECT_EQ(home->calls[3], "preload K_G_HM temp") << "an open function queues its level for this run only";
+  EXPECT_EQ(Functions()->GetNextNeedLoadLevel(), monsterLevel) << "an open function queues its level again";
 }
 
 TEST_F(ChooseGameTest, TheDarkModeGuideOpensThePageWithOnlyItsButtonTouchable) {

@@ -178,8 +178,6 @@ void HudNeighbours::Createfeverjinru() {
   if (heroine != nullptr && heroine->particleActiveManager) heroine->particleActiveManager->Createfeverjinru();
 }
 
-void HudNeighbours::Recyclefeverjinru() { RunNeighbours::Shared().Recyclefeverjinru(); }
-
 bool HudNeighbours::FeverCamera() {
   const FeverModeManager* fever = Fever();
   return fever != nullptr && (fever->isPlayInCameraAnimation || fever->isInoutCmeraAnimation);

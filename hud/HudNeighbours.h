@@ -103,12 +103,11 @@ class HudNeighbours {
   virtual float CameraSuoFang();
   // ---- fever ----
   // FeverBlood: the heroine's fever blood (of 5; full without a heroine or fever mode);
-  // CanNextFever: fever mode allows a new fever; Createfeverjinru, Recyclefeverjinru: the
-  // fever-entry particle on the heroine (her effects) and back to its pool.
+  // CanNextFever: fever mode allows a new fever; Createfeverjinru: the fever-entry particle on
+  // the heroine (her effects; the run seam's Recyclefeverjinru puts it back in its pool).
   virtual int FeverBlood();
   virtual bool CanNextFever();
   virtual void Createfeverjinru();
-  virtual void Recyclefeverjinru();
   // FeverColor: the fever screen effect's colour.
   virtual engine::Color FeverColor();
   // LevelLength: the current level's length (the challenge modes' own in those modes).

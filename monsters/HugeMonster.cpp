@@ -6,6 +6,9 @@
 #include "core/ObjectPool.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
@@ -65,8 +68,7 @@ void Switch(engine::BoxCollider* box, bool on) {
 // KillHeroine: the strike's and the back's outright kill, counted unless the huge monster's guide ran.
 void KillHeroine(Player& heroine) {
   if (InGameDataManager* run = heroine.ingamedatamanager.Get()) run->SubBloodToDeath(false);
-  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
-  if (!neighbours.IsGuideOccured(kHugeMonsterGuide)) neighbours.AddPlayerDieByHMTimes(1);
+  if (!MonsterNeighbours::Shared().IsGuideOccured(kHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
 }
 
 template <class Owner>
@@ -637,7 +639,7 @@ void HugeMonsterStartAttackTrigger::OnTriggerExit(engine::Collider* other) {
     const bool onHerRoad = fever ? y > Monster::kFeverHeight : y < Monster::kFeverHeight;
     const InGameDataManager* run = heroine->ingamedatamanager.Get();
     const bool hasBlood = run == nullptr || run->getBlood() > 0;
-    const bool steering = heroine->isControl || MonsterNeighbours::Shared().GuideIndex() != -1;
+    const bool steering = heroine->isControl || Factory()->GetNewbieGuideService()->GetGuideIndex() != -1;
     if (onHerRoad && huge->mosterState == MonsterState::WARNING && hasBlood && steering && !Downed(heroine)) {
       huge->ReturnToNormalTimeScale();
       huge->StartStatusToAttacking();

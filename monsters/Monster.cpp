@@ -10,6 +10,9 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -609,7 +612,7 @@ void Monster::CheckPlayAttackAnimationDistance() {
   const bool downed = heroine->fallDie || heroine->crashDie;
   const InGameDataManager* run = heroine->ingamedatamanager.Get();
   const bool hasBlood = run == nullptr || run->getBlood() > 0;
-  const bool steering = heroine->isControl || MonsterNeighbours::Shared().GuideIndex() != -1;
+  const bool steering = heroine->isControl || Factory()->GetNewbieGuideService()->GetGuideIndex() != -1;
   if (heightRule && distanceWithPlayer <= playAttackAnimationDistance && mosterState == MonsterState::WARNING &&
       hasBlood && steering && playAttackAnimationDistance > 0.0f && !downed) {
     ChangeStatusToAttacking();
@@ -896,8 +899,7 @@ MonsterGuideMark* GuideMarkOf(engine::Transform* child) {
 void Monster::RestZhunXin() {
   engine::Transform* marker = Monster::ChildAt(modelContainer(), {7});
   if (marker == nullptr) return;
-  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
-  const bool show = neighbours.GetMaxTravel() <= 7 && CurrectGameLevel() <= 7;
+  const bool show = Factory()->GetGameStatisticsService()->GetMaxTravel() <= 7 && CurrectGameLevel() <= 7;
   marker->gameObject()->SetActive(show);
   if (show && raycastmanager != nullptr) {
     if (auto* box = marker->gameObject()->GetComponent<engine::BoxCollider>()) {
@@ -933,8 +935,7 @@ void Monster::ShowGuideTrigger() {
   engine::Transform* arrow = Monster::ChildAt(modelContainer(), {8});
   Player* heroine = playerScript();
   if (arrow == nullptr || heroine == nullptr) return;
-  MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
-  const bool show = neighbours.GetMaxTravel() <= 2 && CurrectGameLevel() <= 1 &&
+  const bool show = Factory()->GetGameStatisticsService()->GetMaxTravel() <= 2 && CurrectGameLevel() <= 1 &&
                     (!heroine->isGuide() || heroine->RealCurrectLevelName.starts_with("lv_preLevel"));
   arrow->gameObject()->SetActive(show);
 }

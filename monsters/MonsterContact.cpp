@@ -7,6 +7,8 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -213,7 +215,7 @@ void MonsterAttackTrigger::CantrolPlayerBlood(bool sameLane) {
       run->SubBloodToDeath(false);
       MonsterRunTally::CountBloodLost(std::max(0, before - run->getBlood()));
     }
-    if (!MonsterNeighbours::Shared().IsGuideOccured(kContactHugeMonsterGuide)) MonsterNeighbours::Shared().AddPlayerDieByHMTimes(1);
+    if (!MonsterNeighbours::Shared().IsGuideOccured(kContactHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
     return;
   }
   if (outcome.blood) SubPlayerBlood();

@@ -9,7 +9,9 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/ProgressReports.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
@@ -719,7 +721,7 @@ bool Monster::CanGetChristmasChest() {
   if (ChestCountAtCap(tallies->currentTrophyData.ChristmasChestCount, level)) return false;
   if (neighbours.TakeFirstChristmasChest()) return true;
   const int t = ChristmasChestThreshold(level, neighbours.ChristmasChestMultiplier());
-  const int draws = neighbours.GetMaxTravel() < 9 ? 1600 : 2300;
+  const int draws = Factory()->GetGameStatisticsService()->GetMaxTravel() < 9 ? 1600 : 2300;
   return engine::Random::Range(RandomStreams::kKillChests, 0, draws) <= t;
 }
 

@@ -36,14 +36,6 @@ bool MonsterNeighbours::IsGuideOccured(int guideIndex) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }
 
-int MonsterNeighbours::GetMaxTravel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetMaxTravel();
-}
-
-void MonsterNeighbours::AddPlayerDieByHMTimes(int times) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->addPlayerDieByHMTimes(times);
-}
-
 const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view name) {
   const TableMap<MonsterParameter>& rows = Factory()->GetZorvGameDataService()->GetMonsterParameter();
   auto found = rows.find(name);
@@ -67,8 +59,6 @@ float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_M
 bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
 bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
-
-int MonsterNeighbours::GuideIndex() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->GetGuideIndex(); }
 
 // The mode flags are the level-mode progress's, the one the run's start reads.
 bool MonsterNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }

@@ -1,6 +1,7 @@
 // MonsterNeighbours: the one seam through which the monsters ask the subsystems around them:
 // the newbie guide, the statistics, the level modes, the tools and the fever's camera flight.
-// Each answer comes from the real service where it exists (the guide service, the tools from the
+// The running guide's number is asked of the guide service itself. Each answer here comes from
+// the real service where it exists (the guide service, the tools from the
 // tool manager and the tool service, the role's life steal, the fever's camera flight); the
 // level-mode answers wait for that subsystem (no dark or gold-city run).
 // Tests put in their own with Use.
@@ -23,10 +24,6 @@ class MonsterNeighbours {
   static void Use(std::unique_ptr<MonsterNeighbours> neighbours);
 
   virtual bool IsGuideOccured(int guideIndex);
-  // GuideIndex: the running guide's number, -1 for none.
-  virtual int GuideIndex();
-  virtual int GetMaxTravel();
-  virtual void AddPlayerDieByHMTimes(int times);
   // MonsterParameterOf: the "MonsterParameter" row of an origin name, or null.
   virtual const MonsterParameter* MonsterParameterOf(std::string_view name);
   virtual bool IsDarkMode();

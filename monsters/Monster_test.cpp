@@ -14,6 +14,8 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -45,8 +47,6 @@ class Mark : public engine::ComponentOf<Mark>, public MonsterGuideMark {
 class FakeNeighbours : public MonsterNeighbours {
  public:
   bool IsGuideOccured(int guideIndex) override { return guideIndex == 0 ? firstGuideDone : false; }
-  int GetMaxTravel() override { return 20; }
-  void AddPlayerDieByHMTimes(int times) override { hugeDeaths += times; }
   const MonsterParameter* MonsterParameterOf(std::string_view name) override {
     auto found = rows.find(std::string(name));
     return found != rows.end() ? &found->second : nullptr;
@@ -68,7 +68,6 @@ class FakeNeighbours : public MonsterNeighbours {
   int nurseBuff = 0;
   bool firstGuideDone = true;
   bool shield = false;
-  int hugeDeaths = 0;
 };
 
 class MonsterTest : public engine::EngineTest {
@@ -78,9 +77,16 @@ class MonsterTest : public engine::EngineTest {
     auto fake = std::make_unique<FakeNeighbours>();
     neighbours = fake.get();
     MonsterNeighbours::Use(std::move(fake));
+    // A player well past the first levels: no first-level guide hints, the later chest draws.
+    travelBefore = Statistics()->GetMaxTravel();
+    Statistics()->SetMaxTravel(20);
     Step();
   }
-  ~MonsterTest() override { MonsterNeighbours::Use(nullptr); }
+  ~MonsterTest() override {
+    Statistics()->SetMaxTravel(travelBefore);
+    MonsterNeighbours::Use(nullptr);
+  }
+  static GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
 
   // Named: a bare monster called `name` (the blood rule and the scores read the name).
   Monster* Named(const std::string& name, float ahead, int blood = 1) {
@@ -96,6 +102,7 @@ class MonsterTest : public engine::EngineTest {
   engine::testing::HeroineArena arena;
   Player* heroine;
   FakeNeighbours* neighbours = nullptr;
+  int travelBefore = 0;
 };
 
 // ---- the blood rule and the kill scores ----------------------------------------------------

@@ -1,5 +1,6 @@
 #include "pickups/CoinsAndEnergy.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
@@ -26,7 +27,6 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "visuals/ParticleActiveManager.h"
 
 namespace {
@@ -82,7 +82,7 @@ void CoinTrriger::Collect() {
   if (const InGameDataManager* run = heroine->ingamedatamanager.Get(); run != nullptr && run->temporarySavePointDataManager) {
     run->temporarySavePointDataManager->GainCoin(amount);
   }
-  RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
   if (heroine->particleActiveManager) heroine->particleActiveManager->CreateGetCoinParticle(0.15f);
 }
 

@@ -7,7 +7,7 @@
 #include "core/services/ISkillService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/ToolTables.h"
-#include "run/start/RunNeighbours.h"
+#include "core/services/ProgressReports.h"
 
 namespace {
 
@@ -41,10 +41,8 @@ void ZorvToolServiceImpl::AddPregameToolCount(ZORV_TOOL_TYPE kind, int deltaCoun
 
 void ZorvToolServiceImpl::AddPregameToolCountWithToolId(std::string_view toolId, int deltaCount) {
   if (deltaCount > 0) {
-    RunNeighbours& progress = RunNeighbours::Shared();
-    progress.CheckChangeDailyTaskJindu(kDailyGetGameTool, deltaCount, "0");
-    progress.AddTaskSchedule(kRuleNone, "-1", kMissionGetGameTool, deltaCount);
-    progress.AddBattlePassMissionJinDu(kMissionGetGameTool, deltaCount);
+    ReportDailyTask(ZorvDailyTaskType::GetGameTool, deltaCount);
+    ReportMission(MissionType::GetGameTool, deltaCount);
   }
   AddPregameToolCount(ConvertToolIdToToolType(toolId), deltaCount);
 }

@@ -20,10 +20,6 @@ class ZorvToolServiceImpl : public ZorvToolService {
  public:
   // TOTAL_TOOL_KEY: the prefix of the stock keys; stored saves rely on it and on the enum names.
   static constexpr std::string_view TOTAL_TOOL_KEY = "TOTAL_TOOL_KEY";
-  // The progress measures a tool gain advances.
-  static constexpr int kDailyGetGameTool = 22;    // ZorvDailyTaskType GetGameTool
-  static constexpr int kMissionGetGameTool = 67;  // MissionType GetGameTool
-  static constexpr int kRuleNone = 6;             // TaskSpecialRuleType None
 
   using TextSource = std::function<std::string(std::string_view table)>;
 

@@ -1,6 +1,8 @@
 #include "pickups/ZorvToolServiceImpl.h"
 
 #include <map>
+#include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -9,23 +11,10 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "pickups/SkillService.h"
-#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
+#include "testing/ProgressTables.h"
 
 namespace {
-
-struct Progress : RunNeighbours {
-  std::map<std::string, int>* seen = nullptr;
-  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) override {
-    (*seen)["daily" + std::to_string(type) + std::string(tiaojian)] += amount;
-  }
-  void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) override {
-    (*seen)["tree" + std::to_string(ruleType) + std::string(rule) + "/" + std::to_string(missionType)] += sum;
-  }
-  void AddBattlePassMissionJinDu(int missionType, int jindu) override {
-    (*seen)["pass" + std::to_string(missionType)] += jindu;
-  }
-};
 
 const std::map<std::string, std::string, std::less<>> kTables = {
     {"PregameToolData",
@@ -44,16 +33,15 @@ class ZorvToolServiceTest : public engine::EngineTest {
  protected:
   ZorvToolServiceTest() {
     Quillon::PlayerPrefs::ResetForTesting();
-    auto progress = std::make_unique<Progress>();
-    progress->seen = &seen;
-    RunNeighbours::Use(std::move(progress));
+    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::GetGameTool, ZorvDailyTaskType::GetGameTool}});
   }
   ~ZorvToolServiceTest() override {
-    RunNeighbours::Use(nullptr);
+    progress.reset();
     Quillon::PlayerPrefs::ResetForTesting();
   }
 
-  std::map<std::string, int> seen;
+  // A tool gain's progress, read off the game's own daily tasks, task tree and battle pass.
+  std::optional<ProgressTables> progress;
   ZorvToolServiceImpl tools{[](std::string_view table) {
     const auto found = kTables.find(table);
     return found != kTables.end() ? found->second : std::string();
@@ -94,14 +82,15 @@ TEST_F(ZorvToolServiceTest, StocksAreStoredUnderTheKindsEnumNameAndGrantsAdvance
   tools.AddPregameToolCountWithToolId("t004", 3);
   EXPECT_EQ(Quillon::PlayerPrefs::GetInt("TOTAL_TOOL_KEYSHIELD", -99), 3);
   EXPECT_EQ(tools.GetPregameToolCountFormId("t004"), 3);
-  EXPECT_EQ(seen["daily220"], 3);
-  EXPECT_EQ(seen["tree6-1/67"], 3);
-  EXPECT_EQ(seen["pass67"], 3);
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::GetGameTool), 3);
+  EXPECT_EQ(progress->Tree(MissionType::GetGameTool), 3);
+  EXPECT_EQ(progress->Pass(MissionType::GetGameTool), 3);
 
   tools.AddPregameToolCountWithToolId("t004", -5);
   tools.AddPregameToolCountWithToolId("t004", 0);
   EXPECT_EQ(tools.GetPregameToolCount(ZORV_TOOL_TYPE::SHIELD), -2) << "stocks are not clamped";
-  EXPECT_EQ(seen["pass67"], 3);
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::GetGameTool), 3);
+  EXPECT_EQ(progress->Tree(MissionType::GetGameTool), 3);
 
   tools.AddPregameToolCount(ZORV_TOOL_TYPE::PREGAMESHIELD, 2);
   EXPECT_EQ(Quillon::PlayerPrefs::GetInt("TOTAL_TOOL_KEYPREGAMESHIELD", 0), 2);

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "core/AnalyticsEvent.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/ScreenRecorder.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
@@ -167,9 +169,9 @@ void Player::GoToReultPage() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   InGameDataManager* run = ingamedatamanager.Get();
   const int score = run != nullptr ? run->GetCurrentRoundScore() : 0;
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
   neighbours.Recyclefeverjinru();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
   if (run != nullptr) run->EndCombo();
@@ -180,8 +182,8 @@ void Player::GoToReultPage() {
   SetVelocityY(0.0f);
   StopRoutine("GotoRebirthPage");
   if (run != nullptr) run->EndCombo();
-  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyBestScore, score, "0");
-  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyCollectScore, score, "0");
+  ReportDailyTask(ZorvDailyTaskType::BestScore, score);
+  ReportDailyTask(ZorvDailyTaskType::CollectScore, score);
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   GameStatisticsService* statistics = factory->GetGameStatisticsService();
   statistics->RefreshCurrentRoundScore(score);

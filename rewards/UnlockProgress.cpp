@@ -6,6 +6,7 @@
 #include "core/AudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
@@ -24,7 +25,6 @@
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 
@@ -118,7 +118,7 @@ std::pair<int, int> UnlockProgressNeighbours::Experience() {
 bool UnlockProgressNeighbours::English() { return Factory()->GetZorvGameDataService()->_sysLanguage() == "English"; }
 bool UnlockProgressNeighbours::Arabic() { return GameLanguageIP::isAR(); }
 std::string UnlockProgressNeighbours::MaxText() { return Factory()->GetZorvGameDataService()->GetLanguage("UnlockEquipeMax"); }
-void UnlockProgressNeighbours::AdvancePerfectTask(int amount) { RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxPefect", amount, "0"); }
+void UnlockProgressNeighbours::AdvancePerfectTask(int amount) { ReportDailyTask("MaxPefect", amount, "0"); }
 
 std::vector<ZorvReward> UnlockProgressNeighbours::NewlyUnlockedParts(GetAway way, int value) {
   std::vector<ZorvReward> rewards;

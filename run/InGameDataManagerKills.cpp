@@ -6,9 +6,9 @@
 
 #include "core/ServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ProgressReports.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ constexpr std::array<KindMeasures, 6> kInGameDataManagerKillsKinds = {{
 
 void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measure); }
 
-void AdvanceDaily(int type) { RunNeighbours::Shared().CheckChangeDailyTaskJindu(type, 1, "0"); }
+void AdvanceDaily(ZorvDailyTaskType type) { ReportDailyTask(type, 1); }
 
 }  // namespace
 
@@ -136,18 +136,18 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
   switch (killType) {
     case 0:
       Advance(ITaskService::TARGET_TYPE_LEFT_KILL_ANY);
-      AdvanceDaily(RunNeighbours::kDailyLeftKillMonster);
+      AdvanceDaily(ZorvDailyTaskType::LeftKillMonster);
       Advance(ITaskService::TARGET_TYPE_SIDE_KILL_ANY);
       break;
     case 1:
       Advance(ITaskService::TARGET_TYPE_RIGHT_KILL_ANY);
-      AdvanceDaily(RunNeighbours::kDailyRightKillMonster);
+      AdvanceDaily(ZorvDailyTaskType::RightKillMonster);
       Advance(ITaskService::TARGET_TYPE_SIDE_KILL_ANY);
       break;
     case 3: Advance(ITaskService::TARGET_TYPE_DOWN_KILL_ANY); break;
     case 4:
       Advance(ITaskService::TARGET_TYPE_AOE_KILL_ANY);
-      AdvanceDaily(RunNeighbours::kDailyAOEKillMonster);
+      AdvanceDaily(ZorvDailyTaskType::AOEKillMonster);
       break;
     // A tool's kill counts for the tool alone.
     case 5:

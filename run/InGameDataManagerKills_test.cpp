@@ -11,9 +11,9 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
+#include "testing/ProgressTables.h"
 
 namespace {
 
@@ -28,18 +28,6 @@ class MeasureLog : public ITaskService {
   Lines measures;
 };
 
-// DailyLog: the daily tasks advanced, into the same log as the measures so that the order shows.
-class DailyLog : public RunNeighbours {
- public:
-  explicit DailyLog(Lines& log) : log_(log) {}
-  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) override {
-    log_.push_back("daily " + std::to_string(type) + " x" + std::to_string(amount) + " " + std::string(tiaojian));
-  }
-
- private:
-  Lines& log_;
-};
-
 class KillStatisticsTest : public engine::EngineTest {
  protected:
   KillStatisticsTest() : heroine(scene.MakeHeroine()), run(heroine->ingamedatamanager) {
@@ -48,11 +36,9 @@ class KillStatisticsTest : public engine::EngineTest {
     ServiceFactoryCreators mine = creators.value_or(ServiceFactoryCreators{});
     mine.taskService = [this] { return &tasks; };
     ServiceFactory::SetServiceCreators(mine);
-    RunNeighbours::Use(std::make_unique<DailyLog>(tasks.measures));
   }
   ~KillStatisticsTest() override {
     ServiceFactory::SetServiceCreators(before_);
-    RunNeighbours::Use(nullptr);
   }
 
   void AtDifficulty(int level) { run->temporarySavePointDataManager->difficultLevel = level; }
@@ -61,6 +47,9 @@ class KillStatisticsTest : public engine::EngineTest {
   Player* heroine;
   InGameDataManager* run;
   MeasureLog tasks;
+  // The daily tasks a side kill and a tool kill advance, read off the game's own daily tasks.
+  ProgressTables daily{{{MissionType::AllKillAnyMonster, ZorvDailyTaskType::LeftKillMonster},
+                        {MissionType::AllKillAnyMonster, ZorvDailyTaskType::AOEKillMonster}}};
 
  private:
   std::optional<ServiceFactoryCreators> before_;
@@ -69,15 +58,18 @@ class KillStatisticsTest : public engine::EngineTest {
 TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayAndLevel) {
   AtDifficulty(2);
   run->KillMonsterKPIChange("Monster", 0, false, 3);
-  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_LEFT_KILL_ANY), "daily 8 x1 0", std::string(ITaskService::TARGET_TYPE_SIDE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_ANY),
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_LEFT_KILL_ANY), std::string(ITaskService::TARGET_TYPE_SIDE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_ANY),
                                    std::string(ITaskService::TARGET_TYPE_KILL_N), std::string(ITaskService::TARGET_TYPE_COMBO_KILL_ANY), std::string(ITaskService::TARGET_TYPE_COMBO_KILL_N),
                                    std::string(ITaskService::TARGET_TYPE_LEFT_KILL_N), std::string(ITaskService::TARGET_TYPE_SIDE_KILL_N)}));
+  EXPECT_EQ(daily.Daily(ZorvDailyTaskType::LeftKillMonster), 1);
+  EXPECT_EQ(daily.Daily(ZorvDailyTaskType::AOEKillMonster), 0);
   EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left][2], 1);
   EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 1);
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("Monster", 0, false, 0);
-  EXPECT_EQ(tasks.measures.size(), 7u) << "no combo, no combo measures";
+  EXPECT_EQ(tasks.measures.size(), 6u) << "no combo, no combo measures";
+  EXPECT_EQ(daily.Daily(ZorvDailyTaskType::LeftKillMonster), 2);
   EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 2);
 }
 
@@ -132,7 +124,8 @@ TEST_F(KillStatisticsTest, ToolsFeverMonstersAndBoxesCountOnlyWhatIsTheirs) {
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("FlyMonster", 4, false, 0);
-  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_AOE_KILL_ANY), "daily 10 x1 0", std::string(ITaskService::TARGET_TYPE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_F),
+  EXPECT_EQ(daily.Daily(ZorvDailyTaskType::AOEKillMonster), 1);
+  EXPECT_EQ(tasks.measures, (Lines{std::string(ITaskService::TARGET_TYPE_AOE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_ANY), std::string(ITaskService::TARGET_TYPE_KILL_F),
                                    std::string(ITaskService::TARGET_TYPE_DOWN_KILL_F)}));
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -16,6 +17,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
@@ -130,11 +132,11 @@ int TemporarySavePointDataManager::BeforeMaxLevel() const { return SavePointStat
 void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   isGuideCheckPoint = _IsGuideCheckPoint;
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Pass_CheckPoint);
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Game_Pass_CheckPoint_ForFever);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint_ForFever, {});
   InGameDataManager* run = RunState();
   if (run != nullptr && run->getBlood() == run->GetMaxBlood()) {
-    neighbours.CheckChangeDailyTaskJindu("CompleteLevelFullBlood", 1, "0");
+    ReportDailyTask("CompleteLevelFullBlood", 1, "0");
     ++CompleteLevelFullBloodTimes;
   }
   KPI(ITaskService::TARGET_TYPE_ARRIVE_CHECK_POIONT, 1);
@@ -250,7 +252,7 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   const int coins = BeiShu * D * (c + static_cast<int>(cb / 100.0f * static_cast<float>(c)));
   ZorvUserInfoService* purse = Factory()->GetZorvUserInfoService();
   purse->AddCoinCount(coins);
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Coin_Get_Way_FromGame, std::to_string(coins));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Coin_Get_Way_FromGame, std::to_string(coins));
   const int d = F.diamondCount;
   int bonus = 0;
   if (d != 0) {
@@ -259,25 +261,24 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   }
   purse->AddDiamondCount(BeiShu * (d + bonus) * D, false);
   purse->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
   purse->AddNurseChestCount(BeiShu * F.HushiChestCount);
   if (Market_Data* market = Factory()->MarketData()) market->AddMarketChestCount(BeiShu * F.ChristmasChestCount);
-  if (F.HushiChestCount != 0) neighbours.FlurryStatisticsGame(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
+  if (F.HushiChestCount != 0) ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {
-    neighbours.FlurryStatisticsGame(AnalyticsEvent::HolidayShopChest_Get_Way_KillMonster, std::to_string(BeiShu * F.ChristmasChestCount));
+    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::HolidayShopChest_Get_Way_KillMonster, std::to_string(BeiShu * F.ChristmasChestCount));
   }
   UpdataFinalTrophyToFlurry(BeiShu);
 }
 
 void TemporarySavePointDataManager::UpdataFinalTrophyToFlurry(int beishu) {
-  RunNeighbours& neighbours = RunNeighbours::Shared();
   const std::pair<std::string_view, int*> sources[] = {
       {"Diamond_Get_Way_KillMonster", &FromMonsterTrophyDiamond}, {"Coin_Get_Way_KillMonster", &FromMonsterTrophyCoin},
       {"Diamond_Get_Way_TASK", &FromTaskTrophyDiamond},           {"Coin_Get_Way_KillFeverMonster", &FromFeverMonsterCoin},
       {"Coin_Get_Way_GamePassCheckPoint", &FromPassCheckPointCoin}, {"YRCoin_Get_Way_KillFeverMonster", &FromFeverMonsterYRCoin},
       {"YRCoin_Get_Way_GamePassCheckPoint", &FromPassCheckPointYRCoin}};
   for (const auto& [event, counter] : sources) {
-    neighbours.FlurryStatisticsGame(event, std::to_string(beishu * *counter));
+    ::FlurryStatisticsGame::ReportDetail(event, std::to_string(beishu * *counter));
     *counter = 0;
   }
 }

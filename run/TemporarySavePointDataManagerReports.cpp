@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
@@ -80,7 +81,7 @@ void TemporarySavePointDataManager::SaveFinalComboPerfect() {
 void TemporarySavePointDataManager::saveMaxLevel() {
   int n = maxLevel();
   AddTaskSchedule(kNone, "-1", kTravel, n);
-  Progress().AddBattlePassMissionJinDu(kTravel, n);
+  ReportBattlePass(kTravel, n);
   if (isDarkMode() || isGoldCityMode() || Progress().GetEventModeStatus()) n = 1;
   GameStatisticsService* statistics = ReportStatistics();
   if (statistics->GetMaxTravel() < n) {
@@ -127,8 +128,8 @@ void TemporarySavePointDataManager::KillMonsterTaskJinDu(std::string_view monste
     }
     AddTaskSchedule(kNone, "-1", t1, sum);
     if (alsoAll) AddTaskSchedule(kNone, "-1", t2, sum);
-    Progress().AddBattlePassMissionJinDu(t1, sum);
-    if (alsoAll) Progress().AddBattlePassMissionJinDu(t2, sum);
+    ReportBattlePass(t1, sum);
+    if (alsoAll) ReportBattlePass(t2, sum);
   }
   ClearKillMonsterDictionary(monsterType);
 }
@@ -153,33 +154,33 @@ int TemporarySavePointDataManager::GetNewTaskType(int attackDirection, std::stri
 }
 
 void TemporarySavePointDataManager::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int amount) {
-  if (amount > 0) Progress().AddTaskSchedule(ruleType, ruleText, missionType, amount);
+  if (amount > 0) ReportTaskTree(ruleType, ruleText, missionType, amount);
 }
 
 void TemporarySavePointDataManager::TongJiCompleteLevelFullBloodTimes() {
   const int amount = CompleteLevelFullBloodTimes;
   CompleteLevelFullBloodTimes = 0;
-  Progress().AddTaskSchedule(kNone, "-1", kCompleteLevelFullBlood, amount);
-  Progress().AddBattlePassMissionJinDu(kCompleteLevelFullBlood, amount);
+  ReportTaskTree(kNone, "-1", kCompleteLevelFullBlood, amount);
+  ReportBattlePass(kCompleteLevelFullBlood, amount);
 }
 
 void TemporarySavePointDataManager::TongJiUseSpeedUpTimes() {
   const InGameDataManager* run = RunState();
   const int amount = run != nullptr ? run->GetUseSpeedUpTimes() : 0;
-  RunNeighbours::Shared().CheckChangeDailyTaskJindu("UseSpeedUpTimes", amount, "0");
-  Progress().AddTaskSchedule(kTravalLevel, std::to_string(difficultLevel), kUseSpeedUpTimes, amount);
-  Progress().AddTaskSchedule(kNone, "-1", kUseSpeedUpTimes, amount);
-  Progress().AddBattlePassMissionJinDu(kUseSpeedUpTimes, amount);
+  ReportDailyTask("UseSpeedUpTimes", amount, "0");
+  ReportTaskTree(kTravalLevel, std::to_string(difficultLevel), kUseSpeedUpTimes, amount);
+  ReportTaskTree(kNone, "-1", kUseSpeedUpTimes, amount);
+  ReportBattlePass(kUseSpeedUpTimes, amount);
 }
 
 void TemporarySavePointDataManager::TongJiReliveTimes() {
   const int amount = ReportStatistics()->GetRebirthTimeInThisRound();
-  Progress().AddTaskSchedule(kNone, "-1", kReliveTimes, amount);
-  Progress().AddBattlePassMissionJinDu(kReliveTimes, amount);
+  ReportTaskTree(kNone, "-1", kReliveTimes, amount);
+  ReportBattlePass(kReliveTimes, amount);
 }
 
 void TemporarySavePointDataManager::TongjiEnterFeverTimes() {
   const int amount = RunNeighbours::Shared().fevertimes();
-  Progress().AddTaskSchedule(kNone, "-1", kEnterFeverTimes, amount);
-  Progress().AddBattlePassMissionJinDu(kEnterFeverTimes, amount);
+  ReportTaskTree(kNone, "-1", kEnterFeverTimes, amount);
+  ReportBattlePass(kEnterFeverTimes, amount);
 }

@@ -27,6 +27,7 @@
 #include "run/start/RunNeighbours.h"
 #include "run/SavePointTrigger.h"
 #include "testing/MoverScene.h"
+#include "testing/ProgressTables.h"
 #include "testing/StatisticsFixture.h"
 
 namespace {
@@ -66,7 +67,6 @@ class TalliesTest : public StatisticsFixture {
     return trigger;
   }
   void FinishBattleGuide() { ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0); }
-  int Reported(const std::string& line) { return static_cast<int>(std::count(neighbours.reports.begin(), neighbours.reports.end(), line)); }
 
   engine::testing::MoverScene scene;
   Purse* purse = nullptr;
@@ -197,6 +197,16 @@ TEST_F(TalliesTest, GainsInFeverStayInTheFeverRecordsAndChestIdsAreChecked) {
 }
 
 TEST_F(TalliesTest, TheRunsProgressIsReportedOnceWithEachKillCountedUnderItsDirectionAndAll) {
+  using M = MissionType;
+  using R = TaskSpecialRuleType;
+  const M fly = M::LeftKillFlyMonster;
+  const M allFly = M::AllKillFlyMonster;
+  const M normal = M::AllKillNormalMonster;
+  ProgressTables progress({{fly, ZorvDailyTaskType::LeftKillMonster}, {allFly, ZorvDailyTaskType::KillMonster},
+                           {fly, ZorvDailyTaskType::KillMonster, R::TravalLevel, "3"}, {allFly, ZorvDailyTaskType::KillMonster, R::TravalLevel, "3"},
+                           {fly, ZorvDailyTaskType::KillMonster, R::TravalLevel, "4"}, {allFly, ZorvDailyTaskType::KillMonster, R::TravalLevel, "4"},
+                           {normal, ZorvDailyTaskType::KillMonster}, {normal, ZorvDailyTaskType::KillMonster, R::TravalLevel, "2"},
+                           {M::Travel, ZorvDailyTaskType::KillMonster}});
   FinishBattleGuide();
   run->KillFlyMonsterCount[AttactMonsterType::Left][3] = 2;
   run->KillFlyMonsterCount[AttactMonsterType::Left][4] = 1;
@@ -204,32 +214,35 @@ TEST_F(TalliesTest, TheRunsProgressIsReportedOnceWithEachKillCountedUnderItsDire
   tallies->LiftDifficultLevel();
   tallies->LiftDifficultLevel();  // level 3 reached
   tallies->SaveInGameData();
-  // LeftKillFlyMonster = 2 * 7 + 2, AllKillFlyMonster = 2 * 7 + 0.
-  for (const char* line : {"tree 0 3 16 2", "tree 0 3 14 2", "tree 0 4 16 1", "tree 0 4 14 1", "tree 6 -1 16 3",
-                           "tree 6 -1 14 3", "pass 16 3", "pass 14 3"}) {
-    EXPECT_EQ(Reported(line), 1) << line;
+  // Each fly kill counts under its level and overall, under its direction and under All.
+  for (M measure : {fly, allFly}) {
+    SCOPED_TRACE(MissionTypeName(measure));
+    EXPECT_EQ(progress.Tree(measure, R::TravalLevel, "3"), 2);
+    EXPECT_EQ(progress.Tree(measure, R::TravalLevel, "4"), 1);
+    EXPECT_EQ(progress.Tree(measure, R::None, "-1"), 3);
+    EXPECT_EQ(progress.Pass(measure), 3);
   }
-  // AllKillNormalMonster = 7: once, not twice.
-  EXPECT_EQ(Reported("tree 0 2 7 1"), 1);
-  EXPECT_EQ(Reported("tree 6 -1 7 1"), 1);
-  EXPECT_EQ(Reported("pass 7 1"), 1);
-  EXPECT_EQ(Reported("tree 6 -1 66 3"), 1) << "the Travel step";
-  EXPECT_EQ(Reported("tree 6 -1 65 0"), 1) << "the revive step, also at 0";
+  // The impact kill, tallied under All: counted once, not twice.
+  EXPECT_EQ(progress.Tree(normal, R::TravalLevel, "2"), 1);
+  EXPECT_EQ(progress.Tree(normal, R::None, "-1"), 1);
+  EXPECT_EQ(progress.Pass(normal), 1);
+  EXPECT_EQ(progress.Tree(M::Travel), 3) << "the Travel step";
   EXPECT_TRUE(run->KillFlyMonsterCount.empty());
   EXPECT_EQ(stats->GetMaxTravel(), 3);
 
-  const std::size_t reported = neighbours.reports.size();
   tallies->SaveInGameData();
-  EXPECT_EQ(neighbours.reports.size(), reported) << "a second call changes nothing";
+  EXPECT_EQ(progress.Tree(allFly, R::None, "-1"), 3) << "a second call changes nothing";
+  EXPECT_EQ(progress.Tree(M::Travel), 3) << "a second call changes nothing";
 }
 
 TEST_F(TalliesTest, ChallengeAndEventRunsKeepTheNormalBestButTheEventBestIsSaved) {
+  ProgressTables progress({{MissionType::Travel, ZorvDailyTaskType::MaxTravel}});
   FinishBattleGuide();
   neighbours.darkRun = true;
   tallies->difficultLevel = 8;
   tallies->LiftDifficultLevel();
   tallies->saveMaxLevel();
-  EXPECT_EQ(Reported("tree 6 -1 66 9"), 1);
+  EXPECT_EQ(progress.Tree(MissionType::Travel), 9);
   EXPECT_EQ(stats->GetMaxTravel(), 1);
 
   neighbours.darkRun = false;

@@ -8,8 +8,8 @@
 // Example:
 //   TEST_F(StatisticsFixture, ...) {
 //     neighbours.eventRun = true;
-//     stats->SaveTotalComboCount(40);
-//     EXPECT_EQ(neighbours.reports, (Lines{"tree 6 -1 50 40", "pass 50 40"}));
+//     stats->RefreshHistoryMaxScore(700);
+//     EXPECT_EQ(neighbours.reports, (Lines{"kpi 86 700"}));     // the task service's measure
 //   }
 #pragma once
 
@@ -72,13 +72,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool GetisGoldCityMode() override { return goldCityRun; }
   void OnKPIChanged(std::string_view targetType, int amount) override {
     reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
-  }
-  void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum) override {
-    reports.push_back("tree " + std::to_string(ruleType) + " " + std::string(ruleContent) + " " +
-                      std::to_string(missionType) + " " + std::to_string(sum));
-  }
-  void AddBattlePassMissionJinDu(int missionType, int jindu) override {
-    reports.push_back("pass " + std::to_string(missionType) + " " + std::to_string(jindu));
   }
   float GetAllWeaponAddition() override { return weapon; }
   float GetAllEquipmentMultiple() override { return equipment; }

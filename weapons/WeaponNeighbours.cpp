@@ -7,8 +7,6 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/BattlePassService.h"
-#include "core/services/ProgressReports.h"
-#include "core/services/ZorvDailyTaskService.h"
 #include "core/services/ZorvSignInService.h"
 
 bool WeaponNeighbours::isEndTryClothTime(const std::string& trialName) {
@@ -31,13 +29,4 @@ void WeaponNeighbours::TakeItemBuff(NewBuffType type, int count) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->TakeItemBuff(type, count);
 }
 
-void WeaponNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {
-  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, condition);
-}
-void WeaponNeighbours::CheskIsUnlockDailyTaskWeapon() {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
-}
-void WeaponNeighbours::AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) {
-  ReportTaskTree(ruleType, rule, missionType, sum);
-}
 void WeaponNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }

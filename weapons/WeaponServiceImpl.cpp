@@ -8,6 +8,9 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/meta/UserIconTable.h"
@@ -281,15 +284,14 @@ void WeaponServiceImpl::SetWeaponToOwn(int weaponId) {
   if (!w) return;
   if (w->startlevel > getOwnWeaponmaxlevel()) LiftTransformed(w->startlevel);
   if (weaponId != 0 && !ReadFlag(GMKeys::KW_(), weaponId)) {
-    WeaponNeighbours& n = Neighbours();
-    n.CheckChangeDailyTaskJindu(WeaponNeighbours::kCollectWeapon, 1, "0");
-    if (w->quality == 0) n.CheckChangeDailyTaskJindu(WeaponNeighbours::kGetWhiteWeapon, 1, "0");
-    if (w->quality == 1) n.CheckChangeDailyTaskJindu(WeaponNeighbours::kGetGreenWeapon, 1, "0");
+    ReportDailyTask(ZorvDailyTaskType::CollectWeapon, 1);
+    if (w->quality == 0) ReportDailyTask(ZorvDailyTaskType::GetWhiteWeapon, 1);
+    if (w->quality == 1) ReportDailyTask(ZorvDailyTaskType::GetGreenWeapon, 1);
   }
   WriteFlag(GMKeys::KW_(), weaponId, true, true);
   w->isOwned = true;
   ApplyBuff(*w);
-  Neighbours().CheskIsUnlockDailyTaskWeapon();
+  Factory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
 }
 
 void WeaponServiceImpl::SetWeaponNotToOwn(int weaponId) {
@@ -410,8 +412,8 @@ void WeaponServiceImpl::SetWeaponLevel(int weaponId, int level) {
   }
   PlayerPrefs::SetInt(Key(GMKeys::KW_L_(), weaponId), level, true);
   w->level = level;
-  Neighbours().AddTaskSchedule(WeaponNeighbours::kRuleNone, "-1", WeaponNeighbours::kMissionWeaponAtk, 1);
-  Neighbours().CheskIsUnlockDailyTaskWeapon();
+  ReportTaskTree(TaskSpecialRuleType::None, "-1", MissionType::WeaponAtk, 1);
+  Factory()->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
 }
 
 void WeaponServiceImpl::RestWeaponLevel(int weaponId) {
@@ -495,7 +497,7 @@ void WeaponServiceImpl::SetWeaponToHuanHua(int weaponId) {
   if (!w) return;
   PlayerPrefs::SetBool(Key(GMKeys::KW_IH_(), weaponId), true, true);
   w->isHuanHua = true;
-  Neighbours().AddTaskSchedule(WeaponNeighbours::kRuleNone, "-1", WeaponNeighbours::kMissionWeaponBorken, 1);
+  ReportTaskTree(TaskSpecialRuleType::None, "-1", MissionType::WeaponBorken, 1);
 }
 
 void WeaponServiceImpl::SetWeaponNotToHuanHua(int weaponId) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
 #include "testing/EngineTest.h"
+#include "testing/ProgressTables.h"
 #include "testing/TableFolder.h"
 #include "weapons/WeaponNeighbours.h"
 
@@ -45,16 +47,12 @@ class RecordingNeighbours : public WeaponNeighbours {
   bool IsGuideOccured(int) override { return guide; }
   void OwnItemSetBuff(NewBuffType type, int count) override { buff += type == NewBuffType::NOTYPE ? 0 : count; }
   void TakeItemBuff(NewBuffType type, int count) override { buff -= type == NewBuffType::NOTYPE ? 0 : count; }
-  void CheckChangeDailyTaskJindu(int type, int, std::string_view) override { dailyTasks.push_back(type); }
-  void AddTaskSchedule(int, std::string_view, int missionType, int) override { missions.push_back(missionType); }
   void LogAttributionEvent(std::string_view) override { ++attributions; }
   int GetCoinCount() override { return coins; }
 
   std::set<std::string> ended;
   bool guide = false;
   int buff = 0;
-  std::vector<int> dailyTasks;
-  std::vector<int> missions;
   int attributions = 0;
   int coins = 0;
 };
@@ -64,6 +62,8 @@ class WeaponServiceTest : public engine::EngineTest {
   WeaponServiceTest() {
     PlayerPrefs::ResetForTesting();
     Install({});
+    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::WeaponAtk, ZorvDailyTaskType::CollectWeapon},
+                                                          {MissionType::WeaponBorken, ZorvDailyTaskType::GetWhiteWeapon}});
   }
   ~WeaponServiceTest() override { WeaponServiceImpl::SetNeighbours(nullptr); }
 
@@ -86,6 +86,8 @@ class WeaponServiceTest : public engine::EngineTest {
   engine::testing::TableFolder tables;
   RecordingNeighbours* neighbours = nullptr;
   std::unique_ptr<WeaponServiceImpl> service;
+  // What grants, level changes and transformations advance, on the game's own progress services.
+  std::optional<ProgressTables> progress;
 };
 
 const std::string kThree = Row(0, 0, 1, 12) + Row(3, 0, 2, 12, "AddFreeCoin") + Row(5, 1, 4, 12, "XiXue");
@@ -138,11 +140,11 @@ TEST_F(WeaponServiceTest, ABuffCountsOnceWhileOwnedOrTriedAndATrialsEndTakesItBa
   service->SetWeaponIsTryOrNot(3, false);
   EXPECT_EQ(neighbours->buff, 3);
   // The daily counters move on the first grant only.
-  EXPECT_EQ(std::count(neighbours->dailyTasks.begin(), neighbours->dailyTasks.end(), WeaponNeighbours::kCollectWeapon), 0)
-      << "weapon 5 was stored as owned by its trial";
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectWeapon), 0) << "weapon 5 was stored as owned by its trial";
   service->SetWeaponToOwn(3);
   service->SetWeaponToOwn(3);
-  EXPECT_EQ(neighbours->dailyTasks, (std::vector<int>{WeaponNeighbours::kCollectWeapon, WeaponNeighbours::kGetWhiteWeapon}));
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectWeapon), 1);
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::GetWhiteWeapon), 1);
 }
 
 TEST_F(WeaponServiceTest, NoTrialStartsOnAnOwnedWeaponSoItsEndKeepsTheOwnership) {
@@ -250,8 +252,10 @@ TEST_F(WeaponServiceTest, LevelsLiftTransformedWeaponsAndTheScoreBonusSumsOwnedL
   service->SetWeaponToOwn(3);
   service->SetWeaponLevel(3, 5);  // above its top level 4, not yet transformed
   service->SetWeaponToHuanHua(3);
+  EXPECT_EQ(progress->Tree(MissionType::WeaponBorken), 1);
   service->SetWeaponToOwn(6);
   service->SetWeaponLevel(6, 9);
+  EXPECT_EQ(progress->Tree(MissionType::WeaponAtk), 2) << "each level change counts once";
   EXPECT_EQ(service->GetWeaponByWeaponId(3)->level, 9) << "the new best lifts the transformed weapon";
   EXPECT_EQ(neighbours->attributions, 1);
   service->SetWeaponLevel(0, 6);  // below the best: lifts none

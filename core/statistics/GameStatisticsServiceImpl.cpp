@@ -8,6 +8,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
@@ -195,8 +196,8 @@ void GameStatisticsServiceImpl::SaveRunCount(std::string_view totalKey, std::str
     SaveTotalCount(totalKey, count, INT_MAX);
   }
   SaveMaxCount(maxKey, count);
-  neighbours.AddTaskSchedule(kTaskSpecialRuleNone, kRuleContentNone, missionType, count);
-  neighbours.AddBattlePassMissionJinDu(missionType, count);
+  ReportTaskTree(kTaskSpecialRuleNone, kRuleContentNone, missionType, count);
+  ReportBattlePass(missionType, count);
 }
 
 void GameStatisticsServiceImpl::SaveTotalComboCount(int totalCombo) {
@@ -209,8 +210,8 @@ void GameStatisticsServiceImpl::SaveTotalPerfectCount(int totalPerfect) {
 
 void GameStatisticsServiceImpl::SaveTopCombo(int sum) {
   SaveMaxCount(GMKeys::K_TC, sum);
-  Neighbours().AddTaskSchedule(kTaskSpecialRuleNone, kRuleContentNone, kMissionTopCombo, sum);
-  Neighbours().AddBattlePassMissionJinDu(kMissionTopCombo, sum);
+  ReportTaskTree(kTaskSpecialRuleNone, kRuleContentNone, kMissionTopCombo, sum);
+  ReportBattlePass(kMissionTopCombo, sum);
 }
 
 int GameStatisticsServiceImpl::ReturnTotalComboCount() { return ReturnTotalCount(GMKeys::K_TOT_C()); }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "testing/ProgressTables.h"
 #include "testing/StatisticsFixture.h"
 #include "testing/TableFolder.h"
 
@@ -50,21 +52,27 @@ TEST_F(ScoresTest, ComboTotalTakesTheFirstCountAsItIsAndNeverFalls) {
 }
 
 TEST_F(ScoresTest, EventAndChallengeRunsKeepTheTotalButRaiseTheBestAndReport) {
+  ProgressTables progress({{MissionType::Comobo, ZorvDailyTaskType::CollectComobo}});
   for (int mode = 0; mode < 3; ++mode) {
     neighbours.eventRun = mode == 0;
     neighbours.darkRun = mode == 1;
     neighbours.goldCityRun = mode == 2;
     PlayerPrefs::SetInt(GMKeys::K_TOT_C(), 10, false);
     PlayerPrefs::SetInt(GMKeys::K_MC, 20, false);
-    neighbours.reports.clear();
+    const int tree = progress.Tree(MissionType::Comobo);
+    const int pass = progress.Pass(MissionType::Comobo);
     stats->SaveTotalComboCount(40);
     EXPECT_EQ(stats->ReturnTotalComboCount(), 10) << "mode " << mode;
     EXPECT_EQ(stats->ReturnMaxComboCount(), 40) << "mode " << mode;
-    EXPECT_EQ(neighbours.reports, (Lines{"tree 6 -1 50 40", "pass 50 40"}));
+    EXPECT_EQ(progress.Tree(MissionType::Comobo) - tree, 40) << "mode " << mode;
+    EXPECT_EQ(progress.Pass(MissionType::Comobo) - pass, 40) << "mode " << mode;
   }
 }
 
 TEST_F(ScoresTest, PerfectAndTopComboUseTheirOwnEntriesAndMissions) {
+  ProgressTables progress({{MissionType::Pefect, ZorvDailyTaskType::CollectPefect},
+                           {MissionType::TopCombo, ZorvDailyTaskType::CollectComobo},
+                           {MissionType::Comobo, ZorvDailyTaskType::CollectComobo}});
   stats->SaveTotalPerfectCount(8);
   stats->SaveTotalPerfectCount(3);
   stats->SaveTopCombo(9);
@@ -73,8 +81,11 @@ TEST_F(ScoresTest, PerfectAndTopComboUseTheirOwnEntriesAndMissions) {
   EXPECT_EQ(stats->ReturnMaxPerfectCount(), 8);
   EXPECT_EQ(stats->ReturnTopCombo(), 9);
   EXPECT_EQ(stats->ReturnTotalComboCount(), 0);
-  EXPECT_EQ(neighbours.reports, (Lines{"tree 6 -1 49 8", "pass 49 8", "tree 6 -1 49 3", "pass 49 3", "tree 6 -1 51 9",
-                                       "pass 51 9", "tree 6 -1 51 4", "pass 51 4"}));
+  for (const auto& [measure, sum] : {std::pair{MissionType::Pefect, 11}, std::pair{MissionType::TopCombo, 13},
+                                     std::pair{MissionType::Comobo, 0}}) {
+    EXPECT_EQ(progress.Tree(measure), sum) << MissionTypeName(measure);
+    EXPECT_EQ(progress.Pass(measure), sum) << MissionTypeName(measure);
+  }
 }
 
 TEST_F(ScoresTest, BestScoreIsReportedAndFlushedEvenWhenNotBeaten) {

@@ -7,7 +7,6 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
-#include "core/services/ProgressReports.h"
 #include "core/services/ZorvSignInService.h"
 #include "core/services/RoleService.h"
 #include "core/services/SkinOwnership.h"
@@ -225,10 +224,6 @@ namespace {
 constexpr std::string_view kSeam = "StatisticsNeighbours";
 }  // namespace
 
-void StatisticsNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum) {
-  ReportTaskTree(ruleType, ruleContent, missionType, sum);
-}
-void StatisticsNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) { ReportBattlePass(missionType, jindu); }
 
 int StatisticsNeighbours::GetNewSignInTotalDays() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();

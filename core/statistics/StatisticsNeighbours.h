@@ -56,10 +56,9 @@ class StatisticsNeighbours {
   virtual bool GetisDarkMode();
   virtual bool GetisGoldCityMode();
 
-  // Progress reports: the task service's KPI, the task tree and the battle pass.
+  // OnKPIChanged: the task service's KPI (the task tree and the battle pass are reported to
+  // straight, core/services/ProgressReports.h).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void AddTaskSchedule(int ruleType, std::string_view ruleContent, int missionType, int sum);
-  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
 
   // Score multipliers of owned weapons, complete outfit sets and every character's level.
   virtual float GetAllWeaponAddition();

@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
@@ -136,7 +137,7 @@ void HomeUIJump::HomeToSetting() {
 
 void HomeUIJump::HomeToShowShowChangeData() {
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  around.ShowNewGiveName(around.CanSigUp());
+  around.ShowNewGiveName(Factory()->GetZorvSignInService()->CanSigUp());
   Sound();
 }
 

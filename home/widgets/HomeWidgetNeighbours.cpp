@@ -35,9 +35,6 @@ bool HomeWidgetNeighbours::CheckHaveNewEvent() { return ZorvServiceFactory::Shar
 bool HomeWidgetNeighbours::CheckisHaveReward(int kind) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckisHaveReward(kind != 0);
 }
-bool HomeWidgetNeighbours::GetIsSawEventNewToday() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetIsSawEventNewToday();
-}
 int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::UnlockGoldCityLessTravl(); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
@@ -71,7 +68,6 @@ namespace {
 ZorvServiceFactory* HomeWidgetNeighboursProgressFactory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
 }  // namespace
 
-bool HomeWidgetNeighbours::isUnlockDailyTask() { return HomeWidgetNeighboursProgressFactory()->GetDailyTaskService()->isUnlockDailyTask(); }
 HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayPingGan() {
   ZorvDailyTaskService* daily = HomeWidgetNeighboursProgressFactory()->GetDailyTaskService();
   const ZorvDailyTask* task = daily->GetTodayPingGanTask();
@@ -84,5 +80,3 @@ HomeWidgetNeighbours::DailyTask HomeWidgetNeighbours::TodayQuWei() {
   return {daily->GetCurQuWeiJindu(), task != nullptr ? task->TargetCount : 1, daily->ISGetToadyQuWeiReward(),
           daily->TodayQuWeiDailyTaskIsRefresh()};
 }
-bool HomeWidgetNeighbours::BattlePassHaveRedPoint() { return HomeWidgetNeighboursProgressFactory()->GetBattlePassService()->HaveRedPoint(); }
-bool HomeWidgetNeighbours::CanSigUp() { return HomeWidgetNeighboursProgressFactory()->GetZorvSignInService()->CanSigUp(); }

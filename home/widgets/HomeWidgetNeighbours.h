@@ -1,12 +1,13 @@
 // HomeWidgetNeighbours: what the home widgets (the right-side buttons, the tips, the footer bar,
-// the mode buttons and the shortcut jumps) ask of subsystems that have no form yet: the daily
-// tasks and their coffee window, the battle pass, the blind boxes, the live events, the mode
-// statistics' home-tips index, the popup hub's windows (daily coffee, subscription, guide tips,
-// new name), the analytics facade's one-time events and the device's browser.
+// the mode buttons and the shortcut jumps) ask across folders, adapted to their questions: the
+// daily tasks' two tracks read into one struct each and their coffee window, the blind boxes,
+// the live events' reward and new-event marks, the mode statistics' home-tips index, the popup
+// hub's windows (daily coffee, subscription, guide tips, new name), the analytics facade's
+// one-time events and the device's browser. The daily tasks' lock, the battle pass's red point,
+// the events' seen-today mark and the sign-up answer are asked of their services.
 //
-// The widgets reach them only through this seam. The base class answers as a game without them
-// would: daily tasks locked with nothing done, no battle-pass reward, no blind-box advert, no
-// event reward or new event. The popup hub's windows and the browser are asked of the scene's
+// The base class answers as a game without them would: nothing done on the tracks, no
+// blind-box advert, no event reward or new event. The popup hub's windows and the browser are asked of the scene's
 // hub and the platform; every window, page or link asked for is also recorded in `opened` (tests
 // and the main job read it).
 //
@@ -50,17 +51,14 @@ class HomeWidgetNeighbours {
     bool claimed = false;   // ISGetToadyPingGanReward / ISGetToadyQuWeiReward
     bool refreshable = false;
   };
-  virtual bool isUnlockDailyTask();
   virtual DailyTask TodayPingGan();
   virtual DailyTask TodayQuWei();
 
   // ---- the battle pass, the blind boxes, the live events ----
-  virtual bool BattlePassHaveRedPoint();
   // CheckisHaveReward: some ended event has an unclaimed final-rank reward.
   virtual bool CheckisHaveReward(int kind);
-  // CheckHaveNewEvent, GetIsSawEventNewToday: the event service's new-event marks.
+  // CheckHaveNewEvent: the event service's new-event mark.
   virtual bool CheckHaveNewEvent();
-  virtual bool GetIsSawEventNewToday();
 
   // ---- the mode statistics and the two mode pages ----
   // The level-mode progress: the modes' unlocks, their current levels and the dark mode's
@@ -82,7 +80,6 @@ class HomeWidgetNeighbours {
   virtual void ShowIOSDingYueWindow(bool isWindow, std::function<void()> close);
   virtual void ShowGuideTipsPopup();
   virtual void ShowNewGiveName(bool canSignUp);
-  virtual bool CanSigUp();
 
   // ---- the device ----
   // OpenURL: the device's browser at `address` (also recorded).

@@ -11,6 +11,8 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
@@ -185,7 +187,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
     return ShowHint(GobjFreeChestTips, "GobjFreeChestTips");
   }
   if (!HaveShowEventReward && around.CheckisHaveReward(1)) return ShowHint(GobjEventRewardTips, "GobjEventRewardTips");
-  if (around.CheckHaveNewEvent() && !around.GetIsSawEventNewToday()) return ShowHint(GobjNewEventTips, "GobjNewEventTips");
+  if (around.CheckHaveNewEvent() && !Factory()->GetZorvEventService()->GetIsSawEventNewToday()) return ShowHint(GobjNewEventTips, "GobjNewEventTips");
   if (ScoreUpShows((static_cast<double>(stats.GetEquipmentBasicScoreMultiplier()) - stats.GetLastEntryEquipmentMultiplier()) * 100.0)) {
     return ShowHint(GobjEquipmentScroeUpTips, "GobjEquipmentScroeUpTips");
   }
@@ -350,7 +352,7 @@ void VwPart4HomeTips::JumpToSignUp() {
 void VwPart4HomeTips::JumpToChangeName() {
   IsShowChangeData = true;
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  around.ShowNewGiveName(around.CanSigUp());
+  around.ShowNewGiveName(Factory()->GetZorvSignInService()->CanSigUp());
   Sound();
   CheckGuideNeedShow();
 }

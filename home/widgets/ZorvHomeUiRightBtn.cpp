@@ -9,11 +9,13 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/BlindBoxService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/SaleTables.h"
@@ -309,11 +311,11 @@ bool ZorvHomeUiRightBtn::marketHaveRedPoint() {
 
 int ZorvHomeUiRightBtn::TotalMarketChestCount() { return Market().Get_MarketChestCount() + Market().GetMarketRMBChestCount(); }
 
-bool ZorvHomeUiRightBtn::battlePassHaveRedPoint() { return HomeWidgetNeighbours::Shared().BattlePassHaveRedPoint(); }
+bool ZorvHomeUiRightBtn::battlePassHaveRedPoint() { return Factory()->GetBattlePassService()->HaveRedPoint(); }
 
 void ZorvHomeUiRightBtn::ShowDailyCoffee() {
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  if (around.isUnlockDailyTask()) {
+  if (Factory()->GetDailyTaskService()->isUnlockDailyTask()) {
     engine::Ref<ZorvHomeUiRightBtn> self(this);
     around.ShowDailyCoffee([self] { if (self) self->AndroidBackBthQuitGame(); },
                            [self] { if (self) self->CheckDailyTaskNew(); }, -1, true);

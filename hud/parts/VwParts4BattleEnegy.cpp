@@ -280,7 +280,7 @@ void VwParts4BattleEnegy::ZorvFerverUiLooseBlood() {
 
 void VwParts4BattleEnegy::HideFeverEntryBth() {
   if (FeverJinru) FeverJinru->gameObject()->SetActive(false);
-  HudNeighbours::Current().Recyclefeverjinru();
+  RunNeighbours::Shared().Recyclefeverjinru();
 }
 
 // ---- the fever button --------------------------------------------------------------------------

@@ -26,7 +26,7 @@
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
 #include "run/InGameDataManager.h"
-#include "run/start/RunNeighbours.h"
+#include "testing/StatisticsTransport.h"
 #include "testing/SceneRequests.h"
 #include "events/GameLevelModeStatisticsServiceImpl.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -50,13 +50,6 @@ struct PauseNeighbours : HudNeighbours {
   bool canRecord = false;
 };
 
-struct ReportsRun : RunNeighbours {
-  void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
-    reports.push_back(std::string(event) + ":" + std::string(detail));
-  }
-  std::vector<std::string> reports;
-};
-
 struct ReviveReports : ResultsNeighbours {
   void Report(std::string_view event, std::string_view /*detail*/) override { reports.emplace_back(event); }
   std::vector<std::string> reports;
@@ -73,9 +66,6 @@ class FakeShouGan : public engine::ComponentOf<FakeShouGan>, public PauseShouGan
 class BattlePauseTest : public HudRunSceneTest {
  protected:
   BattlePauseTest() {
-    auto run = std::make_unique<ReportsRun>();
-    reports = run.get();
-    RunNeighbours::Use(std::move(run));
     modes.SetDarkModeIndex(7);
     modes.SetGoldCityModeIndex(4);
     auto hudNeighbours = std::make_unique<PauseNeighbours>();
@@ -86,7 +76,6 @@ class BattlePauseTest : public HudRunSceneTest {
   }
   ~BattlePauseTest() override {
     HudNeighbours::Use(nullptr);
-    RunNeighbours::Use(nullptr);
     modes.SetisDarkMode(false);
     modes.SetisGoldCityMode(false);
     engine::Device::Reset();
@@ -101,7 +90,7 @@ class BattlePauseTest : public HudRunSceneTest {
   }
 
   GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
-  ReportsRun* reports = nullptr;
+  InstalledStatisticsTransport transport;
   SceneRequests scenes;
   PauseNeighbours* neighbours = nullptr;
   Player* heroine = nullptr;
@@ -215,7 +204,9 @@ TEST_F(BattlePauseTest, RetryRecordsTheStartWayOfTheRunsModeAndReloadsTheRunScen
   dialog->RestartGame();
   EXPECT_EQ(statistics->NEWStartGameByWay(), "1");
   EXPECT_EQ(ladders.GetGoldCityModeLevelStartTimes(4), startsBefore + 1);
-  EXPECT_NE(std::find(reports->reports.begin(), reports->reports.end(), "GoldCityLevelMode_startDetail:4"), reports->reports.end());
+  Step();
+  const std::vector<std::string> sent = transport->Names();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "ClickButton_GoldCityLevelMode_startDetail4"), 1) << "the retried level's start";
   EXPECT_EQ(scenes.runScenes, 2);
   dialog->DoHide();
   dialog->RestartGame();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "hud/pretools/VwDialogs4ToolActivePage.h"
-#include "run/start/RunNeighbours.h"
 #include "core/services/ZorvEventService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/OutfitNeighbours.h"
@@ -138,11 +138,10 @@ void VwCells4PreUseBuff::Chosen(bool markChosen) {
 
 void VwCells4PreUseBuff::Call4OnClickTool() {
   if (isUsed) return;
-  RunNeighbours& run = RunNeighbours::Shared();
   if (IsPaidOffer(toolType)) {
     // The facade takes one text: the advert's kind and its placement, joined.
     if (const std::string_view placement = VwDialogs4ToolActivePage::AdPlacement(toolType); !placement.empty()) {
-      run.FlurryStatisticsGame(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
+      FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
     }
     PlayClickSound();
     Chosen(false);
@@ -156,11 +155,11 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   }
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (owned) {
-    run.FlurryStatisticsGame(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
+    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
   } else {
     User()->AddDiamondCount(-price, true);
-    run.FlurryStatisticsGame(event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool,
-                             std::to_string(price));
+    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool,
+                                       std::to_string(price));
   }
   PlayClickSound();
   Chosen(true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -30,7 +31,6 @@
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "ui/controls/MyButton.h"
@@ -42,7 +42,6 @@ using Names = ZorVNotificationConstant;
 namespace {
 
 ToolManager* Tools() { return ToolManager::sharedToolManager(); }
-RunNeighbours& Around() { return RunNeighbours::Shared(); }
 const GameLevelModeStatisticsService& LadderOfTheRun() { return *Factory()->GetGameLevelModeStatisticsService(); }
 ZorvEventService* EventsOfTheRun() { return Factory()->GetZorvEventService(); }
 
@@ -51,7 +50,7 @@ InGameDataManager* ToolActivePageRunState() {
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
 
-void Report(std::string_view event, int value) { Around().FlurryStatisticsGame(event, std::to_string(value)); }
+void Report(std::string_view event, int value) { FlurryStatisticsGame::ReportDetail(event, std::to_string(value)); }
 
 bool NoAdsForAttack() { return OutfitNeighbours::Shared().CurrentRole().PreBuffAddATKNoADS; }
 
@@ -227,7 +226,7 @@ void VwDialogs4ToolActivePage::ShowWatchAdBtnSetByteFlurry(ZORV_TOOL_TYPE kind) 
   // An attack boost the role has without adverts shows no advert button to report.
   if (kind == ZORV_TOOL_TYPE::ATK_UP && NoAdsForAttack()) return;
   const std::string_view placement = AdPlacement(kind);
-  if (!placement.empty()) Around().FlurryStatisticsGame(AnalyticsEvent::TouTiaoRewardAButtonShow, placement);
+  if (!placement.empty()) FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, placement);
 }
 
 void VwDialogs4ToolActivePage::SetTimeScaleSlow() {

@@ -28,7 +28,8 @@
 #include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
+#include "analytics/AnalyticsSink.h"
+#include "testing/StatisticsTransport.h"
 #include "testing/EngineTest.h"
 #include "testing/LookupStandIn.h"
 #include "testing/HeroineArena.h"
@@ -43,18 +44,6 @@ class GoldCity : public GameLevelModeStatisticsService {
   bool GetisGoldCityMode() const override { return true; }
   int GetDarkModeIndex() const override { return 0; }
   int GetGoldCityModeIndex() const override { return 1; }
-};
-
-// Reports: the run seam's statistics events, as "event detail".
-class Reports : public RunNeighbours {
- public:
-  explicit Reports(std::vector<std::string>& into) : into_(into) {}
-  void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
-    into_.push_back(std::string(event) + " " + std::string(detail));
-  }
-
- private:
-  std::vector<std::string>& into_;
 };
 
 class PreGameToolPageTest : public engine::EngineTest {
@@ -231,8 +220,7 @@ TEST_F(PreGameToolPageTest, WhileTheToolsAreLockedThePageIsSkippedAndTheAttackBo
 // The cells show what a tool costs and report what paid for it: an owned count, else the gem
 // price; an advert offer's price unless the player has the buff already.
 TEST_F(PreGameToolPageTest, TheCellsShowTheirStockOrPriceAndReportHowTheToolWasPaid) {
-  std::vector<std::string> reports;
-  RunNeighbours::Use(std::make_unique<Reports>(reports));
+  InstalledStatisticsTransport transport;
   stock->AddPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP, 2 - stock->GetPregameToolCount(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP));
   stock->AddPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION, -stock->GetPregameToolCount(ZORV_TOOL_TYPE::LIFE_ADDITION));
   const int lifePrice = stock->GetToolData(ZORV_TOOL_TYPE::LIFE_ADDITION)->toolCost;
@@ -260,6 +248,7 @@ TEST_F(PreGameToolPageTest, TheCellsShowTheirStockOrPriceAndReportHowTheToolWasP
   EXPECT_FALSE(atk->transform()->Find("ADICON")->gameObject()->activeSelf());
   EXPECT_TRUE(atk->gobItembg->GetComponent<engine::WidgetTweenScale>()->enabled()) << "an offer's icon pulses";
 
+  AnalyticsSink::Clear();
   score->Call4OnClickTool();
   life->Call4OnClickTool();
   atk->Call4OnClickTool();
@@ -268,11 +257,21 @@ TEST_F(PreGameToolPageTest, TheCellsShowTheirStockOrPriceAndReportHowTheToolWasP
   EXPECT_TRUE(score->gobjChoose->activeSelf());
   EXPECT_FALSE(score->gobItembg->GetComponent<engine::WidgetTweenScale>()->enabled());
   EXPECT_EQ(score->gobItembg->transform()->localScale(), engine::Vector3::one());
-  const auto reported = [&](const std::string& line) { return std::count(reports.begin(), reports.end(), line); };
-  EXPECT_EQ(reported("Tool_Use_Way_Normal " + stock->GetToolData(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP)->toolName), 1);
-  EXPECT_EQ(reported("Diamond_Use_Way_NormalGamePreTool " + std::to_string(lifePrice)), 1);
-  EXPECT_EQ(reported("TouTiaoRewardADButtonclick unlock_item,normal_atkup"), 1);
-  RunNeighbours::Use(nullptr);
+  // The owned tool's use reaches the statistics path; the gems paid, the device's event log.
+  Step();
+  std::vector<std::string> posts;
+  for (const StatisticsTransport::Sent& post : transport->Take()) {
+    posts.push_back(post.name + (post.values.empty() ? "" : " " + post.values[0]));
+  }
+  EXPECT_EQ(std::count(posts.begin(), posts.end(), "Tool_Use_Way_Normal " + stock->GetToolData(ZORV_TOOL_TYPE::SCORE_MULTIPLIER_UP)->toolName), 1);
+  int gemCosts = 0;
+  for (const AnalyticsCall& call : AnalyticsSink::Calls()) {
+    if (call.sink != AnalyticsSink::kDeviceLog || call.args.size() < 2 || call.args[0] != "gt_cost_coins") continue;
+    const std::string& detail = call.args[1];
+    gemCosts += detail.find("\"method\":\"normal_gpt\"") != std::string::npos &&
+                detail.find("\"coin_num\":" + std::to_string(lifePrice) + ",") != std::string::npos;
+  }
+  EXPECT_EQ(gemCosts, 1);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
-#include "core/services/ProgressReports.h"
 #include "core/services/TaskTreeService.h"
 #include <utility>
 
@@ -91,24 +90,3 @@ std::optional<TaskTreeBadge> EquipmentPageNeighbours::GetNewTaskLevelInfo(int le
   return TaskTreeBadge{info->HuiZhangInfo.SpriteName, info->HuiZhangInfo.Index};
 }
 
-bool EquipmentPageNeighbours::IsUnlockBattlePass() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->IsUnlockBattlePass();
-}
-int EquipmentPageNeighbours::BattlePassLevel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetBattlePassService()->GetPlayerBattlePassLevel();
-}
-
-void EquipmentPageNeighbours::AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum) {
-  ReportTaskTree(ruleType, ruleText, missionType, sum);
-}
-
-void EquipmentPageNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) {
-  ReportBattlePass(missionType, jindu);
-}
-
-bool EquipmentPageNeighbours::SummerCanBuySaleAndWatchAD() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->CanBuySaleAndWatchAD();
-}
-bool EquipmentPageNeighbours::SummerNeedHideEntrance() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->NeedHideEntrance();
-}

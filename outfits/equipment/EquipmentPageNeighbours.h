@@ -1,13 +1,13 @@
-// EquipmentPageNeighbours: what the outfit page, its set rows and its try-on panel ask of other pages
-// and services: the buy-coins panel for a shortfall, the special sale window "Quenby", the task
-// tree's levels and progress, the battle pass, the summer market and analytics, none of which is
-// in the tree yet, and the group notice window, the interface effects of a purchase, the page
-// model's animator set and the footer's current button, which forward to the popup hub,
-// `UiParticleActiveManager`, `SwitchAnimationPlayerInUI` and `ZorvFooterPageManager`. For the missing ones the base class
-// answers as a game without them (no task-tree level, the summer market closed, the buy-coins
-// panel closed at once). Every request is recorded in `calls`, so tests and the main job can read
-// what was asked. When a neighbour lands, its one method here forwards to it. Tests put in a fake
-// with Use and put back the base with Use(nullptr).
+// EquipmentPageNeighbours: what the outfit page, its set rows and its try-on panel ask of other
+// pages, adapted to their questions: the buy-coins panel for a shortfall, the special sale window
+// "Quenby", a task-tree level's badge read into the page's struct, analytics by "name value", and
+// the group notice window, the interface effects of a purchase, the page model's animator set and
+// the footer's current button, which go to the popup hub, `UiParticleActiveManager`,
+// `SwitchAnimationPlayerInUI` and `ZorvFooterPageManager`. The battle pass, the summer market and
+// the try-on's progress reports are asked of their services. The base class answers as a game
+// without the missing pages (no task-tree level, the buy-coins panel closed at once). Every
+// request is recorded in `calls`, so tests and the main job can read what was asked. Tests put in
+// a fake with Use and put back the base with Use(nullptr).
 //
 // Example:
 //   EquipmentPageNeighbours::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);
@@ -35,9 +35,6 @@ struct TaskTreeBadge {
 
 class EquipmentPageNeighbours {
  public:
-  // The task-tree and battle-pass measure of a try-on (MissionType TryEquipment).
-  static constexpr int kMissionTryEquipment = 57;
-
   virtual ~EquipmentPageNeighbours() = default;
   static EquipmentPageNeighbours& Shared();
   static void Use(std::unique_ptr<EquipmentPageNeighbours> links);
@@ -60,13 +57,6 @@ class EquipmentPageNeighbours {
   virtual void SetAnimationControllerToSuitPage(engine::GameObject* model);
   // GetNewTaskLevelInfo: the badge of task-tree level `level`, none when the tree has no such level.
   virtual std::optional<TaskTreeBadge> GetNewTaskLevelInfo(int level);
-  virtual void AddTaskSchedule(int ruleType, std::string_view ruleText, int missionType, int sum);
-  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-  virtual bool IsUnlockBattlePass();
-  virtual int BattlePassLevel();
-  // The summer market's two answers: whether it still sells, and whether its entrance hides.
-  virtual bool SummerCanBuySaleAndWatchAD();
-  virtual bool SummerNeedHideEntrance();
 
   std::vector<std::string> calls;
 };

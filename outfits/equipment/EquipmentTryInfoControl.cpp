@@ -4,9 +4,12 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/SummerService.h"
 #include "engine/date/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -52,8 +55,8 @@ std::string Times(const std::string& tip, const std::string& amount) {
 }
 
 std::string BattlePass(const std::string& tip, int level) {
-  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
-  if (links.IsUnlockBattlePass() && links.BattlePassLevel() >= level) return Text("GET_REWARD_IN_BATTLEPASS");
+  IBattlePassService* pass = Factory()->GetBattlePassService();
+  if (pass->IsUnlockBattlePass() && pass->GetPlayerBattlePassLevel() >= level) return Text("GET_REWARD_IN_BATTLEPASS");
   const std::string unlock = Text("UNLOCK");
   const std::string lv = engine::NumberFormat::Format(level, "D2");
   if (GameLanguageIP::isAR()) return unlock + "  [7E7E7EFF]- [FFFFFFFF] Level." + lv + " [7E7E7EFF] |   [FF0000FF]" + tip;
@@ -61,8 +64,8 @@ std::string BattlePass(const std::string& tip, int level) {
 }
 
 std::string SummerCheck(std::string_view key) {
-  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
-  return Text(links.SummerCanBuySaleAndWatchAD() && !links.SummerNeedHideEntrance() ? key : "SummerShop_ClosedTips");
+  SummerService* summer = Factory()->GetSummerService();
+  return Text(summer->CanBuySaleAndWatchAD() && !summer->NeedHideEntrance() ? key : "SummerShop_ClosedTips");
 }
 
 std::string HolidayCheck(std::string_view key, std::string_view closedKey) {
@@ -275,9 +278,7 @@ engine::Routine EquipmentTryInfoControl::WaitRefreshZorvModelByAllEquipmentpart(
     equipment_kit::ApplyRoleSkin(model, false);
   }
   OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kTryEquipment, 1, "0");
-  EquipmentPageNeighbours& links = EquipmentPageNeighbours::Shared();
-  links.AddTaskSchedule(6, "-1", EquipmentPageNeighbours::kMissionTryEquipment, 1);
-  links.AddBattlePassMissionJinDu(EquipmentPageNeighbours::kMissionTryEquipment, 1);
+  ReportMission(MissionType::TryEquipment, 1);
   co_await engine::NextFrame{};
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsNeighbours.h"
@@ -20,7 +22,6 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "layout/RunPageLayouts.h"
 #include "outfits/equipment/EquipmentPageKit.h"
-#include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
 #include "outfits/equipment/OutfitPageOpeners.h"
@@ -29,6 +30,7 @@
 #include "outfits/equipment/threeDtouch.h"
 #include "core/services/GameDataLocal.h"
 #include "testing/OutfitFixture.h"
+#include "testing/ProgressTables.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -42,13 +44,6 @@ std::string LabelText(engine::GameObject* root, std::string_view path) {
   return label != nullptr ? label->text() : "(no label)";
 }
 
-// ProgressPageLinks: the page seam with its battle-pass reports kept.
-struct ProgressPageLinks : EquipmentPageNeighbours {
-  void AddBattlePassMissionJinDu(int missionType, int jindu) override {
-    calls.push_back("AddBattlePassMissionJinDu " + std::to_string(missionType) + " " + std::to_string(jindu));
-  }
-};
-
 class EquipmentWidgetsTest : public OutfitFixture {
  protected:
   EquipmentWidgetsTest() {
@@ -57,11 +52,10 @@ class EquipmentWidgetsTest : public OutfitFixture {
     uiRoot = engine::WidgetRoot::Create();
     hub = UiPages::Load(UiPages::kCommonPopup, uiRoot->transform());
     Step();  // the hub finds its children when it starts
-    pageLinks = new ProgressPageLinks();
-    EquipmentPageNeighbours::Use(std::unique_ptr<EquipmentPageNeighbours>(pageLinks));
+    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::TryEquipment, ZorvDailyTaskType::TryEquipment}});
   }
   ~EquipmentWidgetsTest() override {
-    EquipmentPageNeighbours::Use(nullptr);
+    progress.reset();
     MyButton::SetIsFreeze(false);
     engine::Input::Reset();
     engine::Screen::Reset();
@@ -70,7 +64,8 @@ class EquipmentWidgetsTest : public OutfitFixture {
 
   engine::WidgetRoot* uiRoot = nullptr;
   engine::GameObject* hub = nullptr;
-  EquipmentPageNeighbours* pageLinks = nullptr;
+  // What a try-on advances, on the game's own task tree and battle pass.
+  std::optional<ProgressTables> progress;
 };
 
 TEST_F(EquipmentWidgetsTest, TheMultiplierPanelCountsToTheRoundedGainWhileEveryButtonIsFrozen) {
@@ -387,7 +382,8 @@ TEST_F(TryPanelTest, EachOpeningCountsOneTryOnAndFillsTheHairAndFourParts) {
   int tries = 0;
   for (const OutfitDailyTask& task : links->dailyTasks) tries += task.type == OutfitServiceNeighbours::kTryEquipment ? task.amount : 0;
   EXPECT_EQ(tries, 2);
-  EXPECT_EQ(std::count(pageLinks->calls.begin(), pageLinks->calls.end(), "AddBattlePassMissionJinDu 57 1"), 2);
+  EXPECT_EQ(progress->Tree(MissionType::TryEquipment), 2);
+  EXPECT_EQ(progress->Pass(MissionType::TryEquipment), 2);
 }
 
 TEST_F(TryPanelTest, TheProgressRowsShowTheirWaysValueAndMaxButNeverForLevel) {

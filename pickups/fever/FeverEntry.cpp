@@ -10,6 +10,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ProgressReports.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +26,6 @@
 #include "player/Player.h"
 #include "player/RayCastManager.h"
 #include "run/InGameDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/ParticleActiveManager.h"
@@ -43,8 +43,6 @@ using Base = NotificationConstant;
 constexpr int kCameraAnchorChild = 2;
 constexpr int kFeverEntryShadowChild = 1;
 constexpr int kFeverEntryExtrasChild = 4;
-// The daily-task measure of fevers entered in a run.
-constexpr int kDailyEnterFeverMaxTimes = 24;
 constexpr std::string_view kTargetTypeInFever = "67";
 constexpr std::string_view kFeverEntryRoadMusic = "BGM_Zorv";
 constexpr std::string_view kFeverMusic = "BGM_ZorVFeever";
@@ -139,7 +137,7 @@ void FeverModeManager::AcceptStart() {
   StartRoutine("PlayEnterCamreaAnimation", PlayEnterCamreaAnimation());
   StartRoutine("ActualStartFever", ActualStartFever());
 
-  RunNeighbours::Shared().CheckChangeDailyTaskJindu(kDailyEnterFeverMaxTimes, SharedCount() + 1, "0");
+  ReportDailyTask(ZorvDailyTaskType::EnterFeverMaxTimes, SharedCount() + 1);
 
   ZorvElectricKnife* knife = ToolManager::sharedToolManager()->zorvElectricKnief.Get();
   if (knife != nullptr && knife->GetDuration() > 0.0f) knife->SetWeaponToNormal();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AnalyticsEvent.h"
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
@@ -163,7 +164,7 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
     FeverExitPost(this, name);
   }
   if (!FeverGuideOccured()) {
-    RunNeighbours::Shared().FlurryStatisticsGame(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
+    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
   }
   StartRoutine("SetToGround", SetToGround(toGroundTime));
   StartRoutine("ShowFeverEndUi", ShowFeverEndUi());

@@ -798,7 +798,7 @@ void ResultPage::updataRoleMaxtravel() {
   const int best = Statistics()->GetMaxTravel();
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (best > before) updataRoleTravelForAdjust(best, before);
-  RunNeighbours::Shared().CheckChangeDailyTaskJindu("MaxTravel", best, "0");
+  ReportDailyTask("MaxTravel", best, "0");
   neighbours.Report(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
 }
 

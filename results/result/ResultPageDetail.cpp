@@ -79,7 +79,7 @@ void ResultPageDetail::WuJinRetry() {
     return;
   }
   const std::string_view guide = ResultPage::GuideLevelFunction();
-  if (!guide.empty()) RunNeighbours::Shared().AddPreloadLevel(guide, true);
+  if (!guide.empty()) Factory()->GetFunctionOpenService()->AddPreloadLevel(guide, true);
   RetryGame();
 }
 

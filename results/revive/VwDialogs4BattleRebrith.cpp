@@ -17,6 +17,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
@@ -39,7 +40,6 @@
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "run/start/RunNeighbours.h"
 #include "core/services/ZorvEventService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -606,8 +606,7 @@ void VwDialogs4BattleRebrith::GoToResultPage() {
 void VwDialogs4BattleRebrith::Reborn() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
   ResultsNeighbours::Current().OnKPIChanged(ITaskService::TARGET_TYPE_REBIRTH, 1);
-  RunNeighbours& run = RunNeighbours::Shared();
-  run.CheckChangeDailyTaskJindu("TotalReliveTimes", 1, "0");
+  ReportDailyTask(ZorvDailyTaskType::TotalReliveTimes, 1);
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
   cover_.Hide();
   startReduceTime = false;
@@ -615,7 +614,7 @@ void VwDialogs4BattleRebrith::Reborn() {
   Player* heroine = Player::sharedPlayer();
   if (heroine != nullptr && heroine->rebirthManager != nullptr) heroine->rebirthManager->Reberth(true);
   statistics->RebirthInThisRound();
-  run.CheckChangeDailyTaskJindu("MaxReliveTimes", statistics->GetRebirthTimeInThisRound(), "0");
+  ReportDailyTask(ZorvDailyTaskType::MaxReliveTimes, statistics->GetRebirthTimeInThisRound());
 }
 
 void VwDialogs4BattleRebrith::ZorvRebirthPageHide() { DoHide(); }

@@ -12,6 +12,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/SceneLoader.h"
@@ -36,28 +37,26 @@ GameStatisticsService* GameStarter::m_GameStatistics() const {
 }
 
 void GameStarter::StartZorvEventGame(int eventId) {
-  RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(eventId);
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponStartGame, "Event");
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, "Event");
   if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-    neighbours.FlurryStatisticsGame(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail);
+    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
   }
   if (Occured(1) && !statistics->GetisSecondTimeStartGame() && statistics->GetisFirstTimeStartGame()) {
-    neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
+    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
     ::FlurryStatisticsGame::isSecondTimePlayGame = true;
     statistics->SetISSecondTimeStartGame(true);
   }
   // The HUD, the result page and the card read the totals as this event run's own result.
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->Inite();
-  neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinEvent, 1, "0");
-  neighbours.AddTaskSchedule(RunNeighbours::kRuleNone, "", RunNeighbours::kMissionJoinEvent, 1);
-  neighbours.AddBattlePassMissionJinDu(RunNeighbours::kMissionJoinEvent, 1);
+  ReportDailyTask(ZorvDailyTaskType::JoinEvent, 1);
+  ReportTaskTree(TaskSpecialRuleType::None, "", MissionType::JoinEvent, 1);
+  ReportBattlePass(MissionType::JoinEvent, 1);
   StartGame();
 }
 
 void GameStarter::StartZorvNormalGame() {
-  RunNeighbours& neighbours = RunNeighbours::Shared();
   GameStatisticsService* statistics = m_GameStatistics();
   Guides()->SetFreeCoinGuidePlayTime();
   std::string_view startName;
@@ -73,23 +72,23 @@ void GameStarter::StartZorvNormalGame() {
   } else {
     statistics->SetStartGameWay(kNormalWay);
     if (statistics->GetisNeedClickChooseGame()) statistics->SetISNeedClickChooseGame(false);
-    neighbours.AddTaskSchedule(RunNeighbours::kRuleNone, "", RunNeighbours::kMissionJoinNormal, 1);
-    neighbours.AddBattlePassMissionJinDu(RunNeighbours::kMissionJoinNormal, 1);
+    ReportTaskTree(TaskSpecialRuleType::None, "", MissionType::JoinNormal, 1);
+    ReportBattlePass(MissionType::JoinNormal, 1);
     startName = "Normal";
   }
   if (Occured(1)) {
-    neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
+    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
     if (!statistics->GetisFirstTimeStartGame()) {
-      neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide);
+      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide, {});
       ::FlurryStatisticsGame::isFeverLevel = true;
       statistics->SetISFirstTimeStartGame(true);
     } else if (!statistics->GetisSecondTimeStartGame()) {
-      neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
+      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
       ::FlurryStatisticsGame::isSecondTimePlayGame = true;
       statistics->SetISSecondTimeStartGame(true);
     }
     if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-      neighbours.FlurryStatisticsGame(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail);
+      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
     }
   }
   StartGame();
@@ -102,9 +101,9 @@ void GameStarter::StartGame() {
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_Times);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultCharacterLevel());
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::TouTiaoStartPlay);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   if (Occured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();

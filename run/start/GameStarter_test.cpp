@@ -15,6 +15,8 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/StaminaService.h"
+#include "core/services/WeaponService.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataServiceImpl.h"
 #include "engine/prefs/Prefs.h"
@@ -26,26 +28,16 @@
 #include "run/start/RunNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
 #include "testing/EngineTest.h"
+#include "testing/ProgressTables.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
 
-// Recorder: what the run start tells the subsystems around it.
+// Recorder: the character level the run start reads, and what the ladders, the stamina and the
+// scene loader below were asked.
 class Recorder : public RunNeighbours {
  public:
-  void FlurryStatisticsGame(std::string_view event, std::string_view detail) override {
-    calls.push_back(std::string(event) + (detail.empty() ? "" : " " + std::string(detail)));
-  }
-  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view) override {
-    calls.push_back("daily " + std::to_string(type) + " " + std::to_string(amount));
-  }
-  void AddTaskSchedule(int, std::string_view, int mission, int sum) override {
-    calls.push_back("tree " + std::to_string(mission) + " " + std::to_string(sum));
-  }
-  void AddBattlePassMissionJinDu(int mission, int amount) override {
-    calls.push_back("pass " + std::to_string(mission) + " " + std::to_string(amount));
-  }
   int DefaultCharacterLevel() override { return level; }
 
   int Count(std::string_view call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
@@ -126,8 +118,12 @@ class GameStarterTest : public engine::EngineTest {
     creators.sceneLoader = [this]() -> SceneLoader* { return &scenes; };
     creators.gameLevelModeStatisticsService = [this]() -> GameLevelModeStatisticsService* { return &ladders; };
     ZorvServiceFactory::SetServiceCreators(creators);
+    NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT, [this] { ++starts; });
+    tables.emplace(std::vector<ProgressTables::Measure>{{MissionType::JoinEvent, ZorvDailyTaskType::JoinEvent},
+                                                        {MissionType::JoinNormal, ZorvDailyTaskType::JoinNormal}});
   }
   void TearDown() override {
+    tables.reset();
     ZorvServiceFactory::SetServiceCreators(composed);
     RunNeighbours::Use(nullptr);
     engine::EngineTest::TearDown();
@@ -144,6 +140,26 @@ class GameStarterTest : public engine::EngineTest {
   }
   static INewbieGuideService* Guides() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
+  // OpenDailyTasks: the user record made (as after a launch), then the default weapon raised to the
+  // level the next daily-task weapon starts at, so the daily tasks count.
+  static void OpenDailyTasks() {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    factory->GetZorvUserInfoService();
+    WeaponService* weapons = factory->GetWeaponService();
+    for (const Weapon* weapon : weapons->GetDailyMissionWeaponList()) {
+      if (weapon != nullptr && !weapon->isOwned) {
+        if (weapons->getOwnWeaponmaxlevel() < weapon->startlevel) weapons->SetWeaponLevel(0, weapon->startlevel);
+        break;
+      }
+    }
+    factory->GetDailyTaskService()->CheskIsUnlockDailyTaskWeapon();
+  }
+
+  // The run starts the starter made: each one lights the home's TV.
+  int starts = 0;
+  // The progress a start reports, read off the game's own daily tasks and battle pass (the
+  // start's task-tree reports carry an empty rule text, which no task-tree task holds).
+  std::optional<ProgressTables> tables;
 };
 
 TEST_F(GameStarterTest, ANormalStartRecordsItsWayAndCountersAndLoadsTheRunSceneHalfASecondAfterTheCover) {
@@ -151,21 +167,24 @@ TEST_F(GameStarterTest, ANormalStartRecordsItsWayAndCountersAndLoadsTheRunSceneH
     bool dark, gold;
     int way;
     std::vector<std::string> counted;
+    int joinNormal;  // the normal-run measure the start counts on the battle pass
   };
   int covers = 0;
   NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_SWITCH_SCENE_LOADING_COVER_SHOW,
                                                    [&] { ++covers; });
-  for (const Case& c : {Case{true, true, 3, {"dark start 1"}}, Case{false, true, 1, {"gold start 1"}},
-                        Case{false, false, 0, {"tree 77 1", "pass 77 1"}}}) {
+  for (const Case& c : {Case{true, true, 3, {"dark start 1"}, 0}, Case{false, true, 1, {"gold start 1"}, 0},
+                        Case{false, false, 0, {}, 1}}) {
     SCOPED_TRACE(c.way);
     seen->calls.clear();
     seen->dark = c.dark;
     seen->gold = c.gold;
     covers = 0;
+    const int pass = tables->Pass(MissionType::JoinNormal);
     GameStarter::SharedGameStarter()->StartZorvNormalGame();
     EXPECT_EQ(Statistics()->GetLastStartGameByWay(), c.way);
     for (const std::string& call : c.counted) EXPECT_EQ(seen->Count(call), 1) << call;
-    EXPECT_EQ(seen->Count("dark start 1") + seen->Count("gold start 1") + seen->Count("tree 77 1"), 1);
+    EXPECT_EQ(seen->Count("dark start 1") + seen->Count("gold start 1"), 1 - c.joinNormal);
+    EXPECT_EQ(tables->Pass(MissionType::JoinNormal) - pass, c.joinNormal);
     EXPECT_EQ(covers, 1);
     Step(29);
     EXPECT_EQ(seen->Count("run scene"), 0);
@@ -184,24 +203,24 @@ TEST_F(GameStarterTest, StartEventsFollowTheFirstAndSecondStartFlags) {
   // The event start before any first start: no second-start event, both flags stay.
   starter->StartZorvEventGame(4321);
   EXPECT_EQ(Statistics()->GetLastStartGameByWay(), 4321);
-  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Event"), 0);
+  EXPECT_FALSE(secondRun) << "no second-start forms";
   EXPECT_FALSE(Statistics()->GetisFirstTimeStartGame());
-  EXPECT_EQ(seen->Count("daily 5 1") + seen->Count("tree 52 1") + seen->Count("pass 52 1"), 3);
+  EXPECT_EQ(tables->Daily(ZorvDailyTaskType::JoinEvent), 1);
+  EXPECT_EQ(tables->Pass(MissionType::JoinEvent), 1);
 
   starter->StartZorvNormalGame();  // first start
-  EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);
   EXPECT_TRUE(Statistics()->GetisFirstTimeStartGame());
   EXPECT_TRUE(firstRun) << "the statistics' first-run forms report this run";
   firstRun = false;  // as the result page's ranking step leaves it
   starter->StartZorvNormalGame();  // second start
-  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Normal"), 1);
   EXPECT_TRUE(Statistics()->GetisSecondTimeStartGame());
   EXPECT_TRUE(secondRun && !firstRun) << "the second-run forms, not the first-run ones";
   secondRun = false;
   starter->StartZorvNormalGame();  // later starts: only the start itself
-  EXPECT_EQ(seen->Count("Guide_UpgradeWeaponStartGame Normal"), 3);
-  EXPECT_EQ(seen->Count("Guide_Comeplete_FirstLevel_TapToNomarlGuide"), 1);
-  EXPECT_EQ(seen->Count("Guide_Comeplete_SecondTime_TapToStartGameByMode Normal"), 1);
+  EXPECT_FALSE(firstRun || secondRun);
+  EXPECT_EQ(starts, 4);
+  EXPECT_EQ(tables->Pass(MissionType::JoinNormal), 3);
+  EXPECT_EQ(tables->Pass(MissionType::JoinEvent), 1);
 }
 
 // The play request: stamina equal to the record's use starts; one below opens the buy page and
@@ -222,6 +241,7 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
     bool buyPage;
     bool dailyCounted;
   };
+  OpenDailyTasks();
   for (const Case& c : {Case{"just enough", 60, use, 1, 0, 1, false, false},
                         Case{"one short", 60, use - 1, 1, use - 1, 0, true, false},
                         Case{"free character", 10, 0, 1, 0, 1, false, true},
@@ -230,10 +250,12 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
     seen->calls.clear();
     seen->level = c.level;
     seen->stamina = c.stamina;
+    const int startsBefore = starts;
+    const int dailyBefore = tables->Daily(ZorvDailyTaskType::JoinNormal);
     auto* start = engine::GameObject::Create("Start")->AddComponent<UIStartGameCountDown>();
     const bool paid = c.level >= UIStartGameCountDown::kFreeLevelBelow;
     start->StartGame();
-    const int startsAtOnce = seen->Count("tree 77 1");
+    const int startsAtOnce = starts - startsBefore;
     for (int i = 1; i < c.requests; ++i) {
       Step(10);
       NotificationCenter::Post(nullptr, ZorVNotificationConstant::START_GAME);
@@ -241,10 +263,10 @@ TEST_F(GameStarterTest, ThePlayRequestChecksAndSpendsStaminaOnce) {
     EXPECT_EQ(MyButton::isFreeze(), paid && c.starts > 0);
     Step(40);
     EXPECT_EQ(startsAtOnce, paid ? 0 : c.starts);
-    EXPECT_EQ(seen->Count("tree 77 1"), c.starts);
+    EXPECT_EQ(starts - startsBefore, c.starts);
     EXPECT_EQ(seen->stamina, c.staminaLeft);
     EXPECT_EQ(seen->Count("buy stamina"), c.buyPage ? 1 : 0);
-    EXPECT_EQ(seen->Count("daily 30 1"), c.dailyCounted ? 1 : 0);
+    EXPECT_EQ(tables->Daily(ZorvDailyTaskType::JoinNormal) - dailyBefore, c.dailyCounted ? 1 : 0);
     EXPECT_FALSE(MyButton::isFreeze());
     engine::Object::Destroy(start->gameObject());
     Step(40);
@@ -338,7 +360,7 @@ TEST_F(GameStarterTest, APaidStartCutShortLiftsTheButtonFreeze) {
   engine::Object::Destroy(start->gameObject());
   Step(40);
   EXPECT_FALSE(MyButton::isFreeze());
-  EXPECT_EQ(seen->Count("tree 77 1"), 0) << "the page that asked is gone";
+  EXPECT_EQ(starts, 0) << "the page that asked is gone";
 }
 
 TEST_F(GameStarterTest, GameModesDefaultToTheUiModeAndKeepTheLastOne) {

@@ -3,14 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvEventService.h"
-#include "core/services/ProgressReports.h"
-#include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -80,10 +77,6 @@ float RunNeighbours::AddZhanChangGemBuff() {
 int RunNeighbours::DefaultWeaponStartLevel() {
   const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   return weapon != nullptr ? weapon->startlevel : 1;
-}
-
-void RunNeighbours::AddPreloadLevel(std::string_view functionId, bool isTemp) {
-  Factory()->GetFunctionOpenService()->AddPreloadLevel(functionId, isTemp);
 }
 
 bool RunNeighbours::isSpecialEventTime() {
@@ -200,7 +193,6 @@ std::optional<int> RunNeighbours::EventStartGroupIndex(int eventId) {
   const std::optional<ZorvEventInfo> info = Events()->GetZorvEventInfoById(eventId);
   return info ? std::optional<int>(info->startGroupIndex) : std::nullopt;
 }
-bool RunNeighbours::CheckHaveNewEvent() { return Events()->CheckHaveNewEvent(); }
 int RunNeighbours::EventAttackLimit() {
   const std::optional<ZorvEventInfo> info = Events()->GetNewStartEventInfo();
   return info ? info->limit_atk : 0;
@@ -208,19 +200,6 @@ int RunNeighbours::EventAttackLimit() {
 
 // The home's dark-mode guide flag: nothing in the game sets it, so it stays off.
 bool RunNeighbours::NeedShowDarkModeGuide() { return false; }
-
-void RunNeighbours::FlurryStatisticsGame(std::string_view event, std::string_view detail) { ::FlurryStatisticsGame::ReportDetail(event, detail); }
-
-void RunNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian) {
-  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, tiaojian);
-}
-void RunNeighbours::CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian) {
-  ReportDailyTask(typeName, amount, tiaojian);
-}
-void RunNeighbours::AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum) {
-  ReportTaskTree(ruleType, rule, missionType, sum);
-}
-void RunNeighbours::AddBattlePassMissionJinDu(int missionType, int jindu) { ReportBattlePass(missionType, jindu); }
 
 bool RunNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = DefaultRole();

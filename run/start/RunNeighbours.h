@@ -3,13 +3,13 @@
 // beyond the run's own folders, adapted to their questions: the current character's level,
 // bonuses and special model with their answers without a character, the equipped weapon's
 // levels, an event's start group and attack limit read off its record, the running sums of the
-// save store, the progress reports by measure number, the tools, the buttons' freeze and the
-// heroine's camera. Two choices cross subsystems and are settled here: the revive-or-result
+// save store, the tools, the buttons' freeze and the heroine's camera. Two choices cross subsystems and are settled here: the revive-or-result
 // choice after a death stands aside while a battle HUD is up (`SetBattleHudRoutesDeaths`), and
 // the run's settlement stands aside while the scene's result page settles
-// (`SetResultPageSettles`); both hooks are filled by the composition root. The event run, the
-// level modes, the stamina, the scenes and the unlock functions' queued levels are asked of
-// their services.
+// (`SetResultPageSettles`); both hooks are filled by the composition root. The event run and its
+// new-event mark, the level modes, the stamina, the scenes, the unlock functions' queued levels,
+// the statistics events (`FlurryStatisticsGame`) and the progress reports
+// (core/services/ProgressReports.h) are asked of their services.
 //
 // Tests put in a fake with `Use` (null puts the base class back).
 //
@@ -38,16 +38,6 @@ class RunNeighbours {
   static constexpr int HUGEMONSTER = 0;
   static constexpr int FLYMONSTERANDFYZB = 1;
 
-  // The progress measures a run start advances.
-  static constexpr int kDailyJoinEvent = 5;     // ZorvDailyTaskType JoinEvent
-  static constexpr int kDailyJoinNormal = 30;   // ZorvDailyTaskType JoinNormal
-  static constexpr int kDailyLeftKillMonster = 8;   // ZorvDailyTaskType LeftKillMonster
-  static constexpr int kDailyRightKillMonster = 9;  // ZorvDailyTaskType RightKillMonster
-  static constexpr int kDailyAOEKillMonster = 10;   // ZorvDailyTaskType AOEKillMonster
-  static constexpr int kMissionJoinEvent = 52;  // MissionType JoinEvent
-  static constexpr int kMissionJoinNormal = 77; // MissionType JoinNormal
-  static constexpr int kRuleNone = 6;           // TaskSpecialRuleType None
-
   virtual ~RunNeighbours() = default;
 
   // Shared: the seam the callers use; Use puts in another (null: the base class again).
@@ -57,24 +47,12 @@ class RunNeighbours {
   // ---- live events ----
   // EventStartGroupIndex: the `startGroupIndex` of the event's record; none without a record.
   virtual std::optional<int> EventStartGroupIndex(int eventId);
-  virtual bool CheckHaveNewEvent();
 
-  // ---- the analytics facade ----
-  // FlurryStatisticsGame: one statistics event by its facade name, with its text argument.
-  virtual void FlurryStatisticsGame(std::string_view event, std::string_view detail = {});
   // Sum: adds `sum` to the int the save store keeps under `key` (0 when absent), stores the
   // total (flushed) and returns it. AddToSum does the same without the flush: the total goes to
   // disk with the save store's next flush (for sums that grow every few seconds of a run).
   virtual int Sum(std::string_view key, int sum);
   virtual int AddToSum(std::string_view key, int sum);
-
-  // ---- tasks, task tree, battle pass, daily tasks: the progress services' own reports ----
-  virtual void CheckChangeDailyTaskJindu(int type, int amount, std::string_view tiaojian);
-  virtual void AddTaskSchedule(int ruleType, std::string_view rule, int missionType, int sum);
-  virtual void AddBattlePassMissionJinDu(int missionType, int jindu);
-
-  // ---- unlocked functions ----
-  virtual void AddPreloadLevel(std::string_view functionId, bool isTemp);
 
   // ---- the chosen character ----
   // DefaultCharacterLevel: the current character's level (1 without one).
@@ -95,10 +73,6 @@ class RunNeighbours {
   virtual bool NeedShowDarkModeGuide();
   // StartUnlcokItem: the unlock-progress bars when the page holds none of its own: nothing runs.
   virtual void StartUnlcokItem() {}
-
-  // The daily measures of a run's end (ZorvDailyTaskType).
-  static constexpr int kDailyBestScore = 6;
-  static constexpr int kDailyCollectScore = 7;
 
   // ---- the battle HUD ----
   // ZorvRebirthPageShow: the HUD root on the revive-page request: guide levels and runs at the
@@ -169,9 +143,6 @@ class RunNeighbours {
   // EventAttackLimit: the attack limit of the event that started last (none: 0 or less).
   virtual int EventAttackLimit();
 
-  // ---- tasks, unlocks, events ----
-  // CheckChangeDailyTaskJindu by the measure's name: the daily measures of a run's end.
-  virtual void CheckChangeDailyTaskJindu(std::string_view typeName, int amount, std::string_view tiaojian);
   // isSpecialEventTime: the special event's checkpoint buffs are on (the gateway's answer).
   virtual bool isSpecialEventTime();
 

@@ -1,5 +1,6 @@
 #include "run/start/UIStartGameCountDown.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -7,6 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -44,9 +46,8 @@ void UIStartGameCountDown::StartGame() {
     engine::Log::Info("a play request while a paid start waits is left alone");
     return;
   }
-  RunNeighbours& neighbours = RunNeighbours::Shared();
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  neighbours.FlurryStatisticsGame(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal);
+  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});
   StaminaService* staminaService = factory->GetStaminaService();
   if (staminaService == nullptr) return;
   const int stamina = staminaService->GetCurrentCount();
@@ -62,10 +63,10 @@ void UIStartGameCountDown::StartGame() {
     NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
   }
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  if (!guides->IsGuideOccured(0)) neighbours.FlurryStatisticsGame(AnalyticsEvent::Guide_TapToPlay);
+  if (!guides->IsGuideOccured(0)) ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});
   if (guides->IsGuideOccured(20002)) factory->GetGameStatisticsService()->SetPlayTimesFromShowmSale(1);
   if (freePlay) {
-    neighbours.CheckChangeDailyTaskJindu(RunNeighbours::kDailyJoinNormal, 1, "0");
+    ReportDailyTask(ZorvDailyTaskType::JoinNormal, 1);
     GameStarter::SharedGameStarter()->StartZorvNormalGame();
     return;
   }

@@ -70,20 +70,7 @@ std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::Getuse
 
 bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }
 
-void AccountNeighbours::ResetAllMsg(std::string mailJson) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService()->ResetAllMsg(mailJson);
-}
-
-void AccountNeighbours::SetAllEventList(std::string eventJson) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetAllEventList(eventJson);
-}
-
-void AccountNeighbours::SetUserJoinedEvtResults(std::string resultsJson) {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->SetUserJoinedEvtResults(resultsJson);
-}
-
 void AccountNeighbours::DropEventService() { ZorvEventService::ClearsharedInstance(); }
-void AccountNeighbours::RefreshBattlePass() { Factory()->GetBattlePassService()->RefreshBattlePassServiceData(); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }
 

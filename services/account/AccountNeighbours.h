@@ -1,12 +1,11 @@
 // AccountNeighbours: what the game-server client and the launch log-in ask of the services
 // around them, adapted to the client's questions: the store channel's device (its id, game-centre account
-// and open id), the mail and event services, the skins, the newbie guide's index, the battle
-// pass, the task service, the swipe setting, the function unlocks and the analytics steps.
+// and open id), the event unlock, the skins, the newbie guide's index, the task service, the swipe setting, the function unlocks and the analytics steps.
 //
 // The base answers from the services that exist: the device id of this machine, the channel
 // bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
-// event service for the event data, the message and event services for the login reply's lists,
-// and the reward-reveal page. This channel build has no
+// event service for the event data, and the reward-reveal page. The login reply's lists and the
+// battle pass's refresh are handed to their services by the client itself. This channel build has no
 // game-centre account and nothing to drop or refresh; the analytics steps are kept in a short
 // list that tests read. Tests install
 // a fake with AccountNeighbours::Use and put back what they found.
@@ -47,15 +46,10 @@ class AccountNeighbours {
   // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
   // its event list.
   virtual bool IsUnlockEvent();
-  // The message and event services: the login reply's lists (JSON texts) handed to them.
-  virtual void ResetAllMsg(std::string mailJson);
-  virtual void SetAllEventList(std::string eventJson);
-  virtual void SetUserJoinedEvtResults(std::string resultsJson);
   // What a wipe and a restore reset around the save store (the skin cache and the guide index are
   // the callers' own): event service, battle pass, task service, and the swipe setting applied
   // again after a login.
   virtual void DropEventService();
-  virtual void RefreshBattlePass();
   // ApplySwipeSetting: the stored swipe distance handed to the touch input.
   virtual void ApplySwipeSetting();
   // ResetGuideAfterLogOut: the newbie guide's current index back to -1 and guide 1 marked as

@@ -12,7 +12,10 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/ZorvMessageService.h"
 #include "engine/json/Json.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/IZorvUserService.h"
@@ -197,11 +200,10 @@ void ZorvHttpClien::MergeAccount(const nlohmann::json& reply, const nlohmann::js
 
 void ZorvHttpClien::ApplyLists(const nlohmann::json& reply, bool isUnlockEvent) {
   server_replies::LoginLists lists = server_replies::ReadLists(reply, isUnlockEvent);
-  AccountNeighbours& around = AccountNeighbours::Get();
-  around.ResetAllMsg(std::move(lists.emails));
+  Factory()->GetZorvMessageService()->ResetAllMsg(std::move(lists.emails));
   if (!lists.allEvents) return;
-  around.SetAllEventList(std::move(*lists.allEvents));
-  around.SetUserJoinedEvtResults(std::move(*lists.joinedEvents));
+  Factory()->GetZorvEventService()->SetAllEventList(std::move(*lists.allEvents));
+  Factory()->GetZorvEventService()->SetUserJoinedEvtResults(std::move(*lists.joinedEvents));
 }
 
 void ZorvHttpClien::_GameSvInfoJson(const std::string& reply, ZorvUser user, Action onSuccess, Action onFail) {
@@ -684,9 +686,8 @@ bool ZorvHttpClien::FirstLoadGameSave() {
   if (thirdID1 && !thirdID1->empty()) user.SetThirdId(*thirdID1, false);
   // The pending password has done its work once it is in the credential store.
   Pass_Word.reset();
-  AccountNeighbours& around = AccountNeighbours::Get();
   ZorvServiceFactory::DestoryServiceFactory();
-  around.RefreshBattlePass();
+  Factory()->GetBattlePassService()->RefreshBattlePassServiceData();
   ServiceFactory::DestroyTaskService();
   ZorvUserInfoService* info = HttpClienUserInfo();
   info->CheckAndResetData();

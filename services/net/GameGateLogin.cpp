@@ -11,6 +11,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "engine/json/Json.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/IZorvUserService.h"
@@ -350,7 +351,6 @@ engine::Routine GameGate::DelayGotoHome(float sec) {
 }
 
 void GameGate::CFLogOut() {
-  AccountNeighbours& around = AccountNeighbours::Get();
   if (SkinOwnership* skins = SkinOwnership::Installed()) skins->DropCache();
   PlayerPrefs::DeleteAll();
   ZorvHttpClien::DropRestoreCopies();
@@ -359,7 +359,7 @@ void GameGate::CFLogOut() {
   PlayerPrefs::SetBool("FIRST_DELETE_ALL_KEY", true, true);
   ZorvServiceFactory::DestoryServiceFactory();
   ServiceFactory::DestroyTaskService();
-  around.RefreshBattlePass();
+  Factory()->GetBattlePassService()->RefreshBattlePassServiceData();
   UserInfo()->SetAudioEffectStatus(true);
   UserInfo()->SetBGMStatus(true);
   SDKGameCenter::sharedInstance()->SignOut();

@@ -6,7 +6,9 @@
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvCharacterService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -195,7 +197,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (heroine != nullptr) {
     heroine->Init();
     // Her model: put together from her outfit's parts under her model node.
-    compounder->ChangeCharacter(OutfitNeighbours::Shared().DefaultCharacterId(), heroine->avatarMount(), false);
+    compounder->ChangeCharacter(Factory()->GetZorvPlayerService()->GetDefaultCharacterID(), heroine->avatarMount(), false);
   } else {
     engine::Log::Error("==== the run scene's carrier holds no heroine \"Player\" ====");
   }

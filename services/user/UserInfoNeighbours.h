@@ -1,14 +1,13 @@
 // UserInfoNeighbours: what the user info service asks of the services around it: analytics, the
-// progress counters (daily tasks, task tree, battle pass, the task service's KPI), the sound of a
-// gem, the cloud upload after every balance change, the sign-in keys, the stamina table, the
-// home scene's player holder, the monthly card's bonuses, the default character's event tickets
-// and the platform sign-in flag.
+// task service's KPI, the sound of a gem, the cloud upload after every balance change, the
+// sign-in keys, the stamina table, the home scene's player holder, the monthly card's bonuses,
+// the default character's event tickets and the platform sign-in flag. The daily tasks, the task
+// tree and the battle pass are reported to straight (core/services/ProgressReports.h).
 //
-// The service reaches them only through this seam. The base class answers from what exists (the
-// task service, the audio service, the configuration tables, the game-server client's cloud
-// upload) and, for the services still to
-// come, as a game without them would: no analytics, no progress, no home player
-// holder, no monthly card, no bonus tickets, not signed in elsewhere. Tests install a recording
+// The base class answers from what exists (the task service, the audio service, the
+// configuration tables, the game-server client's cloud upload) and, for the rest, as a game
+// without them would: no home player holder, no monthly card, no bonus tickets, not signed in
+// elsewhere. Tests install a recording
 // fake with ZorvUserInfoServiceImpl::SetNeighbours.
 //
 // Example:
@@ -24,7 +23,6 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
-#include "core/services/ProgressReports.h"
 
 class UserInfoNeighbours {
  public:
@@ -32,13 +30,7 @@ class UserInfoNeighbours {
 
   // Analytics: one statistics event with its value.
   virtual void LogStatisticsEvent(std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }
-  // Progress: a daily-task measure (with its condition text), a task-tree schedule (rule "None",
-  // content "-1") and a battle-pass measure, each by its measure name; the task service's KPI.
-  virtual void AddDailyTaskProgress(std::string_view measure, int amount, std::string_view condition) {
-    ReportDailyTask(measure, amount, condition);
-  }
-  virtual void AddTaskSchedule(std::string_view measure, int amount) { ReportTaskTree(measure, amount); }
-  virtual void AddBattlePassMissionJinDu(std::string_view measure, int amount) { ReportBattlePass(measure, amount); }
+  // OnKPIChanged: the task service's KPI.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // PlaySound: a sound effect by name (the audio service).
   virtual void PlaySound(std::string_view name, float volume);

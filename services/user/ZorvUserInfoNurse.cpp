@@ -6,6 +6,7 @@
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "services/time/TimeService.h"
@@ -18,6 +19,13 @@ namespace {
 
 GameStatisticsService& UserInfoNurseStatistics() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 
+// ReportNurseChestsGained: a gain of nurse chests, bought or won, advances the same progress.
+void ReportNurseChestsGained(int count) {
+  if (count <= 0) return;
+  ReportDailyTask(ZorvDailyTaskType::CollectHushiBox, count);
+  ReportMission(MissionType::GetHushiBox, count);
+}
+
 }  // namespace
 
 int ZorvUserInfoServiceImpl::GetNurseEventSpecilKeyCount(std::string_view Key) { return PlayerPrefs::GetInt(Key, 0); }
@@ -27,23 +35,13 @@ void ZorvUserInfoServiceImpl::AddNurseEventSpecilKeyCount(std::string_view Key, 
 }
 
 void ZorvUserInfoServiceImpl::AddNurseChestCount(int count) {
-  if (count > 0) {
-    UserInfoNeighbours& around = Neighbours();
-    around.AddDailyTaskProgress("CollectHushiBox", count, "0");
-    around.AddTaskSchedule("GetHushiBox", count);
-    around.AddBattlePassMissionJinDu("GetHushiBox", count);
-  }
+  ReportNurseChestsGained(count);
   AddNurseEventSpecilKeyCount(NURSE_CHEST_COUNTS, count);
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::HOME_PAGE_REFRESH_HUSHI_CHESTCOUNT);
 }
 
 void ZorvUserInfoServiceImpl::AddNurseSaleChestCount(int Count) {
-  if (Count > 0) {
-    UserInfoNeighbours& around = Neighbours();
-    around.AddDailyTaskProgress("CollectHushiBox", Count, "0");
-    around.AddTaskSchedule("GetHushiBox", Count);
-    around.AddBattlePassMissionJinDu("GetHushiBox", Count);
-  }
+  ReportNurseChestsGained(Count);
   AddNurseEventSpecilKeyCount(NURSE_SALE_CHEST_COUNTS, Count);
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::HOME_PAGE_REFRESH_HUSHI_CHESTCOUNT);
 }

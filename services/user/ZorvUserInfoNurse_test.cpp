@@ -13,20 +13,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "services/user/UserInfoNeighbours.h"
+#include "testing/ProgressTables.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
 
 using Quillon::PlayerPrefs;
 
-struct NurseProgress : UserInfoNeighbours {
-  std::vector<std::string> progress;
-  void AddDailyTaskProgress(std::string_view measure, int amount, std::string_view) override {
-    progress.push_back(std::string(measure) + " " + std::to_string(amount));
-  }
-  void AddTaskSchedule(std::string_view measure, int amount) override {
-    progress.push_back(std::string(measure) + " " + std::to_string(amount));
-  }
+struct NoUpload : UserInfoNeighbours {
   void SaveUserData(bool, bool) override {}
 };
 
@@ -40,26 +34,25 @@ class RefreshCounter : public engine::ComponentOf<RefreshCounter> {
 class NurseCountersTest : public ServerClientFixture {
  protected:
   NurseCountersTest() {
-    auto around = std::make_unique<NurseProgress>();
-    progress = around.get();
-    ZorvUserInfoServiceImpl::SetNeighbours(std::move(around));
+    ZorvUserInfoServiceImpl::SetNeighbours(std::make_unique<NoUpload>());
     counter = engine::GameObject::Create("home")->AddComponent<RefreshCounter>();
     NotificationCenter::DefaultCenter()->AddObserver(counter, NotificationConstant::HOME_PAGE_REFRESH_HUSHI_CHESTCOUNT);
   }
   ~NurseCountersTest() override { ZorvUserInfoServiceImpl::SetNeighbours(nullptr); }
-  NurseProgress* progress = nullptr;
   RefreshCounter* counter = nullptr;
   ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
 };
 
 TEST_F(NurseCountersTest, ChestsAdvanceProgressOnlyWhenGainedAndAlwaysTellTheHomePage) {
+  ProgressTables progress({{MissionType::GetHushiBox, ZorvDailyTaskType::CollectHushiBox}});
   user->AddNurseChestCount(3);
   user->AddNurseChestCount(-1);
   user->AddNurseSaleChestCount(2);
   EXPECT_EQ(user->GetNurseChestCount(), 2);
   EXPECT_EQ(user->GetNurseSaleChestCount(), 2);
-  EXPECT_EQ(progress->progress,
-            (std::vector<std::string>{"CollectHushiBox 3", "GetHushiBox 3", "CollectHushiBox 2", "GetHushiBox 2"}));
+  EXPECT_EQ(progress.Daily(ZorvDailyTaskType::CollectHushiBox), 5);
+  EXPECT_EQ(progress.Tree(MissionType::GetHushiBox), 5);
+  EXPECT_EQ(progress.Pass(MissionType::GetHushiBox), 5);
   EXPECT_EQ(counter->refreshes, 3) << "a loss posts the refresh too";
 }
 

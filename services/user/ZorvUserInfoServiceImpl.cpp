@@ -9,6 +9,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/PushNotificationService.h"
@@ -163,14 +164,12 @@ void ZorvUserInfoServiceImpl::AddCoinCount(int delta) {
   PlayerPrefs::SetInt(TOTAL_COIN_KEY(), GetCoinCount() + delta, true);
   if (delta >= 1) {
     around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Get, delta);
-    around.AddDailyTaskProgress("CollectCoin", delta, "0");
-    around.AddTaskSchedule("GetCoin", delta);
-    around.AddBattlePassMissionJinDu("GetCoin", delta);
+    ReportDailyTask(ZorvDailyTaskType::CollectCoin, delta);
+    ReportMission(MissionType::GetCoin, delta);
     AddToTotal(USER_TOTAL_GETCOIN, delta);
   } else {
     around.LogStatisticsEvent(AnalyticsEvent::Coin_Total_Use, -delta);
-    around.AddTaskSchedule("CostCoin", -delta);
-    around.AddBattlePassMissionJinDu("CostCoin", -delta);
+    ReportMission(MissionType::CostCoin, -delta);
     AddToTotal(USER_TOTAL_COSTCOIN, -delta);
   }
   around.SaveUserData(false, false);
@@ -184,16 +183,14 @@ void ZorvUserInfoServiceImpl::AddDiamondCount(int delta, bool isPlayAudio) {
   if (delta <= 0) {
     around.LogStatisticsEvent(AnalyticsEvent::Diamond_Total_USE, delta);
     around.OnKPIChanged(ITaskService::TARGET_TYPE_USE_DIAMOND, -delta);
-    around.AddTaskSchedule("CostDiamond", -delta);
-    around.AddBattlePassMissionJinDu("CostDiamond", -delta);
+    ReportMission(MissionType::CostDiamond, -delta);
     AddToTotal(USER_TOTAL_GEM_COST, -delta);
   } else {
     around.LogStatisticsEvent(AnalyticsEvent::Diamond_Total_Get, delta);
     if (isPlayAudio) around.PlaySound(kGemSound, 1.0f);
     AddToTotal(USER_TOTAL_GEM_GET, delta);
-    around.AddDailyTaskProgress("CollectDiamond", delta, "0");
-    around.AddTaskSchedule("GetDiamond", delta);
-    around.AddBattlePassMissionJinDu("GetDiamond", delta);
+    ReportDailyTask(ZorvDailyTaskType::CollectDiamond, delta);
+    ReportMission(MissionType::GetDiamond, delta);
   }
   around.SaveUserData(false, false);
 }
@@ -207,9 +204,8 @@ void ZorvUserInfoServiceImpl::AddYuRenCoinCount(int delta, bool isPlayAudio) {
   UserInfoNeighbours& around = Neighbours();
   PlayerPrefs::SetInt(GMKeys::K_TOT_YR_C(), PlayerPrefs::GetInt(GMKeys::K_TOT_YR_C(), 0) + delta, true);
   if (delta >= 1) {
-    around.AddDailyTaskProgress("CollectYuRenBi", delta, "0");
-    around.AddTaskSchedule("GetYuRenCoin", delta);
-    around.AddBattlePassMissionJinDu("GetYuRenCoin", delta);
+    ReportDailyTask(ZorvDailyTaskType::CollectYuRenBi, delta);
+    ReportMission(MissionType::GetYuRenCoin, delta);
   }
   if (isPlayAudio) around.PlaySound(kGemSound, 1.0f);
   around.SaveUserData(false, false);

@@ -16,6 +16,7 @@
 #include "engine/scene/Message.h"
 #include "services/user/Trie.h"
 #include "services/user/UserInfoNeighbours.h"
+#include "testing/ProgressTables.h"
 #include "testing/ServerClientFixture.h"
 
 namespace {
@@ -29,15 +30,6 @@ struct Recording : UserInfoNeighbours {
   bool home = false;
   void LogStatisticsEvent(std::string_view name, int value) override {
     reports.push_back("event " + std::string(name) + " " + std::to_string(value));
-  }
-  void AddDailyTaskProgress(std::string_view measure, int amount, std::string_view condition) override {
-    reports.push_back("daily " + std::string(measure) + " " + std::to_string(amount) + " " + std::string(condition));
-  }
-  void AddTaskSchedule(std::string_view measure, int amount) override {
-    reports.push_back("tree " + std::string(measure) + " " + std::to_string(amount));
-  }
-  void AddBattlePassMissionJinDu(std::string_view measure, int amount) override {
-    reports.push_back("pass " + std::string(measure) + " " + std::to_string(amount));
   }
   void OnKPIChanged(std::string_view target, int amount) override {
     reports.push_back("kpi " + std::string(target) + " " + std::to_string(amount));
@@ -70,6 +62,8 @@ class UserInfoTest : public ServerClientFixture {
 
 TEST_F(UserInfoTest, CoinsHaveNoFloorAndEveryChangeReachesTheUploadOnce) {
   ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+  // What the gains and the spends advance, on the game's own progress services.
+  ProgressTables progress({{MissionType::GetCoin, ZorvDailyTaskType::CollectCoin}, {MissionType::CostCoin, ZorvDailyTaskType::CollectDiamond}});
   EXPECT_EQ(user->GetCoinCount(), 0);
   EXPECT_TRUE(PlayerPrefs::HasKey(GMKeys::K_TOT_COIN())) << "created when missing";
   user->AddCoinCount(30);
@@ -78,9 +72,13 @@ TEST_F(UserInfoTest, CoinsHaveNoFloorAndEveryChangeReachesTheUploadOnce) {
   EXPECT_EQ(user->GetUserTotalGetCoin(), 30);
   EXPECT_EQ(user->GetUserTotalCostCoin(), 50);
   EXPECT_EQ(around->uploads, 2);
-  EXPECT_EQ(around->reports, (Lines{"event Coin_Total_Get 30", "daily CollectCoin 30 0", "tree GetCoin 30",
-                                    "pass GetCoin 30", "event Coin_Total_Use 50", "tree CostCoin 50",
-                                    "pass CostCoin 50"}));
+  EXPECT_EQ(around->reports, (Lines{"event Coin_Total_Get 30", "event Coin_Total_Use 50"}));
+  EXPECT_EQ(progress.Daily(ZorvDailyTaskType::CollectCoin), 30);
+  for (MissionType measure : {MissionType::GetCoin, MissionType::CostCoin}) {
+    const int amount = measure == MissionType::GetCoin ? 30 : 50;
+    EXPECT_EQ(progress.Tree(measure), amount) << MissionTypeName(measure);
+    EXPECT_EQ(progress.Pass(measure), amount) << MissionTypeName(measure);
+  }
   around->reports.clear();
   user->AddCoinCount(0);
   EXPECT_EQ(around->reports.front(), "event Coin_Total_Use 0") << "0 counts as a spend";

@@ -1,6 +1,8 @@
 #include "visuals/model/CharacterPlacement.h"
 
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvCharacterService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
@@ -14,7 +16,7 @@ namespace {
 
 // ShowDefaultOn: the default character on `owner`'s model node, through the model compounder.
 void ShowDefaultOn(const engine::Component& owner) {
-  ZorvSingleModel::ShowCharacterModel(ZorvSingleModel::NodeAt(owner.transform(), {3, 0}), OutfitNeighbours::Shared().DefaultCharacterId(),
+  ZorvSingleModel::ShowCharacterModel(ZorvSingleModel::NodeAt(owner.transform(), {3, 0}), Factory()->GetZorvPlayerService()->GetDefaultCharacterID(),
                                       false, false);
 }
 

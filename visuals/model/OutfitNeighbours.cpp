@@ -47,8 +47,6 @@ std::optional<PartRecord> OutfitNeighbours::Part(std::string_view partId) {
   return PartRecord{part->isOwn, part->isTry};
 }
 
-int OutfitNeighbours::DefaultCharacterId() { return Factory()->GetZorvPlayerService()->GetDefaultCharacterID(); }
-
 std::vector<std::string> OutfitNeighbours::DefaultParts() {
   std::vector<std::string> ids;
   for (const EquipmentPart* part : Outfits()->GetDefaultEquipmentParts()) {
@@ -91,9 +89,6 @@ RoleBuffs& OutfitNeighbours::CurrentRole() {
   return role != nullptr ? static_cast<RoleBuffs&>(*role) : role_;
 }
 
-bool OutfitNeighbours::IsTryTimeOver(std::string_view itemId) {
-  return Factory()->GetGameStatisticsService()->isEndTryClothTime(std::string(itemId));
-}
 
 void OutfitNeighbours::ClearPartTrial(std::string_view partId) { Outfits()->SetEquipmentPartToTry(false, partId, 0); }
 

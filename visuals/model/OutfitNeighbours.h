@@ -1,6 +1,6 @@
 // OutfitNeighbours: what the model compounder asks of the outfit, weapon, role and skin
 // services: records of parts, hair and weapons, the player's default outfit, trials and the
-// current role's bonuses. Parts, hair, skins, weapons, the role and trial ends come from their
+// current role's bonuses (the default character's id is asked of the player service). Parts, hair, skins, weapons, the role and trial ends come from their
 // services; a weapon the weapon service does not know is none. A test puts in its own with Use.
 //
 // Example:
@@ -64,7 +64,6 @@ class OutfitNeighbours {
   virtual std::optional<PartRecord> Part(std::string_view partId);
   virtual std::optional<WeaponRecord> Weapon(int weaponId);
   // ---- the player's outfit ----
-  virtual int DefaultCharacterId();
   virtual std::vector<std::string> DefaultParts();
   virtual std::string DefaultPart(int slot);
   virtual void SetDefaultPart(int characterId, int slot, std::string_view partId);
@@ -79,8 +78,7 @@ class OutfitNeighbours {
   virtual void SetDefaultWeapon(int weaponId);
   virtual std::optional<WeaponRecord> HighestOwnedWeapon();
   virtual RoleBuffs& CurrentRole();
-  // ---- trials ----
-  virtual bool IsTryTimeOver(std::string_view itemId);
+  // ---- trials (whether one has ended is asked of the statistics store) ----
   virtual void ClearPartTrial(std::string_view partId);
   virtual void ClearHairTrial(std::string_view hairId);
   virtual void ClearWeaponTrial(int weaponId);

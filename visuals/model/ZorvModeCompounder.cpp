@@ -7,6 +7,9 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "core/services/ZorvCharacterService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
@@ -22,6 +25,11 @@
 #include "visuals/model/ZorvSingleModel.h"
 
 namespace {
+
+// CompounderTrialIsOver: the trial of that item has ended (or never began).
+bool CompounderTrialIsOver(std::string_view itemId) {
+  return Factory()->GetGameStatisticsService()->isEndTryClothTime(std::string(itemId));
+}
 
 constexpr int kHairSlot = 4;
 constexpr int kFaceChild = 5;
@@ -124,14 +132,14 @@ void ZorvModeCompounder::ChangeTargetEquiptPart(engine::GameObject* roleMod, int
   if (!_isfromPlayInfo && outfits.IsGuideOccured(0)) {
     if (IsHairId(equipmentId)) {
       const auto hair = outfits.HairByModelName("c" + TwoDigits(characterId) + "_" + WithoutHairSlot(equipmentId));
-      if (hair && outfits.IsTryTimeOver(hair->hairId) && hair->onTrial) {
+      if (hair && CompounderTrialIsOver(hair->hairId) && hair->onTrial) {
         outfits.ClearHairTrial(hair->hairId);
         outfits.SetRoleHair("h00_0");
         equipmentId = "h00_4";
       }
     } else if (IsPartId(equipmentId)) {
       const auto part = outfits.Part(equipmentId);
-      if (part && part->onTrial && outfits.IsTryTimeOver(equipmentId)) {
+      if (part && part->onTrial && CompounderTrialIsOver(equipmentId)) {
         outfits.ClearPartTrial(equipmentId);
         outfits.SetDefaultPart(characterId, partIndex, "e00_" + std::to_string(partIndex));
         equipmentId = outfits.DefaultPart(partIndex);
@@ -330,7 +338,7 @@ void ZorvModeCompounder::CheckTryTimeUP() {
   for (char& c : id) {
     if (c == 'w') c = 'W';
   }
-  if (!outfits.IsTryTimeOver(id)) return;
+  if (!CompounderTrialIsOver(id)) return;
   if (!weapon->own || weapon->onTrial) {
     if (const auto best = outfits.HighestOwnedWeapon()) outfits.SetDefaultWeapon(best->id);
     RestWeaponGetFunc(*weapon);
@@ -410,7 +418,7 @@ void ZorvModeCompounder::ChangeCharacter(int chanaracterId, engine::Transform* n
 void ZorvModeCompounder::RefreshHomePlayer() {
   ShowPlayer();
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
-  const int character = outfits.DefaultCharacterId();
+  const int character = Factory()->GetZorvPlayerService()->GetDefaultCharacterID();
   engine::GameObject* holder = Holder();
   engine::Transform* node = ChildAt(ChildAt(holder != nullptr ? holder->transform() : nullptr, kCompounderAnchorChild), 0);
   if (character != lastCharacterId) {

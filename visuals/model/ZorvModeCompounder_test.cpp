@@ -26,10 +26,11 @@
 
 namespace {
 
-// An outfit where the test says what is owned, on trial and expired.
+// An outfit where the test says what is owned and on trial (a trial's end is the statistics
+// store's: one with no end stored is over).
 class TestOutfits : public OutfitNeighbours {
  public:
-  std::set<std::string> notOwned, onTrial, expired, unknownParts;
+  std::set<std::string> notOwned, onTrial, unknownParts;
   std::vector<std::string> parts = {"e21_0", "e21_1", "e21_2", "e21_3"};
   bool guideDone = true;
   std::optional<PartRecord> Part(std::string_view id) override {
@@ -39,7 +40,6 @@ class TestOutfits : public OutfitNeighbours {
   std::vector<std::string> DefaultParts() override { return parts; }
   std::string DefaultPart(int slot) override { return parts[static_cast<std::size_t>(slot)]; }
   void SetDefaultPart(int, int slot, std::string_view id) override { parts[static_cast<std::size_t>(slot)] = std::string(id); }
-  bool IsTryTimeOver(std::string_view id) override { return expired.contains(std::string(id)); }
   bool IsGuideOccured(int) override { return guideDone; }
 };
 
@@ -176,8 +176,7 @@ TEST_F(CompounderTest, TryOnTintsAndExpiredTrialsFallBackToTheDefaultSet) {
   compounder->ChangeTargetEquiptPart(model, 0, 2, "e00_2", true, true);  // the default set: grey on a try-on
   EXPECT_EQ(Slot(2)->material()->color().ToColor32(), ZorvModeCompounder::kGrey);
 
-  outfits->onTrial.insert("e21_3");
-  outfits->expired.insert("e21_3");
+  outfits->onTrial.insert("e21_3");  // its trial has no end stored: over
   compounder->ChangeTargetEquiptPart(model, 0, 3, "e21_3", true, false);  // another's outfit: left on
   EXPECT_EQ(Wears(3), "c00_e21_3");
   compounder->ChangeTargetEquiptPart(model, 0, 3, "e21_3", false, false);

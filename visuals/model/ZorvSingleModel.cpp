@@ -8,6 +8,8 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvCharacterService.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -118,7 +120,7 @@ void ZorvSingleModel::ShowModel(engine::Transform* node, int characterId, bool i
 }
 
 void ZorvSingleModel::ShowModelDefault(engine::Transform* node, bool isUI) {
-  ShowModel(node, OutfitNeighbours::Shared().DefaultCharacterId(), isUI);
+  ShowModel(node, Factory()->GetZorvPlayerService()->GetDefaultCharacterID(), isUI);
 }
 
 void ZorvSingleModel::ShowModelDefault(bool isUI) {
@@ -129,7 +131,7 @@ void ZorvSingleModel::ShowModelDefault(bool isUI) {
 void ZorvSingleModel::ChangePart(int characterId, std::string_view equipmentId) { ShowModel(characterId, equipmentId); }
 
 void ZorvSingleModel::ChangePart(std::string_view equipmentId) {
-  ShowModel(OutfitNeighbours::Shared().DefaultCharacterId(), equipmentId);
+  ShowModel(Factory()->GetZorvPlayerService()->GetDefaultCharacterID(), equipmentId);
 }
 
 void ZorvSingleModel::CollectParts(int characterId, std::string_view partId, std::string& hairModelName) {

@@ -18,6 +18,7 @@
 #include "core/services/IZorvUserService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/Store.h"
+#include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -312,7 +313,7 @@ bool WeaponUiController::NeedJumpToGetWay(const WeaponGetWay& way, std::string_v
       CanJump = GameGate::sharedInstance()->isUnlockHuodong();
     } else if (shop == "SummerShop") {
       aName = ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP;
-      CanJump = around.GetIsUnlockSummerShop();
+      CanJump = Factory()->GetSummerService()->GetIsUnlockSummerShop();
     } else if (shop == "HalloweenShop" || shop == "ChrismarsShop") {
       aName = ZorVNotificationConstant::ZORV_HOME_SHOW_HUODONGSHOP;
       CanJump = MarketShopOpen();

@@ -5,6 +5,7 @@
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/SummerService.h"
 #include "core/services/ZorvSignInService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -244,7 +245,8 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
       icon = "JokerJie";
     } else if (way.costtype == "SummerShop") {
       icon = "KeAiDuo";
-      closed = around.SummerCanBuySaleAndWatchAD() ? around.SummerNeedHideEntrance() : true;
+      SummerService* summer = Factory()->GetSummerService();
+      closed = summer->CanBuySaleAndWatchAD() ? summer->NeedHideEntrance() : true;
     } else if (way.costtype == "HalloweenShop" || way.costtype == "ChrismarsShop") {
       icon = way.costtype == "HalloweenShop" ? "Halloween" : "XueRen";
       closed = around.HolidayCanBuySaleAndWatchAD() ? around.HolidayNeedHideEntrance() : true;

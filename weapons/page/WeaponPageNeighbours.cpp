@@ -120,12 +120,3 @@ void WeaponPageNeighbours::CheckCanSendGradePopups() {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->CheckCanSendGradePopups();
 }
 
-bool WeaponPageNeighbours::SummerCanBuySaleAndWatchAD() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->CanBuySaleAndWatchAD();
-}
-bool WeaponPageNeighbours::SummerNeedHideEntrance() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->NeedHideEntrance();
-}
-bool WeaponPageNeighbours::GetIsUnlockSummerShop() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService()->GetIsUnlockSummerShop();
-}

@@ -1,13 +1,14 @@
 // WeaponPageNeighbours: what the weapon page asks of the folders around it, adapted to its
 // questions: the screen class and the payment switch (the gateway), the footer's
 // selected button, the hand's animation set, the statistics events, the level modes' progress,
-// the themed shops' "can sell" answers, the trial-day runs of the sign-in service, the localized
-// price of a weapon sale, the popup hub's toast, the jump places' locks, and the page's own
-// actions (the offers and banners, trial end) that come with their own change.
+// the trial-day runs of the sign-in service, the localized
+// price of a weapon sale, the popup hub's toast, the dark mode's lock, and the page's own
+// actions (the offers and banners, trial end) that come with their own change. The summer shop's
+// answers are asked of its service.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
-// completed, shops closed, no trial days, and actions that only log a line.
+// completed, no trial days, and actions that only log a line.
 // Tests install a recording fake with `Use` and put back what they found.
 //
 // Example:
@@ -49,9 +50,6 @@ class WeaponPageNeighbours {
   virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);
   // LogEvent: one statistics event with its values, fire and forget.
   virtual void LogEvent(std::string_view name, std::vector<std::string> values) { FlurryStatisticsGame::Report(name, values); }
-  // Summer shop and holiday market: whether it can still sell, and whether its entrance hides.
-  virtual bool SummerCanBuySaleAndWatchAD();
-  virtual bool SummerNeedHideEntrance();
   virtual bool HolidayCanBuySaleAndWatchAD();
   virtual bool HolidayNeedHideEntrance();
   // GetUserHaveVipCard: the user holds the monthly card.
@@ -64,7 +62,6 @@ class WeaponPageNeighbours {
   virtual void ShowSimplePopup(const std::string& text);
   // The places a weapon's get-way jumps to: whether the summer shop and the dark mode (the
   // level-mode progress) are open.
-  virtual bool GetIsUnlockSummerShop();
   virtual bool isUnlockDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode(); }
   // LogAttributionEvent: the attribution sink's event under `token`.
   virtual void LogAttributionEvent(std::string_view token);
