@@ -25,6 +25,21 @@ namespace {
 
 class FirstBattleTest : public engine::EngineTest {};
 
+// ExpectTheTreadGuidePlayed: the tread guide's talk, swipe and talk answered in order, with control
+// taken meanwhile, and its three guides marked occurred.
+void ExpectTheTreadGuidePlayed(const FirstBattleSummary& run) {
+  const std::string told = FirstBattle::Describe(run);
+  const std::pair<int, std::string> steps[] = {{16, "CONVERSATION_CLICK"}, {17, "RightSlice"}, {18, "CONVERSATION_CLICK"}};
+  ASSERT_EQ(run.answered.size(), std::size(steps)) << told;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(run.answered[i].guide, steps[i].first) << told;
+    EXPECT_EQ(run.answered[i].input, steps[i].second) << told;
+  }
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  for (int tread : {16, 17, 18}) EXPECT_TRUE(guides->IsGuideOccured(tread)) << tread << ": " << told;
+  EXPECT_TRUE(run.controlTaken) << told;
+}
+
 TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsResult) {
   ASSERT_FALSE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0))
       << "the save is a fresh player's";
@@ -144,15 +159,42 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAn
   });
   weapon->level = keptLevel;
   ASSERT_TRUE(run);
-  const std::string told = FirstBattle::Describe(*run);
-  const std::pair<int, std::string> steps[] = {{16, "CONVERSATION_CLICK"}, {17, "RightSlice"}, {18, "CONVERSATION_CLICK"}};
-  ASSERT_EQ(run->answered.size(), std::size(steps)) << told;
-  for (std::size_t i = 0; i < std::size(steps); ++i) {
-    EXPECT_EQ(run->answered[i].guide, steps[i].first) << told;
-    EXPECT_EQ(run->answered[i].input, steps[i].second) << told;
-  }
-  for (int tread : {16, 17, 18}) EXPECT_TRUE(guides->IsGuideOccured(tread)) << tread << ": " << told;
-  EXPECT_TRUE(run->controlTaken) << told;
+  ExpectTheTreadGuidePlayed(*run);
+}
+
+// The tread guide's level where the level map lays it: a returning player's run goes on from where
+// the level manager stood after an earlier run (big group 3's one-group small group); its first
+// level passes a save point on each road, the step into big group 4 comes at the third save-point
+// level and is the guide level, and she reaches it a save point later and treads through its guide.
+TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGuideThrough) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  INewbieGuideService* guides = factory->GetNewbieGuideService();
+  for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
+  guides->SetGuideIndex(-1);
+  Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
+  ASSERT_NE(weapon, nullptr);
+  const int keptLevel = weapon->level;
+  weapon->level = 4;
+  factory->GetGameStatisticsService()->SetMaxTravel(4);
+  auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+  ASSERT_NE(levels, nullptr);
+  // Big group 3's second small group holds one group ("g_city_b"), so its level's end changes big
+  // group; the run's first level is one of that group, as a queued level continues from there.
+  levels->firstLevelLoad = true;
+  levels->bigGroupIdx = 3;
+  levels->currentLevelGroupRandomIdx = 1;
+  levels->levelGroupIdx = 0;
+  engine::testing::PlayFirstLevel("lv_city_3");
+  // The monsters and hazards of the levels around it are not under test: she gets past them all.
+  factory->ZiDongPao = true;
+  const std::optional<FirstBattleSummary> run = FirstBattle::Play(60.0f, [&] {
+    if (Player* heroine = Player::sharedPlayer()) heroine->InvincibleStart(3600.0f, false);
+  });
+  factory->ZiDongPao = false;
+  weapon->level = keptLevel;
+  ASSERT_TRUE(run);
+  ExpectTheTreadGuidePlayed(*run);
+  EXPECT_TRUE(run->alive) << FirstBattle::Describe(*run);
 }
 
 }  // namespace
