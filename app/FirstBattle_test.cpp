@@ -23,7 +23,30 @@
 
 namespace {
 
-class FirstBattleTest : public engine::EngineTest {};
+class FirstBattleTest : public engine::EngineTest {
+ protected:
+  ~FirstBattleTest() override {
+    if (treadWeapon_ != nullptr) treadWeapon_->level = keptWeaponLevel_;
+  }
+  // DueForTheTreadGuide: a player past the first battle and the wall climb, no guide under way,
+  // whose weapon and best travel have reached level 4 (the weapon's level is put back at the end).
+  bool DueForTheTreadGuide() {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    INewbieGuideService* guides = factory->GetNewbieGuideService();
+    for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
+    guides->SetGuideIndex(-1);
+    treadWeapon_ = factory->GetWeaponService()->GetDefaultWeapon();
+    if (treadWeapon_ == nullptr) return false;
+    keptWeaponLevel_ = treadWeapon_->level;
+    treadWeapon_->level = 4;
+    factory->GetGameStatisticsService()->SetMaxTravel(4);
+    return true;
+  }
+
+ private:
+  Weapon* treadWeapon_ = nullptr;
+  int keptWeaponLevel_ = 0;
+};
 
 // ExpectTheTreadGuidePlayed: the tread guide's talk, swipe and talk answered in order, with control
 // taken meanwhile, and its three guides marked occurred.
@@ -116,14 +139,7 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
 // group; its volumes act where she stands at the second.
 TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAndItsGuidePlaysThere) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  INewbieGuideService* guides = factory->GetNewbieGuideService();
-  for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
-  guides->SetGuideIndex(-1);
-  Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
-  ASSERT_NE(weapon, nullptr);
-  const int keptLevel = weapon->level;
-  weapon->level = 4;
-  factory->GetGameStatisticsService()->SetMaxTravel(4);
+  ASSERT_TRUE(DueForTheTreadGuide());
   auto tallies = [] {
     Player* heroine = Player::sharedPlayer();
     return heroine != nullptr && heroine->ingamedatamanager ? heroine->ingamedatamanager->temporarySavePointDataManager.Get()
@@ -157,7 +173,6 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAn
   const std::optional<FirstBattleSummary> run = FirstBattle::Play(25.0f, [&] {
     if (TemporarySavePointDataManager* saved = tallies()) saved->LiftDifficultLevel();
   });
-  weapon->level = keptLevel;
   ASSERT_TRUE(run);
   ExpectTheTreadGuidePlayed(*run);
 }
@@ -168,14 +183,7 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAn
 // level and is the guide level, and she reaches it a save point later and treads through its guide.
 TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGuideThrough) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  INewbieGuideService* guides = factory->GetNewbieGuideService();
-  for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
-  guides->SetGuideIndex(-1);
-  Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
-  ASSERT_NE(weapon, nullptr);
-  const int keptLevel = weapon->level;
-  weapon->level = 4;
-  factory->GetGameStatisticsService()->SetMaxTravel(4);
+  ASSERT_TRUE(DueForTheTreadGuide());
   auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
   ASSERT_NE(levels, nullptr);
   // Big group 3's second small group holds one group ("g_city_b"), so its level's end changes big
@@ -191,7 +199,6 @@ TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGui
     if (Player* heroine = Player::sharedPlayer()) heroine->InvincibleStart(3600.0f, false);
   });
   factory->ZiDongPao = false;
-  weapon->level = keptLevel;
   ASSERT_TRUE(run);
   ExpectTheTreadGuidePlayed(*run);
   EXPECT_TRUE(run->alive) << FirstBattle::Describe(*run);
