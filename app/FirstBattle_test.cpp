@@ -186,13 +186,7 @@ TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGui
   ASSERT_TRUE(DueForTheTreadGuide());
   auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
   ASSERT_NE(levels, nullptr);
-  // Big group 3's second small group holds one group ("g_city_b"), so its level's end changes big
-  // group; the run's first level is one of that group, as a queued level continues from there.
-  levels->firstLevelLoad = true;
-  levels->bigGroupIdx = 3;
-  levels->currentLevelGroupRandomIdx = 1;
-  levels->levelGroupIdx = 0;
-  engine::testing::PlayFirstLevel("lv_city_3");
+  engine::testing::PlayBeforeBigGroupFour(*levels);
   // The monsters and hazards of the levels around it are not under test: she gets past them all.
   factory->ZiDongPao = true;
   const std::optional<FirstBattleSummary> run = FirstBattle::Play(60.0f, [&] {

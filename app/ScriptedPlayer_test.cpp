@@ -60,6 +60,7 @@
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -72,11 +73,15 @@
 #include "events/ladder/DarkJoinTimes.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/store/ZorvBillingService.h"
+#include "photo/ZorvARRear.h"
+#include "photo/ZorvARUI.h"
 #include "player/Player.h"
+#include "run/LevelManagerImpl.h"
 #include "services/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "tasks/battlepass/BattlePassServiceImpl.h"
+#include "testing/FirstLevel.h"
 #include "ui/controls/MyButton.h"
 
 namespace scripted_start {
@@ -582,6 +587,43 @@ class ScriptedPlayerStart : public ::testing::Test {
     EXPECT_GT(swipes, 0) << "the first battle asked for no swipe";
     return ended;
   }
+  // PlayTheTreadGuideLevel: a run into the tread guide's level where the level map lays it, for a
+  // player due for it: her weapon and best travel at level 4, the level manager where an earlier
+  // run left it (big group 3's one-group small group) and the run's first level one of that group,
+  // as a queued level continues from there, so the step into big group 4 at the third save-point
+  // level lays the guide level. The guide's talks answered and its swipe made (its first talk
+  // pictured as <start>-tread-guide), she is guarded past the monsters and hazards of the levels
+  // around it, and once the guide is done the run goes on until she dies.
+  bool PlayTheTreadGuideLevel(std::string_view start) {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
+    auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+    if (weapon == nullptr || levels == nullptr) return player->Fail("no weapon or no level manager for the tread guide");
+    weapon->level = std::max(weapon->level, 4);
+    GameStatisticsService* statistics = factory->GetGameStatisticsService();
+    statistics->SetMaxTravel(std::max(statistics->GetMaxTravel(), 4));
+    engine::testing::PlayBeforeBigGroupFour(*levels);
+    factory->ZiDongPao = true;
+    bool pictured = false;
+    bool played = IntoARun(kReturningPlay, std::string(start) + "-tread");
+    if (played && Player::sharedPlayer() != nullptr) Player::sharedPlayer()->InvincibleStart(3600.0f, false);
+    played = played && player->Until("the tread guide played through", [&] {
+      if (Guides()->IsGuideOccured(18)) return true;
+      if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
+        if (!pictured) pictured = Picture(start, "tread-guide");
+        (void)player->Press(kGuideTalkClose);
+      } else if (ScriptedPlayer::Shown(kGuideArrowRight) != nullptr) {
+        (void)player->Key("right");
+      }
+      return false;
+    }, kRunSeconds);
+    factory->ZiDongPao = false;
+    EXPECT_TRUE(pictured) << "the tread guide showed no talk";
+    if (!played) return false;
+    if (Player* heroine = Player::sharedPlayer()) heroine->EndInviceble();
+    return DieThenSettle(std::string(start) + "-tread") && player->Press(kResultNext) &&
+           ArriveHome(std::string(start) + "-after-tread-guide", kReturningPlay);
+  }
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: the
   // settlement of a run left from its pause for its tap, the run's won chests for their opening, a level-up's multiplier gain for its OK,
   // the unlock screen for its OK or skip; then its buttons show. Pictures of each.
@@ -664,6 +706,32 @@ class ScriptedPlayerStart : public ::testing::Test {
     EXPECT_EQ(ModelViews(true), 1) << "the photo mode draws the heroine";
     EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the photo mode's heroine is drawn in the world too";
     return ThroughTabs("third", "photo-mode", kPhotoModeClose, {});
+  }
+
+  // VisitThePhotoModesRearArrangement: the photo mode from home's role button with the rear
+  // camera's arrangement in place of the front one, pictured as <start>-photo-rear, then left by
+  // the page's close for home. The page itself offers no way there (its switch button only says it
+  // cannot), so the step sets it up as the arrangement stands once chosen: the simulated device's
+  // rear camera, the front mode stopped, the rear container shown with the page's controls.
+  bool VisitThePhotoModesRearArrangement(std::string_view start) {
+    engine::DeviceCameras::Pose({{"rear", false}, {"front", true}}, true);
+    if (!player->Press(kHomeRole) || !player->Press(kRolePhotoMode) || player->WaitFor(kPhotoModeClose, kSceneSeconds) == nullptr ||
+        !player->Play(30)) {
+      return false;
+    }
+    ZorvARUIManager* page = engine::Object::FindObjectOfType<ZorvARUIManager>();
+    if (page == nullptr || !page->arCameraContainer) return player->Fail("the photo mode holds no rear arrangement");
+    NotificationCenter::Post(page, ZorVNotificationConstant::ZORV_AR_UI_FRONTCAMERA_STOP);
+    page->arCameraContainer->SetActive(true);
+    if (page->_ZorvARUIFunction) page->_ZorvARUIFunction->ZorvARShowControlButton();
+    const engine::Ref<ZorvARCameraController> rear(page->arCameraContainer->GetComponentInChildren<ZorvARCameraController>());
+    const bool visited =
+        player->Until("the rear camera's picture playing", [&rear] { return rear && rear->isCameraOn; }, 5.0f) &&
+        player->Play(30) && Picture(start, "photo-rear") && player->Press(kPhotoModeClose) &&
+        player->Until("the rear arrangement put away", [&page] { return !page->arCameraContainer->activeSelf(); }, kSceneSeconds) &&
+        ArriveHome(std::string(start) + "-after-photo-rear", kReturningPlay);
+    engine::DeviceCameras::Reset();
+    return visited;
   }
 
   // ThroughTheExpandedWeaponList: the weapon page's expanded list opened (pictured as
@@ -1473,6 +1541,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
   EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the role page's heroine is drawn again on home's stage";
   PLAY(VisitPhotoMode());
+  PLAY(VisitThePhotoModesRearArrangement("third"));
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
        Picture("third", "album") && player->Press(kAlbumBack) && player->WaitFor(kRoleHome, kSceneSeconds) != nullptr &&
@@ -1749,6 +1818,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(ThroughTheResultPage("third-flying-monster-guide"));
   EXPECT_TRUE(Guides()->IsGuideOccured(27)) << "the flying-monster guide's level did not mark it done";
   PLAY(player->Press(kResultNext) && ArriveHome("third-after-the-guided-level", kReturningPlay));
+  // The tread guide's level, laid by the level map in a run.
+  PLAY(PlayTheTreadGuideLevel("third"));
   PLAY(player->Close());
 }
 
