@@ -23,7 +23,45 @@
 
 namespace {
 
-class FirstBattleTest : public engine::EngineTest {};
+class FirstBattleTest : public engine::EngineTest {
+ protected:
+  ~FirstBattleTest() override {
+    if (treadWeapon_ != nullptr) treadWeapon_->level = keptWeaponLevel_;
+  }
+  // DueForTheTreadGuide: a player past the first battle and the wall climb, no guide under way,
+  // whose weapon and best travel have reached level 4 (the weapon's level is put back at the end).
+  bool DueForTheTreadGuide() {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    INewbieGuideService* guides = factory->GetNewbieGuideService();
+    for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
+    guides->SetGuideIndex(-1);
+    treadWeapon_ = factory->GetWeaponService()->GetDefaultWeapon();
+    if (treadWeapon_ == nullptr) return false;
+    keptWeaponLevel_ = treadWeapon_->level;
+    treadWeapon_->level = 4;
+    factory->GetGameStatisticsService()->SetMaxTravel(4);
+    return true;
+  }
+
+ private:
+  Weapon* treadWeapon_ = nullptr;
+  int keptWeaponLevel_ = 0;
+};
+
+// ExpectTheTreadGuidePlayed: the tread guide's talk, swipe and talk answered in order, with control
+// taken meanwhile, and its three guides marked occurred.
+void ExpectTheTreadGuidePlayed(const FirstBattleSummary& run) {
+  const std::string told = FirstBattle::Describe(run);
+  const std::pair<int, std::string> steps[] = {{16, "CONVERSATION_CLICK"}, {17, "RightSlice"}, {18, "CONVERSATION_CLICK"}};
+  ASSERT_EQ(run.answered.size(), std::size(steps)) << told;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    EXPECT_EQ(run.answered[i].guide, steps[i].first) << told;
+    EXPECT_EQ(run.answered[i].input, steps[i].second) << told;
+  }
+  INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
+  for (int tread : {16, 17, 18}) EXPECT_TRUE(guides->IsGuideOccured(tread)) << tread << ": " << told;
+  EXPECT_TRUE(run.controlTaken) << told;
+}
 
 TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsResult) {
   ASSERT_FALSE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(0))
@@ -101,14 +139,7 @@ TEST_F(FirstBattleTest, EachFeatureGuideLevelPlaysItsGuideToTheResultPage) {
 // group; its volumes act where she stands at the second.
 TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAndItsGuidePlaysThere) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  INewbieGuideService* guides = factory->GetNewbieGuideService();
-  for (int done : {0, 1, kLevelTaskGuide, 19, 20, 21}) guides->BanGuideOccurrence(done);
-  guides->SetGuideIndex(-1);
-  Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
-  ASSERT_NE(weapon, nullptr);
-  const int keptLevel = weapon->level;
-  weapon->level = 4;
-  factory->GetGameStatisticsService()->SetMaxTravel(4);
+  ASSERT_TRUE(DueForTheTreadGuide());
   auto tallies = [] {
     Player* heroine = Player::sharedPlayer();
     return heroine != nullptr && heroine->ingamedatamanager ? heroine->ingamedatamanager->temporarySavePointDataManager.Get()
@@ -142,17 +173,29 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAn
   const std::optional<FirstBattleSummary> run = FirstBattle::Play(25.0f, [&] {
     if (TemporarySavePointDataManager* saved = tallies()) saved->LiftDifficultLevel();
   });
-  weapon->level = keptLevel;
   ASSERT_TRUE(run);
-  const std::string told = FirstBattle::Describe(*run);
-  const std::pair<int, std::string> steps[] = {{16, "CONVERSATION_CLICK"}, {17, "RightSlice"}, {18, "CONVERSATION_CLICK"}};
-  ASSERT_EQ(run->answered.size(), std::size(steps)) << told;
-  for (std::size_t i = 0; i < std::size(steps); ++i) {
-    EXPECT_EQ(run->answered[i].guide, steps[i].first) << told;
-    EXPECT_EQ(run->answered[i].input, steps[i].second) << told;
-  }
-  for (int tread : {16, 17, 18}) EXPECT_TRUE(guides->IsGuideOccured(tread)) << tread << ": " << told;
-  EXPECT_TRUE(run->controlTaken) << told;
+  ExpectTheTreadGuidePlayed(*run);
+}
+
+// The tread guide's level where the level map lays it: a returning player's run goes on from where
+// the level manager stood after an earlier run (big group 3's one-group small group); its first
+// level passes a save point on each road, the step into big group 4 comes at the third save-point
+// level and is the guide level, and she reaches it a save point later and treads through its guide.
+TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGuideThrough) {
+  ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+  ASSERT_TRUE(DueForTheTreadGuide());
+  auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+  ASSERT_NE(levels, nullptr);
+  engine::testing::PlayBeforeBigGroupFour(*levels);
+  // The monsters and hazards of the levels around it are not under test: she gets past them all.
+  factory->ZiDongPao = true;
+  const std::optional<FirstBattleSummary> run = FirstBattle::Play(60.0f, [&] {
+    if (Player* heroine = Player::sharedPlayer()) heroine->InvincibleStart(3600.0f, false);
+  });
+  factory->ZiDongPao = false;
+  ASSERT_TRUE(run);
+  ExpectTheTreadGuidePlayed(*run);
+  EXPECT_TRUE(run->alive) << FirstBattle::Describe(*run);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +28,8 @@
 #include "run/InGameDataManager.h"
 #include "run/LevelManagerImpl.h"
 #include "run/start/RunNeighbours.h"
+#include "services/net/GameGate.h"
+#include "visuals/ParticleActiveManager.h"
 #include "hud/VwCtrls4Battle.h"
 #include "testing/EngineTest.h"
 #include "testing/FirstLevel.h"
@@ -251,6 +254,52 @@ TEST_F(RunSceneTest, AfterTheStartClearsHerGroundOriginEveryKindOfRoadHoldsHerUp
   EXPECT_TRUE(ranOnOneOf({"pipestraightleftStart", "pipestraightright"}));
   EXPECT_TRUE(ranOnOneOf({"pipecurveleft", "pipecurveright"}));
   EXPECT_TRUE(ranOnOneOf({"road-seaaaa"}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// The run scene's sky camera and hurt cover carry the tall classes' camera offset and particle
+// size: a tall phone moves the sky camera off the main camera's middle and shrinks the cover's
+// first particles, a phone of the common shape keeps both as laid.
+TEST_F(RunSceneTest, TheSkyCameraAndTheHurtCoverFollowTheDeviceClass) {
+  AsAReturningPlayer();
+  engine::SceneFiles::Use();
+  struct Case {
+    ResolutionType type;
+    engine::Vector3 skyCamera;
+    float coverSize;
+  };
+  GameGate* gate = GameGate::sharedInstance();
+  for (const Case& c : {Case{ResolutionType::iphone, {0.0f, 0.0f, 0.0f}, 1.0f}, Case{ResolutionType::iPX, {0.0f, 0.1f, 0.15f}, 0.4f},
+                        Case{ResolutionType::SonyXperia1, {0.0f, 0.1f, -0.2f}, 1.0f}}) {
+    SCOPED_TRACE(ResolutionTypeName(c.type));
+    gate->_CurResolution = c.type;
+    gate->isSetFenBianLv = true;
+    engine::testing::PlayFirstLevel("lv_start_1");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
+    Step(60);
+    Player* heroine = Player::sharedPlayer();
+    ASSERT_NE(heroine, nullptr);
+    const engine::GameObject* camera = engine::GameObject::Find("RunCamera");
+    ASSERT_NE(camera, nullptr);
+    engine::Transform* skyCamera = camera->transform()->Find("SkyCamera");
+    ASSERT_NE(skyCamera, nullptr);
+    engine::GameObject* sky = skyCamera->gameObject();
+    // Entering the sea shows the sky camera, which lays itself out then.
+    sky->SetActive(true);
+    Step();
+    EXPECT_EQ(sky->transform()->localPosition(), c.skyCamera);
+    ParticleActiveManager* effects = heroine->particleActiveManager.Get();
+    ASSERT_NE(effects, nullptr);
+    effects->CreateHurtCoverParticle(effects->Anchor());
+    Step();
+    ASSERT_TRUE(effects->HoldsEffect(effects->getHurtCover));
+    const engine::Transform* part = effects->getHurtCover->transform()->Find("Part1");
+    ASSERT_NE(part, nullptr);
+    const auto* particles = part->gameObject()->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FLOAT_EQ(particles->main.startSize, c.coverSize);
+  }
+  gate->_CurResolution = ResolutionType::iphone;
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 

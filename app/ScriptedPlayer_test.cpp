@@ -60,6 +60,7 @@
 #include "engine/gpu/Fonts.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceCameras.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -72,6 +73,8 @@
 #include "events/ladder/DarkJoinTimes.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/store/ZorvBillingService.h"
+#include "photo/ZorvARRear.h"
+#include "photo/ZorvARUI.h"
 #include "player/Player.h"
 #include "services/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
@@ -664,6 +667,32 @@ class ScriptedPlayerStart : public ::testing::Test {
     EXPECT_EQ(ModelViews(true), 1) << "the photo mode draws the heroine";
     EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the photo mode's heroine is drawn in the world too";
     return ThroughTabs("third", "photo-mode", kPhotoModeClose, {});
+  }
+
+  // VisitThePhotoModesRearArrangement: the photo mode from home's role button with the rear
+  // camera's arrangement in place of the front one, pictured as <start>-photo-rear, then left by
+  // the page's close for home. The page itself offers no way there (its switch button only says it
+  // cannot), so the step sets it up as the arrangement stands once chosen: the simulated device's
+  // rear camera, the front mode stopped, the rear container shown with the page's controls.
+  bool VisitThePhotoModesRearArrangement(std::string_view start) {
+    engine::DeviceCameras::Pose({{"rear", false}, {"front", true}}, true);
+    if (!player->Press(kHomeRole) || !player->Press(kRolePhotoMode) || player->WaitFor(kPhotoModeClose, kSceneSeconds) == nullptr ||
+        !player->Play(30)) {
+      return false;
+    }
+    ZorvARUIManager* page = engine::Object::FindObjectOfType<ZorvARUIManager>();
+    if (page == nullptr || !page->arCameraContainer) return player->Fail("the photo mode holds no rear arrangement");
+    NotificationCenter::Post(page, ZorVNotificationConstant::ZORV_AR_UI_FRONTCAMERA_STOP);
+    page->arCameraContainer->SetActive(true);
+    if (page->_ZorvARUIFunction) page->_ZorvARUIFunction->ZorvARShowControlButton();
+    const engine::Ref<ZorvARCameraController> rear(page->arCameraContainer->GetComponentInChildren<ZorvARCameraController>());
+    const bool visited =
+        player->Until("the rear camera's picture playing", [&rear] { return rear && rear->isCameraOn; }, 5.0f) &&
+        player->Play(30) && Picture(start, "photo-rear") && player->Press(kPhotoModeClose) &&
+        player->Until("the rear arrangement put away", [&page] { return !page->arCameraContainer->activeSelf(); }, kSceneSeconds) &&
+        ArriveHome(std::string(start) + "-after-photo-rear", kReturningPlay);
+    engine::DeviceCameras::Reset();
+    return visited;
   }
 
   // ThroughTheExpandedWeaponList: the weapon page's expanded list opened (pictured as
@@ -1473,6 +1502,7 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(ModelViews(true), 1) << "the role page draws the heroine";
   EXPECT_EQ(PageModelsDrawnTwice(), 0) << "the role page's heroine is drawn again on home's stage";
   PLAY(VisitPhotoMode());
+  PLAY(VisitThePhotoModesRearArrangement("third"));
   // The album from the role page, back to it and home; the photo page from the photo mode's shutter.
   PLAY(player->Press(kHomeRole) && player->Press(kRoleAlbum) && player->WaitFor(kAlbumBack, kSceneSeconds) != nullptr &&
        Picture("third", "album") && player->Press(kAlbumBack) && player->WaitFor(kRoleHome, kSceneSeconds) != nullptr &&

@@ -13,9 +13,23 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "run/LevelManagerImpl.h"
 
 namespace engine::testing {
 
 inline void PlayFirstLevel(std::string_view level) { Quillon::PlayerPrefs::SetString(GMKeys::K_BF_LM_L(), level, false); }
+
+// PlayBeforeBigGroupFour: `levels` stands where an earlier run left it, in big group 3's small
+// group of one group ("g_city_b"), and the next run's first level is "lv_city_3" of that group (a
+// queued level goes on from the manager's position): the step after it enters big group 4, where
+// the level map lays the tread guide's level once that is due. Its four roads pass a save point
+// each, so the step comes at the run's third save-point level.
+inline void PlayBeforeBigGroupFour(LevelManagerImpl& levels) {
+  levels.firstLevelLoad = true;
+  levels.bigGroupIdx = 3;
+  levels.currentLevelGroupRandomIdx = 1;
+  levels.levelGroupIdx = 0;
+  PlayFirstLevel("lv_city_3");
+}
 
 }  // namespace engine::testing

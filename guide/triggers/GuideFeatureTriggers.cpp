@@ -83,9 +83,10 @@ bool FeatureGuideTrigger::TreadGuideActsAt(int difficulty) {
   if (difficulty == 2) return true;
   // The level map lays the tread guide's level only at a later save-point level, and a run's level
   // never goes back down: there, in that level, the volumes act too, or the guide it is laid for
-  // would never play.
+  // would never play. The roads are laid ahead of her and every road of the level before passes a
+  // save point, so she reaches the level at a save-point level above the one it was chosen at.
   const LevelManager* levels = Factory()->GetLevelManager();
-  return difficulty == kTreadGuideLevelDifficulty && levels != nullptr && levels->GetCurrentLevel() == kTreadGuideLevel;
+  return difficulty >= kTreadGuideLevelDifficulty && levels != nullptr && levels->GetCurrentLevel() == kTreadGuideLevel;
 }
 
 void FeatureGuideTrigger::Call4TriggerEnter(engine::GameObject* gobjCollider) {

@@ -90,10 +90,10 @@ TEST_F(FeatureGuideTest, TheTreadGuidePassesOnLevelTwoWeaponsAtDifficultyTwoOrIn
     bool passes;
   };
   int& hides = Posts("HidePauseBtn");
-  // In the tread guide's own level the volumes act at the save-point level the level map lays it at,
-  // too; elsewhere that level is refused.
+  // In the tread guide's own level the volumes act from the save-point level the level map lays it
+  // at on (she reaches it past the save points of the level before); elsewhere those are refused.
   for (const Case c : {Case{1, 2, "lv_city_1", false}, Case{2, 1, "lv_city_1", false}, Case{2, 3, "lv_city_1", false},
-                       Case{2, 2, "lv_city_1", true}, Case{2, 3, kTreadGuideLevel, true}, Case{2, 4, kTreadGuideLevel, false},
+                       Case{2, 2, "lv_city_1", true}, Case{2, 3, kTreadGuideLevel, true}, Case{2, 4, kTreadGuideLevel, true},
                        Case{1, 3, kTreadGuideLevel, false}}) {
     weapon->level = c.weaponLevel;
     run->difficultLevel = c.difficulty;
