@@ -359,11 +359,10 @@ bool EnterFever(Player* heroine) {
 
 void BM_RunFrameInFever(benchmark::State& state) {
   bench::StartGameWorld();
-  // Fever opens with the level tasks, the first time anybody asks for them, as the main job's
-  // fever stage asks; and a returning player has had the fever guide, so the fever does not wait
-  // for it.
+  // Fever opens with the level tasks, at their first use, as the main job's fever stage opens
+  // them; and a returning player has had the fever guide, so the fever does not wait for it.
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  (void)factory->GetFunctionOpenService()->GetFunctionIsOpen("s009");
+  factory->GetFunctionOpenService()->SetFunctionOpenStatus("s009");
   if (!BeginRun(state)) return;
   // Marked once the run has started, which forgets the guides' stored state.
   factory->GetNewbieGuideService()->BanGuideOccurrence(8);
