@@ -50,6 +50,9 @@ void ForEachPiece(std::string_view value, Visit visit) {
 }  // namespace
 
 void UnlockFunctionImpl::IniteData() {
+  // Room for a preload value of a few level map names, read and trimmed mid-run.
+  beforeLevelMap_.reserve(kPreloadValueRoom);
+  keptLevelMaps_.reserve(kPreloadValueRoom);
   ReadFunctions(DownLoadServer::GetInstance()->Load(kTable, true));
   for (std::string_view code : {"s004", RewardCode::TOOL_SHIELD, RewardCode::TOOL_DOUBLE_ENERGY, RewardCode::TOOL_ELECTRIC_KNIFE}) {
     SetFunctionOpenStatus(code);

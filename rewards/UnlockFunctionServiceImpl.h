@@ -68,6 +68,7 @@ class UnlockFunctionImpl : public UnlockFunctionService {
  private:
   const Function* Find(std::string_view functionId) const;
   std::map<std::string, Function, std::less<>> functionDic_;
+  static constexpr std::size_t kPreloadValueRoom = 128;
   // Kept so that reading and trimming the preload value mid-run allocates nothing.
   std::string beforeLevelMap_;
   std::string keptLevelMaps_;

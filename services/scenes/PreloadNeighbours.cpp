@@ -10,6 +10,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Store.h"
 #include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
@@ -130,6 +131,9 @@ void PreloadNeighbours::WarmRunScene() {
   // The statistics a run sends read the account secret: the credential store is opened (its
   // file read and its entries kept) now, not at the first report.
   (void)AccountCredentials::Secret();
+  // The revive page prices its paid revive through the store, which reads its fee tables and
+  // registers its deliveries when first asked: asked now, not at the run's first death.
+  (void)Store::Shared();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.
