@@ -29,6 +29,7 @@
 // when one runs out), so the tool timers, the doubled energy switch and the pickup, shield and
 // energy effects from the pool are all live.
 // BM_RunFrameInFever: frames of the heroine in fever, on the fever road with control (see below).
+// BM_LongRevivedRun: the revived run counted from its preload on, allocations a simulated minute.
 #include "bench/AllocationCounter.h"
 #include "bench/AllocationSites.h"
 #include "bench/GameWorld.h"
@@ -204,6 +205,29 @@ void BM_RunFrame(benchmark::State& state) {
 
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
 
+// BM_LongRevivedRun: the run as BM_RunFrame plays it (every death revived), counted from right
+// after the preload, with no warm-up: each iteration is one simulated minute of frames, and
+// "allocs/minute" is every allocation of their whole Steps (the pool's growth included).
+constexpr int kLongRunMinutes = 20;
+
+void BM_LongRevivedRun(benchmark::State& state) {
+  bench::StartGameWorld();
+  if (!BeginRun(state)) return;
+  ReviveForEver();
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  bench::FinishSaveWrites();
+  CountFrames(
+      state, [] { engine::Loop::Run(60 * 60, kFrame); }, [pool] { return pool->instantiateCount(); });
+  state.counters["allocs/minute"] = state.counters["allocs/frame"];
+  state.counters.erase("allocs/frame");
+  state.counters.erase("frames/s");
+  state.counters["revives"] = revivesOf(Player::sharedPlayer());
+  EndRevives();
+  EndRun();
+}
+
+BENCHMARK(BM_LongRevivedRun)->Iterations(kLongRunMinutes)->Unit(benchmark::kMillisecond);
+
 void BM_RunFrameWithInput(benchmark::State& state) {
   bench::StartGameWorld();
   const auto input = engine::Resources::root() / "input/FirstLevel.input";
@@ -359,11 +383,10 @@ bool EnterFever(Player* heroine) {
 
 void BM_RunFrameInFever(benchmark::State& state) {
   bench::StartGameWorld();
-  // Fever opens with the level tasks, the first time anybody asks for them, as the main job's
-  // fever stage asks; and a returning player has had the fever guide, so the fever does not wait
-  // for it.
+  // Fever opens with the level tasks, at their first use, as the main job's fever stage opens
+  // them; and a returning player has had the fever guide, so the fever does not wait for it.
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  (void)factory->GetFunctionOpenService()->GetFunctionIsOpen("s009");
+  factory->GetFunctionOpenService()->SetFunctionOpenStatus("s009");
   if (!BeginRun(state)) return;
   // Marked once the run has started, which forgets the guides' stored state.
   factory->GetNewbieGuideService()->BanGuideOccurrence(8);

@@ -155,6 +155,10 @@ engine::GameObject* ObjectPool::Instantiate(std::string_view key) {
   }
   engine::GameObject* obj = loaded->Instantiate();
   ++instantiateCount_;
+  if (sized_ && grownKeys_.emplace(key).second) {
+    engine::Log::Info("ObjectPool: made another \"" + std::string(key) +
+                      "\" after the preload sized the pool; the run had more of it out at once than the preload made");
+  }
   if (path.starts_with("LVL")) IPoolNeighbours::Current().LevelTemplateMade(obj);
   return obj;
 }

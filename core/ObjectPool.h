@@ -71,6 +71,9 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
 
   // instantiateCount: templates instantiated by this pool; steady runs should stop adding to it.
   int instantiateCount() const { return instantiateCount_; }
+  // MarkSized: the run's preload has made what a run can have out at once; an object the pool
+  // still has to make after it is the fallback, logged once per key.
+  void MarkSized() { sized_ = true; }
 
   struct PoolSets {
     std::vector<engine::Ref<engine::GameObject>> handedOut;  // entry 0
@@ -114,5 +117,7 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
 
   std::string served_;
   std::unordered_set<std::string, engine::StringHash, std::equal_to<>> missingTemplates_;
+  std::unordered_set<std::string, engine::StringHash, std::equal_to<>> grownKeys_;
+  bool sized_ = false;
   int instantiateCount_ = 0;
 };

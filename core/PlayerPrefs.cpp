@@ -438,6 +438,17 @@ std::optional<std::string> PlayerPrefs::GetString(std::string_view key) {
   return text;
 }
 
+bool PlayerPrefs::GetStringInto(std::string_view key, std::string& into) {
+  const PrefsValue* value = S().tbPlayer.Find(key);
+  if (const auto* text = value != nullptr ? std::get_if<std::string>(value) : nullptr) {
+    into.assign(*text);
+    return true;
+  }
+  std::optional<std::string> other = GetString(key);
+  into.assign(other.value_or(std::string()));
+  return other.has_value();
+}
+
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   const PrefsValue* value = S().tbPlayer.Find(key);
   if (value == nullptr) {

@@ -55,6 +55,9 @@ class PlayerPrefs {
   // logged as a warning and gives the default (or the neutral value); the entry is left alone.
   static std::optional<std::string> GetString(std::string_view key);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
+  // GetStringInto: GetString's text copied into `into`, whose room is reused (a value read every
+  // run start allocates nothing); false, `into` emptied, when the entry is absent or has no text.
+  static bool GetStringInto(std::string_view key, std::string& into);
   static std::int32_t GetInt(std::string_view key);
   static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
   static float GetFloat(std::string_view key);

@@ -404,15 +404,16 @@ void ThiefTween::DescribeFields(engine::Fields<ThiefTween>& fields) {
 void ThiefTween::Swell() {
   isDropped = true;
   engine::Tweens::Kill(this);
+  ScaleTo(engine::Vector3::one() * enlargeScale, enlargeTime).OnComplete([this] { ScaleTo(engine::Vector3::one(), shrinkTime); });
+}
+
+engine::Tween ThiefTween::ScaleTo(engine::Vector3 end, float duration) {
+  // Callbacks that hold one pointer each stay inside their function objects: a dropped coin
+  // allocates nothing mid-run.
   engine::Transform* t = transform();
-  const auto get = [t] { return t->localScale(); };
-  const auto set = [t](engine::Vector3 v) { t->SetLocalScale(v); };
-  const float shrink = shrinkTime;
-  engine::Tween::To<engine::Vector3>(get, set, engine::Vector3::one() * enlargeScale, enlargeTime)
-      .SetTarget(this)
-      .OnComplete([this, get, set, shrink] {
-        engine::Tween::To<engine::Vector3>(get, set, engine::Vector3::one(), shrink).SetTarget(this);
-      });
+  return engine::Tween::To<engine::Vector3>([t] { return t->localScale(); }, [t](engine::Vector3 v) { t->SetLocalScale(v); },
+                                            end, duration)
+      .SetTarget(this);
 }
 
 void ThiefTween::Update() {

@@ -23,6 +23,7 @@
 
 #include "core/services/ThiefMonsterInfoService.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterTableRules.h"
 
@@ -153,6 +154,8 @@ class ThiefTween : public engine::ComponentOf<ThiefTween> {
 
   // Swell: the coin was just dropped.
   void Swell();
+  // ScaleTo: a tween of the coin's own scale, this component its target.
+  engine::Tween ScaleTo(engine::Vector3 end, float duration);
   void Update() override;
   void OnDisable() override;
   // OnTriggerEnter: a dropped coin the heroine runs into is hers, as a road coin is.

@@ -28,32 +28,34 @@ std::string Spaced(std::string_view cell) {
 // Described: an escaped line break ("\n" as two characters) becomes one, then "_" a space.
 std::string Described(std::string_view cell) { return Spaced(CellText::LineBreaks(cell)); }
 
+constexpr std::string_view kLevelTasks = "s009";
+constexpr std::string_view kFever = "s000";
+
 std::string OpenKey(std::string_view code) { return std::string(GMKeys::KF_O_()) + std::string(code); }
 
 std::string_view FeverLevelName() { return ZorvServiceFactory::SharedZorvServiceFactory()->feverlevelName(); }
 
-// Pieces: the preload value cut at "/" and spaces, empty pieces dropped.
-std::vector<std::string> Pieces(std::string_view value) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (char c : value) {
-    if (c == '/' || c == ' ') {
-      if (!piece.empty()) pieces.push_back(std::move(piece));
-      piece.clear();
-    } else {
-      piece += c;
-    }
+// ForEachPiece: `visit` for each piece of the preload value cut at "/" and spaces, empty pieces
+// dropped, in order; it stops at the first piece `visit` answers false.
+template <class Visit>
+void ForEachPiece(std::string_view value, Visit visit) {
+  std::size_t start = 0;
+  while (start <= value.size()) {
+    const std::size_t end = std::min(value.find_first_of("/ ", start), value.size());
+    if (end > start && !visit(value.substr(start, end - start))) return;
+    start = end + 1;
   }
-  if (!piece.empty()) pieces.push_back(std::move(piece));
-  return pieces;
 }
 
 }  // namespace
 
 void UnlockFunctionImpl::IniteData() {
+  // Room for a preload value of a few level map names, read and trimmed mid-run.
+  beforeLevelMap_.reserve(kPreloadValueRoom);
+  keptLevelMaps_.reserve(kPreloadValueRoom);
   ReadFunctions(DownLoadServer::GetInstance()->Load(kTable, true));
   for (std::string_view code : {"s004", RewardCode::TOOL_SHIELD, RewardCode::TOOL_DOUBLE_ENERGY, RewardCode::TOOL_ELECTRIC_KNIFE}) {
-    if (!GetFunctionIsOpen(code)) SetFunctionOpenStatus(code);
+    SetFunctionOpenStatus(code);
   }
 }
 
@@ -94,27 +96,29 @@ std::string UnlockFunctionImpl::GetFunctionName(std::string_view functionId) {
 }
 
 bool UnlockFunctionImpl::GetFunctionIsOpen(std::string_view functionId) {
-  if (functionId == "s009") SetFunctionOpenStatus(functionId);
-  const std::string key = OpenKey(functionId);
-  if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0, false);
-  return PlayerPrefs::GetInt(key) != 0;
+  // Level tasks count as open from the first time anybody asks, so every ask answers yes; the
+  // opening itself (with fever's) is written by what uses the tasks (SetFunctionOpenStatus).
+  if (functionId == kLevelTasks) return true;
+  // A question writes nothing: an absent flag reads as closed, as a stored 0 does.
+  return PlayerPrefs::GetInt(OpenKey(functionId)) != 0;
 }
 
 void UnlockFunctionImpl::SetFunctionOpenStatus(std::string_view functionId) {
-  if (functionId == "s009") SetFunctionOpenStatus("s000");
   const std::string key = OpenKey(functionId);
-  const bool firstOpening = !PlayerPrefs::HasKey(key) || PlayerPrefs::GetInt(key) == 0;
-  if (firstOpening) AddPreloadLevel(functionId, false);
+  // Nothing closes a function again: an open one has nothing left to write.
+  if (PlayerPrefs::GetInt(key) != 0) return;
+  if (functionId == kLevelTasks) SetFunctionOpenStatus(kFever);
+  AddPreloadLevel(functionId, false);
   PlayerPrefs::SetInt(key, 1, false);
   // A first opening reaches the disk at once, whether or not it queued a level.
-  if (firstOpening) (void)PlayerPrefs::Flush();
+  (void)PlayerPrefs::Flush();
 }
 
 std::string_view UnlockFunctionImpl::GetFunctionLevelMapName(std::string_view functionId) {
   const std::vector<FunctionLevel>& rows =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (row->functionId == functionId) return functionId == "s000" ? FeverLevelName() : std::string_view(row->levelMap);
+    if (row->functionId == functionId) return functionId == kFever ? FeverLevelName() : std::string_view(row->levelMap);
   }
   return {};
 }
@@ -125,17 +129,23 @@ std::vector<std::string> UnlockFunctionImpl::GetLevelFunctionIDFromlevelMapName(
        ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic()) {
     if (row.levelMap == levelMapName) codes.push_back(row.functionId);
   }
-  if (levelMapName == FeverLevelName()) codes.emplace_back("s000");
+  if (levelMapName == FeverLevelName()) codes.emplace_back(kFever);
   return codes;
 }
 
 bool UnlockFunctionImpl::isTheFunctionMap(std::string_view functionId, std::string_view MapName) {
-  const std::vector<std::string> codes = GetLevelFunctionIDFromlevelMapName(MapName);
-  return std::find(codes.begin(), codes.end(), functionId) != codes.end();
+  // The same codes GetLevelFunctionIDFromlevelMapName lists, asked without listing them: a save
+  // point removes a preload level mid-run.
+  if (functionId == kFever && MapName == FeverLevelName()) return true;
+  const std::vector<FunctionLevel>& rows =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetFunctionLevelDic();
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const FunctionLevel& row) { return row.levelMap == MapName && row.functionId == functionId; });
 }
 
-std::string UnlockFunctionImpl::GetBeforeLevelMapPrefs() {
-  return PlayerPrefs::GetString(GMKeys::K_BF_LM_L()).value_or(std::string());
+const std::string& UnlockFunctionImpl::GetBeforeLevelMapPrefs() {
+  (void)PlayerPrefs::GetStringInto(GMKeys::K_BF_LM_L(), beforeLevelMap_);
+  return beforeLevelMap_;
 }
 
 void UnlockFunctionImpl::SetBeforeLevelMapPrefs(std::string_view LevelMapname, bool isSaveLongTime) {
@@ -148,23 +158,28 @@ void UnlockFunctionImpl::AddPreloadLevel(std::string_view functionId, bool isTem
 }
 
 std::string UnlockFunctionImpl::GetNextNeedLoadLevel() {
-  const std::string value = GetBeforeLevelMapPrefs();
+  const std::string& value = GetBeforeLevelMapPrefs();
   if (value.empty()) return {};
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) {
     tasks->SetIsFeverLevel(value == FeverLevelName() || value.starts_with("lv_preLevel"));
   }
-  std::vector<std::string> pieces = Pieces(value);
-  return pieces.empty() ? std::string() : pieces.front();
+  std::string first;
+  ForEachPiece(value, [&first](std::string_view piece) {
+    first = piece;
+    return false;
+  });
+  return first;
 }
 
 void UnlockFunctionImpl::RemovePreloadLevel(std::string_view functionId) {
-  const std::string value = GetBeforeLevelMapPrefs();
+  const std::string& value = GetBeforeLevelMapPrefs();
   if (value.empty()) return;
-  std::string kept;
-  for (const std::string& piece : Pieces(value)) {
-    if (isTheFunctionMap(functionId, piece)) continue;
-    if (!kept.empty()) kept += '/';
-    kept += piece;
-  }
-  SetBeforeLevelMapPrefs(kept, true);
+  keptLevelMaps_.clear();
+  ForEachPiece(value, [&](std::string_view piece) {
+    if (isTheFunctionMap(functionId, piece)) return true;
+    if (!keptLevelMaps_.empty()) keptLevelMaps_ += '/';
+    keptLevelMaps_ += piece;
+    return true;
+  });
+  SetBeforeLevelMapPrefs(keptLevelMaps_, true);
 }

@@ -1,10 +1,11 @@
 // UnlockFunctionImpl: the game's UnlockFunctionService (core/services/). Made, it reads the
 // function table "openFunctionList" (code, lock and unlock descriptions, sprite, name) and opens
 // the functions every player has from the start ("s004", "t004", "t005", "t006"). Open flags live
-// in the save store under "KF_O_" + code (created as 0 on the first ask); the first opening of a
-// function stores the level map that introduces it ("FunctionLevelConfigure"; "s000" always the
-// fever level) as the preload level "K_BF_LM_L", and flushes the store. Asking for "s009" (level
-// tasks) opens it, and opening it opens "s000" (fever) first.
+// in the save store under "KF_O_" + code (absent reads as closed; asking writes nothing); the first
+// opening of a function stores the level map that introduces it ("FunctionLevelConfigure"; "s000"
+// always the fever level) as the preload level "K_BF_LM_L", and flushes the store. Level tasks
+// ("s009") answer open from the first ask; what uses them (the level-task draw, a task's
+// progress, the level-task guide) opens them, and opening them opens "s000" (fever) first.
 //
 // Example:
 //   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();
@@ -59,10 +60,16 @@ class UnlockFunctionImpl : public UnlockFunctionService {
 
   std::vector<std::string> GetLevelFunctionIDFromlevelMapName(std::string_view levelMapName);
   bool isTheFunctionMap(std::string_view functionId, std::string_view MapName);
-  std::string GetBeforeLevelMapPrefs();
+  // GetBeforeLevelMapPrefs: the stored preload value, read into a buffer the service keeps (valid
+  // until its next read).
+  const std::string& GetBeforeLevelMapPrefs();
   void SetBeforeLevelMapPrefs(std::string_view LevelMapname, bool isSaveLongTime);
 
  private:
   const Function* Find(std::string_view functionId) const;
   std::map<std::string, Function, std::less<>> functionDic_;
+  static constexpr std::size_t kPreloadValueRoom = 128;
+  // Kept so that reading and trimming the preload value mid-run allocates nothing.
+  std::string beforeLevelMap_;
+  std::string keptLevelMaps_;
 };

@@ -44,16 +44,20 @@ TEST_F(UnlockFunctionTest, AFreshSaveOpensTheStartUpFunctionsAndKeepsTheLastOnes
   for (std::string_view code : {"s004", "t004", "t005", "t006"}) EXPECT_EQ(PlayerPrefs::GetInt(std::string("KF_O_") + std::string(code)), 1) << code;
   EXPECT_EQ(Preload(), "lv_knife");
   EXPECT_FALSE(functions.GetFunctionIsOpen("s777"));
-  EXPECT_TRUE(PlayerPrefs::HasKey("KF_O_s777"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("KF_O_s777")) << "a question writes nothing";
   EXPECT_EQ(functions.GetFunctionName("s777"), "");
 }
 
-TEST_F(UnlockFunctionTest, TheFirstAskForLevelTasksOpensFeverFirstAndLaterAsksStoreNothing) {
+TEST_F(UnlockFunctionTest, LevelTasksAnswerOpenAndTheirFirstUseOpensFeverFirstThenNothingMore) {
   EXPECT_TRUE(functions.GetFunctionIsOpen("s009"));
+  EXPECT_FALSE(functions.GetFunctionIsOpen("s000")) << "asking opened nothing";
+  EXPECT_FALSE(PlayerPrefs::HasKey("KF_O_s009") || PlayerPrefs::HasKey("K_BF_LM_L")) << "asking wrote nothing";
+  functions.SetFunctionOpenStatus("s009");
   EXPECT_TRUE(functions.GetFunctionIsOpen("s000"));
   EXPECT_EQ(Preload(), "lv_tasks");
   functions.SetBeforeLevelMapPrefs("lv_other", true);
   EXPECT_TRUE(functions.GetFunctionIsOpen("s009"));
+  functions.SetFunctionOpenStatus("s009");
   functions.SetFunctionOpenStatus("s000");
   EXPECT_EQ(Preload(), "lv_other") << "an open code stores no level again";
   EXPECT_EQ(functions.GetFunctionLevelMapName("s000"), "lv_preLevel_fever_2") << "fever maps to the fever level";

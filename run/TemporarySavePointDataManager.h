@@ -39,7 +39,9 @@ class TemporarySavePointDataManager : public engine::ComponentOf<TemporarySavePo
 
   // The ids of the chests a run may gain reach up to this level.
   static constexpr int kMostTrophyChestLevel = 107;
-  static constexpr std::size_t kChestsReserved = 32;
+  // kChestsReserved: room in each chest list for a long revived run (about one chest a save point,
+  // some ten save points a minute: well over an hour), so the lists never grow mid-run.
+  static constexpr std::size_t kChestsReserved = 1024;
 
   int difficultLevel = 1;
   bool isCanShowNewRecord = false;

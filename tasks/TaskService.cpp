@@ -38,6 +38,13 @@ constexpr std::size_t kLevelTasksShown = 1;
 constexpr std::size_t kMilestoneRoom = 4;
 
 bool FunctionOpen(std::string_view function) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(function); }
+
+// OpenLevelTasks: level tasks count as open from their first use, which opens fever with them;
+// true as the tasks' own ask answers.
+bool OpenLevelTasks() {
+  Factory()->GetFunctionOpenService()->SetFunctionOpenStatus(kTasksFunction);
+  return FunctionOpen(kTasksFunction);
+}
 bool GuideOccured(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
 
 int Saturated(std::int64_t sum) { return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)); }
@@ -251,7 +258,7 @@ void TaskService::OnKPIChanged(std::string_view targetType, int amount) {
   if (found->second.empty()) return;
   // The map's nodes never move, so the list stays; its elements may, so it is walked by position.
   const std::vector<const Task*>& list = found->second;
-  if (!FunctionOpen(kTasksFunction)) return;
+  if (!OpenLevelTasks()) return;
   ZorvEventService* events = Factory()->GetZorvEventService();
   const bool eventRun = events != nullptr && events->GetEventModeStatus();
   ++walkDepth_;
@@ -468,7 +475,7 @@ const std::vector<const Task*>& TaskService::GetNewLevelTask() {
       feverLevel = false;
     }
   }
-  if (!FunctionOpen(kTasksFunction) || IHeroineState::Current().IsGuideRun()) chosen.clear();
+  if (!OpenLevelTasks() || IHeroineState::Current().IsGuideRun()) chosen.clear();
   for (const Task* task : currentLevelTasks) {
     SetTaskProgressCurrentCount(task->id, 0);
     DeleteIfPresent(TASK_ISCOMPLETE_KEY(task->id));

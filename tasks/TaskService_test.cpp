@@ -100,8 +100,8 @@ class TaskServiceTest : public engine::EngineTest {
     service->LoadTasks(kTable);
     refreshes = NotificationCenter::DefaultCenter()->AddObserver(ZorVNotificationConstant::ZORV_INGAME_LEVEL_TASK_REFRESH,
                                                                  std::function<void()>([this] { ++redraws; }));
-    // The first ask opens the tasks function, written at once; the writes counted come after it.
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("s009");
+    // The tasks function's opening is written at once; the writes counted come after it.
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s009");
     PlayerPrefs::SetFlushInterruptForTesting([this](PlayerPrefs::FlushStep step) {
       if (step == PlayerPrefs::FlushStep::Serialized) ++flushes;
       return true;

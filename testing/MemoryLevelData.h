@@ -33,6 +33,9 @@ class MemoryLevelData : public LevelMapDataService {
     auto found = patterns.find(std::string(levelName));
     return found == patterns.end() ? nullptr : &found->second;
   }
+  void ForEachPattern(const std::function<void(const LevelData&)>& visit) const override {
+    for (const auto& [name, pattern] : patterns) visit(pattern);
+  }
 
   int Index(const std::string& name) {
     for (const auto& [index, text] : names) {

@@ -69,10 +69,9 @@ class FeverPilot {
 }  // namespace
 
 std::optional<FeverRunSummary> FeverRun::Play(const std::function<void()>& afterTap) {
-  // The run's first level task is drawn only once the tasks function is open, and asking opens
-  // it (and fever with it): asked here, every play in a process starts with the functions the
-  // first one's draw would leave open.
-  (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->GetFunctionIsOpen("s009");
+  // The run's first level-task draw opens the tasks function (and fever with it): opened here,
+  // every play in a process starts with the functions the first one's draw would leave open.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s009");
   if (!RecordedRun::Begin(RunStart::kFreshWorld)) {
     RecordedRun::End();
     return std::nullopt;

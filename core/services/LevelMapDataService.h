@@ -14,6 +14,7 @@
 //   const std::string* name = pattern ? data->GetObjectNameWithIndex(pattern->levelNodeList[0].levelNodeName) : nullptr;
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,4 +35,7 @@ class LevelMapDataService {
   virtual const std::vector<int>* GetChildIndices(std::string_view levelName) const = 0;
   // GetLevelData: the pattern `levelName`, or null.
   virtual const LevelData* GetLevelData(std::string_view levelName) const = 0;
+  // ForEachPattern: `visit` once for every pattern the service holds, in no set order (the run's
+  // preload sizes the object pool from them); a service that cannot list them visits none.
+  virtual void ForEachPattern(const std::function<void(const LevelData&)>& /*visit*/) const {}
 };

@@ -20,7 +20,8 @@ class UnlockFunctionService {
   // IniteData: reads the function table and opens the start-up functions.
   virtual void IniteData() = 0;
   virtual std::string GetFunctionSpriteName(std::string_view functionId) = 0;
-  // GetFunctionIsOpen: false for a function never opened ("s009" opens on the first ask).
+  // GetFunctionIsOpen: false for a function never opened; "s009" (level tasks) answers open from
+  // the first ask. Asking writes nothing: what uses level tasks opens them (SetFunctionOpenStatus).
   virtual bool GetFunctionIsOpen(std::string_view functionId) = 0;
   virtual void SetFunctionOpenStatus(std::string_view functionId) = 0;
   virtual std::string GetFunctionLockDescription(std::string_view functionId) = 0;

@@ -294,8 +294,8 @@ void LevelTaskPageControllerNew::StartLevelTaskGuide() {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides == nullptr || guides->IsGuideOccured(kLevelTaskGuide)) return;
   // The run stands still until the guide's overlay lets it go; a run scene without the overlay
-  // would stand for ever, so the guide waits for a run that has it. It is asked first: asking
-  // whether the task function is open opens it (and fever with it).
+  // would stand for ever, so the guide waits for a run that has it. It is asked first: the guide
+  // is a use of the task function, which opens it (and fever with it).
   if (engine::Object::FindObjectOfType<NewbieGuideUIManager>(true) == nullptr) {
     if (!guideWaitLogged_) engine::Log::Info("LevelTaskPageControllerNew: the run has no guide overlay; the level-task guide waits");
     guideWaitLogged_ = true;
@@ -303,7 +303,9 @@ void LevelTaskPageControllerNew::StartLevelTaskGuide() {
   }
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   const LevelManager* levels = Factory()->GetLevelManager();
-  if (functions == nullptr || !functions->GetFunctionIsOpen("s009")) return;
+  if (functions == nullptr) return;
+  functions->SetFunctionOpenStatus("s009");
+  if (!functions->GetFunctionIsOpen("s009")) return;
   if (levels != nullptr && levels->GetLastLevel() == "lv_Tutorial_01") return;
   guides->SetGuideIndex(kLevelTaskGuide);
   guides->BanGuideOccurrence(kLevelTaskGuide);

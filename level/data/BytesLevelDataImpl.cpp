@@ -181,6 +181,10 @@ const std::vector<int>* BytesLevelDataImpl::GetChildIndices(std::string_view lev
   return nullptr;
 }
 
+void BytesLevelDataImpl::ForEachPattern(const std::function<void(const LevelData&)>& visit) const {
+  for (const auto& [name, pattern] : levelDataDic) visit(pattern);
+}
+
 const LevelData* BytesLevelDataImpl::GetLevelData(std::string_view levelName) const {
   auto found = levelDataDic.find(levelName);
   if (found != levelDataDic.end()) return &found->second;

@@ -54,6 +54,7 @@ class BytesLevelDataImpl : public LevelMapDataService {
   const std::string* GetObjectNameWithIndex(int indexId) const override;
   const std::vector<int>* GetChildIndices(std::string_view levelName) const override;
   const LevelData* GetLevelData(std::string_view levelName) const override;
+  void ForEachPattern(const std::function<void(const LevelData&)>& visit) const override;
 
  private:
   bool LoadStringTable();

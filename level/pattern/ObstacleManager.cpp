@@ -96,6 +96,47 @@ const std::string* ObstacleManager::NameOf(int index) const {
   return levelMapDataService != nullptr ? levelMapDataService->GetObjectNameWithIndex(index) : nullptr;
 }
 
+namespace {
+
+// CountLaid: how many of each name index `node` lays (a composite node lays its children only).
+void CountLaid(const LevelNode& node, std::map<int, int>& counts) {
+  if (node.levelNodeChilds.empty()) {
+    ++counts[node.levelNodeName];
+    return;
+  }
+  for (const LevelNode& child : node.levelNodeChilds) CountLaid(child, counts);
+}
+
+}  // namespace
+
+std::map<std::string, int, std::less<>> ObstacleManager::MostStandingAtOnce(const LevelMapDataService& data) {
+  // Per name, its largest and second-largest count in one pattern.
+  std::map<std::string, std::pair<int, int>, std::less<>> largest;
+  data.ForEachPattern([&](const LevelData& pattern) {
+    std::map<int, int> counts;
+    for (const LevelNode& node : pattern.levelNodeList) CountLaid(node, counts);
+    for (const auto& [index, count] : counts) {
+      const std::string* name = data.GetObjectNameWithIndex(index);
+      if (name == nullptr) continue;
+      auto& [first, second] = largest[*name];
+      if (count > first) {
+        second = first;
+        first = count;
+      } else if (count > second) {
+        second = count;
+      }
+    }
+  });
+  std::map<std::string, int, std::less<>> standing;
+  for (const auto& [name, two] : largest) {
+    // A real road piece stays until a newer one replaces it, not when passed: the kept ones and
+    // the one laid, on each of the two spawners (the road and a split's second branch).
+    const int kept = name.starts_with("LVL_") ? 2 * static_cast<int>(kRealRoadPiecesKept + 1) : 0;
+    standing.emplace(name, std::max(two.first + two.second, kept));
+  }
+  return standing;
+}
+
 void ObstacleManager::Update() {
   Player* player = Player::sharedPlayer();
   if (paused || (player != nullptr && player->justReturnedToRoad)) return;
@@ -289,7 +330,7 @@ engine::GameObject* ObstacleManager::Activate(std::string_view name, engine::Tra
   }
   ++laidCount_;
   if (obj->name().starts_with("LVL_")) {
-    if (usedRealRoadObjects.size() >= 3) {
+    if (usedRealRoadObjects.size() >= kRealRoadPiecesKept) {
       engine::GameObject* oldest = usedRealRoadObjects.front().Get();
       usedRealRoadObjects.erase(usedRealRoadObjects.begin());
       ReturnToPool(oldest);

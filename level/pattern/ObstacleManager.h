@@ -15,6 +15,7 @@
 //   bool laying = spawner->IsStarted();
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,13 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   }
 
   static constexpr std::string_view NEXT_ROAD_KEY = "nextRoad";
+  // kRealRoadPiecesKept: the real road pieces ("LVL_") a spawner keeps laid behind the newest.
+  static constexpr std::size_t kRealRoadPiecesKept = 3;
+
+  // MostStandingAtOnce: per object name, the most of it the patterns of `data` can have standing
+  // at once: a spawner has the pattern it lays ahead and the one the heroine is passing out, so
+  // a name's two largest counts in one pattern. The run's preload makes that many of each.
+  static std::map<std::string, int, std::less<>> MostStandingAtOnce(const LevelMapDataService& data);
   static constexpr int GoSlepDis = -5;
   static constexpr int MonsterSlepDis = -10;
   static constexpr int RoadGoSlepDis = -60;

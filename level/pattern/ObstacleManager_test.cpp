@@ -196,5 +196,18 @@ TEST_F(ObstacleManagerTest, AStandingMonsterStandsInTheLaneOfItsPatternX) {
   EXPECT_LT(model->forward().z, -0.99f);
 }
 
+TEST(ObstacleManagerStanding, EachNameCountsItsTwoLargestPatternsAndARoadPieceItsKeptOnes) {
+  MemoryLevelData data;
+  // "group" lays three coins; a composite node itself is never laid.
+  data.AddPattern("lv_a", {"COIN", "COIN", "group", "IO_Ba_a"}, 10.0f);
+  data.AddPattern("lv_b", {"COIN", "IO_Ba_a", "IO_Ba_a"}, 10.0f);
+  data.AddPattern("lv_c", {"IO_Ba_a", "LVL_bridge_1"}, 10.0f);
+  const auto standing = ObstacleManager::MostStandingAtOnce(data);
+  EXPECT_EQ(standing.at("COIN"), 5 + 1) << "lv_a's five and lv_b's one";
+  EXPECT_EQ(standing.at("IO_Ba_a"), 2 + 1);
+  EXPECT_EQ(standing.at("LVL_bridge_1"), 8) << "three kept and one laid on each of two spawners";
+  EXPECT_FALSE(standing.contains("CoinLine"));
+}
+
 }  // namespace
 

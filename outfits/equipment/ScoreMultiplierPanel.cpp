@@ -101,7 +101,11 @@ void ScoreMultiplierPanel::OnDisable() {
 }
 
 void ScoreMultiplierPanel::ComfirmClicle() {
-  if (engine::GameObject* body = Body()) body->SetActive(false);
+  engine::GameObject* body = Body();
+  // A tap on a panel already put away (a second tap before the next show) confirms nothing:
+  // answering it again would launch the gain's effect once more.
+  if (body != nullptr && !body->activeSelf()) return;
+  if (body != nullptr) body->SetActive(false);
   if (!comfirmButtonClicle) return;
   ScoreComfirmButtonClicle callback = comfirmButtonClicle;
   callback();

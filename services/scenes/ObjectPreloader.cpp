@@ -17,6 +17,8 @@
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
+#include "core/services/LevelMapDataService.h"
+#include "level/pattern/ObstacleManager.h"
 #include "level/pipe/RoadCretor.h"
 #include "level/road/FirstRoadBootstrap.h"
 #include "level/road/RoadConnector.h"
@@ -34,6 +36,8 @@
 namespace {
 constexpr std::string_view kCarrierName = "Momo";
 constexpr std::string_view kFirstRoadName = "road-vvv";
+// kChestModelsOut: chest models of one kind a run has out at once (laid ahead, taken, flying).
+constexpr int kChestModelsOut = 6;
 
 // The shader variants are warmed once per process: the draw programs stay compiled.
 bool shaderVariantsWarmed = false;
@@ -91,13 +95,23 @@ void ObjectPreloader::DownCallBack() {
 }
 
 void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
-  ObjectPool* pool = ObjectPool::DefaultObjectPool();
   std::vector<engine::GameObject*> taken;
+  Take(objectName, count, taken);
+  GiveBack(taken);
+  warmed.emplace_back(std::string(objectName), count);
+}
+
+void ObjectPreloader::Take(std::string_view objectName, int count, std::vector<engine::GameObject*>& taken) {
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
   for (int i = 0; i < count; ++i) {
     if (engine::GameObject* object = pool->GetObjectFromPool(objectName, transform(), nullptr)) taken.push_back(object);
   }
+}
+
+void ObjectPreloader::GiveBack(std::vector<engine::GameObject*>& taken) {
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
   for (engine::GameObject* object : taken) pool->returnObjectToPool(object);
-  warmed.emplace_back(std::string(objectName), count);
+  taken.clear();
 }
 
 void ObjectPreloader::PreloadGroup(std::string_view groupName) {
@@ -238,7 +252,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
 
   // 10 to 19: score popups and effects (as many as the first level map shows at once, so none is
   // made during the run).
-  Warm({{"killMonsterScore", 12}, {"killMonsterPerfectScore", 7}, {"killMonsterPerfectScore_fever", 5}});
+  Warm({{"killMonsterScore", 20}, {"killMonsterPerfectScore", 7}, {"killMonsterPerfectScore_fever", 5}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.29f);
   Warm({{"particles/diandaojisha", 4}, {"particles/feiyanzoubi", 1}, {"particles/fever_EXout", 1}});
@@ -300,7 +314,12 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{"BaseE_N_F", 9}, {"BaseE_N_G", 4}, {"BaseE_N_H", 1}, {"BaseE_N_N", 20}});
   Progress(0.41f);
   co_await engine::WaitForSeconds(0.01f);
-  Warm({{"BaseE_N_S", 1}, {"BaseE_N_TD", 1}, {"DiamondTexiao", 1}, {"bompbox", 6}, {"bumpbox_H16", 4}});
+  Warm({{"BaseE_N_S", 4}, {"BaseE_N_TC", 4}, {"BaseE_N_TD", 4}, {"BaseE_N_TR", 4}, {"DiamondTexiao", 3},
+        {"bompbox", 6}, {"bumpbox_H16", 4}, {"bomb", 4}});
+  // A thief's drops, a kill's bursts and the run's triggers, as many as a long revived run has
+  // out at once.
+  Warm({{"coinFromMonster", 8}, {"qiandai", 4}, {"particles/Monster_Die_Normal", 14}, {"particles/shiqujinbi", 8},
+        {"particles/shiquqiandai", 3}, {"Trigger_MonsterDie", 6}, {"Trigger_SpeedResetter", 6}});
   if (dark) {
     Warm({{"CheckPoint_true", 1}, {"CheckPoint_false", 1}});
   } else if (goldCity) {
@@ -308,10 +327,10 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   } else {
     Warm({{"CheckPoint", 1}});
   }
-  Warm({{"doubleEnergy", 1}});
+  Warm({{"doubleEnergy", 4}});
   Progress(0.43f);
   co_await engine::WaitForSeconds(0.01f);
-  Warm({{special ? "COIN" : "Energy", 40}, {"inGameTool", 1}});
+  Warm({{special ? "COIN" : "Energy", 40}, {"inGameTool", 6}});
   Progress(0.49f);
   co_await engine::WaitForFixedUpdate();
   Warm({{"knief", 1}, {"LifeBarPanel", 30}});
@@ -378,7 +397,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{"LM_W_w1_h_TL", 6}, {"LM_W_w1_h_TR", 6}, {"LM_W_w1_start", 5}});
   Progress(0.82f);
   co_await engine::WaitForFixedUpdate();
-  // 42. The themed chests' glow.
+  // 42. The chests' models (the chest triggers lay one each), the themed chests' glow.
+  for (const std::string& model : around.ChestModelNames()) MultiplePreload(model, kChestModelsOut);
   if (around.NurseChestGlows()) Warm({{"HushiChestTexiao", 2}});
   if (around.SummerChestGlows()) Warm({{"SummerChestTexiao", 2}});
   switch (around.RunningHolidayMarket()) {
@@ -433,6 +453,21 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   }
   co_await engine::WaitForSeconds(0.01f);
 
+  // 44b. The level map's own objects, as many of each as its patterns can have standing at once,
+  // so that however long the run, the pool makes none of them mid-run. All are out together
+  // before any goes back, in one frame (none of them runs a frame out of the pool): names that
+  // share a pool key (a monster's variants) add up.
+  // The modes lay their own objects (warmed above).
+  const LevelMapDataService* levelData = special ? nullptr : around.LevelData();
+  if (levelData != nullptr) {
+    std::vector<engine::GameObject*> standing;
+    for (const auto& [name, count] : ObstacleManager::MostStandingAtOnce(*levelData)) {
+      Take(name, count, standing);
+      standingWarmed.emplace_back(name, count);
+      GiveBack(standing);
+    }
+  }
+
   // 45. The guides' objects.
   Progress(0.99f);
   if (!around.IsGuideOccured(0)) {
@@ -466,6 +501,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (heroine != nullptr && heroine->basicMovement != nullptr && heroine->roadFollower) {
     heroine->basicMovement->StartMove(heroine->roadFollower->GetSpeedBackUp(), false);
   }
+  ObjectPool::DefaultObjectPool()->MarkSized();
   NotificationCenter::DefaultCenter()->PostNotification(this, NotificationConstant::INGAME_GAME_INIT_COMPLETE);
   co_await nullptr;
   MyButton::SetIsFreeze(false);

@@ -7,7 +7,9 @@
 // hold one) and the heroine initialised, the first road "road-vvv" starts the chain, and the pool
 // is warmed with every object a run takes from it, each in the number a run needs at once (score
 // popups, effects, the equipped weapon's blade set, monsters, pickups, obstacles, road pieces,
-// the mode's level objects, the guides' triggers); beside the event's trophy weapon it also makes
+// the mode's level objects, the guides' triggers), and in a normal run with every object of the
+// level map's patterns, as many as they can have standing at once, so a run of any length makes
+// none of them (the pool logs one it still has to make); beside the event's trophy weapon it also makes
 // what a run meets outside the pool (PreloadNeighbours::WarmRunScene: the revive page, the
 // themes' textures; WarmResultPage: the result page, asleep). Each step reports its fixed fraction to the
 // loading cover. At the end the heroine is set moving at her road follower's normal speed,
@@ -66,6 +68,9 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   // warmed with its count, in order (the main job prints them).
   std::vector<float> progressReported;
   std::vector<std::pair<std::string, int>> warmed;
+  // standingWarmed: each object name of the level map's patterns with the most of it they can
+  // have standing at once, warmed together after the fixed list.
+  std::vector<std::pair<std::string, int>> standingWarmed;
   // done: the routine has reached its end.
   bool done = false;
 
@@ -75,6 +80,9 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   // that the pool holds that many sleeping.
   void Preload(std::string_view objectName) { MultiplePreload(objectName, 1); }
   void MultiplePreload(std::string_view objectName, int count);
+  // Take: `count` of a pool name taken into `taken`; GiveBack: every one of them returned.
+  void Take(std::string_view objectName, int count, std::vector<engine::GameObject*>& taken);
+  void GiveBack(std::vector<engine::GameObject*>& taken);
   // PreloadGroup: keeps one pool object for each child of the named scene object (but children
   // tagged "composite"); ReturnPreloadedObjs forgets them. The run's own sequence uses neither.
   void PreloadGroup(std::string_view groupName);

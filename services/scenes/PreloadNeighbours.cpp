@@ -1,6 +1,7 @@
 #include "services/scenes/PreloadNeighbours.h"
 
 #include <functional>
+#include <set>
 
 #include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
@@ -9,6 +10,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Store.h"
 #include "core/services/SummerService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
@@ -24,6 +26,7 @@
 #include "engine/widgets/Panel.h"
 #include "monsters/Monster.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
@@ -87,6 +90,14 @@ std::vector<std::string> PreloadNeighbours::DarkModeLevelObjects() {
   const ZorvLevelModeData* level = Factory()->GetZorvGameDataService()->GetCurZorvLevelModeData();
   return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
 }
+std::vector<std::string> PreloadNeighbours::ChestModelNames() {
+  std::set<std::string> names;
+  for (const auto& [feverCount, ids] : Factory()->GetZorvGameDataService()->GetLevelChestConfiguration()) {
+    for (const std::string& id : ids) names.insert("InGameChest_" + id);
+  }
+  return {names.begin(), names.end()};
+}
+const LevelMapDataService* PreloadNeighbours::LevelData() { return Factory()->GetLevelMapDataService(); }
 std::vector<std::string> PreloadNeighbours::GoldCityLevelObjects() {
   const ZorvLevelModeData* level = Factory()->GetZorvGameDataService()->GetCurGoldCityZorvLevelModeData();
   return level != nullptr ? level->FudaoNames : std::vector<std::string>{};
@@ -117,6 +128,12 @@ void PreloadNeighbours::WarmRunScene() {
   // client: both are made now rather than at their first use.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService();
   (void)ZorvHttpClien::SharedZorvHttpClien();
+  // The statistics a run sends read the account secret: the credential store is opened (its
+  // file read and its entries kept) now, not at the first report.
+  (void)AccountCredentials::Secret();
+  // The revive page prices its paid revive through the store, which reads its fee tables and
+  // registers its deliveries when first asked: asked now, not at the run's first death.
+  (void)Store::Shared();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.

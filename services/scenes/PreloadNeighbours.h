@@ -20,6 +20,8 @@
 
 struct Weapon;
 
+class LevelMapDataService;
+
 class PreloadNeighbours {
  public:
   // HolidayMarket: the holiday market's type, when its time is running and it is unlocked.
@@ -46,6 +48,11 @@ class PreloadNeighbours {
   // ModeLevelObjects: the `FudaoNames` of the current dark-mode or gold-city level record.
   virtual std::vector<std::string> DarkModeLevelObjects();
   virtual std::vector<std::string> GoldCityLevelObjects();
+  // ChestModelNames: the pool name of the model of every chest the run's chest triggers can lay
+  // ("InGameChest_" and each id of "LevelChestConfiguration"), each once, in name order.
+  virtual std::vector<std::string> ChestModelNames();
+  // LevelData: the patterns of the run's level map (loaded by then), whose objects are warmed.
+  virtual const LevelMapDataService* LevelData();
   virtual bool NurseChestGlows();
   virtual bool SummerChestGlows();
   // RunningHolidayMarket: the holiday market's type while its time is not over and it is
