@@ -133,7 +133,7 @@ void PreloadNeighbours::WarmRunScene() {
   (void)AccountCredentials::Secret();
   // The revive page prices its paid revive through the store, which reads its fee tables and
   // registers its deliveries when first asked: asked now, not at the run's first death.
-  (void)Store::Shared();
+  (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetStore();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.
