@@ -54,17 +54,6 @@ HubPage PageById(std::string name, const PageId<Args>& id, Args args = {}) {
           }};
 }
 
-// kKnownFindings: what a page still shows wrong that needs a larger change than its content,
-// by a part of the finding's line. The list only shrinks: a finding not on it fails.
-const std::vector<std::string> kKnownFindings = {};
-
-bool Known(const std::string& finding) {
-  for (const std::string& known : kKnownFindings) {
-    if (finding.find(known) != std::string::npos) return true;
-  }
-  return false;
-}
-
 std::vector<HubPage> AllHubPages() {
   std::vector<HubPage> all;
   for (const char* path :
@@ -130,9 +119,7 @@ TEST_P(HubPagesTest, ReadsWholeAndStandsOnTheScreen) {
   // Pages slide and fade in; a player reads them once they stand still.
   Step(120);
   std::string wrong;
-  for (const std::string& finding : ScreenChecks::Findings(log.lines())) {
-    if (!Known(finding)) wrong += "\n  " + finding;
-  }
+  for (const std::string& finding : ScreenChecks::Findings(log.lines())) wrong += "\n  " + finding;
   EXPECT_TRUE(wrong.empty()) << GetParam().name << " shows what a player would find wrong:" << wrong;
 }
 
