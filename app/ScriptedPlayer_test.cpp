@@ -323,6 +323,7 @@ constexpr std::string_view kWeaponPageExpand = "1-WeapontBg/OpenList";
 constexpr std::string_view kWeaponPageCollapse = "1-WeapontBg/CloseList";
 // The sale banner a weapon sold for real money opens over the page (the list's second weapon's).
 constexpr std::string_view kWeaponPageSaleClose = "SaleBannerParent/Banner_WeaponSale_206/Windows/Close";
+constexpr std::string_view kWeaponPageTrialOfferCancel = "SaleBannerParent/MarketDorudidi_home/Window/Cancel";
 constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
 constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
 constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
@@ -621,7 +622,10 @@ class ScriptedPlayerStart : public ::testing::Test {
     const std::optional<std::string> other = WeaponPageCell(1);
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
-    if (ScriptedPlayer::Reaches(kWeaponPageSaleClose) && (!player->Press(kWeaponPageSaleClose) || !player->Play(30))) return false;
+    // A weapon with a sale of its own puts its banner up first.
+    for (std::string_view close : {kWeaponPageSaleClose, kWeaponPageTrialOfferCancel}) {
+      if (ScriptedPlayer::Reaches(close) && (!player->Press(close) || !player->Play(30))) return false;
+    }
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
     if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
