@@ -39,7 +39,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "rewards/reveal/RewardPresentation.h"
 #include "weapons/page/WeaponDetailWindows.h"
-#include "app/ScriptedPlayer.h"
+#include "app/ScreenChecks.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
@@ -644,7 +644,7 @@ TEST_F(HomeSceneWiringTest, TheWeaponDetailWindowShowsItsBladeInItsPicture) {
 // RawKeysUnder: the shown texts under `page` that read as a language key rather than its text.
 std::string RawKeysUnder(std::string_view page) {
   std::string keys;
-  for (const std::string& key : ScriptedPlayer::RawKeys()) {
+  for (const std::string& key : ScreenChecks::RawKeys()) {
     if (key.find(page) != std::string::npos) keys += "\n  " + key;
   }
   return keys;

@@ -1,28 +1,21 @@
 #include "app/ScriptedPlayer.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "app/ScreenChecks.h"
 #include "app/WindowedGame.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TouchRouter.h"
-#include "engine/widgets/WidgetCamera.h"
 #include "engine/window/GameWindow.h"
 #include "services/scenes/SwitchSceneLoadingCover.h"
 #include "ui/controls/MyButton.h"
@@ -49,52 +42,6 @@ bool EndsWithPath(const engine::Transform& object, std::string_view path) {
     at = at->parent();
   }
   return true;
-}
-
-const engine::WidgetCamera* CameraOf(const engine::GameObject& widget) {
-  const engine::Transform* root = widget.transform()->root();
-  for (const engine::WidgetCamera* camera : engine::Object::FindObjectsOfType<engine::WidgetCamera>()) {
-    if (camera->transform()->root() == root) return camera;
-  }
-  return nullptr;
-}
-
-// kTextSlack: how far, in screen pixels, two texts' boxes may meet before they count as one over
-// the other (the glyphs' own margins).
-constexpr float kTextSlack = 2.0f;
-
-struct ScreenBox {
-  float left, bottom, right, top;
-};
-
-// PrintedBox: where on the screen a label's letters are: its printed size placed in its box as the
-// drawer places it (by the pivot), seen through its widget camera.
-std::optional<ScreenBox> PrintedBox(const engine::Label& label, const engine::WidgetCamera& camera) {
-  const engine::Vector2 printed = label.printedSize();
-  if (printed.x <= 0.0f || printed.y <= 0.0f) return std::nullopt;
-  const std::array<engine::Vector3, 4> box = label.localCorners();  // bottom left, top left, top right, bottom right
-  const engine::Vector2 pivot = label.pivotOffset();
-  const float width = box[2].x - box[0].x;
-  const float height = box[2].y - box[0].y;
-  const float left = box[0].x + pivot.x * (width - printed.x);
-  const float bottom = box[0].y + pivot.y * (height - printed.y);
-  const engine::Vector3 a = camera.WorldToScreenPoint(label.transform()->TransformPoint({left, bottom, 0.0f}));
-  const engine::Vector3 b =
-      camera.WorldToScreenPoint(label.transform()->TransformPoint({left + printed.x, bottom + printed.y, 0.0f}));
-  return ScreenBox{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-bool Overlap(const ScreenBox& a, const ScreenBox& b) {
-  return std::min(a.right, b.right) - std::max(a.left, b.left) > kTextSlack &&
-         std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > kTextSlack;
-}
-
-std::string PathOf(const engine::Transform& object) {
-  std::string path = object.gameObject()->name();
-  for (const engine::Transform* at = object.parent(); at != nullptr && at->parent() != nullptr; at = at->parent()) {
-    path = at->gameObject()->name() + "/" + path;
-  }
-  return path;
 }
 
 }  // namespace
@@ -236,98 +183,11 @@ std::string ScriptedPlayer::Screen() {
       buttons.emplace_back("...");
       break;
     }
-    buttons.push_back(PathOf(*button->transform()));
+    buttons.push_back(ScreenChecks::PathOf(*button->transform()));
   }
   if (buttons.empty()) return screen + " none";
   for (const std::string& button : buttons) screen += " " + button;
   return screen;
-}
-
-std::vector<std::string> ScriptedPlayer::TextOverText() {
-  struct Shown {
-    const engine::Label* label;
-    ScreenBox box;
-  };
-  std::vector<Shown> texts;
-  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
-    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->panel() == nullptr) continue;
-    if (label->text().empty() || label->finalAlpha() < 0.05f) continue;
-    const engine::WidgetCamera* camera = CameraOf(*label->gameObject());
-    if (camera == nullptr) continue;
-    if (const std::optional<ScreenBox> box = PrintedBox(*label, *camera)) texts.push_back({label, *box});
-  }
-  std::vector<std::string> overlaps;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    for (std::size_t j = i + 1; j < texts.size(); ++j) {
-      const Shown& a = texts[i];
-      const Shown& b = texts[j];
-      if (a.label->panel() != b.label->panel() || a.label->text() == b.label->text()) continue;
-      if (!Overlap(a.box, b.box)) continue;
-      overlaps.push_back("\"" + a.label->text() + "\" (" + PathOf(*a.label->transform()) + ") over \"" + b.label->text() +
-                         "\" (" + PathOf(*b.label->transform()) + ")");
-    }
-  }
-  return overlaps;
-}
-
-std::vector<std::string> ScriptedPlayer::RawKeys() {
-  const auto looksLikeKey = [](std::string_view text) {
-    if (text.size() < 3 || text.find('_') == std::string_view::npos || text.front() == '_' || text.back() == '_') return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-  };
-  std::vector<std::string> keys;
-  for (const engine::Label* label : engine::Object::FindObjectsOfType<engine::Label>()) {
-    if (!label->enabled() || !label->gameObject()->activeInHierarchy() || label->finalAlpha() < 0.05f) continue;
-    if (looksLikeKey(label->text())) keys.push_back("\"" + label->text() + "\" (" + PathOf(*label->transform()) + ")");
-  }
-  return keys;
-}
-
-namespace {
-// Buttons known to stand past the screen's edge and not mended yet, by a part of their path: the
-// dark mode's join purchase, the weapon page's expanded side buttons and the outfit list's
-// buttons (both placed by code), and the role page's hair and skin rows (lists with no clipping
-// scroll view). The list only shrinks: a button not on it fails the check.
-constexpr std::string_view kKnownOffTheScreen[] = {
-    "DarkPage/Time/Buy", "1_Enhance", "0_TopLevelAddtion", "INTRO_Button",
-    "EquipButton/Save",  "EquipButton/Info", "Hair/",     "Skins/Frame/Scroll",
-};
-
-bool KnownOffTheScreen(std::string_view path) {
-  return std::any_of(std::begin(kKnownOffTheScreen), std::end(kKnownOffTheScreen),
-                     [path](std::string_view known) { return path.find(known) != std::string_view::npos; });
-}
-}  // namespace
-
-std::vector<std::string> ScriptedPlayer::OffTheScreen() {
-  std::vector<std::string> off;
-  const float width = static_cast<float>(engine::Screen::width());
-  const float height = static_cast<float>(engine::Screen::height());
-  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
-    const engine::GameObject* object = button->gameObject();
-    const auto* box = object->GetComponent<engine::BoxCollider>();
-    if (!button->isActiveAndEnabled() || box == nullptr || !box->enabled()) continue;
-    // A list's rows scroll past its edges by design; its panel clips them.
-    if (object->GetComponentInParent<engine::ScrollView>() != nullptr) continue;
-    const engine::WidgetCamera* camera = CameraOf(*object);
-    if (camera == nullptr) continue;
-    // The box's corners: a button a person can only half reach stands off the screen too. A box
-    // as wide or as tall as the screen is a cover that takes a tap anywhere, meant to reach past.
-    const engine::Vector3 half = box->size() * 0.5f;
-    const engine::Vector3 a = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() - half));
-    const engine::Vector3 b = camera->WorldToScreenPoint(object->transform()->TransformPoint(box->center() + half));
-    const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-    const float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
-    if (right - left >= width || top - bottom >= height) continue;
-    if (left < -1.0f || right > width + 1.0f || bottom < -1.0f || top > height + 1.0f) {
-      if (KnownOffTheScreen(PathOf(*object->transform()))) continue;
-      // Where the box stands says which edge it crosses and by how much: the page's fix.
-      char where[96];
-      std::snprintf(where, sizeof where, " (x %.0f..%.0f, y %.0f..%.0f of %.0f x %.0f)", left, right, bottom, top, width, height);
-      off.push_back(PathOf(*object->transform()) + where);
-    }
-  }
-  return off;
 }
 
 std::optional<std::filesystem::path> ScriptedPlayer::Shot(std::string_view name) {

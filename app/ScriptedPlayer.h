@@ -79,18 +79,6 @@ class ScriptedPlayer {
   static std::optional<std::string> LabelOf(std::string_view path);
   // Screen: what the game shows: its scene and the buttons a press would reach now.
   static std::string Screen();
-  // TextOverText: the pairs of shown texts of one panel whose printed letters lie over each other
-  // on the screen ("TUTORIAL" over "+100"), each as one line naming both; empty when every text
-  // reads. A text drawn twice (a shadow under its label) is no such pair.
-  static std::vector<std::string> TextOverText();
-  // RawKeys: the shown texts that read as a language key rather than its text ("LoadingTips_0":
-  // letters and digits joined by underscores, no space), each with its label's path.
-  static std::vector<std::string> RawKeys();
-
-  // OffTheScreen: the shown touch buttons whose box reaches past the window's edge, each by its
-  // path and its box on the screen (a button a person cannot press whole).
-  static std::vector<std::string> OffTheScreen();
-
   // Shot: a picture of the screen kept as <shots>/<name>.png (the end of the next frame writes
   // it); its path, or nothing once the window has closed.
   std::optional<std::filesystem::path> Shot(std::string_view name);

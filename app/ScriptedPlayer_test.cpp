@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "app/GameStart.h"
+#include "app/ScreenChecks.h"
 #include "app/ScriptedPlayer.h"
 #include "app/WindowedGame.h"
 #include "core/NotificationCenter.h"
@@ -81,6 +82,7 @@
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "ui/controls/MyButton.h"
+#include "weapons/page/WeaponUiController.h"
 
 namespace scripted_start {
 
@@ -315,6 +317,7 @@ constexpr std::string_view kWeaponPageBack = "WeaponManager/BackButton";
 constexpr std::string_view kWeaponPageFirstRow = "ScrollViewClose/closepage";
 constexpr std::string_view kWeaponPageEnhance = "3-WeaponButton/1_Enhance";
 constexpr std::string_view kWeaponPageEquip = "3-WeaponButton/0_Equip_Node/0_Equip";
+constexpr std::string_view kWeaponPageGetIt = "3-WeaponButton/3_GetIt";
 constexpr std::string_view kWeaponPageGainConfirm = "ScoreMultiplierPanel/Body/Confirm";
 constexpr std::string_view kWeaponPageGainNumber = "ScoreMultiplierPanel/Body/Number";
 constexpr std::string_view kWeaponPageOutfitTab = "FooterPage/Outfit";
@@ -323,6 +326,7 @@ constexpr std::string_view kWeaponPageExpand = "1-WeapontBg/OpenList";
 constexpr std::string_view kWeaponPageCollapse = "1-WeapontBg/CloseList";
 // The sale banner a weapon sold for real money opens over the page (the list's second weapon's).
 constexpr std::string_view kWeaponPageSaleClose = "SaleBannerParent/Banner_WeaponSale_206/Windows/Close";
+constexpr std::string_view kWeaponPageTrialOfferCancel = "SaleBannerParent/MarketDorudidi_home/Window/Cancel";
 constexpr std::string_view kOutfitPageOpenList = "EquipmentManager/Top/OpenButton";
 constexpr std::string_view kOutfitPageCloseList = "EquipmentManager/Top/CloseButton";
 constexpr std::string_view kOutfitPageHome = "EquipmentManager/Top/HomeButton";
@@ -475,35 +479,19 @@ class ScriptedPlayerStart : public ::testing::Test {
                          [] { return InScene("SC_Game") && Player::sharedPlayer() != nullptr; }, kSceneSeconds) &&
            player->Play(180) && Picture(start, "run");
   }
-  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures; every text on
-  // it must read (none printed over another, no raw language key), or the start fails while it
+  // Picture: the screen kept as <start>-<screen>.png beside the failures' pictures; nothing on it
+  // may be what a player would find wrong (ScreenChecks: a text over another, a raw language key,
+  // a button past the edge, a picture missing since the last one), or the start fails while it
   // plays on.
   bool Picture(std::string_view start, std::string_view screen) {
     const std::string name = std::string(start) + "-" + std::string(screen);
-    std::string overlaps;
-    for (const std::string& overlap : ScriptedPlayer::TextOverText()) overlaps += "\n  " + overlap;
-    EXPECT_TRUE(overlaps.empty()) << name << ": texts printed over each other:" << overlaps;
-    std::string keys;
-    for (const std::string& key : ScriptedPlayer::RawKeys()) keys += "\n  " + key;
-    EXPECT_TRUE(keys.empty()) << name << ": language keys shown as they are:" << keys;
-    std::string off;
-    for (const std::string& button : ScriptedPlayer::OffTheScreen()) off += "\n  " + button;
-    EXPECT_TRUE(off.empty()) << name << ": buttons standing past the screen's edge:" << off;
-    ExpectNoMissingPictures(name);
-    return player->Shot(name).has_value();
-  }
-  // ExpectNoMissingPictures: no sprite a page named was missing from its atlas since the last
-  // picture.
-  void ExpectNoMissingPictures(std::string_view name) {
     const std::vector<engine::LogLine> lines = log.lines();
-    std::string missing;
-    for (std::size_t i = linesSeen; i < lines.size(); ++i) {
-      if (lines[i].level == engine::LogLevel::Warning && lines[i].text.find("has no sprite") != std::string::npos) {
-        missing += "\n  " + lines[i].text;
-      }
-    }
+    const std::vector<engine::LogLine> since(lines.begin() + static_cast<std::ptrdiff_t>(std::min(linesSeen, lines.size())), lines.end());
     linesSeen = lines.size();
-    EXPECT_TRUE(missing.empty()) << name << ": pictures missing:" << missing;
+    std::string found;
+    for (const std::string& finding : ScreenChecks::Findings(since)) found += "\n  " + finding;
+    EXPECT_TRUE(found.empty()) << name << ": what a player would find wrong:" << found;
+    return player->Shot(name).has_value();
   }
   // SteerUntil: the arrow keys, one every kSteerSeconds in turn (lane changes, jumps and rolls),
   // until one of the widgets `paths` is shown where a press reaches it; that one, or nothing.
@@ -637,7 +625,10 @@ class ScriptedPlayerStart : public ::testing::Test {
     const std::optional<std::string> other = WeaponPageCell(1);
     if (!other) return player->Fail("the weapon list's first row shows no second weapon");
     if (!player->Press(*other) || !player->Play(30) || !Picture(start, "weapons-other")) return false;
-    if (ScriptedPlayer::Reaches(kWeaponPageSaleClose) && (!player->Press(kWeaponPageSaleClose) || !player->Play(30))) return false;
+    // A weapon with a sale of its own puts its banner up first.
+    for (std::string_view close : {kWeaponPageSaleClose, kWeaponPageTrialOfferCancel}) {
+      if (ScriptedPlayer::Reaches(close) && (!player->Press(close) || !player->Play(30))) return false;
+    }
     if (ScriptedPlayer::Reaches(kWeaponPageEquip) && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
     if (!ThroughTheExpandedWeaponList(start) || !player->Press(kWeaponPageOutfitTab)) return false;
     return ThroughTheOutfitPage(start);
@@ -1280,7 +1271,9 @@ class ScriptedPlayerStart : public ::testing::Test {
            player->Press(kSettingsClose) && ArriveHome(std::string(start) + "-after-profile", kReturningPlay);
   }
   // ThroughTheWeaponGuide: the weapon page for a player its buy guide is due to: its talk read
-  // (pictured as <start>-weapon-guide), and the page, which the guide no longer holds, left by its
+  // (pictured as <start>-weapon-guide-talk), the card the guide leads to chosen (the buy hint up,
+  // <start>-weapon-guide), bought at the guide's price, which is nothing, and equipped
+  // (<start>-weapon-guide-bought); then the page, which the guide no longer holds, left by its
   // back button.
   bool ThroughTheWeaponGuide(std::string_view start) {
     if (!player->Press(kWeaponPageOpen)) return false;
@@ -1293,13 +1286,61 @@ class ScriptedPlayerStart : public ::testing::Test {
         return false;
       }
       if (!ScriptedPlayer::Reaches(kGuideTalkClose)) break;
-      if (!pictured && !(pictured = Picture(start, "weapon-guide"))) return false;
+      if (!pictured && !(pictured = Picture(start, "weapon-guide-talk"))) return false;
       if (!player->Press(kGuideTalkClose) || !player->Play(30)) return false;
     }
     if (player->WaitFor(kWeaponPageBack, kSceneSeconds) == nullptr || !player->Play(30)) return false;
-    if (!pictured && !Picture(start, "weapon-guide")) return false;
-    // Under the guide the page still answers: its back button leads home.
+    if (!BuyTheGuidesWeapon(start)) return false;
     return player->Press(kWeaponPageBack) && ArriveHome(std::string(start) + "-after-weapon-guide", kReturningPlay);
+  }
+  // BuyTheGuidesWeapon: the buy guide's card (the list's first coin weapon of quality 1 not owned)
+  // pressed, its get-it pressed and its gain confirmed, then equipped unless the purchase equipped
+  // it; the services then hold it owned and equipped, the coins as they were and the guide done.
+  bool BuyTheGuidesWeapon(std::string_view start) {
+    WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+    const Weapon* guided = nullptr;
+    for (const Weapon* weapon : weapons->GetSortedAllWeapons()) {
+      const WeaponGetWay* way = WeaponUiController::GetWay(*weapon);
+      if (weapon->quality == 1 && !weapon->isOwned && way != nullptr && way->IsCoin4Get()) {
+        guided = weapon;
+        break;
+      }
+    }
+    if (guided == nullptr) return player->Fail("the buy guide runs with no coin weapon of quality 1 left to buy");
+    const int id = guided->locUniqueId;
+    const std::optional<std::string> card = WeaponPageCellOf(id);
+    if (!card) return player->Fail("the guide's list shows no card of weapon " + std::to_string(id));
+    const long long coinsBefore = User()->GetCoinCount();
+    if (!player->Press(*card) || player->WaitFor(kWeaponPageGetIt, kSceneSeconds) == nullptr || !player->Play(30) ||
+        !Picture(start, "weapon-guide") || !player->Press(kWeaponPageGetIt)) {
+      return false;
+    }
+    // A weapon that raises the score multiplier shows its gain first, which waits for a confirmation.
+    if (!player->Until("the guide's weapon owned", [weapons, id] { return weapons->GetWeaponByWeaponId(id)->isOwned; },
+                       kSceneSeconds)) {
+      return false;
+    }
+    if (player->WaitFor(kWeaponPageGainConfirm, 3.0f) != nullptr && !player->Press(kWeaponPageGainConfirm)) return false;
+    if (!player->Play(60)) return false;
+    if (weapons->GetDefaultWeaponId() != id && (!player->Press(kWeaponPageEquip) || !player->Play(60))) return false;
+    EXPECT_EQ(weapons->GetDefaultWeaponId(), id) << "the guide's weapon is not the equipped one";
+    EXPECT_EQ(User()->GetCoinCount(), coinsBefore) << "the guided purchase is free, yet coins went";
+    EXPECT_TRUE(Guides()->IsGuideOccured(10201)) << "the buy ended, its guide did not";
+    return Picture(start, "weapon-guide-bought");
+  }
+  // WeaponPageCellOf: the path of the shown cell of the weapon list that shows weapon `id` (a cell
+  // takes its weapon's id as its name), or nothing.
+  static std::optional<std::string> WeaponPageCellOf(int id) {
+    const engine::GameObject* grid = ScriptedPlayer::Shown(kWeaponPageFirstRow);
+    if (grid == nullptr) return std::nullopt;
+    for (int r = 0; r < grid->transform()->childCount(); ++r) {
+      const engine::Transform* row = grid->transform()->GetChild(r);
+      const engine::Transform* cell = row->Find(std::to_string(id));
+      if (cell != nullptr && cell->gameObject()->activeInHierarchy()) {
+        return std::string(kWeaponPageFirstRow) + "/" + row->gameObject()->name() + "/" + cell->gameObject()->name();
+      }
+    }
+    return std::nullopt;
   }
 
   // What home shows, read off its labels.

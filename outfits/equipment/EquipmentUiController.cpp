@@ -517,6 +517,9 @@ engine::Routine EquipmentUiController::DelayOpenIntegrityPageComplete() {
   if (openScrollView) PlaceScrollView(openScrollView, {openPnlLocPosX, 29.0f, openScrollView->transform()->localPosition().z}, {0.0f, 0.0f});
   Toggle(openGrid);
   engine::SetActiveIfPresent(closeButton, true);
+  // The save and information buttons slid aside past the screen's left edge with the list's
+  // opening; hidden there, none of them stays live where no finger can reach it.
+  if (equipButton && equipButton->transform()->localPosition().x == EquipmentButtonOpenPos.x) equipButton->SetActive(false);
   Unfreeze();
 }
 
@@ -529,6 +532,7 @@ void EquipmentUiController::CloseEquipmentIntegrityPage() {
   Freeze();
   engine::SetActiveIfPresent(closeButton, false);
   SetAnchorBox(ClosezorvModelpointctrBoxCenter, ClosezorvModelpointctrBoxSize);
+  engine::SetActiveIfPresent(equipButton, true);
   RunLayoutTweens({251.0f, zorvModelpointctrPOS, zorvModelpointctrScal, EquipmentButtonClosePos, 0.0f, DangqianPosX},
                   &EquipmentUiController::CloseIntegrityPageComplete);
   equipment_kit::PlayRestarting("SFX_TaskIn");

@@ -99,6 +99,7 @@ TEST_F(PageTest, OpeningTwiceLeavesOnePageWhoseCellsShowOnlyTheSetsThatExist) {
   EXPECT_TRUE(MyButton::isFreeze());
   Step(10);
   EXPECT_FALSE(MyButton::isFreeze()) << "the open layout releases its freeze";
+  EXPECT_FALSE(controller->equipButton->activeSelf()) << "the save and information buttons stay live past the screen's edge";
   engine::Transform* open = controller->openGrid->transform();
   ASSERT_EQ(open->childCount(), 8);
   for (int i = 0; i < 8; ++i) {
@@ -112,6 +113,7 @@ TEST_F(PageTest, OpeningTwiceLeavesOnePageWhoseCellsShowOnlyTheSetsThatExist) {
   Step(10);
   EXPECT_FALSE(MyButton::isFreeze()) << "and so does the closed layout";
   EXPECT_TRUE(controller->closedScrollView->activeSelf());
+  EXPECT_TRUE(controller->equipButton->activeSelf());
   EXPECT_EQ(Calls("SetDeafaultBtn 3"), 2);
   controller->HideEquipmentManager();
   Step();

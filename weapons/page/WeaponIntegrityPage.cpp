@@ -140,7 +140,16 @@ struct Preview {
     if (page.weaponBgController) page.weaponBgController->SetTopBgColor(color);
   }
   void ButtonPanel(engine::Vector3 position) const {
-    if (engine::GameObject* panel = page.weaponButton()) panel->transform()->SetLocalPosition(position);
+    if (engine::GameObject* panel = page.weaponButton()) {
+      panel->SetActive(true);
+      panel->transform()->SetLocalPosition(position);
+    }
+  }
+  // ParkButtonPanel: the panel set aside past the screen's left edge while the expanded list is
+  // at rest, and hidden there: none of its buttons stays live where no finger can reach it.
+  void ParkButtonPanel() const {
+    ButtonPanel({kButtonPanelAsideX, page.CurweaponButtonPOS.y, page.CurweaponButtonPOS.z});
+    if (engine::GameObject* panel = page.weaponButton()) panel->SetActive(false);
   }
   // Full: the full preview's look at once (a light tap, a click).
   void Full() const {
@@ -219,6 +228,10 @@ engine::Routine WeaponUiController::DelayOpenIntegrityPageComplete() {
   SetClip(scrollViewOpen.Get(), kListClip);
   LayRows(gridOpen.Get());
   SetActive(closeButton.Get(), true);
+  // The panel's slide aside has ended with the list's; a preview begun meanwhile keeps it shown.
+  if (engine::GameObject* panel = weaponButton(); panel != nullptr && panel->transform()->localPosition().x == kButtonPanelAsideX) {
+    panel->SetActive(false);
+  }
   Freeze(false);
 }
 
@@ -247,6 +260,7 @@ void WeaponUiController::CloseWeaponIntegrityPage() {
   if (engine::Transform* model = preview.model()) engine::Tweens::Kill(model);
   preview.TweenModel(CurweaponModelPointPOS, layout.weaponModelPointSCAL, kLayoutTweenTime);
   if (engine::GameObject* panel = weaponButton()) {
+    panel->SetActive(true);
     engine::Tweens::Kill(panel->transform());
     engine::TransformTweens::LocalMove(panel->transform(), CurweaponButtonPOS, kLayoutTweenTime).SetEase(engine::Ease::Linear);
   }
@@ -405,7 +419,7 @@ void WeaponUiController::Close3dtouch() {
   preview.Top(kRestTop);
   RefreshCurrntWeaponList();
   preview.Place(preview.rest(), layout.startscal);
-  preview.ButtonPanel({kButtonPanelAsideX, CurweaponButtonPOS.y, CurweaponButtonPOS.z});
+  preview.ParkButtonPanel();
   preview.Overlay(false);
   preview.Alpha(0.0f);
   ChecktouchPressureSupporte();

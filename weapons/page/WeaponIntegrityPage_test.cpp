@@ -83,6 +83,7 @@ class WeaponIntegrityTest : public WeaponPageTest {
     EXPECT_TRUE(Overlay(page)->activeSelf());
     EXPECT_NEAR(OverlayAlpha(page), 240.0f / 255.0f, kEps);
     ExpectNear(page->weaponButton()->transform()->localPosition(), page->layout.WeaponButtonMaxscalPos, "the button panel");
+    EXPECT_TRUE(page->weaponButton()->activeSelf()) << "the full preview shows its button panel";
     ExpectNear(Box(page)->center(), page->weaponModelPoinBoxCenter, "the normal touch box");
     EXPECT_FALSE(page->weapon3dtouch->enabled());
     EXPECT_FALSE(MyButton::isFreeze());
@@ -129,6 +130,7 @@ TEST_F(WeaponIntegrityTest, OpeningAndClosingTheExpandedListMoveEverythingAndFre
   EXPECT_FALSE(MyButton::isFreeze());
   ExpectRest(page);
   EXPECT_NEAR(page->weaponButton()->transform()->localPosition().x, -600.0f, kEps);
+  EXPECT_FALSE(page->weaponButton()->activeSelf()) << "the panel set aside past the screen's edge keeps its buttons live";
   ExpectNear(Box(page)->center(), page->openweaponModelPoinBoxCenter, "the small model's touch box");
   ExpectNear(Box(page)->size(), page->openweaponModelPoinBoxSize, "the small model's touch box");
   EXPECT_TRUE(page->weapon3dtouch->enabled());
@@ -147,6 +149,7 @@ TEST_F(WeaponIntegrityTest, OpeningAndClosingTheExpandedListMoveEverythingAndFre
   EXPECT_FALSE(page->closeButton->activeSelf());
   ExpectNear(Model(page)->localPosition(), page->CurweaponModelPointPOS, "the page's model position");
   ExpectNear(page->weaponButton()->transform()->localPosition(), page->CurweaponButtonPOS, "the button panel");
+  EXPECT_TRUE(page->weaponButton()->activeSelf());
   ExpectNear(Box(page)->size(), page->weaponModelPoinBoxSize, "the normal touch box");
   EXPECT_FALSE(page->weapon3dtouch->enabled());
   EXPECT_FALSE(MyButton::isFreeze());
@@ -194,6 +197,7 @@ TEST_F(WeaponIntegrityTest, AFullPressPulsesTheModelOnceIntoTheFullPreview) {
   EXPECT_FALSE(page->weapon3dtouchzhuangtai);
   ExpectNear(page->weaponButton()->transform()->localPosition(), {-600.0f, page->CurweaponButtonPOS.y, page->CurweaponButtonPOS.z},
              "the button panel aside");
+  EXPECT_FALSE(page->weaponButton()->activeSelf());
   ExpectNear(Box(page)->center(), page->openweaponModelPoinBoxCenter, "the small model's touch box");
   EXPECT_TRUE(page->weapon3dtouch->enabled());
 }

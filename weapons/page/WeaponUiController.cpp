@@ -239,7 +239,11 @@ void WeaponUiController::ShowWeaponManager() {
     weaponModelPoint->transform()->SetLocalPosition(CurweaponModelPointPOS);
     weaponModelPoint->transform()->SetLocalScale(engine::Vector3::one() * layout.weaponModelPointSCAL);
   }
-  if (engine::GameObject* panel = weaponButton()) panel->transform()->SetLocalPosition(CurweaponButtonPOS);
+  // A page left with its expanded list open kept the button panel hidden aside.
+  if (engine::GameObject* panel = weaponButton()) {
+    panel->SetActive(true);
+    panel->transform()->SetLocalPosition(CurweaponButtonPOS);
+  }
   // 12. Balances, list, total multiplier.
   RefreshAsset();
   ResetClosePanel();
