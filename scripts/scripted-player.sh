@@ -10,8 +10,9 @@ program="$1"
 shots="$2"
 here=$(dirname "$0")
 data=$(mktemp -d "${TMPDIR:-/tmp}/zorv-scripted-player.XXXXXX")
-# The game keeps its device keys beside the data directory.
-trap 'rm -rf "$data" "$data-keys"' EXIT
+# The game keeps its device keys beside the data directory. Its logs stay beside the screenshots,
+# so a played session can be read afterwards.
+trap 'cp "$data"/zorv-*.log "$shots"/ 2>/dev/null || true; rm -rf "$data" "$data-keys"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
 # A small display draws a small window: the software rasteriser then keeps up with the game.
