@@ -1167,6 +1167,9 @@ int main(int argc, char** argv) {
       ran = PlayAttackRun(recordAttackInput) && ran;
     }
     ran = PlayRecordedRunOnAMidGameSave(recordInput) && ran;
+    // The runs are over: what their roads, monsters and pages parsed is not kept for the pages
+    // below (a later run parses again what it needs).
+    engine::Resources::UnloadUnusedAssets();
     std::puts(LayoutReport::Describe(LayoutReport::Measure()).c_str());
     ran = ReportOutfits() && ran;
     ran = ReportWeaponsAndRewards() && ran;

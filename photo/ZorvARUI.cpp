@@ -424,6 +424,9 @@ void ZorvARUIManager::ZorvARUIHide() {
 
 void ZorvARUIManager::ClickHideAR() {
   ZorvARUIHide();
+  // Nothing shows the photo once the page closes, and the next shutter takes a new one: its
+  // screen-wide pixels are not kept for the rest of the game.
+  ZorvARUIFunction::Global_ScreenShot_Tex.reset();
   ARUIPost(this, Names::ZORV_HOME_PLAYER_REFRESH);
   ARUIPost(this, Names::ZORV_HOME_UI_SHOW);
   ARUIPost(this, Names::ZORV_ROLE_UI_HIDE);

@@ -66,6 +66,9 @@ bool ReportPhotoMode() {
     std::printf("zorv: photo: no photo page after the shutter\n");
     return false;
   }
+  // The photo's size is taken now: the page lets the photo go when it closes.
+  const int photoWidth = photo->width();
+  const int photoHeight = photo->height();
   display->ClickSave();
   display->ShareCurrenScreenShotDouyin();
   engine::Loop::Run(3, kFrame);
@@ -88,7 +91,7 @@ bool ReportPhotoMode() {
   if (result != nullptr) engine::Object::Destroy(result);
   engine::Loop::Run(2, kFrame);
   std::printf("zorv: photo: %s; a %d x %d photo saved; %d picture%s in the gallery; %zu shareImg sent, %d answered; event gold tickets %d -> %d\n",
-              camera ? "a front camera" : "no front camera", photo->width(), photo->height(), Pictures(gallery),
+              camera ? "a front camera" : "no front camera", photoWidth, photoHeight, Pictures(gallery),
               Pictures(gallery) == 1 ? "" : "s", device->shareDevice.commands.size() - sentBefore,
               device->shareDevice.answered - answeredBefore, ticketsBefore, user->GetEventGoldTicksCount());
   engine::Application::SetGalleryPath("");

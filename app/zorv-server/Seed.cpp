@@ -1,6 +1,4 @@
 // Seed data: what an empty store is filled with before the server answers its first request.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,19 +6,14 @@
 #include "app/zorv-server/ServerState.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Digest.h"
+#include "engine/platform/Files.h"
 
 namespace zorv_server {
 namespace {
 
 constexpr std::int64_t kHourMs = 3600LL * 1000;
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::optional<std::string> ReadFile(const std::filesystem::path& file) { return engine::Files::ReadAllText(file); }
 
 std::optional<engine::Json> ReadJson(const std::filesystem::path& file, std::string* error) {
   const std::optional<std::string> text = ReadFile(file);

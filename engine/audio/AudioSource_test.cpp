@@ -120,5 +120,22 @@ TEST_F(AudioSourceTest, SilentOrSwitchedOffSourcesPlayNothing) {
   EXPECT_EQ(played.events().back().kind, AudioEventKind::Stop);  // destroyed while playing
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestEventsAndCountsThemAll) {
+  // A long headless run plays many thousand sounds: the record stays bounded, the tally exact.
+  const std::size_t plays = 3 * NullAudioBackend::kKeptEvents + 7;
+  for (std::size_t i = 0; i < plays; ++i) source->Play();
+  EXPECT_EQ(played.Count(AudioEventKind::Play), plays);
+  EXPECT_EQ(played.Count(AudioEventKind::Play, "SFX_Jump"), plays);
+  EXPECT_EQ(played.Count(AudioEventKind::Play, "SFX_Other"), 0u);
+  EXPECT_EQ(played.Count(AudioEventKind::Stop), 0u);
+  EXPECT_LE(played.events().size(), NullAudioBackend::kKeptEvents);
+  EXPECT_GE(played.events().size(), NullAudioBackend::kKeptEvents / 2);
+  source->Stop();
+  EXPECT_EQ(played.events().back().kind, AudioEventKind::Stop);  // the latest is always kept
+  played.Clear();
+  EXPECT_TRUE(played.events().empty());
+  EXPECT_EQ(played.Count(AudioEventKind::Play), 0u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -50,8 +50,12 @@ bool ReadWholeInto(const std::filesystem::path& path, Container& data, std::stri
   data.resize(static_cast<std::size_t>(info.st_size));
   std::size_t filled = 0;
   while (true) {
-    if (filled == data.size()) data.resize(data.size() + 4096);  // files may grow while read
-    const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
+    // Once the stated size is in, the probe for more reads into a small buffer, so the usual
+    // file ends in storage of its own size rather than in one grown for the probe.
+    char more[4096];
+    const bool probing = filled == data.size();
+    char* into = probing ? more : reinterpret_cast<char*>(data.data()) + filled;
+    const ssize_t n = ::read(fd, into, probing ? sizeof more : data.size() - filled);
     if (n < 0) {
       if (errno == EINTR) continue;
       FailErrno(error);
@@ -60,6 +64,7 @@ bool ReadWholeInto(const std::filesystem::path& path, Container& data, std::stri
       return false;
     }
     if (n == 0) break;
+    if (probing) data.insert(data.end(), more, more + n);  // files may grow while read
     filled += static_cast<std::size_t>(n);
   }
   ::close(fd);

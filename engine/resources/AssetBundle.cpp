@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -47,21 +46,21 @@ AssetBundle::AssetBundle(std::string source, std::string data)
                                               }}) {}
 
 LoadResult<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::string> data = Files::ReadAllText(path);
+  if (!data) {
     std::string error = "bundle \"" + path.string() + "\": cannot open the file";
     Log::Error("resources: " + error);
     return LoadResult<AssetBundle>::Fail(std::move(error));
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  const std::string data = std::move(content).str();
-  return LoadFromMemory({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, path.string());
+  return FromData(std::move(*data), path.string());
 }
 
 LoadResult<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string_view source) {
-  std::shared_ptr<AssetBundle> bundle(
-      new AssetBundle(std::string(source), std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+  return FromData(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), source);
+}
+
+LoadResult<AssetBundle> AssetBundle::FromData(std::string bytes, std::string_view source) {
+  std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::string(source), std::move(bytes)));
   const std::string_view data = bundle->data_;
   auto fail = [&](const std::string& why) {
     std::string error = "bundle \"" + std::string(source) + "\": " + why;

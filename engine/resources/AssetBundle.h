@@ -72,6 +72,8 @@ class AssetBundle {
     std::size_t size = 0;
   };
   AssetBundle(std::string source, std::string data);
+  // FromData: the bundle over `bytes`, which it keeps as its storage.
+  static LoadResult<AssetBundle> FromData(std::string bytes, std::string_view source);
   template <class T>
   LoadResult<T> RefuseUnloaded(std::string_view name) const;
 

@@ -34,21 +34,29 @@ std::optional<std::string> AssetLibrary::Find(std::string_view name, AssetKind k
   return std::nullopt;
 }
 
+std::optional<std::string> AssetLibrary::Read(std::string_view name, AssetKind kind, std::string& file,
+                                              std::string& error) {
+  std::optional<std::string> found = Find(name, kind, error);
+  if (!found) return std::nullopt;
+  file = std::move(*found);
+  std::optional<std::string> data = store_.read(file);
+  if (!data) {
+    error = "could not read \"" + file + "\" in " + label_;
+    Log::Error("resources: " + error);
+  }
+  return data;
+}
+
 template <class T, class Decode>
 LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache, AssetKind kind,
                                        std::string_view name, Decode decode) {
   const std::string key(name);
   if (auto cached = cache.find(key); cached != cache.end()) return LoadResult<const T>::Ok(cached->second);
+  std::string file;
   std::string error;
-  const std::optional<std::string> file = Find(name, kind, error);
-  if (!file) return LoadResult<const T>::Fail(std::move(error));
-  std::optional<std::string> data = store_.read(*file);
-  if (!data) {
-    error = "could not read \"" + *file + "\" in " + label_;
-    Log::Error("resources: " + error);
-    return LoadResult<const T>::Fail(std::move(error));
-  }
-  LoadResult<const T> result = decode(std::move(*data), *file);
+  std::optional<std::string> data = Read(name, kind, file, error);
+  if (!data) return LoadResult<const T>::Fail(std::move(error));
+  LoadResult<const T> result = decode(std::move(*data), file);
   if (!result) {
     Log::Error("resources: " + result.error() + " in " + label_);
     return result;
@@ -57,11 +65,25 @@ LoadResult<const T> AssetLibrary::Load(std::unordered_map<std::string, std::shar
   return result;
 }
 
+std::shared_ptr<const TextAsset> AssetLibrary::MakeText(std::string_view name, std::string data) {
+  return std::make_shared<const TextAsset>(TextAsset{LastPiece(name), std::move(data)});
+}
+
 LoadResult<const TextAsset> AssetLibrary::LoadText(std::string_view name) {
   return Load(texts_, AssetKind::Text, name, [&](std::string data, const std::string&) {
-    return LoadResult<const TextAsset>::Ok(
-        std::make_shared<const TextAsset>(TextAsset{LastPiece(name), std::move(data)}));
+    return LoadResult<const TextAsset>::Ok(MakeText(name, std::move(data)));
   });
+}
+
+LoadResult<const TextAsset> AssetLibrary::ReadText(std::string_view name) {
+  if (auto cached = texts_.find(std::string(name)); cached != texts_.end()) {
+    return LoadResult<const TextAsset>::Ok(cached->second);
+  }
+  std::string file;
+  std::string error;
+  std::optional<std::string> data = Read(name, AssetKind::Text, file, error);
+  if (!data) return LoadResult<const TextAsset>::Fail(std::move(error));
+  return LoadResult<const TextAsset>::Ok(MakeText(name, std::move(*data)));
 }
 
 LoadResult<const Image> AssetLibrary::LoadImage(std::string_view name) {

@@ -39,6 +39,9 @@ class AssetLibrary {
   AssetLibrary(std::string label, FileStore store);
 
   LoadResult<const TextAsset> LoadText(std::string_view name);
+  // ReadText: the text `name` as LoadText gives it, but a text not cached yet is read without
+  // being cached, for a caller that keeps only what it builds from the text.
+  LoadResult<const TextAsset> ReadText(std::string_view name);
   LoadResult<const Image> LoadImage(std::string_view name);
   LoadResult<const ObjectTemplate> LoadTemplate(std::string_view name);
   LoadResult<const AudioClip> LoadAudioClip(std::string_view name);
@@ -52,6 +55,9 @@ class AssetLibrary {
  private:
   // Find: the stored file of `name` for `kind`; an error text when there is none.
   std::optional<std::string> Find(std::string_view name, AssetKind kind, std::string& error);
+  // Read: the bytes of `name`'s stored file (named into `file`); a failed read is logged.
+  std::optional<std::string> Read(std::string_view name, AssetKind kind, std::string& file, std::string& error);
+  static std::shared_ptr<const TextAsset> MakeText(std::string_view name, std::string data);
   template <class T, class Decode>
   LoadResult<const T> Load(std::unordered_map<std::string, std::shared_ptr<const T>>& cache, AssetKind kind,
                            std::string_view name, Decode decode);

@@ -2,11 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
+#include "engine/platform/Files.h"
 #include "engine/resources/AssetLibrary.h"
 
 namespace engine {
@@ -39,27 +38,19 @@ fs::path DefaultRoot() {
   return working;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(content).str();
-}
-
 AssetLibrary MakeLibrary(const fs::path& root) {
   return AssetLibrary("resources at " + root.string(),
                       {[root](const std::string& file) {
                          std::error_code error;
                          return fs::is_regular_file(root / file, error);
                        },
-                       [root](const std::string& file) { return ReadFile(root / file); }});
+                       [root](const std::string& file) { return Files::ReadAllText(root / file); }});
 }
 
 struct State {
   fs::path root = DefaultRoot();
   AssetLibrary library = MakeLibrary(root);
+  std::uint64_t generation = 0;
 };
 
 State& Current() {
@@ -75,7 +66,10 @@ void Resources::SetRoot(const fs::path& root) {
   State& state = Current();
   state.root = root.empty() ? DefaultRoot() : root;
   state.library = MakeLibrary(state.root);
+  ++state.generation;
 }
+
+std::uint64_t Resources::rootGeneration() { return Current().generation; }
 
 void Resources::AddCommandLineOption(CLI::App& app) {
   app.add_option_function<std::string>(
@@ -83,6 +77,8 @@ void Resources::AddCommandLineOption(CLI::App& app) {
 }
 
 LoadResult<const TextAsset> Resources::LoadText(std::string_view name) { return Current().library.LoadText(name); }
+
+LoadResult<const TextAsset> Resources::ReadText(std::string_view name) { return Current().library.ReadText(name); }
 
 LoadResult<const Image> Resources::LoadImage(std::string_view name) { return Current().library.LoadImage(name); }
 

@@ -17,6 +17,7 @@
 //   if (auto effect = engine::Resources::LoadTemplate("particles/Tanbantexiao")) effect->Instantiate(bar);
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -41,6 +42,8 @@ class Resources {
   static std::filesystem::path root();
   // SetRoot: loads from `root` from now on; an empty path goes back to the default. Drops the cache.
   static void SetRoot(const std::filesystem::path& root);
+  // rootGeneration: counts the SetRoot calls, so a cache of parsed assets knows its texts are stale.
+  static std::uint64_t rootGeneration();
   // AddCommandLineOption: registers "--resources DIR" on the app's command line; a given folder
   // becomes the root once the command line is parsed.
   static void AddCommandLineOption(CLI::App& app);
@@ -48,6 +51,9 @@ class Resources {
   // LoadText, LoadBytes: the text asset `name` (the same asset; the name says how it is read).
   static LoadResult<const TextAsset> LoadText(std::string_view name);
   static LoadResult<const TextAsset> LoadBytes(std::string_view name) { return LoadText(name); }
+  // ReadText: LoadText for a caller that keeps only what it parses from the text: a text not
+  // cached yet is read and handed over without being cached.
+  static LoadResult<const TextAsset> ReadText(std::string_view name);
   // LoadImage: the PNG picture `name`, decoded to RGBA8.
   static LoadResult<const Image> LoadImage(std::string_view name);
   // LoadTemplate: the object template (or scene file) `name`, checked against the registered
