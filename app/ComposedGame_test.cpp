@@ -77,7 +77,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
         {"RevealNeighbours",
          {"HolidayMarketType", "HairModelName", "HairUnlockLevel", "EquipmentUnlock", "GetDefaultCharacterID"}},
         {"AccountNeighbours",
-         {"ChannelOpenId", "IsUnlockEvent", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
+         {"ChannelOpenId", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
         {"HomeNeighbours", {"IniteABTest", "DefaultCharacterLevel", "ChestsLeftLastRun", "UnlockedOutfitParts"}},
         {"HomeWidgetNeighbours", {"SumTime", "UnlockDarkModeATK"}},
         {"RolePageNeighbours", {"IniteABTest", "ShowUnlockParticle", "SumTime"}},
