@@ -10,6 +10,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -511,7 +512,7 @@ void Monster::CheckIsPerfect(bool /*_beattack*/) {
   Player* heroine = playerScript();
   if (heroine == nullptr) return;
   perfectDist = neighbours.InAttackAccure() ? usingToolPerfectAttackRatio : normalPerfectAttackRatio;
-  if (!neighbours.IsGuideOccured(0) ||
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(0) ||
       (heroine->isGuide() && !heroine->RealCurrectLevelName.starts_with("lv_preLevel"))) {
     perfectDist = 20.0f;
   }

@@ -6,7 +6,6 @@
 #include "core/services/GateConfiguration.h"
 #include "core/services/Market_Data.h"
 #include "core/services/GameLevelModeStatisticsService.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
@@ -30,10 +29,6 @@ MonsterNeighbours& MonsterNeighbours::Shared() { return *Current(); }
 
 void MonsterNeighbours::Use(std::unique_ptr<MonsterNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<MonsterNeighbours>();
-}
-
-bool MonsterNeighbours::IsGuideOccured(int guideIndex) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }
 
 const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view name) {
