@@ -10,6 +10,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -683,7 +684,8 @@ void Monster::CoinBonus() {
   TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
   if (tallies == nullptr) return;
   const bool fever = IsFeverKind(MonsterTypeName());
-  if (neighbours.IsSpecialEventTime()) {
+  const GateConfiguration* gate = Factory()->GetGateConfiguration();
+  if (gate != nullptr && gate->isSpecialEventTime()) {
     tallies->GainYuRenbi(n);
     if (fever) tallies->FromFeverMonsterYRCoin += n;
     return;

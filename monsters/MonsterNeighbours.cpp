@@ -14,7 +14,6 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
-#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ float MonsterNeighbours::BombRange() { return ToolRange(ZORV_TOOL_TYPE::BOMB); }
 float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_MISSILE); }
 bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
-bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
 
 // The mode flags are the level-mode progress's, the one the run's start reads.
 bool MonsterNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }

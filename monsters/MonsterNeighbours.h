@@ -34,8 +34,6 @@ class MonsterNeighbours {
   virtual float MissileRange();
   virtual bool InAttackAccure();
   virtual bool InDoubleCoin();
-  // IsSpecialEventTime: the event whose currency replaces kill coins runs.
-  virtual bool IsSpecialEventTime();
   // IsPlayInCameraAnimation: the heroine's fever entry flies the camera.
   virtual bool IsPlayInCameraAnimation();
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.
