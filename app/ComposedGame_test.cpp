@@ -77,7 +77,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
         {"RevealNeighbours",
          {"HolidayMarketType", "HairModelName", "HairUnlockLevel", "EquipmentUnlock", "GetDefaultCharacterID"}},
         {"AccountNeighbours",
-         {"ChannelOpenId", "IsUnlockEvent", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
+         {"ChannelOpenId", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
         {"HomeNeighbours", {"IniteABTest", "DefaultCharacterLevel", "ChestsLeftLastRun", "UnlockedOutfitParts"}},
         {"HomeWidgetNeighbours", {"SumTime", "UnlockDarkModeATK"}},
         {"RolePageNeighbours", {"IniteABTest", "ShowUnlockParticle", "SumTime"}},
@@ -319,7 +319,7 @@ TEST_F(RunSceneSeamsTest, MonstersReadTheGuideTheRolesLifeStealAndTheFeverCamera
 }
 
 // The special event is the gateway's: with the developer switch on, a player past the event's
-// unlock sees it in the run, its monsters and its blades.
+// unlock sees it in the run and its blades (the monsters ask the gateway themselves).
 TEST_F(RunSceneSeamsTest, TheSpecialEventIsTheGatewaysAnswerInTheRunItsMonstersAndItsOutfits) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   EXPECT_FALSE(RunNeighbours::Shared().isSpecialEventTime());
@@ -327,7 +327,6 @@ TEST_F(RunSceneSeamsTest, TheSpecialEventIsTheGatewaysAnswerInTheRunItsMonstersA
   factory->GetGameStatisticsService()->SetMaxTravel(100000);
   factory->testEventPartical = true;
   EXPECT_TRUE(RunNeighbours::Shared().isSpecialEventTime());
-  EXPECT_TRUE(MonsterNeighbours::Shared().IsSpecialEventTime());
   EXPECT_TRUE(OutfitNeighbours::Shared().IsSpecialEventTime());
   factory->testEventPartical = false;
   EXPECT_FALSE(RunNeighbours::Shared().isSpecialEventTime());

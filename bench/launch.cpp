@@ -9,10 +9,12 @@
 
 #include "bench/GameWorld.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/crypto/Base64.h"
-#include "services/account/AccountNeighbours.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/account/ZorvUser.h"
 
@@ -78,14 +80,12 @@ std::string LoginReply(int events, int mails) {
   return reply.dump();
 }
 
-struct EventsOpen : AccountNeighbours {
-  bool IsUnlockEvent() override { return true; }
-};
-
 void ApplyLoginReply(benchmark::State& state) {
   bench::StartGameWorld();
   ScratchSave save(50);
-  auto previous = AccountNeighbours::Use(std::make_unique<EventsOpen>());
+  // The event function is open, so the reply's event lists are applied too.
+  Factory()->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
+  if (!Factory()->GetZorvEventService()->_isUnlockEvent()) state.SkipWithError("the event function did not open");
   const std::string reply = LoginReply(100, 50);
   ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
   ZorvUser user;
@@ -95,7 +95,6 @@ void ApplyLoginReply(benchmark::State& state) {
     client->_GameSvInfoJson(reply, user, {}, [&failed] { failed = true; });
   }
   if (failed) state.SkipWithError("the reply was not applied");
-  AccountNeighbours::Use(std::move(previous));
 }
 BENCHMARK(ApplyLoginReply)->Unit(benchmark::kMicrosecond);
 

@@ -33,6 +33,7 @@
 #include "core/services/ScreenRecorder.h"
 #include "core/services/StaminaService.h"
 #include "core/services/Store.h"
+#include "core/services/AccountPages.h"
 #include "core/services/MagicMonsterInfoService.h"
 #include "core/services/ThiefMonsterInfoService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -254,6 +255,10 @@ Adverts* ZorvServiceFactory::GetAdverts() {
 }
 
 Store* ZorvServiceFactory::GetStore() { return LookedUpOrLeastForm<LeastFormStore>(ZorvCreators("GetStore").store); }
+
+AccountPages* ZorvServiceFactory::GetAccountPages() {
+  return LookedUpOrLeastForm<AccountPages>(ZorvCreators("GetAccountPages").accountPages);
+}
 
 GameLevelModeStatisticsService* ZorvServiceFactory::GetGameLevelModeStatisticsService() {
   return LookedUpOrLeastForm<LeastFormGameLevelModeStatisticsService>(

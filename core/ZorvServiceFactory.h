@@ -83,6 +83,7 @@ class ScreenRecorder;
 class StaminaService;
 class Adverts;
 class Store;
+class AccountPages;
 class GameLevelModeStatisticsService;
 
 // ZorvServiceCreators: what the composition root tells the locator. Owned services get a creator
@@ -148,6 +149,9 @@ struct ZorvServiceCreators {
   std::function<Adverts*()> adverts;
   std::function<Store*()> store;
   std::function<GameLevelModeStatisticsService*()> gameLevelModeStatisticsService;
+  // The pages the account servlets drive (settings, sign-up, reward page), which hold no state:
+  // found in the scene on each call.
+  std::function<AccountPages*()> accountPages;
 };
 
 class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
@@ -227,6 +231,9 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   Adverts* GetAdverts();
   // GetStore: the game's store (never null; the least form without it).
   Store* GetStore();
+  // GetAccountPages: the pages the account servlets drive (never null; without them the
+  // interface's own answers: no page, nothing shown).
+  AccountPages* GetAccountPages();
   // GetGameLevelModeStatisticsService: the dark-mode and gold-city progress (never null; without
   // it, the least form: no ladder run, every level locked).
   GameLevelModeStatisticsService* GetGameLevelModeStatisticsService();

@@ -127,7 +127,6 @@ void HudNeighbours::ResumeGame() {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI);
 }
 
-bool HudNeighbours::IsEventRun() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
 bool HudNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
 bool HudNeighbours::IsGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 

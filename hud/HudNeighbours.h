@@ -88,9 +88,8 @@ class HudNeighbours {
   virtual void SetGuideIndex(int index);
 
   // ---- run mode and device ----
-  // The run's mode, as the run start recorded it (RunNeighbours: the event service and the
-  // level-mode progress).
-  virtual bool IsEventRun();
+  // The run's mode, as the run start recorded it (the level-mode progress; an event run is the
+  // event service's own answer).
   virtual bool IsDarkMode();
   virtual bool IsGoldCityMode();
   // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.

@@ -8,6 +8,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -90,7 +91,7 @@ const std::string kNormalBadge = "ingame_guoguan_tishi";
 
 const std::string& VwCtrls4Battle::XiongSprName() {
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsEventRun()) return kEventBadge;
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) return kEventBadge;
   if (neighbours.IsDarkMode()) return kDarkBadge;
   if (neighbours.IsGoldCityMode()) return kGoldCityBadge;
   return kNormalBadge;
@@ -243,7 +244,7 @@ void VwCtrls4Battle::ZorvPlayingUiShow() {
   NotificationCenter::Post(this, Names::ZORV_BLOOD_SHOW);
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsEventRun()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     SetUpEventPanels();
   } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
     ChallengeLayout();
@@ -293,7 +294,7 @@ void VwCtrls4Battle::ZorvPlayingUiHide() {
 }
 
 void VwCtrls4Battle::ZorvFerverUiShow() {
-  if (HudNeighbours::Current().IsEventRun()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     engine::SetActiveIfPresent(COMPETEINFO.Get(), false);
     engine::SetActiveIfPresent(GobjEventAddtion.Get(), false);
   }
@@ -305,7 +306,7 @@ void VwCtrls4Battle::ZorvFerverUiShow() {
 void VwCtrls4Battle::ZorvFerverUiHide() {
   const InGameDataManager* run = ingamedatamanager();
   const bool uiHidden = run != nullptr && run->IsUIHide;
-  if (HudNeighbours::Current().IsEventRun() && !uiHidden) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus() && !uiHidden) {
     engine::SetActiveIfPresent(COMPETEINFO.Get(), true);
     engine::SetActiveIfPresent(GobjEventAddtion.Get(), true);
   }

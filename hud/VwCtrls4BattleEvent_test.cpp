@@ -1,5 +1,6 @@
 // The battle HUD root's event competitor panel, event time and run banners, in the run scene
-// "SC_Game" with an event run's neighbours.
+// "SC_Game" of an event run (the event service's own mode), with the event's record and ranking
+// handed in.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Transform.h"
@@ -28,7 +30,6 @@ namespace {
 using Names = ZorVNotificationConstant;
 
 struct EventNeighbours : HudNeighbours {
-  bool IsEventRun() override { return true; }
   std::optional<HudEvent> NewStartEvent() override { return event; }
   bool HasNetwork() override { return network; }
   std::optional<std::vector<RankEntry>> EventRanking() override { return ranking; }
@@ -53,9 +54,12 @@ class BattleEventTest : public HudRunSceneTest {
     neighbours->event.rank_type = "7";
     neighbours->event.end_time = now.AddSeconds(24 * 3600).ToString();
     HudNeighbours::Use(std::move(event));
+    // An event run, as the event service records it.
+    Factory()->GetZorvEventService()->SetEventModeStatus(true);
     StartRun();
   }
   ~BattleEventTest() override {
+    Factory()->GetZorvEventService()->SetEventModeStatus(false);
     HudNeighbours::Use(nullptr);
     engine::DateTime::SetClock({});
   }

@@ -5,6 +5,8 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -237,5 +239,5 @@ void VwParts4BattleTrophy::endShowView() {
   neighbours.LiftDifficultLevel();
   NotificationCenter::Post(this, Names::ZORV_LEVEL_SHOW);
   NotificationCenter::Post(this, Names::ZORV_REFRESH_LEVEL_PROGRESS);
-  if (!neighbours.IsEventRun()) NotificationCenter::Post(this, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW_DELAY);
+  if (!Factory()->GetZorvEventService()->GetEventModeStatus()) NotificationCenter::Post(this, Names::ZORV_INGAME_NEW_LEVEL_TASK_SHOW_DELAY);
 }

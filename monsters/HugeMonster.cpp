@@ -68,7 +68,7 @@ void Switch(engine::BoxCollider* box, bool on) {
 // KillHeroine: the strike's and the back's outright kill, counted unless the huge monster's guide ran.
 void KillHeroine(Player& heroine) {
   if (InGameDataManager* run = heroine.ingamedatamanager.Get()) run->SubBloodToDeath(false);
-  if (!MonsterNeighbours::Shared().IsGuideOccured(kHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(kHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
 }
 
 template <class Owner>

@@ -151,7 +151,7 @@ int Monster::GetMonsterTotalBlood(std::string_view name) {
     engine::Log::Warning("Warning!!!配置表缺少origanalame！怪物配置将不起作用！！", gameObject());
     return 1;
   }
-  if ((huge && row->haveBloodOffset == 0.0f) || (row->haveBloodOffset == 0.0f && !neighbours.IsGuideOccured(0))) {
+  if ((huge && row->haveBloodOffset == 0.0f) || (row->haveBloodOffset == 0.0f && !Factory()->GetNewbieGuideService()->IsGuideOccured(0))) {
     return row->monsterBlood;
   }
   const int level = CurrectGameLevel();

@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "monsters/Monster.h"
 #include "monsters/MonsterNeighbours.h"
 #include "engine/scene/GameObject.h"
@@ -19,9 +23,7 @@ namespace {
 class KillCoinNeighbours : public MonsterNeighbours {
  public:
   bool InDoubleCoin() override { return doubleCoin; }
-  bool IsSpecialEventTime() override { return event; }
   bool doubleCoin = false;
-  bool event = false;
 };
 
 class BonusCoinTest : public engine::EngineTest {
@@ -94,7 +96,21 @@ TEST_F(BonusCoinTest, AKillCoinIsTwoWithDoubleCoinAndEventCurrencyDuringTheSpeci
   EXPECT_EQ(Coins(), 2);
   EXPECT_EQ(tallies->FromFeverMonsterCoin, 0) << "only fever kinds' coins are counted apart";
   neighbours->doubleCoin = false;
-  neighbours->event = true;
+  // The special event runs, as the gateway answers it: its switch on, its guide passed and its
+  // travel reached.
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  struct SwitchedBack {
+    GameStatisticsService* statistics;
+    int travel;
+    ~SwitchedBack() {
+      Factory()->testEventPartical = false;
+      statistics->SetMaxTravel(travel);
+    }
+  } back{statistics, statistics->GetMaxTravel()};
+  Factory()->testEventPartical = true;
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(12);
+  statistics->SetMaxTravel(100000);
+  ASSERT_TRUE(Factory()->GetGateConfiguration()->isSpecialEventTime());
   monster->CoinBonus();
   EXPECT_EQ(Coins(), 2);
   EXPECT_EQ(tallies->GetFinalTrophyData().YuRenCount, 1);

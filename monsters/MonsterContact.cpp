@@ -8,6 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -215,7 +216,7 @@ void MonsterAttackTrigger::CantrolPlayerBlood(bool sameLane) {
       run->SubBloodToDeath(false);
       MonsterRunTally::CountBloodLost(std::max(0, before - run->getBlood()));
     }
-    if (!MonsterNeighbours::Shared().IsGuideOccured(kContactHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
+    if (!Factory()->GetNewbieGuideService()->IsGuideOccured(kContactHugeMonsterGuide)) Factory()->GetGameStatisticsService()->addPlayerDieByHMTimes(1);
     return;
   }
   if (outcome.blood) SubPlayerBlood();

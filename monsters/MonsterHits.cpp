@@ -10,6 +10,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GateConfiguration.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ProgressReports.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -511,7 +513,7 @@ void Monster::CheckIsPerfect(bool /*_beattack*/) {
   Player* heroine = playerScript();
   if (heroine == nullptr) return;
   perfectDist = neighbours.InAttackAccure() ? usingToolPerfectAttackRatio : normalPerfectAttackRatio;
-  if (!neighbours.IsGuideOccured(0) ||
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(0) ||
       (heroine->isGuide() && !heroine->RealCurrectLevelName.starts_with("lv_preLevel"))) {
     perfectDist = 20.0f;
   }
@@ -682,7 +684,8 @@ void Monster::CoinBonus() {
   TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
   if (tallies == nullptr) return;
   const bool fever = IsFeverKind(MonsterTypeName());
-  if (neighbours.IsSpecialEventTime()) {
+  const GateConfiguration* gate = Factory()->GetGateConfiguration();
+  if (gate != nullptr && gate->isSpecialEventTime()) {
     tallies->GainYuRenbi(n);
     if (fever) tallies->FromFeverMonsterYRCoin += n;
     return;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/NotificationCenter.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +32,6 @@ namespace {
 
 class KindNeighbours : public MonsterNeighbours {
  public:
-  bool IsGuideOccured(int /*guideIndex*/) override { return true; }
   const MonsterParameter* MonsterParameterOf(std::string_view /*name*/) override { return nullptr; }
   bool InShield() override { return false; }
   bool InDoubleCoin() override { return doubleCoin; }
@@ -46,6 +47,8 @@ class MonsterKindsTest : public engine::EngineTest {
     auto fake = std::make_unique<KindNeighbours>();
     neighbours = fake.get();
     MonsterNeighbours::Use(std::move(fake));
+    // Past the guides the monsters ask about: the first and the huge monster's.
+    for (int guide : {0, 24}) Factory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
     Step();
   }
   ~MonsterKindsTest() override { MonsterNeighbours::Use(nullptr); }

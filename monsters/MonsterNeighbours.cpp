@@ -6,7 +6,6 @@
 #include "core/services/GateConfiguration.h"
 #include "core/services/Market_Data.h"
 #include "core/services/GameLevelModeStatisticsService.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
@@ -15,7 +14,6 @@
 #include "pickups/FeverModeManager.h"
 #include "pickups/ToolManager.h"
 #include "player/Player.h"
-#include "run/start/RunNeighbours.h"
 
 namespace {
 
@@ -30,10 +28,6 @@ MonsterNeighbours& MonsterNeighbours::Shared() { return *Current(); }
 
 void MonsterNeighbours::Use(std::unique_ptr<MonsterNeighbours> neighbours) {
   Current() = neighbours ? std::move(neighbours) : std::make_unique<MonsterNeighbours>();
-}
-
-bool MonsterNeighbours::IsGuideOccured(int guideIndex) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
 }
 
 const MonsterParameter* MonsterNeighbours::MonsterParameterOf(std::string_view name) {
@@ -58,7 +52,6 @@ float MonsterNeighbours::BombRange() { return ToolRange(ZORV_TOOL_TYPE::BOMB); }
 float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_MISSILE); }
 bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
-bool MonsterNeighbours::IsSpecialEventTime() { return RunNeighbours::Shared().isSpecialEventTime(); }
 
 // The mode flags are the level-mode progress's, the one the run's start reads.
 bool MonsterNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }

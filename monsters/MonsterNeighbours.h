@@ -1,13 +1,11 @@
-// MonsterNeighbours: the one seam through which the monsters ask the subsystems around them:
-// the newbie guide, the statistics, the level modes, the tools and the fever's camera flight.
-// The running guide's number is asked of the guide service itself. Each answer here comes from
-// the real service where it exists (the guide service, the tools from the
-// tool manager and the tool service, the role's life steal, the fever's camera flight); the
-// level-mode answers wait for that subsystem (no dark or gold-city run).
-// Tests put in their own with Use.
+// MonsterNeighbours: what the monsters ask of the subsystems around them, adapted to their
+// questions: the monster rows by name, the level modes' monster blood, the tools in play from the
+// tool manager and the tool service, the fever's camera flight, the role's life steal and the
+// event chests' chances. The guide is asked of the guide service itself. Tests put in their own
+// with Use.
 //
 // Example:
-//   if (!MonsterNeighbours::Shared().IsGuideOccured(0)) { /* the first guide still runs */ }
+//   if (MonsterNeighbours::Shared().InShield()) { /* the shield tool is up */ }
 //   MonsterNeighbours::Use(std::make_unique<FakeMonsterNeighbours>());
 #pragma once
 
@@ -23,7 +21,6 @@ class MonsterNeighbours {
   // Use: another seam (null: this class again).
   static void Use(std::unique_ptr<MonsterNeighbours> neighbours);
 
-  virtual bool IsGuideOccured(int guideIndex);
   // MonsterParameterOf: the "MonsterParameter" row of an origin name, or null.
   virtual const MonsterParameter* MonsterParameterOf(std::string_view name);
   virtual bool IsDarkMode();
@@ -37,8 +34,6 @@ class MonsterNeighbours {
   virtual float MissileRange();
   virtual bool InAttackAccure();
   virtual bool InDoubleCoin();
-  // IsSpecialEventTime: the event whose currency replaces kill coins runs.
-  virtual bool IsSpecialEventTime();
   // IsPlayInCameraAnimation: the heroine's fever entry flies the camera.
   virtual bool IsPlayInCameraAnimation();
   // LifeStealChance: the default character's chance, in percent, to steal a blood on a hit.

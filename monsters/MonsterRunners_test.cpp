@@ -9,6 +9,7 @@
 
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -108,7 +109,6 @@ TEST_F(RunnerTablesTest, ThiefRowsKeyPointsByLevelAndBornZAsWrittenBack) {
 
 class RunnerNeighbours : public MonsterNeighbours {
  public:
-  bool IsGuideOccured(int /*guideIndex*/) override { return true; }
   const MonsterParameter* MonsterParameterOf(std::string_view /*name*/) override { return nullptr; }
   bool InShield() override { return false; }
 };
@@ -117,6 +117,8 @@ class MonsterRunnersTest : public engine::EngineTest {
  protected:
   MonsterRunnersTest() : heroine(arena.Run(24.0f)) {
     MonsterNeighbours::Use(std::make_unique<RunnerNeighbours>());
+    // Past the guides the monsters ask about: the first and the huge monster's.
+    for (int guide : {0, 24}) Factory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
     Step();
   }
   ~MonsterRunnersTest() override { MonsterNeighbours::Use(nullptr); }

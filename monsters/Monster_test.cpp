@@ -15,6 +15,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "engine/physics/BoxCollider.h"
@@ -46,7 +47,6 @@ class Mark : public engine::ComponentOf<Mark>, public MonsterGuideMark {
 
 class FakeNeighbours : public MonsterNeighbours {
  public:
-  bool IsGuideOccured(int guideIndex) override { return guideIndex == 0 ? firstGuideDone : false; }
   const MonsterParameter* MonsterParameterOf(std::string_view name) override {
     auto found = rows.find(std::string(name));
     return found != rows.end() ? &found->second : nullptr;
@@ -66,7 +66,6 @@ class FakeNeighbours : public MonsterNeighbours {
   bool firstChristmas = false;
   bool nurseOpen = false;
   int nurseBuff = 0;
-  bool firstGuideDone = true;
   bool shield = false;
 };
 
@@ -77,6 +76,7 @@ class MonsterTest : public engine::EngineTest {
     auto fake = std::make_unique<FakeNeighbours>();
     neighbours = fake.get();
     MonsterNeighbours::Use(std::move(fake));
+    FirstGuideDone(true);
     // A player well past the first levels: no first-level guide hints, the later chest draws.
     travelBefore = Statistics()->GetMaxTravel();
     Statistics()->SetMaxTravel(20);
@@ -87,6 +87,11 @@ class MonsterTest : public engine::EngineTest {
     MonsterNeighbours::Use(nullptr);
   }
   static GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
+  // FirstGuideDone: the first guide has occurred, on the game's own guide service and save.
+  static void FirstGuideDone(bool done) {
+    INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+    done ? guides->BanGuideOccurrence(0) : guides->activateGuideOccurrence(0);
+  }
 
   // Named: a bare monster called `name` (the blood rule and the scores read the name).
   Monster* Named(const std::string& name, float ahead, int blood = 1) {
@@ -128,7 +133,7 @@ TEST_F(MonsterTest, BloodRuleByRowGuideAndDifficulty) {
       {"E_F_N00", true, 9, 1},   // not a road monster
   };
   for (const Case& c : cases) {
-    neighbours->firstGuideDone = c.guideDone;
+    FirstGuideDone(c.guideDone);
     Tallies()->difficultLevel = c.level;
     EXPECT_EQ(monster->GetMonsterTotalBlood(c.name), c.blood) << c.name << " at level " << c.level;
   }
@@ -298,7 +303,7 @@ TEST_F(MonsterTest, ATouchCostsBloodAtOneAKnockToDeathAndThrowsTheMonsterBack) {
   } unset;
   Tallies()->Setjiaosegongji(1);
   neighbours->rows["E_N_N00"] = {0.0f, 0.0f, 0.0f, 5, 0.0f};
-  neighbours->firstGuideDone = false;  // so the row's 5 blood hold
+  FirstGuideDone(false);  // so the row's 5 blood hold
   Monster* monster = Named("E_N_N00", 3.0f, 5);
   monster->Reset();
   engine::GameObject* volume = engine::GameObject::Create("attackTrigger");

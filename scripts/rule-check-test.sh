@@ -74,7 +74,7 @@ check passes reveal-by-id "a page opened by its id" shop/Planted.cpp 'pages::Ope
 
 check refuses service-slots "a slot on a service interface" core/services/Planted.h 'static Planted& Shared();'
 check refuses service-slots "a slot spelt otherwise" core/services/Planted.h '  static  Planted *Shared ();'
-check refuses service-slots "a slot beside the account pages' own" core/services/PlantedPages.h 'static AccountPages& Shared();'
+check refuses service-slots "a slot on the account pages" core/services/AccountPages.h 'static AccountPages& Shared();'
 check passes service-slots "a getter's caller" core/services/Planted.cpp 'Store& store = *Factory()->GetStore();'
 check passes service-slots "a slot in a comment" core/services/Planted.h '// no static Planted& Shared(); here'
 check passes service-slots "an implementation's accessor outside core/services/" services/store/Planted.h 'static Planted& Shared();'

@@ -87,13 +87,9 @@ for rule in $rules; do
       refuse reveal-by-id "open the reveal page by pages::kChestOpening (ui/popups/PageIds.h)" "$page" ${gameFolders/startup/}
       spared='' ;;
     service-slots)
-      # The account pages' slot stays until the account seam asks a getter, and with it the
-      # template it forwards to.
       slot='\bstatic\b[^;]*\bShared\s*\('
-      spared='core/services/(AccountPages|InstalledService)\.h:'
       refuse service-slots "ask the locator's getter (core/ZorvServiceFactory.h), not a slot on the interface" \
-        "$slot" core/services
-      spared='' ;;
+        "$slot" core/services ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac
 done

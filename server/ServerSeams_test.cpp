@@ -10,6 +10,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/platform/Application.h"
@@ -37,9 +38,9 @@ class ComposedServerSeamsTest : public engine::EngineTest {
 TEST_F(ComposedServerSeamsTest, TheEventUnlockIsTheEventFunctionsAndTheEventTicketsCountTheRolesBuff) {
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
   PlayerPrefs::SetInt(std::string(GMKeys::KF_O_()) + "s011", 0, false);
-  EXPECT_FALSE(AccountNeighbours::Get().IsUnlockEvent());
+  EXPECT_FALSE(Factory()->GetZorvEventService()->_isUnlockEvent());
   functions->SetFunctionOpenStatus("s011");
-  EXPECT_TRUE(AccountNeighbours::Get().IsUnlockEvent()) << "the event function is open, no list is downloading";
+  EXPECT_TRUE(Factory()->GetZorvEventService()->_isUnlockEvent()) << "the event function is open, no list is downloading";
 
   ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
   user->SetUserHaveVipCard(false);

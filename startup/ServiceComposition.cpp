@@ -309,6 +309,10 @@ ZorvServiceCreators ZorvCreators() {
   c.screenRecorder = []() -> ScreenRecorder* { return IOSHelper::shareInstance(); };
   c.adverts = []() -> Adverts* { return SDKADTotalManager::sharedInstance(); };
   c.store = []() -> Store* { return &ZorvBillingService::SharedZorvBillingService(); };
+  c.accountPages = []() -> AccountPages* {
+    static SettingsAndSignUpPages pages;  // holds nothing: it finds the pages in the scene on each call
+    return &pages;
+  };
   c.gameLevelModeStatisticsService = []() -> GameLevelModeStatisticsService* {
     return GameLevelModeStatisticsServiceImpl::SharedGameStatisticsService();
   };
@@ -391,7 +395,6 @@ void ComposeGameServices() {
     // The scene's own page only, as with the HUD.
     if (auto* page = engine::Object::FindObjectOfType<ResultPage>()) page->Prebuild();
   });
-  AccountPages::Install(std::make_unique<SettingsAndSignUpPages>());
   LaunchScreenPage::Use([]() -> LaunchScreenPage* { return DownLoadAssetUiManager::instance; },
                         [] { return UiPages::Load(DownLoadAssetUiManager::kTemplate, nullptr) != nullptr; });
   InstallOutfitNeighbourAnswers();

@@ -1,16 +1,16 @@
 // AccountPages: the pages the account servlets drive, as the account client below them reaches
 // them: the settings page (its loading cover, the shown nickname and icon, the account view, the
 // log-out confirmation), the sign-up window (its mode and its confirmation of a change of account)
-// and the reward page for an account's rewards. The composition root installs the game's; before
-// that, or while a page is not in the scene, each does nothing: no cover, sign-up mode 0, and a
-// reward page that shows nothing and counts as closed at once.
+// and the reward page for an account's rewards. The composition root tells the locator where the
+// game's are (ZorvServiceFactory::GetAccountPages); without them, or while a page is not in the
+// scene, each does nothing: no cover, sign-up mode 0, and a reward page that shows nothing and
+// counts as closed at once.
 //
 // Example:
-//   AccountPages::Shared().SettingsLoadingCover(true);   // a settings servlet is under way
+//   Factory()->GetAccountPages()->SettingsLoadingCover(true);   // a settings servlet is under way
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +32,4 @@ class AccountPages {
   virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& /*rewards*/, std::function<void()> onClose) {
     if (onClose) onClose();
   }
-
-  static AccountPages& Shared();
-  // Install: null puts back the none above. Returns what was installed before.
-  static std::unique_ptr<AccountPages> Install(std::unique_ptr<AccountPages> pages);
 };

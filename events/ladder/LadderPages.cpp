@@ -5,12 +5,10 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/BattlePassService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/MissionType.h"
-#include "core/services/TaskTreeService.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/WeaponService.h"
-#include "core/services/ZorvDailyTaskService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -52,11 +50,6 @@ void LadderPagesSetText(engine::Label* label, const std::string& text) {
 void SetButtonOn(engine::GameObject* panel, bool on) {
   if (panel == nullptr) return;
   if (auto* button = panel->GetComponentInChildren<MyButton>(true)) button->SetEnabled(on);
-}
-
-void CountStart(MissionType measure) {
-  if (ITaskTreeService* tree = Factory()->GetTaskTreeService()) tree->AddTaskSchedule(TaskSpecialRuleType::None, "-1", measure, 1);
-  if (IBattlePassService* pass = Factory()->GetBattlePassService()) pass->AddBattlePassMissionJinDu(measure, 1);
 }
 
 engine::Rect ToRect(const engine::Vector4& v) { return {v.x, v.y, v.z, v.w}; }
@@ -337,7 +330,7 @@ void ZorvDarkPageContral::RealStartDarkMode(int LevelNum) {
   FlurryStatisticsGame::LevelMode_startDetail(LevelNum);
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
   FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_DARK();
-  CountStart(MissionType::JoinDark);
+  ReportMission(MissionType::JoinDark, 1);
 }
 
 void ZorvDarkPageContral::ShowBuyJoinTimesWindow(int LevelNomber) {
@@ -415,9 +408,9 @@ void ZorvGoldCityPageContral::RealStartGoldCityMode(int LevelNum) {
   modes.SetGoldCityModeIndex(LevelNum);
   FlurryStatisticsGame::GoldCityLevelMode_startDetail(LevelNum);
   FlurryStatisticsGame::Guide_FirstTimeStarGoldCityLevel();
-  if (ZorvDailyTaskService* daily = Factory()->GetDailyTaskService()) daily->CheckChangeDailyTaskJindu(ZorvDailyTaskType::JoinGoldCity, 1, "0");
   // Unlike the dark mode, the counters advance before the run starter takes over.
-  CountStart(MissionType::JoinGoldCity);
+  ReportDailyTask(ZorvDailyTaskType::JoinGoldCity, 1);
+  ReportMission(MissionType::JoinGoldCity, 1);
   GameStarter::SharedGameStarter()->StartZorvNormalGame();
   FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_GoldCity();
 }

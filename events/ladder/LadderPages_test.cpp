@@ -14,6 +14,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/MissionType.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -26,6 +27,7 @@
 #include "events/ladder/LadderCells.h"
 #include "events/ladder/LadderRows.h"
 #include "testing/PopupHubTest.h"
+#include "testing/ProgressTables.h"
 #include "testing/SaveInFolder.h"
 #include "testing/StatisticsTransport.h"
 #include "testing/TempFolder.h"
@@ -399,6 +401,30 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
   EXPECT_EQ(modes->GetDarkModeUnlcokIndex(), 17);
   EXPECT_FALSE(next->GobjWatchADSkip->activeSelf());
   EXPECT_TRUE(Attributed("dk7skp")) << "the skip's attribution event";
+}
+
+// A start counts on the battle pass always, and on the task tree only while its switch is on.
+TEST_F(LadderPageTest, AStartCountsOnTheTaskTreeOnlyWhileItIsSwitchedOnAndOnTheBattlePassAlways) {
+  LadderStats()->SetMaxTravel(12);
+  ProgressTables progress({{MissionType::JoinDark, ZorvDailyTaskType::JoinNormal},
+                           {MissionType::JoinGoldCity, ZorvDailyTaskType::JoinGoldCity}});
+  ASSERT_NE(OpenDark(), nullptr);
+  ASSERT_NE(OpenGold(), nullptr);
+  for (const bool treeOn : {false, true}) {
+    for (const bool dark : {true, false}) {
+      SCOPED_TRACE(std::string(dark ? "dark" : "gold city") + (treeOn ? ", tree on" : ", tree off"));
+      Factory()->IsNewTaskSystemVerson = treeOn;
+      const MissionType measure = dark ? MissionType::JoinDark : MissionType::JoinGoldCity;
+      const int tree = progress.Tree(measure), pass = progress.Pass(measure);
+      if (dark) LadderStats()->GetDarkCanJoinTimesByWatchAD();  // joins enough for the start
+      Request(dark ? LadderMode::Dark() : LadderMode::Gold(), dark ? 13 : 3);
+      ASSERT_TRUE(dark ? modes->GetisDarkMode() : modes->GetisGoldCityMode()) << "the run started";
+      EXPECT_EQ(progress.Tree(measure) - tree, treeOn ? 1 : 0);
+      EXPECT_EQ(progress.Pass(measure) - pass, 1);
+      modes->SetisDarkMode(false);
+      modes->SetisGoldCityMode(false);
+    }
+  }
 }
 
 TEST_F(LadderPageTest, TheGoldCityCountsBeforeTheStarterAndMarksATooLowTravel) {

@@ -5,6 +5,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -172,9 +173,9 @@ void HomePageEventButton::CheckButton() {
 }
 
 void HomePageEventButton::RefreshBadges(bool unlocked) {
-  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  engine::SetActiveIfPresent(gobjTipReward, around.CheckisHaveReward(1));
-  if (unlocked) engine::SetActiveIfPresent(gobjTipNew, around.CheckHaveNewEvent());
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  engine::SetActiveIfPresent(gobjTipReward, events->CheckisHaveReward(true));
+  if (unlocked) engine::SetActiveIfPresent(gobjTipNew, events->CheckHaveNewEvent());
 }
 
 void HomePageEventButton::DownloadEventInfoListComplete() { RefreshBadges(Unlocked()); }

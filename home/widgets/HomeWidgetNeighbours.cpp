@@ -31,10 +31,6 @@ void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(w
 
 void HomeWidgetNeighbours::SumTime(std::string_view key) { FlurryStatisticsGame::SumTime(key); }
 
-bool HomeWidgetNeighbours::CheckHaveNewEvent() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckHaveNewEvent(); }
-bool HomeWidgetNeighbours::CheckisHaveReward(int kind) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->CheckisHaveReward(kind != 0);
-}
 int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::UnlockGoldCityLessTravl(); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {

@@ -1,21 +1,21 @@
 // HomeWidgetNeighbours: what the home widgets (the right-side buttons, the tips, the footer bar,
 // the mode buttons and the shortcut jumps) ask across folders, adapted to their questions: the
 // daily tasks' two tracks read into one struct each and their coffee window, the blind boxes,
-// the live events' reward and new-event marks, the mode statistics' home-tips index, the popup
-// hub's windows (daily coffee, subscription, guide tips, new name), the analytics facade's
-// one-time events and the device's browser. The daily tasks' lock, the battle pass's red point,
-// the events' seen-today mark and the sign-up answer are asked of their services.
+// the mode statistics' home-tips index, the popup hub's windows (daily coffee, subscription,
+// guide tips, new name), the analytics facade's one-time events and the device's browser. The
+// daily tasks' lock, the battle pass's red point, the live events' reward, new-event and
+// seen-today marks and the sign-up answer are asked of their services.
 //
 // The base class answers as a game without them would: nothing done on the tracks, no
-// blind-box advert, no event reward or new event. The popup hub's windows and the browser are asked of the scene's
+// blind-box advert. The popup hub's windows and the browser are asked of the scene's
 // hub and the platform; every window, page or link asked for is also recorded in `opened` (tests
 // and the main job read it).
 //
 // Example:
-//   class EventDue : public HomeWidgetNeighbours {
-//     bool CheckisHaveReward(int) override { return true; }
+//   class CoffeeDue : public HomeWidgetNeighbours {
+//     DailyTask TodayQuWei() override { return {2, 2, false, false}; }
 //   };
-//   HomeWidgetNeighbours::Use(std::make_unique<EventDue>());
+//   HomeWidgetNeighbours::Use(std::make_unique<CoffeeDue>());
 #pragma once
 
 #include <functional>
@@ -54,11 +54,7 @@ class HomeWidgetNeighbours {
   virtual DailyTask TodayPingGan();
   virtual DailyTask TodayQuWei();
 
-  // ---- the battle pass, the blind boxes, the live events ----
-  // CheckisHaveReward: some ended event has an unclaimed final-rank reward.
-  virtual bool CheckisHaveReward(int kind);
-  // CheckHaveNewEvent: the event service's new-event mark.
-  virtual bool CheckHaveNewEvent();
+  // ---- the battle pass, the blind boxes ----
 
   // ---- the mode statistics and the two mode pages ----
   // The level-mode progress: the modes' unlocks, their current levels and the dark mode's

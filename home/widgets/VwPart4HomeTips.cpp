@@ -186,8 +186,9 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
   if (user.GetCanGetFreeChestTimes() >= 1 && !HaveShowFreeChest && GameGate::sharedInstance()->CanPay()) {
     return ShowHint(GobjFreeChestTips, "GobjFreeChestTips");
   }
-  if (!HaveShowEventReward && around.CheckisHaveReward(1)) return ShowHint(GobjEventRewardTips, "GobjEventRewardTips");
-  if (around.CheckHaveNewEvent() && !Factory()->GetZorvEventService()->GetIsSawEventNewToday()) return ShowHint(GobjNewEventTips, "GobjNewEventTips");
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  if (!HaveShowEventReward && events->CheckisHaveReward(true)) return ShowHint(GobjEventRewardTips, "GobjEventRewardTips");
+  if (events->CheckHaveNewEvent() && !events->GetIsSawEventNewToday()) return ShowHint(GobjNewEventTips, "GobjNewEventTips");
   if (ScoreUpShows((static_cast<double>(stats.GetEquipmentBasicScoreMultiplier()) - stats.GetLastEntryEquipmentMultiplier()) * 100.0)) {
     return ShowHint(GobjEquipmentScroeUpTips, "GobjEquipmentScroeUpTips");
   }

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/UnlockFunctionService.h"
+#include "core/services/ZorvEventService.h"
+#include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/HomeLinks.h"
-#include "home/widgets/HomeWidgetNeighbours.h"
+#include "events/ZorvEventServiceImpl.h"
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
@@ -22,19 +26,22 @@
 
 namespace {
 
-struct EventsDue : HomeWidgetNeighbours {
-  bool CheckisHaveReward(int) override { return reward; }
-  bool CheckHaveNewEvent() override { return fresh; }
-  bool reward = false, fresh = false;
-};
+// EventAround: an event whose window sits around the server's now, ending `endsInSeconds` from it.
+ZorvEventInfo EventAround(int id, double endsInSeconds) {
+  const engine::DateTime now = ZorvServerTimeService::Shared()->GetCurSvDateTime();
+  ZorvEventInfo info;
+  info.id = id;
+  info.show_time = now.AddSeconds(-7200).ToString();
+  info.start_time = now.AddSeconds(-3600).ToString();
+  info.end_time = now.AddSeconds(endsInSeconds).ToString();
+  info.delet_time = now.AddSeconds(7200).ToString();
+  return info;
+}
 
 class HomeTipsTest : public ServerClientFixture {
  protected:
   HomeTipsTest() {
     ZorvServiceFactory::DestoryServiceFactory();
-    auto around = std::make_unique<EventsDue>();
-    events = around.get();
-    HomeWidgetNeighbours::Use(std::move(around));
     VwParts4FreeCoins::CangetFreecoin = false;
     VwParts4LvlGive::isCanGetLVGift = false;
     engine::GameObject* root = engine::GameObject::Create("HomeTips");
@@ -50,7 +57,7 @@ class HomeTipsTest : public ServerClientFixture {
     tips->DoInit();
   }
   ~HomeTipsTest() override {
-    HomeWidgetNeighbours::Use(nullptr);
+    ZorvEventServiceImpl::ClearsharedInstance();
     VwParts4FreeCoins::CangetFreecoin = false;
     VwParts4LvlGive::isCanGetLVGift = false;
   }
@@ -62,7 +69,23 @@ class HomeTipsTest : public ServerClientFixture {
   }
   static INewbieGuideService& Guides() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService(); }
 
-  EventsDue* events = nullptr;
+  // NewEvent: an open event the player has not seen, on the game's own event service.
+  static void NewEvent() { ZorvEventServiceImpl::SharedZorvEventService()->SetZorvEventInfoList({EventAround(30001, 3600)}); }
+  // EventReward: beside it, an ended event whose final ranking put the player inside its last band.
+  static void EventReward() {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService()->SetFunctionOpenStatus("s011");
+    ZorvEventInfo ended = EventAround(30002, -60);
+    ended.eventFinalRankRewardList = std::vector<EventFinalRankReward>{{1, 10, "q000,500"}};
+    ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
+    events->SetZorvEventInfoList({EventAround(30001, 3600), ended});
+    events->SetDownLoadEventRankStatusAfterEventFinished(30002, true);
+    EventResult own;
+    own.event_id = 30002;
+    own.exts = "False;3";
+    events->SetUserSelfRankInfo(own);
+    events->SetEventRank(10, 30002, false);
+  }
+
   VwPart4HomeTips* tips = nullptr;
 };
 
@@ -90,8 +113,8 @@ TEST_F(HomeTipsTest, TheFirstHintWhoseConditionHoldsIsTheOnlyOneShown) {
       {"sign-up clicked", [&] { tips->JumpToSignUp(); }, "GobjisFixName"},
       {"the nickname changed", [] { ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->SetNickNameIsChange(true); },
        "GobjStartGameTips"},
-      {"a new event", [&] { events->fresh = true; }, "GobjNewEventTips"},
-      {"an event reward", [&] { events->reward = true; }, "GobjEventRewardTips"},
+      {"a new event", NewEvent, "GobjNewEventTips"},
+      {"an event reward", EventReward, "GobjEventRewardTips"},
       {"its hint clicked", [&] { tips->ShowEventListPage(); }, "GobjNewEventTips"},
       {"a level gift", [] { VwParts4LvlGive::isCanGetLVGift = true; }, "GobjLevelGiftTips"},
       {"free coins", [] { VwParts4FreeCoins::CangetFreecoin = true; }, "GobjFreeCoinTips"},

@@ -14,6 +14,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -166,7 +167,7 @@ void VwParts4BattleScore::ReturnPopup(engine::GameObject* popup) {
 void VwParts4BattleScore::setScore(std::optional<int> value) {
   WidgetSetters::LabelText(labDefen_Lable.Get(), value ? std::to_string(*value) : std::string("0"));
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsEventRun()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     NotificationCenter::Post(this, Names::ZORV_INGAME_REFRESH_OTHER_INFO);
     return;
   }
@@ -271,7 +272,7 @@ void VwParts4BattleScore::ZorvAddScore(Notification* notification) {
   const int perfect = Value(notification, ExPub4Cfg::CURRENT_PERFECT_COMBO_KEY, 1);
   const engine::Vector3 pos = Value(notification, ExPub4Cfg::CURRENT_GAIN_SCORE_VECTOR3_KEY, engine::Vector3{});
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_TOTAL_SCORE, perfect * gain);
-  if (HudNeighbours::Current().IsEventRun()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     if (Player* heroine = Player::sharedPlayer()) gain *= heroine->GetAddtionMutiple();
     // The event's gain label: a fixed place in the HUD layout, below the part's grandparent.
     engine::Transform* at = transform()->parent() != nullptr ? transform()->parent()->parent() : nullptr;

@@ -29,6 +29,7 @@
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/SceneLoader.h"
+#include "core/services/ZorvEventService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "visuals/model/ZorvModeCompounder.h"
@@ -200,7 +201,7 @@ void VwDialogs4BattlePause::RefreshView() {
     if (NomalPauseProgressInfo) NomalPauseProgressInfo->RefreshProgress();
   }
   engine::SetActiveIfPresent(shouGan, true);
-  engine::SetActiveIfPresent(gobjEventTips.Get(), neighbours.IsEventRun());
+  engine::SetActiveIfPresent(gobjEventTips.Get(), Factory()->GetZorvEventService()->GetEventModeStatus());
   engine::SetActiveIfPresent(GobjNomalModeRebirthParent.Get(), !levelMode);
   engine::SetActiveIfPresent(GobjDarkMode.Get(), levelMode);
   ShowGMButtons();
@@ -208,7 +209,7 @@ void VwDialogs4BattlePause::RefreshView() {
 
 void VwDialogs4BattlePause::PauseRefreshCompeteInfo() {
   if (!PauseCompetenfo) return;
-  if (HudNeighbours::Current().IsEventRun()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     PauseCompetenfo->RfreshCompeteInfoINEvent();
   } else {
     PauseCompetenfo->RfreshCompeteInfoINNormall();

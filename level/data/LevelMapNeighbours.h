@@ -5,7 +5,9 @@
 // The two services reach those services only through this seam. The base class answers from the
 // services that exist (the statistics store, the level speeds, the table loader, the level
 // manager's start group, the game-mode service, the level-mode progress, the weapon service)
-// and answers without an event, a main task or a mode level's speed as the game does then. Tests hand in a fake.
+// and answers without an event, a main task or a mode level's speed as the game does then. Tests
+// hand in a fake (testing/FakeLevelMapNeighbours.h) through the selector's constructor: each
+// reads a level map and texts of its own, under modes and tasks set in combination.
 //
 // Example:
 //   class PushMapRun : public LevelMapNeighbours {

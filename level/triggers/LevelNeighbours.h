@@ -7,7 +7,10 @@
 // The components reach those subsystems only through this seam. The base class answers from
 // what exists (the heroine's run state, with her blood and combo, her alley move and fever
 // manager, the tools, the task, newbie-guide and statistics services, the level-mode progress,
-// the function-level table) and the live-event service's started run. Tests put in a fake with `Use`.
+// the function-level table) and the live-event service's started run. Tests put in a fake with `Use`:
+// the trigger tests (testing/LevelTriggerTest.h) fire triggers by hand on a level of their own,
+// with no run under them, so one fake stands for the run state, its mode, the guide passed and
+// the function level map for the whole folder.
 //
 // Example:
 //   class Recorder : public LevelNeighbours {

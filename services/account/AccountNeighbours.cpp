@@ -58,7 +58,7 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
     if (onClose) onClose();
     return;
   }
-  AccountPages::Shared().ShowRewardPage(rewards, std::move(onClose));
+  Factory()->GetAccountPages()->ShowRewardPage(rewards, std::move(onClose));
 }
 
 namespace {
@@ -68,21 +68,8 @@ constexpr std::string_view kSeam = "AccountNeighbours";
 bool AccountNeighbours::GameCenterPresent() { return SDKGameCenter::sharedInstance()->m_isThird(); }
 std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }
 
-bool AccountNeighbours::IsUnlockEvent() { return Factory()->GetZorvEventService()->_isUnlockEvent(); }
-
 void AccountNeighbours::DropEventService() { ZorvEventService::ClearsharedInstance(); }
 
 void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }
-
-// The pages the servlets drive stand above the account client: they are reached through the
-// composition root's AccountPages.
-void AccountNeighbours::SettingsLoadingCover(bool shown) { AccountPages::Shared().SettingsLoadingCover(shown); }
-void AccountNeighbours::SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString) {
-  AccountPages::Shared().SettingsShowNameAndIcon(nickName, picString);
-}
-void AccountNeighbours::SettingsShowUserInfo() { AccountPages::Shared().SettingsShowUserInfo(); }
-void AccountNeighbours::SettingsClickLogOut() { AccountPages::Shared().SettingsClickLogOut(); }
-int AccountNeighbours::SignUpChoice() { return AccountPages::Shared().SignUpChoice(); }
-void AccountNeighbours::CheckLogIn() { AccountPages::Shared().CheckLogIn(); }
 
 void AccountNeighbours::ApplySwipeSetting() { InputManager::InHomeSceneCheckAndSaveShouGanValue(); }

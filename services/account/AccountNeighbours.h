@@ -1,14 +1,15 @@
 // AccountNeighbours: what the game-server client and the launch log-in ask of the services
-// around them, adapted to the client's questions: the store channel's device (its id, game-centre account
-// and open id), the event unlock, the skins, the newbie guide's index, the task service, the swipe setting, the function unlocks and the analytics steps.
+// around them, adapted to the client's questions: the store channel's device (its id, proofs,
+// sessions, game-centre account and open id), the newbie guide's reset after a log-out, the event
+// service's drop, the swipe setting, the reward page of a list that may be empty, and the
+// analytics steps, kept in a short list. The pages the servlets drive and the event unlock are
+// asked of their services (AccountPages, ZorvEventService).
 //
 // The base answers from the services that exist: the device id of this machine, the channel
-// bridge's open id (XiaoMiSDKManager, empty before its sign-in), the function unlocks and the
-// event service for the event data, and the reward-reveal page. The login reply's lists and the
-// battle pass's refresh are handed to their services by the client itself. This channel build has no
-// game-centre account and nothing to drop or refresh; the analytics steps are kept in a short
-// list that tests read. Tests install
-// a fake with AccountNeighbours::Use and put back what they found.
+// bridge's open id (XiaoMiSDKManager, empty before its sign-in) and the reward-reveal page. The
+// login reply's lists and the battle pass's refresh are handed to their services by the client
+// itself. This channel build has no game-centre account and nothing to drop or refresh. Tests
+// install a fake with AccountNeighbours::Use and put back what they found.
 //
 // Example:
 //   struct Signed : AccountNeighbours { bool GameCenterPresent() override { return true; } };
@@ -43,9 +44,6 @@ class AccountNeighbours {
   // ChannelSession: a fresh channel session of `account` from the channel device; the server
   // takes each session once, so every request that shows one asks for its own.
   virtual std::string ChannelSession(std::string_view account);
-  // IsUnlockEvent: the event function ("s011") is open and the event service is not downloading
-  // its event list.
-  virtual bool IsUnlockEvent();
   // What a wipe and a restore reset around the save store (the skin cache and the guide index are
   // the callers' own): event service, battle pass, task service, and the swipe setting applied
   // again after a login.
@@ -55,18 +53,6 @@ class AccountNeighbours {
   // ResetGuideAfterLogOut: the newbie guide's current index back to -1 and guide 1 marked as
   // occurred.
   virtual void ResetGuideAfterLogOut();
-  // The settings page ("SettingUIManager"), which the account servlets drive: its loading cover,
-  // the shown nickname and icon, the account information view and the log-out confirmation.
-  // Each does nothing while the scene has no settings page.
-  virtual void SettingsLoadingCover(bool shown);
-  virtual void SettingsShowNameAndIcon(std::string_view nickName, std::string_view picString);
-  virtual void SettingsShowUserInfo();
-  virtual void SettingsClickLogOut();
-  // The sign-up window: its mode (2 resets name and password; 0 without a window) and its
-  // confirmation of a change of account after an accepted log-in (without a window the pending
-  // log-in waits).
-  virtual int SignUpChoice();
-  virtual void CheckLogIn();
   // ShowRewardPage: the reward-reveal page for `rewards`, which grants each as it reveals it and
   // calls `onClose` when closed. An empty list shows nothing and counts as closed.
   virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountPages.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/crypto/Base64.h"
@@ -24,6 +27,7 @@
 #include "engine/platform/Application.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/AccountServerFixture.h"
+#include "testing/LookupStandIn.h"
 #include "testing/RewardPageKit.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -34,29 +38,45 @@ using Quillon::PlayerPrefs;
 
 ZorvUserInfoService* AccountInfo() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
-// What the account servlets ask of the settings page and the sign-up window, recorded.
-struct SettingsRecorder : AccountNeighbours {
+// What the account servlets ask of the settings page and the sign-up window, recorded; the
+// reward page is the game's own.
+struct SettingsRecorder : AccountPages {
+  explicit SettingsRecorder(AccountPages* composed) : composed(composed) {}
+  void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose) override {
+    composed->ShowRewardPage(rewards, std::move(onClose));
+  }
+  AccountPages* composed;
   void SettingsLoadingCover(bool shown) override { cover = shown; }
   void SettingsShowNameAndIcon(std::string_view nickName, std::string_view) override { shownName = nickName; }
   void SettingsShowUserInfo() override { ++userInfoViews; }
   void SettingsClickLogOut() override { ++logOuts; }
   int SignUpChoice() override { return choice; }
   void CheckLogIn() override { ++confirmations; }
-  void ReportCurrencyGet(std::string_view way, int count) override { reported.push_back(std::string(way) + " " + std::to_string(count)); }
   bool cover = false;
   std::string shownName;
   int userInfoViews = 0, logOuts = 0, confirmations = 0, choice = 0;
+};
+
+// The currency statistics the sign-up reward reports, recorded.
+struct CurrencyRecorder : AccountNeighbours {
+  void ReportCurrencyGet(std::string_view way, int count) override { reported.push_back(std::string(way) + " " + std::to_string(count)); }
   std::vector<std::string> reported;
 };
 
 class AccountServletsTest : public AccountServerFixture {
  protected:
   void SetUp() override {
-    auto recorded = std::make_unique<SettingsRecorder>();
-    around = recorded.get();
+    auto pages = std::make_unique<SettingsRecorder>(Factory()->GetAccountPages());
+    around = pages.get();
+    pagesStandIn = std::make_unique<LookupStandIn<AccountPages>>(&ZorvServiceCreators::accountPages, std::move(pages));
+    auto recorded = std::make_unique<CurrencyRecorder>();
+    currency = recorded.get();
     previous = AccountNeighbours::Use(std::move(recorded));
   }
-  void TearDown() override { AccountNeighbours::Use(std::move(previous)); }
+  void TearDown() override {
+    AccountNeighbours::Use(std::move(previous));
+    pagesStandIn.reset();
+  }
   // SignIn: the launch log-in, so the client knows its user id, secret and game server.
   void SignIn() {
     GameGate::sharedInstance()->StartRequ();
@@ -85,6 +105,8 @@ class AccountServletsTest : public AccountServerFixture {
   }
 
   SettingsRecorder* around = nullptr;
+  CurrencyRecorder* currency = nullptr;
+  std::unique_ptr<LookupStandIn<AccountPages>> pagesStandIn;
   std::unique_ptr<AccountNeighbours> previous;
 };
 
@@ -98,7 +120,7 @@ TEST_F(AccountServletsTest, ASignUpChecksTheNameStoresItUploadsOnceAndGrantsTwoH
   Step(40);  // the account information view 0.5 s later
 
   EXPECT_EQ(AccountInfo()->GetDiamondCount(), gems + 200);
-  EXPECT_EQ(around->reported, std::vector<std::string>{"Diamond_Get_Way_SettingSignUp 200"});
+  EXPECT_EQ(currency->reported, std::vector<std::string>{"Diamond_Get_Way_SettingSignUp 200"});
   EXPECT_EQ(Toast(), Language("Singup_singinSuccess_Tips"));
   EXPECT_EQ(around->userInfoViews, 1);
   EXPECT_EQ(around->shownName, "Zed");
@@ -186,7 +208,7 @@ TEST_F(AccountServletsTest, ANicknameChangeCallsOneCallbackOnceAndATakenNameChan
 namespace {
 
 // A device without the channel's SDK: it cannot prove an external id.
-struct UnprovenDevice : SettingsRecorder {
+struct UnprovenDevice : CurrencyRecorder {
   std::string ChannelProof(std::string_view) override { return {}; }
 };
 
@@ -207,7 +229,7 @@ TEST_F(AccountServletsTest, ABindWithTheChannelsProofAddsTheIdToTheRecordAndRuns
   const std::string secretBefore = AccountCredentials::Secret();
   ASSERT_FALSE(secretBefore.empty());
   engine::LogCapture log(true);
-  AccountNeighbours::Use(std::make_unique<SettingsRecorder>());
+  AccountNeighbours::Use(std::make_unique<CurrencyRecorder>());
   gate->BindThirdID("77", "engine_editor", [&bound] { ++bound; });
   ASSERT_TRUE(StepUntil([&bound] { return bound > 0; }));
   Step(5);

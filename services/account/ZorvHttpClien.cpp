@@ -12,6 +12,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountPages.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvEventService.h"
@@ -119,7 +120,7 @@ engine::WebForm ZorvHttpClien::LoginForm(const ZorvUser& user, bool isUnlockEven
 void ZorvHttpClien::GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail) {
   if (isShowTip) HttpClienSpinner(true);
   ZorvUser user = *ZorvUser::GetZorvUserByJson(true, true);
-  const bool isUnlockEvent = AccountNeighbours::Get().IsUnlockEvent();
+  const bool isUnlockEvent = Factory()->GetZorvEventService()->_isUnlockEvent();
   engine::Ref<ZorvHttpClien> self(this);
   Core::Kernel::WWWMgr::instance()->StartUWRPost(
       GameLanguageIP::urlGate(), LoginForm(user, isUnlockEvent),
@@ -213,7 +214,7 @@ void ZorvHttpClien::_GameSvInfoJson(const std::string& reply, ZorvUser user, Act
     if (json.contains("sv_info")) GameGate::sharedInstance()->_ParseByStr(json["sv_info"].dump(), true);
     ApplyClockAndConfig(json);
     MergeAccount(json, ServerAccount(json), user);
-    ApplyLists(json, AccountNeighbours::Get().IsUnlockEvent());
+    ApplyLists(json, Factory()->GetZorvEventService()->_isUnlockEvent());
     AccountNeighbours::Get().ApplySwipeSetting();
   } catch (const std::exception& error) {
     engine::Log::Error(std::string("==  error == ") + error.what());
@@ -404,7 +405,7 @@ void ZorvHttpClien::LoginData(const ZorvUser& user) {
   engine::Ref<ZorvHttpClien> self(this);
   const auto send = [self, user] {
     if (!self) return;
-    AccountNeighbours::Get().SettingsLoadingCover(true);
+    Factory()->GetAccountPages()->SettingsLoadingCover(true);
     // An account of another service counts only with the channel's proof that this device holds it.
     const std::string external = user.third_id && !user.third_id->empty() ? *user.third_id : user.third_id_01.value_or("");
     PostServlet(kSelectUserIdServlet, {{"user", SecretKeyFactory::DESEnCode(user.ToJson())}},
@@ -418,8 +419,8 @@ void ZorvHttpClien::LoginData(const ZorvUser& user) {
 }
 
 void ZorvHttpClien::OnLoginReply(const ZorvUser& sent, const ServletReply& reply) {
-  AccountNeighbours& around = AccountNeighbours::Get();
-  around.SettingsLoadingCover(false);
+  AccountPages& pages = *Factory()->GetAccountPages();
+  pages.SettingsLoadingCover(false);
   if (reply.kind == ServletReply::Kind::Failed || (reply.kind == ServletReply::Kind::Code && reply.value == "fails")) {
     return NetworkProblem();
   }
@@ -444,13 +445,13 @@ void ZorvHttpClien::OnLoginReply(const ZorvUser& sent, const ServletReply& reply
     const std::string secret = server_replies::TextOf(json, "secret");
     if (!secret.empty()) pendingSecret_ = secret;
     SaveUserData(false);
-    around.CheckLogIn();
+    pages.CheckLogIn();
     return;
   }
   if (reply.kind == ServletReply::Kind::Unreadable) engine::Log::Error("ZorvHttpClien: the log-in reply is unreadable");
   const bool external = (sent.third_id && !sent.third_id->empty()) || (sent.third_id_01 && !sent.third_id_01->empty());
   if (!external) return HttpClienPopup("ZorvCommonPopup_SimplePopup_CheckPassWord");
-  around.SettingsClickLogOut();
+  pages.SettingsClickLogOut();
 }
 
 void ZorvHttpClien::CheckUser(std::string userJson) {
@@ -459,11 +460,10 @@ void ZorvHttpClien::CheckUser(std::string userJson) {
   Ready(true, true, [self, userJson = std::move(userJson), waitedForId] {
     if (!self || !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId())) return;
     const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
-    AccountNeighbours::Get().SettingsLoadingCover(true);
+    Factory()->GetAccountPages()->SettingsLoadingCover(true);
     PostServlet(kCheckUserServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
-      AccountNeighbours& around = AccountNeighbours::Get();
-      const auto stop = [&around](std::string_view popup) {
-        around.SettingsLoadingCover(false);
+      const auto stop = [](std::string_view popup) {
+        Factory()->GetAccountPages()->SettingsLoadingCover(false);
         popup.empty() ? NetworkProblem() : HttpClienPopup(popup);
       };
       switch (reply.kind) {
@@ -488,15 +488,15 @@ void ZorvHttpClien::UpdateUserNameAndPwd(std::string userJson) {
     if (!self || !ZorvUser::IsKnownId(HttpClienUserInfo()->GetZorvUserId())) return;
     const std::string json = waitedForId ? WithKnownId(userJson) : userJson;
     PostServlet(kUpdateUserInfoServlet, {{"user", SecretKeyFactory::DESEnCode(json)}}, [self, json](const ServletReply& reply) {
-      AccountNeighbours& around = AccountNeighbours::Get();
+      AccountPages& pages = *Factory()->GetAccountPages();
       if (reply.kind != ServletReply::Kind::Text || reply.value == "0") {
         if (reply.kind == ServletReply::Kind::Unreadable) engine::Log::Error("ZorvHttpClien: the name-and-password reply is unreadable");
-        around.SettingsLoadingCover(false);
+        pages.SettingsLoadingCover(false);
         return NetworkProblem();
       }
       const std::optional<ZorvUser> sent = ZorvUser::FromJson(json);
-      around.SettingsShowNameAndIcon(sent && sent->nickName ? *sent->nickName : "GUEST",
-                                     sent && sent->picString ? *sent->picString : std::string());
+      pages.SettingsShowNameAndIcon(sent && sent->nickName ? *sent->nickName : "GUEST",
+                                    sent && sent->picString ? *sent->picString : std::string());
       // The record's password moves to the credential store as it is written.
       HttpClienUserInfo()->SetZorvUserInfo(json);
       if (self) self->InsertUserData();  // the cover stays up until the insert's reply
@@ -515,15 +515,15 @@ void ZorvHttpClien::InsertUserData() {
     record.userLanguage = userLanguage();
     PostServlet(kInsertUserDataServlet, {{"userData", SecretKeyFactory::DESEnCode(record.ToJson())}},
                 [self](const ServletReply& reply) {
-                  AccountNeighbours& around = AccountNeighbours::Get();
-                  around.SettingsLoadingCover(false);
+                  AccountPages& pages = *Factory()->GetAccountPages();
+                  pages.SettingsLoadingCover(false);
                   const bool refused = reply.kind == ServletReply::Kind::Failed ||
                                        reply.kind == ServletReply::Kind::Unreadable ||
                                        (reply.kind == ServletReply::Kind::Code && (reply.value == "false" || reply.value == "fails")) ||
                                        (reply.kind == ServletReply::Kind::Text && (reply.value.empty() || reply.value == "-1"));
                   if (refused) return NetworkProblem();
                   if (!self) return;
-                  if (around.SignUpChoice() == 2) {
+                  if (pages.SignUpChoice() == 2) {
                     HttpClienPopup("ZorvCommoPopup_SimplePopup_Tips_ResetAccountSucc");
                     self->StartRoutine(self->WaitToShowUserInfo());
                     return;
@@ -535,7 +535,7 @@ void ZorvHttpClien::InsertUserData() {
 
 engine::Routine ZorvHttpClien::WaitToShowUserInfo() {
   co_await engine::WaitForSeconds(0.5);
-  AccountNeighbours::Get().SettingsShowUserInfo();
+  Factory()->GetAccountPages()->SettingsShowUserInfo();
 }
 
 void ZorvHttpClien::GetRwSetByteFlurry(const std::vector<std::pair<std::string, int>>& rewards) {
@@ -608,7 +608,7 @@ void ZorvHttpClien::UpdateUserInfo(std::string userJson, bool isInSetting, Actio
                     return call(failedCall);
                   }
                   HttpClienUserInfo()->SetZorvUserInfo(json);
-                  if (isInSetting) AccountNeighbours::Get().SettingsShowNameAndIcon(name, picture);
+                  if (isInSetting) Factory()->GetAccountPages()->SettingsShowNameAndIcon(name, picture);
                   call(succeeded);
                 });
   });

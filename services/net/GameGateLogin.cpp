@@ -15,6 +15,7 @@
 #include "engine/json/Json.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/IZorvUserService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
@@ -152,7 +153,7 @@ void GameGate::StartRequ() {
     user.isSign = "true";
   }
   const long long started = NowMs();
-  _isUnlockEvent = AccountNeighbours::Get().IsUnlockEvent();
+  _isUnlockEvent = Factory()->GetZorvEventService()->_isUnlockEvent();
   loginInFlight_ = true;
   engine::Ref<GameGate> self(this);
   const unsigned generation = launchGeneration_;

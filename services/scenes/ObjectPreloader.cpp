@@ -7,8 +7,12 @@
 #include "core/NotificationConstant.h"
 #include "core/ObjectPool.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvEventService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -26,6 +30,8 @@
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "services/launch/PreGameDownAsset.h"
+#include "services/net/GameGate.h"
+#include "services/net/GameLanguageIP.h"
 #include "services/scenes/PreloadNeighbours.h"
 #include "services/scenes/SwitchSceneLoadingCover.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -161,12 +167,13 @@ std::string ObjectPreloader::EventTrophyWeapon(const std::vector<std::string>& t
 
 engine::Routine ObjectPreloader::PreloadSteps() {
   PreloadNeighbours& around = PreloadNeighbours::Shared();
-  const bool dark = around.GetisDarkMode();
-  const bool goldCity = around.GetisGoldCityMode();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
+  const bool dark = modes.GetisDarkMode();
+  const bool goldCity = modes.GetisGoldCityMode();
   const bool special = dark || goldCity;
 
   // 1. The attack-effect type, the freeze, the unused assets.
-  const Weapon* weapon = around.DefaultWeapon();
+  const Weapon* weapon = Factory()->GetWeaponService()->GetDefaultWeapon();
   const std::string attackEffectType = weapon != nullptr ? weapon->attackEffectType : std::string();
   MyButton::SetIsFreeze(true);
   engine::Resources::UnloadUnusedAssets();
@@ -247,7 +254,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
 
   // 9. The sound-effect switch as it is now.
   Progress(0.28f);
-  voiceState = around.GetAudioEffectStatus();
+  voiceState = Factory()->GetZorvUserInfoService()->GetAudioEffectStatus();
   co_await engine::WaitForFixedUpdate();
 
   // 10 to 19: score popups and effects (as many as the first level map shows at once, so none is
@@ -282,13 +289,14 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{"particles/chizuanshi", 1}, {"particles/shuangbeinengliang", 3}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.36f);
-  const std::string language = around.sysLanguage();
+  const std::string_view language = GameLanguageIP::sysLanguage();
+  const bool specialTime = GameGate::sharedInstance()->isSpecialEventTime();
   const bool chinese = language == "Chinese" || language == "Chines" || language == "def_cn";
   Warm({{"particles/tvri", 1}, {chinese ? "particles/Fever_jinruCN" : "particles/Fever_jinru", 1},
         {"particles/suduxian_fever", 3}, {"particles/suduxian", 3}, {"particles/tiaoyuefankui", 1},
         {"particles/tiaoyuefankui_Fever", 1}, {"particles/xialuoyanchen", 1}, {"particles/xialuoyanchen_Fever", 1},
         {"particles/fever_guaiwubaoza", 4},
-        {around.isSpecialEventTime() ? "particles/Bomb_YR" : "particles/Bomb_normal", 4}});
+        {specialTime ? "particles/Bomb_YR" : "particles/Bomb_normal", 4}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.37f);
   Warm({{"particles/fever/Daoguang_Fever_Chongci", 1}, {"particles/fever/Daoguang_Fever", 3},
@@ -299,8 +307,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   // 20. The equipped weapon's blade effects.
   Progress(0.38f);
   const std::string blade =
-      weapon != nullptr ? BladeEffectBase(weapon->Daoguang, weapon->huodongDaoGuang, attackEffectType, around.isSpecialEventTime())
-                        : BladeEffectBase("0", "", attackEffectType, around.isSpecialEventTime());
+      weapon != nullptr ? BladeEffectBase(weapon->Daoguang, weapon->huodongDaoGuang, attackEffectType, specialTime)
+                        : BladeEffectBase("0", "", attackEffectType, specialTime);
   if (!blade.empty()) {
     // A quick run of kills shows six bursts at once.
     Warm({{blade + "_Caitou", 2}, {blade + "_Aoe", 2}, {blade, 3}, {blade + "_Baodian", 6}, {blade + "_Chongci", 1}});
@@ -411,7 +419,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   co_await engine::WaitForFixedUpdate();
 
   // 43. The live event's trophy weapon.
-  if (around.GetEventModeStatus()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     const std::string trophy = EventTrophyWeapon(around.EventRankTrophyIds());
     if (!trophy.empty()) Preload(trophy);
   }
@@ -432,7 +440,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
     if (!dark) Warm({{"Sidebox_LightBoxL10", 8}});
   } else {
     for (int frame = 0; frame < 10; ++frame) co_await nullptr;
-    if (!around.IsGuideOccured(8)) Preload("LVL_preLevel_fever");
+    if (!Factory()->GetNewbieGuideService()->IsGuideOccured(8)) Preload("LVL_preLevel_fever");
     co_await nullptr;
     const std::size_t groups[] = {2, 2, 1};
     std::size_t next = 0;
@@ -470,7 +478,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
 
   // 45. The guides' objects.
   Progress(0.99f);
-  if (!around.IsGuideOccured(0)) {
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(0)) {
     Warm({{"LVL_Tutorial01_1", 1}, {"LVL_TutorialFinal01_1", 1}});
     co_await nullptr;
     Warm({{"CheckPointForGuide", 1}, {"frontGuideStartTrigger", 2}, {"forntGuideTrigger", 4},
@@ -478,12 +486,12 @@ engine::Routine ObjectPreloader::PreloadSteps() {
           {"GuideBattleEnd", 1}});
     co_await engine::WaitForFixedUpdate();
   } else {
-    if (!around.IsGuideOccured(27)) {
+    if (!Factory()->GetNewbieGuideService()->IsGuideOccured(27)) {
       Warm({{"GuideTriggerFlyMonsterAndFYZBEND", 1}, {"FlyMonsterAndFYZBGuideTrigger_s", 5},
             {"GuideTriggerFlyMonsterAndFYZBStart", 1}, {"GuideTriggerFlyMonsterAndFYZBIntro", 1},
             {"GuideBattleEnd", 1}, {"LVL_FYZBNFTutorial01_1", 1}});
     }
-    if (!around.IsGuideOccured(24)) {
+    if (!Factory()->GetNewbieGuideService()->IsGuideOccured(24)) {
       Warm({{"GuideTriggerHugeMonsterEND", 1}, {"HugeMonsterGuideTrigger_s", 3}, {"GuideTriggerHugeMonsterStart", 1},
             {"GuideTriggerHugeMonsterIntro", 1}, {"GuideBattleEnd", 1}, {"LVL_NHTutorial01_1", 1}});
     }
@@ -492,7 +500,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   // The end.
   around.WarmThemedMaterials();
   if (voiceState) {
-    around.SetAudioEffectStatus(true);
+    Factory()->GetZorvUserInfoService()->SetAudioEffectStatus(true);
     voiceState = false;
   }
   Progress(1.0f);

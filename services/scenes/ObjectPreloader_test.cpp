@@ -11,7 +11,11 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -23,41 +27,43 @@
 
 namespace {
 
-// Around: a run of the given mode, guides and weapon.
+// Around: the dark-mode and gold-city levels' object lists and the event's trophies of a test's
+// own; the run's mode, the guides and the equipped weapon are the game's, set through their
+// services.
 class Around : public PreloadNeighbours {
  public:
-  bool GetEventModeStatus() override { return eventRun; }
-  bool GetisDarkMode() override { return dark; }
-  bool GetisGoldCityMode() override { return gold; }
-  bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
-  bool isSpecialEventTime() override { return specialTime; }
-  std::string sysLanguage() override { return "English"; }
-  bool GetAudioEffectStatus() override { return true; }
-  void SetAudioEffectStatus(bool) override {}
-  const Weapon* DefaultWeapon() override { return &weapon; }
   std::vector<std::string> EventRankTrophyIds() override { return trophies; }
   std::vector<std::string> DarkModeLevelObjects() override { return {"f_dark_a", "f_dark_b"}; }
   std::vector<std::string> GoldCityLevelObjects() override { return {"f_gold_a"}; }
   bool NurseChestGlows() override { return false; }
 
-  bool eventRun = false, dark = false, gold = false, specialTime = false;
-  std::set<int> guides{0, 8, 24, 27};
   std::vector<std::string> trophies;
-  Weapon weapon{};
 };
 
 class ObjectPreloaderTest : public engine::EngineTest {
  protected:
   ObjectPreloaderTest() {
     auto around = std::make_unique<Around>();
-    around->weapon.Daoguang = "0";
-    around->weapon.attackEffectType = "2";
     this->around = around.get();
     PreloadNeighbours::Use(std::move(around));
+    GuidesOccurred({0, 8, 24, 27});
   }
   ~ObjectPreloaderTest() override {
     PreloadNeighbours::Use(nullptr);
     MyButton::SetIsFreeze(false);
+    SetModes(false, false);
+    Factory()->GetZorvEventService()->SetEventModeStatus(false);
+  }
+
+  // GuidesOccurred: of the guides the preload asks about, those given have occurred, the rest not.
+  static void GuidesOccurred(const std::set<int>& occurred) {
+    INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+    for (int guide : {0, 8, 24, 27}) occurred.count(guide) != 0 ? guides->BanGuideOccurrence(guide) : guides->activateGuideOccurrence(guide);
+  }
+  static void SetModes(bool dark, bool gold) {
+    GameLevelModeStatisticsService* modes = Factory()->GetGameLevelModeStatisticsService();
+    modes->SetisDarkMode(dark);
+    modes->SetisGoldCityMode(gold);
   }
 
   // RunScene: the run scene as authored, stepped until its preloader is done.
@@ -146,17 +152,22 @@ TEST_F(ObjectPreloaderTest, TheModeAndTheGuidesChooseWhatIsWarmed) {
        {"GuideTriggerFlyMonsterAndFYZBEND", "LVL_FYZBNFTutorial01_1"}, {"GuideTriggerHugeMonsterEND"}},
   };
   for (const ModeCase& c : cases) {
-    around->dark = c.dark;
-    around->gold = c.gold;
-    around->guides = c.guides;
+    SetModes(c.dark, c.gold);
+    GuidesOccurred(c.guides);
     ObjectPreloader* preloader = RunScene();
     for (const std::string& name : c.warmed) EXPECT_TRUE(Warmed(*preloader, name)) << c.what << ": " << name;
     for (const std::string& name : c.notWarmed) EXPECT_FALSE(Warmed(*preloader, name)) << c.what << ": " << name;
     const bool special = c.dark || c.gold;
     EXPECT_EQ(Warmed(*preloader, "COIN", 40), special) << c.what << ": forty coins or forty energy";
     EXPECT_EQ(Warmed(*preloader, "Energy", 40), !special) << c.what;
-    EXPECT_TRUE(Warmed(*preloader, "particles/lan/Daoguang_Lan_Caitou", 2)) << c.what;
-    EXPECT_TRUE(Warmed(*preloader, "particles/lan/Daoguang_Lan", 3)) << c.what;
+    // The equipped weapon (before the first guide, the guide's own) brings its blade set.
+    const Weapon* equipped = Factory()->GetWeaponService()->GetDefaultWeapon();
+    ASSERT_NE(equipped, nullptr) << c.what;
+    const std::string blade = ObjectPreloader::BladeEffectBase(equipped->Daoguang, equipped->huodongDaoGuang,
+                                                               equipped->attackEffectType, false);
+    ASSERT_FALSE(blade.empty()) << c.what << ": the shipped weapon has a blade set";
+    EXPECT_TRUE(Warmed(*preloader, blade + "_Caitou", 2)) << c.what;
+    EXPECT_TRUE(Warmed(*preloader, blade, 3)) << c.what;
   }
 }
 
@@ -177,7 +188,7 @@ TEST_F(ObjectPreloaderTest, TheEventTrophyIsTheFourthRankRewardsWeaponAndAShortL
   EXPECT_EQ(ObjectPreloader::EventTrophyWeapon({"t001", "t002", "t003"}), "");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "fewer than four"));
 
-  around->eventRun = true;
+  Factory()->GetZorvEventService()->SetEventModeStatus(true);
   around->trophies = {"a", "b", "c", "W001"};
   EXPECT_TRUE(Warmed(*RunScene(), "Weapon/W001"));
 }

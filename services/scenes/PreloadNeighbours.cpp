@@ -7,7 +7,6 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/Store.h"
@@ -25,12 +24,8 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "engine/widgets/Panel.h"
 #include "monsters/Monster.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "ui/helpers/ViewHelpers.h"
 #include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
@@ -65,23 +60,6 @@ void PreloadNeighbours::UsePageWarmers(std::function<void()> runScenePages, std:
   PageWarmers() = {std::move(runScenePages), std::move(resultPage)};
 }
 
-bool PreloadNeighbours::GetEventModeStatus() { return Factory()->GetZorvEventService()->GetEventModeStatus(); }
-bool PreloadNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
-bool PreloadNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
-bool PreloadNeighbours::IsGuideOccured(int guideIndex) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
-}
-bool PreloadNeighbours::isSpecialEventTime() { return GameGate::sharedInstance()->isSpecialEventTime(); }
-std::string PreloadNeighbours::sysLanguage() { return std::string(GameLanguageIP::sysLanguage()); }
-bool PreloadNeighbours::GetAudioEffectStatus() {
-  return Factory()->GetZorvUserInfoService()->GetAudioEffectStatus();
-}
-void PreloadNeighbours::SetAudioEffectStatus(bool status) {
-  Factory()->GetZorvUserInfoService()->SetAudioEffectStatus(status);
-}
-const Weapon* PreloadNeighbours::DefaultWeapon() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetDefaultWeapon();
-}
 std::vector<const Weapon*> PreloadNeighbours::SortedAllWeapons() {
   const std::vector<Weapon*>& all = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetSortedAllWeapons();
   return {all.begin(), all.end()};

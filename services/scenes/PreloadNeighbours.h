@@ -1,16 +1,17 @@
-// PreloadNeighbours: what the two scene preloaders ask of the subsystems around them: the run's
-// mode (live event, dark mode, gold city), the equipped weapon's blade effects, which guides have
-// occurred, the themed shops whose chests glow, the event's trophy weapon, the dark-mode and
-// gold-city levels' object lists, the sound switch and the weapon list of the home preload.
+// PreloadNeighbours: what the two scene preloaders ask of the subsystems around them, adapted to
+// their questions: the event's trophy weapon off its rank rewards, the dark-mode and gold-city
+// levels' object lists off their records, the themed shops whose chests glow, the weapon list of
+// the home preload, and the run's pages, which stand above the preload, warmed by the hooks the
+// composition root hands in. The run's mode, the guides, the equipped weapon, the special-event
+// time, the language and the sound switch are asked of their services themselves.
 //
-// The base class answers from what exists (the run seam's modes, the weapon service, the guide
-// service, the gateway's special-event time, the user record's sound switch, the configuration
-// data's level modes, the statistics store's nurse event, the holiday market's data, the summer
-// service) and, without a live event, an event without rank rewards. Tests put in a fake with `Use`.
+// The base class answers from what exists (the configuration data's level modes, the statistics
+// store's nurse event, the holiday market's data, the summer service, the event service) and,
+// without a live event, an event without rank rewards. Tests put in a fake with `Use`.
 //
 // Example:
-//   class DarkRun : public PreloadNeighbours { bool GetisDarkMode() override { return true; } };
-//   PreloadNeighbours::Use(std::make_unique<DarkRun>());
+//   class Trophies : public PreloadNeighbours { std::vector<std::string> EventRankTrophyIds() override; };
+//   PreloadNeighbours::Use(std::make_unique<Trophies>());
 #pragma once
 
 #include <functional>
@@ -31,16 +32,6 @@ class PreloadNeighbours {
   static PreloadNeighbours& Shared();
   static void Use(std::unique_ptr<PreloadNeighbours> neighbours);
 
-  virtual bool GetEventModeStatus();
-  virtual bool GetisDarkMode();
-  virtual bool GetisGoldCityMode();
-  virtual bool IsGuideOccured(int guideIndex);
-  virtual bool isSpecialEventTime();
-  virtual std::string sysLanguage();
-  virtual bool GetAudioEffectStatus();
-  virtual void SetAudioEffectStatus(bool status);
-  // DefaultWeapon: the equipped weapon; null without one.
-  virtual const Weapon* DefaultWeapon();
   // SortedAllWeapons: every weapon in the weapon page's order.
   virtual std::vector<const Weapon*> SortedAllWeapons();
   // EventRankTrophyIds: the `trophy_id` of each rank reward of the event started now.

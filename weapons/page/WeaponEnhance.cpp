@@ -9,7 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
-#include "core/services/IZorvUserService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -285,10 +285,9 @@ void WeaponUiController::SetMyBTHNotFreeZy() {
 }
 
 void WeaponUiController::ShowPingjiaPop() {
-  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
-  IZorvUserService* users = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService();
-  if (users != nullptr && !users->GetGradeIsPushed()) around.SetCanShowGrade();
-  around.CheckCanSendGradePopups();
+  IPushNotificationService* push = Factory()->GetPushNotificationService();
+  if (!push->GetGradeIsPushed()) push->SetCanShowGrade();
+  push->CheckCanSendGradePopups();
 }
 
 // ---- The coin sale banner ----

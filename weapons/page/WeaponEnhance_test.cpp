@@ -8,6 +8,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
+#include "core/services/IZorvUserService.h"
+#include "tasks/reminders/ZorvPushNotificationService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/tween/Tweens.h"
 #include "core/GMKeys.h"
@@ -229,6 +231,11 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
   page->NeedShowPingji = true;
   page->isNeedShowGuideClose = true;
   SetBalances(300, 0);
+  auto* push = dynamic_cast<ZorvPushNotificationService*>(Factory()->GetPushNotificationService());
+  ASSERT_NE(push, nullptr) << "the game's own reminder service";
+  Factory()->GetZorvUserService()->SetGradeIsPushed(false);
+  push->CanShowGrade = false;
+  const int gradeChecks = push->gradeChecks;
   page->ClickEnhanceButton();
   EXPECT_EQ(page->currentUpMultipler, 1);
   EXPECT_EQ(neighbours->kpi, (std::vector<std::string>{"72 1", "89 1"}));
@@ -250,7 +257,8 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
   Step(120);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_TRUE(page->GobjGuideCloseWeaponUI->activeSelf());
-  EXPECT_EQ(std::count(neighbours->opened.begin(), neighbours->opened.end(), "GradePopups"), 1);
+  EXPECT_EQ(push->gradeChecks - gradeChecks, 1) << "the rating prompt is asked once";
+  EXPECT_TRUE(push->CanShowGrade) << "and allowed, as it was never offered";
   EXPECT_FALSE(page->NeedShowPingji);
   EXPECT_FALSE(page->isNeedShowGuideClose);
 }
@@ -258,12 +266,16 @@ TEST_F(WeaponEnhanceTest, TheGainSequenceHoldsTheButtonsUntilItsCountEnds) {
 TEST_F(WeaponEnhanceTest, AGainOfNoHundredthsFreesTheButtonsAndKeepsThePromptsWaiting) {
   WeaponUiController* page = OpenPage();
   page->NeedShowPingji = true;
+  auto* push = dynamic_cast<ZorvPushNotificationService*>(Factory()->GetPushNotificationService());
+  ASSERT_NE(push, nullptr);
+  const int gradeChecks = push->gradeChecks;
   page->StartGain(0.004f);
   EXPECT_EQ(page->currentUpMultipler, 0);
   Step(60 * 3);
   EXPECT_FALSE(MyButton::isFreeze());
   EXPECT_TRUE(page->NeedShowPingji) << "the prompt waits for a count-up";
   EXPECT_TRUE(neighbours->opened.empty());
+  EXPECT_EQ(push->gradeChecks, gradeChecks);
 }
 
 TEST_F(WeaponEnhanceTest, EquippingMakesTheShownWeaponTheEquippedOne) {

@@ -15,7 +15,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
-#include "core/services/IZorvUserService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/Store.h"
 #include "core/services/SummerService.h"
@@ -412,10 +412,10 @@ void WeaponUiController::GrantGotWeapon() {
   PlayCatchEffect();
   const Weapon* equipped = weapons->GetWeaponByWeaponId(equippedId);
   if (equipped != nullptr && equipped->level < shown->level) EquipShown();
-  IZorvUserService* users = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserService();
-  if (shown->quality == 3 && users != nullptr && !users->GetGradeIsPushed()) {
-    WeaponPageNeighbours::Shared().SetCanShowGrade();
-    WeaponPageNeighbours::Shared().CheckCanSendGradePopups();
+  IPushNotificationService* push = Factory()->GetPushNotificationService();
+  if (shown->quality == 3 && !push->GetGradeIsPushed()) {
+    push->SetCanShowGrade();
+    push->CheckCanSendGradePopups();
   }
   if (!getWayType.empty()) WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(shownId), getWayType});
 }

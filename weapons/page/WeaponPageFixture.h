@@ -109,8 +109,6 @@ class QuietPageNeighbours : public WeaponPageNeighbours {
     rewardClosed = std::move(closed);
   }
   int YueKaAddHuanHuaCount() override { return monthCardBonus; }
-  void SetCanShowGrade() override { opened.push_back("CanShowGrade"); }
-  void CheckCanSendGradePopups() override { opened.push_back("GradePopups"); }
   bool HasEvent(std::string_view line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
   bool pay = false;
   std::vector<std::string> offers, events, kpi, opened;

@@ -9,7 +9,6 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/SummerService.h"
-#include "core/services/PushNotificationService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "run/ExPub4Cfg.h"
@@ -112,11 +111,4 @@ void WeaponPageNeighbours::ShowSimplePopup(const std::string& text) {
 
 void WeaponPageNeighbours::LogAttributionEvent(std::string_view token) { SDKADJust::SharedInstance()->LogEvent(token); }
 
-void WeaponPageNeighbours::SetCanShowGrade() {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
-}
-
-void WeaponPageNeighbours::CheckCanSendGradePopups() {
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->CheckCanSendGradePopups();
-}
 

@@ -81,10 +81,6 @@ class WeaponPageNeighbours {
   // YueKaAddHuanHuaCount: the month card's extra transformation cards on a batch not bought with
   // real money (0 without the card).
   virtual int YueKaAddHuanHuaCount();
-  // The rating prompt (the reminder service's flags): allowed to show, and asked whether it may
-  // show now.
-  virtual void SetCanShowGrade();
-  virtual void CheckCanSendGradePopups();
   // OpenOffer: the offer a selection opens (sale banners, windows, the coffee offer), by name and
   // weapon; the base opens the page's own. OpenOtherOffer: one the page has none of (the group
   // notice window, through the popup hub); any other name is logged and opens nothing.
