@@ -251,6 +251,8 @@ void ResultPage::Prebuild() {
   if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
   if (auto* best = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kBestLineChild, 0}))) best->ReserveText(kBestLineRoom);
   bestLine_.reserve(kBestLineRoom);
+  // The best line is written for the player's language, whose table is read at its first ask.
+  (void)GameLanguageIP::sysLanguage();
   // The pop-ins' scales, which their Start would set as the page shows; the unlock screen's marks
   // of finished items and its items' names, localised as they would first start; the unlock
   // items' neighbours, made at their first use.
