@@ -35,8 +35,17 @@ const bool kJournalMade = (TheJournal(), true);
 
 AnalyticsCalls::AnalyticsCalls(std::size_t capacity) : places_(capacity) {
   // The first places get their room now, as many as a long session's runs fill; the later ones
-  // get it as the journal first reaches them, so a short one does not hold the whole journal's room.
-  for (AnalyticsCall& place : std::span(places_).first(std::min(places_.size(), kPlacesWithRoom))) {
+  // get it ahead of a run (MakeRoom) or as the journal first reaches them, so a short session
+  // does not hold the whole journal's room.
+  MakeRoom(kPlacesWithRoom);
+}
+
+void AnalyticsCalls::MakeRoom(std::size_t calls) {
+  // Before the journal first wraps, the next call takes place size_; after it, every place has
+  // been used and has its room.
+  const std::size_t upTo = std::min(places_.size(), size_ + calls);
+  for (std::size_t i = std::max(withRoom_, size_); i < upTo; ++i) {
+    AnalyticsCall& place = places_[i];
     place.sink.reserve(kTextRoom);
     place.operation.reserve(kTextRoom);
     // A device log's call, made ready: its event name and its document.
@@ -45,6 +54,7 @@ AnalyticsCalls::AnalyticsCalls(std::size_t capacity) : places_(capacity) {
     place.args[0].reserve(kTextRoom);
     place.args[1].reserve(kDocumentRoom);
   }
+  withRoom_ = std::max(withRoom_, upTo);
 }
 
 AnalyticsCall& AnalyticsCalls::Next() {
@@ -76,6 +86,8 @@ void AnalyticsSink::Record(std::string_view sink, std::string_view operation, st
 }
 
 const AnalyticsCalls& AnalyticsSink::Calls() { return TheJournal().calls; }
+
+void AnalyticsSink::MakeRoom(std::size_t calls) { TheJournal().calls.MakeRoom(calls); }
 
 std::size_t AnalyticsSink::Count(std::string_view sink) {
   const auto at = TheJournal().counts.find(sink);

@@ -65,11 +65,16 @@ class AnalyticsCalls {
   // Next: the place of a new newest call (the oldest one's when full), its texts still to be set.
   AnalyticsCall& Next();
   void Clear();
+  // MakeRoom: the places the next `calls` calls take get their texts' room now (those that have
+  // it already keep theirs).
+  void MakeRoom(std::size_t calls);
 
  private:
   std::vector<AnalyticsCall> places_;
   std::size_t head_ = 0;
   std::size_t size_ = 0;
+  // withRoom_: the first places, which have their room (a place used once keeps what it grew to).
+  std::size_t withRoom_ = 0;
 };
 
 class AnalyticsSink {
@@ -91,4 +96,7 @@ class AnalyticsSink {
   // Last: the newest call of `sink`, null when there is none in the journal.
   static const AnalyticsCall* Last(std::string_view sink);
   static void Clear();
+  // MakeRoom: room for the next `calls` calls, made ahead of a stretch that must not allocate (a
+  // run): the journal gives room at its start only to the places a short session fills.
+  static void MakeRoom(std::size_t calls);
 };

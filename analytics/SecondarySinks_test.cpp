@@ -63,4 +63,16 @@ TEST_F(SecondarySinksTest, TheJournalKeepsTheNewestCallsAndCountsThemAll) {
   EXPECT_EQ(AnalyticsSink::Count("SDKByteTongJi"), AnalyticsSink::kCapacity + 5);
 }
 
+// Room made ahead of a run goes to the places still to come: the calls already kept keep all
+// their arguments, and those recorded after it read back whole.
+TEST_F(SecondarySinksTest, RoomMadeAheadLeavesTheKeptCallsWhole) {
+  AnalyticsSink::Record("test", "three", {"a", "b", "c"});
+  AnalyticsSink::MakeRoom(AnalyticsSink::kCapacity);
+  AnalyticsSink::Record("test", "one", {std::string(300, 'd')});
+  AnalyticsSink::MakeRoom(8);
+  ASSERT_EQ(AnalyticsSink::Calls().size(), 2u);
+  EXPECT_EQ(AnalyticsSink::Calls().front().args, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(AnalyticsSink::Calls().back().args, std::vector<std::string>{std::string(300, 'd')});
+}
+
 }  // namespace

@@ -25,11 +25,18 @@
 #include "player/RoadFollower.h"
 
 namespace {
-// LineStorage: where the summoners' repeated log lines are written, kept between them.
+// LineStorage: where the summoners' repeated log lines are written, kept between them, with room
+// for two level names and the texts around them.
 std::string& LineStorage() {
-  static std::string line;
+  static std::string line = [] {
+    std::string made;
+    made.reserve(256);
+    return made;
+  }();
   return line;
 }
+// Made as the program starts: the first lay without points comes in the middle of a run.
+const bool kLineStorageMade = (LineStorage(), true);
 }  // namespace
 
 void MagicMonster::DescribeFields(engine::Fields<MagicMonster>& fields) {

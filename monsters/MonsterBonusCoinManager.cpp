@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
+#include "monsters/ThiefMonster.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "pickups/CoinsAndEnergy.h"
@@ -59,6 +60,8 @@ int MonsterBonusCoinManager::BurstFromKill(engine::Vector3 from, int count) {
   }
   return burst;
 }
+
+void MonsterBonusCoinManager::Awake() { (void)ThiefTween::ReadyOn(*gameObject()); }
 
 void MonsterBonusCoinManager::Update() {
   dt = Player::dt;

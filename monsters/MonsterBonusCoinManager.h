@@ -34,6 +34,9 @@ class MonsterBonusCoinManager : public engine::ComponentOf<MonsterBonusCoinManag
   // burst; the caller credits the rest (no heroine or no template).
   static int BurstFromKill(engine::Vector3 from, int count);
 
+  // Awake: the coin, which also serves as a thief's dropped coin, is readied for that now, as the
+  // pool makes it (ThiefTween::ReadyOn).
+  void Awake() override;
   void Update() override;
 
   // Side bursts.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ObjectPool.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -17,6 +18,7 @@
 #include "level/SpecialRoadPath.h"
 #include "monsters/MagicMonster.h"
 #include "monsters/MagicMonsterInfoServiceImpl.h"
+#include "monsters/MonsterBonusCoinManager.h"
 #include "monsters/MonsterTableRules.h"
 #include "monsters/MonsterMovementHooks.h"
 #include "monsters/MonsterNeighbours.h"
@@ -337,8 +339,16 @@ TEST_F(MonsterRunnersTest, ACoinThiefDropsItsCoinsOnASpecialRoadAndOwesThemOffIt
 }
 
 // A coin the thief dropped lies on the road with a road coin's volume: she runs into it and it is
-// hers, once; a kill coin from the same pool is not picked up again by touch.
+// hers, once; a kill coin from the same pool is not picked up again by touch. The pool makes the
+// coin with its swell and its volume switched off, so the drop only switches the volume on.
 TEST_F(MonsterRunnersTest, ACoinTheThiefDroppedIsCollectedOnce) {
+  ObjectPool* pool = ObjectPool::DefaultObjectPool();
+  engine::GameObject* kill = pool->GetObjectFromPool(MonsterBonusCoinManager::kTemplate);
+  ASSERT_NE(kill, nullptr);
+  ASSERT_NE(kill->GetComponent<ThiefTween>(), nullptr);
+  ASSERT_NE(kill->GetComponent<engine::BoxCollider>(), nullptr);
+  EXPECT_FALSE(kill->GetComponent<engine::BoxCollider>()->enabled()) << "a kill coin cannot be touched";
+  pool->returnObjectToPool(kill);
   auto* thief = Place<ThiefMonster>("E_N_TC00", 10.0f, 0);
   thief->isDiamondMonster = false;
   thief->thiefMonsterCoinTreasure = 3;
@@ -347,7 +357,8 @@ TEST_F(MonsterRunnersTest, ACoinTheThiefDroppedIsCollectedOnce) {
   ThiefTween* dropped = engine::Object::FindObjectOfType<ThiefTween>();
   ASSERT_NE(dropped, nullptr);
   const auto* volume = dropped->GetComponent<engine::BoxCollider>();
-  ASSERT_NE(volume, nullptr) << "a dropped coin can be touched";
+  ASSERT_NE(volume, nullptr);
+  EXPECT_TRUE(volume->enabled()) << "a dropped coin can be touched";
   EXPECT_TRUE(volume->isTrigger());
   engine::GameObject* body = engine::GameObject::Create(std::string(Player::kBodyName));
   auto* touch = body->AddComponent<engine::BoxCollider>();

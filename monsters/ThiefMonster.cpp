@@ -292,16 +292,10 @@ void ThiefMonster::CreateTreasure() {
   coin->transform()->SetPosition({lane, local.y + treasureY, transform()->localPosition().z});
   coin->transform()->SetLocalScale({0.001f, 0.001f, 0.001f});
   coin->transform()->SetRotation(engine::Quaternion::identity());
-  ThiefTween* swell = coin->GetComponent<ThiefTween>();
-  if (swell == nullptr) swell = coin->AddComponent<ThiefTween>();
-  // The pooled coin also serves as a kill coin, which needs no volume: a dropped one gets the road
-  // coin's trigger volume so that she can run into it.
-  if (coin->GetComponent<engine::BoxCollider>() == nullptr) {
-    auto* volume = coin->AddComponent<engine::BoxCollider>();
-    volume->SetSize(kDroppedCoinVolume);
-    volume->SetCenter({0.0f, kDroppedCoinVolume.y / 2.0f, 0.0f});
-    volume->SetIsTrigger(true);
-  }
+  ThiefTween* swell = ThiefTween::ReadyOn(*coin);
+  // The pooled coin also serves as a kill coin, which needs no volume: a dropped one switches on
+  // the road coin's trigger volume so that she can run into it.
+  if (auto* volume = coin->GetComponent<engine::BoxCollider>()) volume->SetEnabled(true);
   swell->Swell();
 }
 
@@ -399,6 +393,19 @@ void ThiefTween::DescribeFields(engine::Fields<ThiefTween>& fields) {
   fields.Add("enlargeScale", &ThiefTween::enlargeScale)
       .Add("enlargeTime", &ThiefTween::enlargeTime)
       .Add("shrinkTime", &ThiefTween::shrinkTime);
+}
+
+ThiefTween* ThiefTween::ReadyOn(engine::GameObject& coin) {
+  ThiefTween* swell = coin.GetComponent<ThiefTween>();
+  if (swell == nullptr) swell = coin.AddComponent<ThiefTween>();
+  if (coin.GetComponent<engine::BoxCollider>() == nullptr) {
+    auto* volume = coin.AddComponent<engine::BoxCollider>();
+    volume->SetSize(ThiefMonster::kDroppedCoinVolume);
+    volume->SetCenter({0.0f, ThiefMonster::kDroppedCoinVolume.y / 2.0f, 0.0f});
+    volume->SetIsTrigger(true);
+    volume->SetEnabled(false);
+  }
+  return swell;
 }
 
 void ThiefTween::Swell() {

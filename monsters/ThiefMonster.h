@@ -152,6 +152,10 @@ class ThiefTween : public engine::ComponentOf<ThiefTween> {
   float shrinkTime = 0.2f;
   bool isDropped = false;
 
+  // ReadyOn: the swell and a switched-off trigger volume on a pooled coin (kept if it has them),
+  // given as the pool makes the coin, so that a thief's first drop on it adds nothing mid-run;
+  // the drop switches the volume on, a kill coin leaves it off. Answers the swell.
+  static ThiefTween* ReadyOn(engine::GameObject& coin);
   // Swell: the coin was just dropped.
   void Swell();
   // ScaleTo: a tween of the coin's own scale, this component its target.

@@ -83,7 +83,13 @@ bool ZorvLocalizationUIShow::LabelUsesFont(const std::string& font) const {
   return shown != nullptr && shown->font() == font;
 }
 
-void ZorvLocalizationUIShow::Start() {
+void ZorvLocalizationUIShow::LocalizeBelow(const engine::GameObject& root) {
+  for (ZorvLocalizationUIShow* shown : root.GetComponentsInChildren<ZorvLocalizationUIShow>(true)) shown->Localize();
+}
+
+void ZorvLocalizationUIShow::Localize() {
+  if (localized_) return;
+  localized_ = true;
   const GameGateFonts& gate = GameGateFonts::Shared();
   commonChineseFrontName = gate.commchinese;
   commonChineseTraditionalFrontName = gate.commonChineseTraditionalFrontName;

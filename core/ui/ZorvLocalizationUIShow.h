@@ -1,10 +1,10 @@
 // ZorvLocalizationUIShow: shows a label's text in the player's language, with the font, size,
 // spacing and position its authors chose for that language.
 //
-// When the component starts it picks, for the player's language, a font size, a position, a
-// font and a spacing from its fields (a field left at zero, empty or the zero vector is "not
-// set" and falls back as each language's rule says), then writes the localised texts of KEY
-// and KeyArray into its label. Other code may change KEY, KeyArray or the positions before the
+// When the component starts (or earlier, at Localize) it picks, for the player's language, a
+// font size, a position, a font and a spacing from its fields (a field left at zero, empty or
+// the zero vector is "not set" and falls back as each language's rule says), then writes the
+// localised texts of KEY and KeyArray into its label. Other code may change KEY, KeyArray or the positions before the
 // start; a language change reaches labels that start after it. A label that is the label of an
 // input field gets the text as that field's placeholder. The scripts the decorative font lacks
 // (Arabic, Japanese, Korean, Chinese) swap it for their own font.
@@ -79,11 +79,18 @@ class ZorvLocalizationUIShow : public engine::ComponentOf<ZorvLocalizationUIShow
   // value: applies font, size, spacing and `text` to the label.
   void value(const std::string& text);
   void SetToNormalSpacing(engine::Label* L);
+  // Localize: what the start does, once: a label of a page built ahead of its first show (the
+  // result page's unlock screen) is localised by the page's maker then, so its start finds
+  // nothing left to do. Code that sets KEY does so before.
+  void Localize();
+  // LocalizeBelow: Localize on every label of `root`'s tree, switched on or off.
+  static void LocalizeBelow(const engine::GameObject& root);
 
  protected:
-  void Start() override;
+  void Start() override { Localize(); }
 
  private:
   engine::Label* label() const { return GetComponent<engine::Label>(); }
   bool LabelUsesFont(const std::string& font) const;
+  bool localized_ = false;
 };

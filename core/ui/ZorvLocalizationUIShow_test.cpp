@@ -132,4 +132,22 @@ TEST_F(ZorvLocalizationUIShowTest, KeysJoinInOrderAndAFieldsLabelGetsThePlacehol
   EXPECT_EQ(field->value(), "typed");
 }
 
+// A page built ahead localises its hidden labels then; their start, at the first show, adds
+// nothing (KEY would otherwise join KeyArray a second time).
+TEST_F(ZorvLocalizationUIShowTest, ALabelLocalisedAheadStaysAsItWasWhenItFirstStarts) {
+  ZorvGameDataServiceImpl::SharedGameDataService()->SetSysLanguage("English");
+  engine::GameObject* page = Child("Page");
+  page->SetActive(false);
+  auto* name = Add<engine::Label>("Name", page);
+  auto* shown = name->gameObject()->AddComponent<ZorvLocalizationUIShow>();
+  shown->KEY = "COINS";
+  shown->KeyArray = {"DIAMONDS"};
+  ZorvLocalizationUIShow::LocalizeBelow(*page);
+  EXPECT_EQ(name->text(), "CoinsDiamonds");
+  page->SetActive(true);
+  Step();
+  EXPECT_EQ(name->text(), "CoinsDiamonds");
+  EXPECT_EQ(shown->KeyArray.size(), 2u);
+}
+
 }  // namespace

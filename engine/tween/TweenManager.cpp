@@ -145,7 +145,9 @@ std::uint32_t TweenManager::Allocate() {
 
 void TweenManager::ReserveSequences(std::size_t count, std::size_t parts) {
   while (free_.size() < count) free_.push_back(records_.Grow());
-  for (const std::uint32_t index : free_) {
+  // Every record, not only the free ones: a tween alive now hands its record on when it ends,
+  // and a sequence built later in that record lays its parts out in the room made here.
+  for (std::uint32_t index = 0; index < records_.size(); ++index) {
     records_[index].items.reserve(parts);
     records_[index].order.reserve(parts);
   }

@@ -61,8 +61,8 @@ class TweenManager {
   // activeCount: tweens and sequences alive at the top level (parts of sequences not counted).
   std::size_t activeCount() const;
 
-  // ReserveSequences: at least `count` free records, each with room for a sequence of `parts`
-  // parts, so that tweens and sequences a scene builds later (up to that many at once beside
+  // ReserveSequences: at least `count` free records, and every record (free or alive) with room
+  // for a sequence of `parts` parts, so that tweens and sequences a scene builds later (up to that many at once beside
   // those alive) take records and lay their parts out in storage made beforehand; a scene's
   // preload calls it.
   void ReserveSequences(std::size_t count, std::size_t parts);

@@ -315,8 +315,9 @@ engine::Vector3 ResultExpPanel::EffectPosition(std::string_view screenClass) {
 void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   engine::Transform* page = transform()->parent();
   engine::Transform* holder = page != nullptr ? page->parent() : nullptr;
-  const EffectAnimation::Launched smile =
-      EffectAnimation::Launch(kMultiplierEffect, holder != nullptr ? holder : transform(), "ResultExpPanel", CB);
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(smileAhead_.Get(), kMultiplierEffect,
+                                                                 holder != nullptr ? holder : transform(), "ResultExpPanel", CB);
+  smileAhead_ = nullptr;
   if (!smile) return;
   engine::GameObject* effect = smile.effect;
   engine::Animator* animator = smile.animator;
@@ -324,6 +325,12 @@ void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
+}
+
+void ResultExpPanel::PrepareSmile() {
+  if (smileAhead_) return;
+  engine::Transform* page = transform()->parent();
+  smileAhead_ = EffectAnimation::Prepare(kMultiplierEffect, page != nullptr ? page : transform());
 }
 
 engine::Routine ResultExpPanel::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {

@@ -54,6 +54,9 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   // launchSmileAnim: the multiplier effect under the result-page object, placed for the screen
   // class; `CB` runs once its animation has played (at once when the effect cannot be made).
   void launchSmileAnim(CompleteAnimCB CB);
+  // PrepareSmile: the multiplier effect made ahead (the page built in the preload), switched off
+  // under the panel's page; launchSmileAnim then shows it rather than building one mid-run.
+  void PrepareSmile();
   // EffectPosition: the effect's local position for a screen class (its name, "iPad", ...).
   static engine::Vector3 EffectPosition(std::string_view screenClass);
 
@@ -118,6 +121,7 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   engine::Ref<engine::AtlasSprite> playerIcon, levelUpPrize;
   engine::Ref<engine::Label> playerName, playerLevel, expCount, expShow, totalAddtion;
   engine::Ref<engine::GameObject> eventOnly;
+  engine::Ref<engine::GameObject> smileAhead_;
   // LvupBC: the prize icon's touch area, enabled when the gain has ended.
   engine::Ref<engine::BoxCollider> LvupBC;
   ResultPage* _Resultpage = nullptr;  // the page's own component on the panel's grandparent: it outlives the panel

@@ -49,6 +49,7 @@
 #include "results/ResultsPageKit.h"
 #include "photo/ZorvShareContral.h"
 #include "results/result/ResultExpPanel.h"
+#include "core/ui/ZorvLocalizationUIShow.h"
 #include "rewards/UnlockProgress.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "run/InGameDataManager.h"
@@ -233,26 +234,34 @@ void ResultPage::Prebuild() {
   }
   prebuilt_ = UiPages::Load(kPage, prebuiltHolder_->transform());
   if (!prebuilt_) return;
+  // The multiplier gain's effect, built from its template and localised, shows near the page's
+  // end; it waits on the page, so the room made below covers it too.
+  for (ResultExpPanel* panel : prebuilt_->GetComponentsInChildren<ResultExpPanel>(true)) panel->PrepareSmile();
   // Its panels' lists take their room now, not as the page and its screens first show; so do
   // the materials its colours are put on, and the lists its switching on and off goes through.
   engine::Panel::ReserveBelow(*prebuilt_);
   engine::GameObject::ReserveActivation(*prebuilt_);
   OwnTintedMaterials(prebuilt_.Get());
-  // The page joins this object at show, and the character model the page's model holder.
-  transform()->ReserveChildren(transform()->childCount() + 1);
+  // The page joins this object at show, and so does its multiplier effect; the character model
+  // joins the page's model holder.
+  transform()->ReserveChildren(transform()->childCount() + 2);
   if (engine::GameObject* holder = ChildOf(prebuilt_.Get(), {kModelHolderChild})) {
     holder->transform()->ReserveChildren(holder->transform()->childCount() + 1);
   }
   if (auto* travel = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kTravelInfoChild, 0}))) travel->ReserveText(TravelBadgeText{}.size());
   if (auto* best = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kBestLineChild, 0}))) best->ReserveText(kBestLineRoom);
   bestLine_.reserve(kBestLineRoom);
+  // The best line is written for the player's language, whose table is read at its first ask.
+  (void)GameLanguageIP::sysLanguage();
   // The pop-ins' scales, which their Start would set as the page shows; the unlock screen's marks
-  // of finished items; the unlock items' neighbours, made at their first use.
+  // of finished items and its items' names, localised as they would first start; the unlock
+  // items' neighbours, made at their first use.
   for (MyTweenScale* pop : prebuilt_->GetComponentsInChildren<MyTweenScale>(true)) {
     if (pop->myScale.empty()) pop->UseDefault();
   }
   for (ZorvUnlockEquipUiManager* unlock : prebuilt_->GetComponentsInChildren<ZorvUnlockEquipUiManager>(true)) {
     unlock->CompeleteItemAdd.reserve(static_cast<std::size_t>(unlock->transform()->childCount()));
+    ZorvLocalizationUIShow::LocalizeBelow(*unlock->gameObject());
   }
   (void)UnlockProgressNeighbours::Shared();
   // Its share buttons' command, which they would add as they first start.

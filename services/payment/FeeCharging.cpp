@@ -27,16 +27,17 @@ std::unique_ptr<BuyRecordsOpt>& RecordSlot() {
   return slot;
 }
 
-std::string Key(std::string_view a, std::string_view b, std::string_view c) {
-  std::string key;
-  key.reserve(a.size() + b.size() + c.size() + 2);
-  key += a;
-  key += '_';
-  key += b;
-  key += '_';
-  key += c;
+// LookUpKey: "a_b_c", written into room kept on the calling thread, which the tables' load makes
+// (it keys every row through here): a price asked for mid-run, at a revive, allocates nothing.
+std::string_view LookUpKey(std::string_view a, std::string_view b, std::string_view c) {
+  constexpr std::size_t kKeyRoom = 128;
+  thread_local std::string key;
+  if (key.capacity() < kKeyRoom) key.reserve(kKeyRoom);
+  key.assign(a).append(1, '_').append(b).append(1, '_').append(c);
   return key;
 }
+
+std::string Key(std::string_view a, std::string_view b, std::string_view c) { return std::string(LookUpKey(a, b, c)); }
 
 std::vector<std::string_view> Cells(std::string_view line) {
   std::vector<std::string_view> cells;
@@ -140,7 +141,7 @@ const LocDBFeeCharging* LocDBFeeChargingOpt::getFee(std::string_view goodsType) 
 
 const LocDBFeeCharging* LocDBFeeChargingOpt::getFee(std::string_view appChn, std::string_view payChn,
                                                     std::string_view goodsType) const {
-  auto found = dicChnFeeCode.find(Key(appChn, payChn, goodsType));
+  auto found = dicChnFeeCode.find(LookUpKey(appChn, payChn, goodsType));
   return found == dicChnFeeCode.end() ? nullptr : found->second;
 }
 
@@ -150,15 +151,15 @@ const LocDBFeeCharging* LocDBFeeChargingOpt::getFeeByGoodsCode(std::string_view 
 
 const LocDBFeeCharging* LocDBFeeChargingOpt::getFeeByGoodsCode(std::string_view appChn, std::string_view payChn,
                                                                std::string_view goodsCode) const {
-  const std::string key = Key(appChn, payChn, goodsCode);
+  const std::string_view key = LookUpKey(appChn, payChn, goodsCode);
   auto found = dicReallyJiFeiIDFee.find(key);
   if (found != dicReallyJiFeiIDFee.end()) return found->second;
-  engine::Log::Error("isNull Data key = [" + key + "]");
+  engine::Log::Error("isNull Data key = [" + std::string(key) + "]");
   return nullptr;
 }
 
 const LocDBFeeCharging* LocDBFeeChargingOpt::findByGoodsCode(std::string_view goodsCode) const {
-  auto found = dicReallyJiFeiIDFee.find(Key(AppConstant::AppChnID, AppConstant::PayChnID, goodsCode));
+  auto found = dicReallyJiFeiIDFee.find(LookUpKey(AppConstant::AppChnID, AppConstant::PayChnID, goodsCode));
   return found == dicReallyJiFeiIDFee.end() ? nullptr : found->second;
 }
 

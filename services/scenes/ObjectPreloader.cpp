@@ -31,7 +31,6 @@
 #include "player/RoadFollower.h"
 #include "services/launch/PreGameDownAsset.h"
 #include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "services/scenes/PreloadNeighbours.h"
 #include "services/scenes/SwitchSceneLoadingCover.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -289,10 +288,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{"particles/chizuanshi", 1}, {"particles/shuangbeinengliang", 3}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.36f);
-  const std::string_view language = GameLanguageIP::sysLanguage();
   const bool specialTime = GameGate::sharedInstance()->isSpecialEventTime();
-  const bool chinese = language == "Chinese" || language == "Chines" || language == "def_cn";
-  Warm({{"particles/tvri", 1}, {chinese ? "particles/Fever_jinruCN" : "particles/Fever_jinru", 1},
+  // The fever entry's burst is the same in every language: the one its first show takes.
+  Warm({{"particles/tvri", 1}, {"particles/Fever_jinru", 1},
         {"particles/suduxian_fever", 3}, {"particles/suduxian", 3}, {"particles/tiaoyuefankui", 1},
         {"particles/tiaoyuefankui_Fever", 1}, {"particles/xialuoyanchen", 1}, {"particles/xialuoyanchen_Fever", 1},
         {"particles/fever_guaiwubaoza", 4},

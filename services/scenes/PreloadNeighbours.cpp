@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "analytics/AnalyticsSink.h"
 #include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr std::size_t kRunningObjectsReserved = 256;
 constexpr std::size_t kWidgetsPerLifeBar = 6;
 constexpr std::size_t kSaveEntriesReserved = 256;
+constexpr std::size_t kAnalyticsCallsReserved = 1024;
 
 struct PreloadPageWarmers {
   std::function<void()> runScene;
@@ -142,6 +144,9 @@ void PreloadNeighbours::WarmRunScene() {
   // keys a run makes (a task's progress, a first pick-up's count) get room for their entries.
   engine::Physics::MakeRoom(engine::Object::FindObjectsOfType<engine::Collider>(true).size());
   Quillon::PlayerPrefs::MakeRoom(kSaveEntriesReserved);
+  // Each death's device events land in the analytics journal, in places given room now for more
+  // than a long revived run records.
+  AnalyticsSink::MakeRoom(kAnalyticsCallsReserved);
 }
 
 void PreloadNeighbours::WarmResultPage() {

@@ -27,6 +27,26 @@ Launched Launch(std::string_view templateName, engine::Transform* parent, std::s
   return launched;
 }
 
+engine::GameObject* Prepare(std::string_view templateName, engine::Transform* parent) {
+  auto found = engine::Resources::LoadTemplate(templateName);
+  if (!found) return nullptr;
+  engine::GameObject* effect = found->Instantiate(parent);
+  effect->SetActive(false);
+  return effect;
+}
+
+Launched Launch(engine::GameObject* prepared, std::string_view templateName, engine::Transform* parent,
+                std::string_view page, const std::function<void()>& done, const engine::Object* context) {
+  if (prepared != nullptr) {
+    prepared->transform()->SetParent(parent, false);
+    prepared->SetActive(true);
+    const Launched launched{prepared, prepared->GetComponentInChildren<engine::Animator>()};
+    if (launched) return launched;
+    engine::Object::Destroy(prepared);
+  }
+  return Launch(templateName, parent, page, done, context);
+}
+
 engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done) {
   engine::Ref<engine::Animator> watched = animator;
   engine::Ref<engine::GameObject> made = effect;

@@ -5,7 +5,8 @@
 // is the wait the pages run while it plays: until the animator's current state on layer 0 has
 // played through, at most 10 s so that a looping state cannot hold a page's frozen buttons back
 // for good; then the effect is removed (`effect`, else the animator's parent, else its own
-// object) and `done` runs.
+// object) and `done` runs. A page that shows the effect at a moment that must not build it
+// (the result page, whose run may not allocate) makes it ahead with Prepare and hands it to Launch.
 //
 // Example (in a component):
 //   const EffectAnimation::Launched smile = EffectAnimation::Launch(kSmileEffect, transform(), "weapon page", done, this);
@@ -43,6 +44,16 @@ struct Launched {
 // once" (on `context`), destroys what it made, runs `done` and answers false.
 Launched Launch(std::string_view templateName, engine::Transform* parent, std::string_view page,
                 const std::function<void()>& done, const engine::Object* context = nullptr);
+
+// Prepare: template `templateName` made under `parent` (best an inactive one, so that nothing of
+// it wakes) and switched off: what Launch with it leaves to do is switch it on. Null when the
+// template is missing (Launch then warns).
+engine::GameObject* Prepare(std::string_view templateName, engine::Transform* parent);
+// Launch with `prepared` (Prepare's effect; null or destroyed is allowed): that effect moved
+// under `parent` with its local pose and switched on, with the first animator in it; without
+// one, as the Launch above (a prepared effect without an active animator is destroyed first).
+Launched Launch(engine::GameObject* prepared, std::string_view templateName, engine::Transform* parent,
+                std::string_view page, const std::function<void()>& done, const engine::Object* context = nullptr);
 
 engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done);
 

@@ -70,4 +70,29 @@ TEST_F(EffectAnimationTest, LaunchWithoutAnAnimatorWarnsCleansUpAndCountsAtOnce)
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "quiet page: no multiplier effect"));
 }
 
+// A page that must not build the effect as it shows it makes it ahead: switched off, asleep until
+// Launch moves it under the page and switches it on; one lost meanwhile is built then instead.
+TEST_F(EffectAnimationTest, APreparedEffectSleepsUntilLaunchShowsItAndALostOneIsBuiltThen) {
+  engine::GameObject* shelf = Child("Shelf");
+  shelf->SetActive(false);
+  engine::GameObject* prepared = EffectAnimation::Prepare(kSmile, shelf->transform());
+  ASSERT_NE(prepared, nullptr);
+  EXPECT_FALSE(prepared->activeSelf());
+  engine::GameObject* page = Child("Page");
+  const EffectAnimation::Launched smile = EffectAnimation::Launch(prepared, kSmile, page->transform(), "test page", nullptr);
+  ASSERT_TRUE(smile);
+  EXPECT_EQ(smile.effect, prepared);
+  EXPECT_EQ(prepared->transform()->parent(), page->transform());
+  EXPECT_TRUE(prepared->activeInHierarchy());
+  EXPECT_EQ(shelf->transform()->childCount(), 0);
+
+  engine::GameObject* lost = EffectAnimation::Prepare(kSmile, shelf->transform());
+  engine::Object::Destroy(lost);
+  Step();
+  const EffectAnimation::Launched built = EffectAnimation::Launch(nullptr, kSmile, page->transform(), "test page", nullptr);
+  ASSERT_TRUE(built);
+  EXPECT_NE(built.effect, prepared);
+  EXPECT_EQ(EffectAnimation::Prepare("PrimitiveObjects/particles/no_such_effect", shelf->transform()), nullptr);
+}
+
 }  // namespace
