@@ -257,6 +257,19 @@ TEST_F(SeasonalShopsTest, TheSummerWindowOpensOnTheChestTabAndRefusesTheSaleTabA
   EXPECT_TRUE(sale->WatchADTomorrow->activeSelf());
 }
 
+// After the close date a run never starts, so no end is stored: the window counts down to nothing.
+TEST_F(SeasonalShopsTest, ASummerWindowWithoutARunShowsNoTimeLeft) {
+  PlayerPrefs::DeleteKey(GMKeys::K_S_ET);
+  PlayerPrefs::DeleteKey(GMKeys::K_S_IS);
+  now = engine::DateTime(2020, 9, 24, 0, 0, 0, 0, engine::DateTimeKind::Utc);
+  ASSERT_EQ(Summer().GetSummerShopEndTime(), -1);
+  SummerMarketManager* window = Window<SummerMarketManager>(SummerMarketManager::kTemplate);
+  ASSERT_NE(window, nullptr);
+  window->ShowSummerMarket();
+  EXPECT_TRUE(window->GobjTimeOut->activeSelf());
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "date-time out of range")) << "no end is no date";
+}
+
 TEST_F(SeasonalShopsTest, TheGoldIceComesOnceADayForAnAdvertWatchedToTheEndOrAPurchase) {
   SummerMarketManager* window = Window<SummerMarketManager>(SummerMarketManager::kTemplate);
   ASSERT_NE(window, nullptr);
@@ -420,6 +433,8 @@ TEST_F(SeasonalShopsTest, EachModelTabWearsItsShopsOwnOutfitFromTheTables) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, std::string("no template for ") + weapon)) << "she holds " << weapon;
   }
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "stands in")) << "every part has its own source";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "wants a bone")) << "a tab dressed before it shows wears her parts whole";
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "is no texture")) << "the skin and mouth the nurse's model wears are content";
   EquipmentService* parts = Factory()->GetEquipmentService();
   HairService* hairs = Factory()->GetHairService();
   for (const char* code : {"e35_0", "e35_1", "e35_2", "e35_3", "e28_0", "e28_1", "e28_2", "e28_3"}) {

@@ -158,6 +158,8 @@ void SummerMarketManager::ShowExpired() {
 
 void SummerMarketManager::SetDaoJiShiLab() {
   SummerService& summer = Summer();
+  // A run that never started (the close date passed first) has no end to count down to.
+  if (summer.GetSummerShopEndTime() < 0) return ShowExpired();
   engine::Ref<SummerMarketManager> self(this);
   if (summer.SummerShopIsTimeOut()) {
     if (summer.CanBuySaleAndWatchAD()) {

@@ -139,7 +139,8 @@ void ZorVHomeUiController::RefreshHeadIcon(Notification* notif) {
   }
   try {
     const nlohmann::json account = AccountJson(userInfoService().GetZorvUserInfo());
-    if (account.contains("picString")) icon = account["picString"].get<std::string>();
+    // A record written before an icon was chosen holds a null there: that is no choice, not a fault.
+    if (account.contains("picString") && !account["picString"].is_null()) icon = account["picString"].get<std::string>();
   } catch (const std::exception& failure) {
     engine::Log::Info(std::string("ex") + failure.what());
   }

@@ -21,7 +21,11 @@
 #include "core/services/ZorvEventService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "core/tables/meta/UserICON.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "engine/date/DateTime.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -342,6 +346,28 @@ TEST_F(HomeHubTest, ACoveringPageHidesTheFirstVisitsPlayLayer) {
   EXPECT_FALSE(hub->container->activeSelf());
   hub->ZorvHomeShow();
   EXPECT_TRUE(hub->GobjGuideHome->activeSelf());
+}
+
+// The account record keeps members it has no value for as null; the home's head icon reads such
+// a member as absent and keeps the table's icon, and only a member of the wrong kind is a fault.
+TEST_F(HomeHubTest, TheHeadIconReadsANullPictureAsNoneChosen) {
+  ZorVHomeUiController* hub = Arrive();
+  const std::string tableIcon =
+      ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetUserICON().front().ICONName;
+  struct Case {
+    const char* record;
+    std::string icon;
+    bool fault;
+  };
+  for (const Case& c : std::vector<Case>{{R"({"id":null,"nickName":null,"picString":null,"isSign":null})", tableIcon, false},
+                                         {R"({"picString":"a07"})", "a07", false},
+                                         {R"({"picString":7})", tableIcon, true}}) {
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->SetZorvUserInfo(c.record);
+    engine::LogCapture log(true);
+    hub->RefreshHeadIcon(nullptr);
+    EXPECT_EQ(PlayerPrefs::GetString(GMKeys::KI_CURR()), c.icon) << c.record;
+    EXPECT_EQ(log.Contains(engine::LogLevel::Info, "ex[json"), c.fault) << c.record;
+  }
 }
 
 TEST(HomeHubTexts, TravelMultiplierNicknameAndAdvertCoins) {

@@ -199,7 +199,14 @@ void ZorvModeCompounder::LoadModData(int characterId, const std::string& equipme
 
 void ZorvModeCompounder::CollectHips(engine::Transform* modelRoot) {
   hips.clear();
-  for (engine::Transform* t : modelRoot->GetComponentsInChildren<engine::Transform>(false)) hips.emplace_back(t);
+  // Active within the model, whatever its page shows: a page dresses its model before the page is
+  // shown, and the bones of a model under a hidden page are no less hers.
+  const auto collect = [this](auto& self, engine::Transform* node) -> void {
+    if (!node->gameObject()->activeSelf()) return;
+    hips.emplace_back(node);
+    for (int i = 0; i < node->childCount(); ++i) self(self, node->GetChild(i));
+  };
+  collect(collect, modelRoot);
 }
 
 void ZorvModeCompounder::ChangePartImp(int characterId, const std::string& partIndex, const std::string& equiptName,

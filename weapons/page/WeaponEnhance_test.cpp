@@ -5,6 +5,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -338,6 +339,18 @@ TEST_F(WeaponGuideTest, TheBuyGuideComesFirstAndHoldsTheList) {
   EXPECT_TRUE(page->isGuideBuyWeaponForFreePrice);
   EXPECT_FALSE(page->isGuideUpGradeWeapon) << "only the buy guide runs when both are due";
   EXPECT_TRUE(page->GuideBuyWeaponHiPanelALL->activeSelf());
+  // Its cover dims the page rather than standing on it as a white square, and the hint that asks
+  // for a card is a picture the atlases hold.
+  const auto* cover = page->GuideBuyWeaponHiPanelALL->GetComponent<engine::AtlasSprite>();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_NE(cover->sprite(), nullptr) << cover->spriteName();
+  EXPECT_LT(cover->color().a, 1.0f);
+  EXPECT_LT(cover->color().r + cover->color().g + cover->color().b, 1.5f);
+  page->ShowGuideBuyWeaponTips();
+  const auto* hint = page->GobjGuideBuyChoseWPTips->GetComponent<engine::AtlasSprite>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_NE(hint->sprite(), nullptr) << hint->spriteName();
+  EXPECT_NE(hint->spriteName(), "weapon_backdrop") << "the page's plain backdrop stands in for no hint";
   // The list is brought to the card the guide takes, which the list's scrolling cannot reach now.
   EXPECT_EQ(page->lastSpringTarget, page->BuyGuideSpringTarget());
   EXPECT_FALSE(page->scrollViewClose->GetComponent<engine::ScrollView>()->enabled());
