@@ -5,7 +5,6 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/PushNotificationService.h"
 #include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -97,11 +96,6 @@ void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, 
 void RolePageNeighbours::SumTime(std::string_view key) {
   calls.push_back("SumTime " + std::string(key));
   FlurryStatisticsGame::SumTime(key);
-}
-
-void RolePageNeighbours::CanShowGrade() {
-  calls.emplace_back("CanShowGrade");
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
 }
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* page, bool goldCity, int level) {

@@ -58,8 +58,6 @@ class RolePageNeighbours {
   // LogEvent and SumTime: an analytics event with a text and a number, and a click counter.
   virtual void LogEvent(std::string_view name, std::string_view text, int value);
   virtual void SumTime(std::string_view key);
-  // CanShowGrade: the push service may ask the player for a rating now.
-  virtual void CanShowGrade();
   // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level` (its
   // "ResetDarkList" / "ResetGoldCityList"); the call is recorded as well.
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);
