@@ -93,11 +93,6 @@ void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, 
   text.empty() ? FlurryStatisticsGame::ReportValue(name, value) : FlurryStatisticsGame::Report(name, {std::string(text), std::to_string(value)});
 }
 
-void RolePageNeighbours::SumTime(std::string_view key) {
-  calls.push_back("SumTime " + std::string(key));
-  FlurryStatisticsGame::SumTime(key);
-}
-
 void RolePageNeighbours::ResetDarkList(engine::GameObject* page, bool goldCity, int level) {
   calls.push_back(std::string(goldCity ? "ResetGoldCityList " : "ResetDarkList ") + std::to_string(level));
   // The ladder page's own component lays its rows out from the level.

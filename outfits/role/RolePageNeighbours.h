@@ -5,7 +5,8 @@
 // The base answers from what exists (the footer, the click counters in the save, the model's
 // animation switcher, the try-on panel, the store, the interface's particles) and records
 // what it asks of the analytics events, photo mode, the rating ask and the challenge pages.
-// Every call is recorded in `calls` (tests and the main job read it).
+// Every call is recorded in `calls` (tests and the main job read it). The rating moment and the
+// click counters are asked of the reminder service and the analytics facade by the pages.
 //
 // Example:
 //   RolePageNeighbours::Shared().SelectFooterButton(2);
@@ -55,9 +56,9 @@ class RolePageNeighbours {
   virtual void ShowUnlockParticle(engine::Transform* node, float seconds);
   // ShowQuenbyMarketWindow: the popup hub's special sale window with its close and success actions.
   virtual void ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success);
-  // LogEvent and SumTime: an analytics event with a text and a number, and a click counter.
+  // LogEvent: an analytics event with a text and a number (a report of the number alone when
+  // the text is empty).
   virtual void LogEvent(std::string_view name, std::string_view text, int value);
-  virtual void SumTime(std::string_view key);
   // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level` (its
   // "ResetDarkList" / "ResetGoldCityList"); the call is recorded as well.
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);
