@@ -4,8 +4,6 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
@@ -69,12 +67,6 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& eq
   control->IniteTryInfo(&equipment, std::move(shown), std::move(back), justHair);
   control->ShowTryInfo();
   return true;
-}
-
-void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
-                                              std::function<void(const std::string&)> fail, int source) {
-  calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
-  Factory()->GetStore()->PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
 }
 
 void RolePageNeighbours::ShowUnlockParticle(engine::Transform* node, float seconds) {

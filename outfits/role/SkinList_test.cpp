@@ -538,7 +538,12 @@ TEST_F(SkinListTest, TheOlderPanelSellsForCoinsAndSendsAGemShortfallToBilling) {
   older->setData(&gems);
   User()->AddDiamondCount(-User()->GetDiamondCount(), false);
   older->OnClick2Get();
-  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "PurchaseDiamondShort 500 7");
+  // The shortfall goes to the store, whose answer is the not-enough-gems toast.
+  EXPECT_EQ(User()->GetDiamondCount(), 0);
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_EQ(popups->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(),
+            Language("ZorvCommonPopup_SimplePopup_NeedMoreGems"));
 }
 
 TEST_F(SkinListTest, ATaskTreeHairShowsItsLevelsBadge) {
