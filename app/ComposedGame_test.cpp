@@ -80,7 +80,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
          {"ChannelOpenId", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
         {"HomeNeighbours", {"IniteABTest", "DefaultCharacterLevel", "ChestsLeftLastRun", "UnlockedOutfitParts"}},
         {"HomeWidgetNeighbours", {"SumTime", "UnlockDarkModeATK"}},
-        {"RolePageNeighbours", {"IniteABTest", "ShowUnlockParticle", "SumTime"}},
+        {"RolePageNeighbours", {"IniteABTest", "ShowUnlockParticle"}},
         {"MonsterNeighbours", {"GuideIndex", "IsPlayInCameraAnimation", "LifeStealChance"}},
         {"HeroineAttackNeighbours", {"ElectricKnifeRuns", "CreateLigthing"}},
         {"LevelNeighbours", {"TransferToXiang"}},

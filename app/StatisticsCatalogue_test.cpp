@@ -228,7 +228,7 @@ TEST_F(StatisticsCatalogueTest, TheFeverAndSecondRunFormsAreSentOnlyWhileTheirFl
 
 TEST_F(StatisticsCatalogueTest, AFreeReviveReportsOnlyThePlainForm) {
   F::isFeverLevel = true;
-  ResultsNeighbours::Current().Report(AnalyticsEvent::Game_ReBirthe_detail, "free");
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail, "free");
   std::vector<Sent> sent = Take();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name, "Game_ReBirthe_detail");
@@ -297,9 +297,8 @@ TEST_F(StatisticsCatalogueTest, CoinsTakenAreSentAsThePositiveAmount) {
 
 TEST_F(StatisticsCatalogueTest, AReviveAdIsALevelDetailInADarkRunAndAButtonInANormalOne) {
   Factory()->GetGameLevelModeStatisticsService()->SetDarkModeIndex(4);
-  ResultsNeighbours& results = ResultsNeighbours::Current();
-  results.ReportByMode(kRebirthAdReports, {true, false, false});
-  results.ReportByMode(kRebirthAdReports, {false, false, false});
+  ResultsNeighbours::ReportByMode(kRebirthAdReports, {true, false, false});
+  ResultsNeighbours::ReportByMode(kRebirthAdReports, {false, false, false});
   std::vector<Sent> sent = Take();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].name, "WatchAD_Rebirth_FromDarkMode");
@@ -394,7 +393,7 @@ TEST_F(StatisticsCatalogueTest, GuideLogSendsMillisecondsAndOnlyTheFirstLineOfAn
 }
 
 TEST_F(StatisticsCatalogueTest, LevelStartsAreButtonEventsNamedByTheLevel) {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::LevelMode_startDetail, "7");
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LevelMode_startDetail, "7");
   std::vector<Sent> sent = Take();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name, "ClickButton_LevelMode_startDetail7");
@@ -569,11 +568,10 @@ class StatisticsServerTest : public engine::EngineTest {
 TEST_F(StatisticsServerTest, ARunAPurchaseAnAdvertAndTheGuideFunnelReachTheStatisticsPath) {
   // The count of names sent outside the catalogue lives as long as the process.
   const std::size_t freeFormBefore = F::freeForm();
-  ResultsNeighbours& results = ResultsNeighbours::Current();
   F::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});                       // the guide funnel
   F::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});  // a run's start
   F::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});                  // its progress
-  results.Report(AnalyticsEvent::Result_Playerinfo);                           // its result
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Playerinfo, {});  // its result
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {"sale07", "1"});  // a purchase
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});          // a watched advert
   // Posts travel side by side, so the server may take them in any order.

@@ -88,8 +88,9 @@ float HudNeighbours::LevelLength() {
   constexpr float kTypicalLevelLength = 2099.4058f;
   LevelManager* levels = ZorvServiceFactory::SharedZorvServiceFactory()->GetLevelManager();
   if (levels == nullptr) return kTypicalLevelLength;
-  const float length = IsDarkMode() || IsGoldCityMode() ? levels->GetCurrentLevelLengthForLevelModel()
-                                                        : levels->GetCurrentLevelLength();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
+  const float length = modes.GetisDarkMode() || modes.GetisGoldCityMode() ? levels->GetCurrentLevelLengthForLevelModel()
+                                                                          : levels->GetCurrentLevelLength();
   return length > 0.0f ? length : kTypicalLevelLength;
 }
 
@@ -127,8 +128,6 @@ void HudNeighbours::ResumeGame() {
   NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_PAUSE_SHOW_WAITTIMEUI);
 }
 
-bool HudNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
-bool HudNeighbours::IsGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 int HudNeighbours::ChallengeLevelIndex() {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();

@@ -1,9 +1,10 @@
 // HudNeighbours: what the battle HUD asks beyond its folder, adapted to its questions: the revive
 // dialog and the result page at a run's end (pages of other folders), the save-point tallies'
 // loot records and difficulty read as the trophy column shows them, the pause and resume pages,
-// the run's mode, the device's screen class and camera zoom, the fever colour, the level length,
-// the death statistics, and the live event's run and ranking as the HUD's own records
-// (`HudEvent`, `RankEntry`). Tests install a fake with `Use` and put back what they found.
+// the ladder level being played, the device's screen class and camera zoom, the fever colour, the
+// level length, the death statistics, and the live event's run and ranking as the HUD's own
+// records (`HudEvent`, `RankEntry`). Whether the run plays a ladder is asked of the level-mode
+// progress itself. Tests install a fake with `Use` and put back what they found.
 //
 // Example:
 //   struct Recorder : HudNeighbours { void OpenReviveDialog() override { ++revives; } int revives = 0; };
@@ -88,10 +89,6 @@ class HudNeighbours {
   virtual void SetGuideIndex(int index);
 
   // ---- run mode and device ----
-  // The run's mode, as the run start recorded it (the level-mode progress; an event run is the
-  // event service's own answer).
-  virtual bool IsDarkMode();
-  virtual bool IsGoldCityMode();
   // ChallengeLevelIndex: the level index of the dark or gold-city mode being played.
   virtual int ChallengeLevelIndex();
   // Screen: the gateway's screen class, the classes the HUD does not tell apart as Other.

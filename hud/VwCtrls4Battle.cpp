@@ -5,6 +5,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -78,8 +79,8 @@ InGameDataManager* VwCtrls4Battle::ingamedatamanager() {
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
 
-bool VwCtrls4Battle::isDarkMode() { return HudNeighbours::Current().IsDarkMode(); }
-bool VwCtrls4Battle::isGoldCityMode() { return HudNeighbours::Current().IsGoldCityMode(); }
+bool VwCtrls4Battle::isDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
+bool VwCtrls4Battle::isGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 namespace {
 // The badge names, made as the program starts: the HUD's parts set one as they first show, mid-run.
@@ -90,10 +91,9 @@ const std::string kNormalBadge = "ingame_guoguan_tishi";
 }  // namespace
 
 const std::string& VwCtrls4Battle::XiongSprName() {
-  HudNeighbours& neighbours = HudNeighbours::Current();
   if (Factory()->GetZorvEventService()->GetEventModeStatus()) return kEventBadge;
-  if (neighbours.IsDarkMode()) return kDarkBadge;
-  if (neighbours.IsGoldCityMode()) return kGoldCityBadge;
+  if (isDarkMode()) return kDarkBadge;
+  if (isGoldCityMode()) return kGoldCityBadge;
   return kNormalBadge;
 }
 
@@ -243,10 +243,9 @@ void VwCtrls4Battle::ZorvPlayingUiShow() {
   Show(partWeaponAttack.Get());
   NotificationCenter::Post(this, Names::ZORV_BLOOD_SHOW);
   if (isFinishedBattleGuid()) DoShowPauseBtn(false);
-  HudNeighbours& neighbours = HudNeighbours::Current();
   if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     SetUpEventPanels();
-  } else if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
+  } else if (isDarkMode() || isGoldCityMode()) {
     ChallengeLayout();
   } else {
     engine::SetActiveIfPresent(COMPETEINFO.Get(), false);

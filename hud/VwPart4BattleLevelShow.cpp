@@ -26,9 +26,9 @@ void VwPart4BattleLevelShow::Call4Init() {
 void VwPart4BattleLevelShow::Call4Show() {
   ViewBase::Call4Show();
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsDarkMode()) {
+  if (VwCtrls4Battle::isDarkMode()) {
     SetDarkLevelLab();
-  } else if (neighbours.IsGoldCityMode()) {
+  } else if (VwCtrls4Battle::isGoldCityMode()) {
     SetGoldCityLevelLab();
   } else if (labCurrentLevel) {
     labCurrentLevel->SetText(std::to_string(neighbours.DifficultLevelForShow()));

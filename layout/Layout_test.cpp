@@ -25,6 +25,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "hud/HudNeighbours.h"
 #include "core/ZorvServiceFactory.h"
@@ -970,12 +971,10 @@ TEST_F(LayoutTest, TheHudsOwnClassSwitchesWinWhereTheyAndTheTableTouchOnePart) {
     EXPECT_EQ(pauseObject->transform()->localPosition().y, c.pauseUpY) << "the pause button's own height, not the table's shift";
     EXPECT_EQ(pauseObject->transform()->localPosition().x, laidOutX) << "and the table's x stays";
     // A dark-mode run's playing display lays the score out for the challenge.
-    struct DarkRun : HudNeighbours {
-      bool IsDarkMode() override { return true; }
-    };
-    HudNeighbours::Use(std::make_unique<DarkRun>());
+    GameLevelModeStatisticsService* modes = Factory()->GetGameLevelModeStatisticsService();
+    modes->SetisDarkMode(true);
     hud->ZorvPlayingUiShow();
-    HudNeighbours::Use(nullptr);
+    modes->SetisDarkMode(false);
     EXPECT_EQ(layout->Part(20)->transform()->localPosition().x, c.challengeScoreX) << "the challenge layout's score place";
   }
 }

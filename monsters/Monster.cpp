@@ -11,6 +11,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
@@ -142,7 +143,8 @@ int Monster::GetMonsterTotalBlood(std::string_view name) {
   MonsterNeighbours& neighbours = MonsterNeighbours::Shared();
   const MonsterParameter* row = neighbours.MonsterParameterOf(name);
   const bool huge = name.starts_with("E_N_H");
-  if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
+  if (modes.GetisDarkMode() || modes.GetisGoldCityMode()) {
     if (huge && row != nullptr && row->haveBloodOffset == 0.0f) return row->monsterBlood;
     return neighbours.LevelModeMonsterBlood();
   }

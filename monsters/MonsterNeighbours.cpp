@@ -53,13 +53,10 @@ float MonsterNeighbours::MissileRange() { return ToolRange(ZORV_TOOL_TYPE::FLY_M
 bool MonsterNeighbours::InAttackAccure() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inAttackAccure; }
 bool MonsterNeighbours::InDoubleCoin() { return MonsterNeighboursTools() != nullptr && MonsterNeighboursTools()->inDoubleCoin; }
 
-// The mode flags are the level-mode progress's, the one the run's start reads.
-bool MonsterNeighbours::IsDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
-bool MonsterNeighbours::IsGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 int MonsterNeighbours::LevelModeMonsterBlood() {
   // A level the table lacks keeps the runners' single blow.
   ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
-  const ZorvLevelModeData* level = IsDarkMode() ? data->GetCurZorvLevelModeData() : data->GetCurGoldCityZorvLevelModeData();
+  const ZorvLevelModeData* level = Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode() ? data->GetCurZorvLevelModeData() : data->GetCurGoldCityZorvLevelModeData();
   return level != nullptr ? level->MonsterBlood : 1;
 }
 

@@ -1,8 +1,10 @@
 // MonsterNeighbours: what the monsters ask of the subsystems around them, adapted to their
 // questions: the monster rows by name, the level modes' monster blood, the tools in play from the
 // tool manager and the tool service, the fever's camera flight, the role's life steal and the
-// event chests' chances. The guide is asked of the guide service itself. Tests put in their own
-// with Use.
+// event chests' chances. The guide and the run's ladder are asked of their services themselves.
+// NurseChanceUp stays for the monster tests: the boost's window comes from the gateway's login
+// configuration (services/net/, a floor above the run), which the monster tests cannot include to
+// arrange. Tests put in their own with Use.
 //
 // Example:
 //   if (MonsterNeighbours::Shared().InShield()) { /* the shield tool is up */ }
@@ -23,8 +25,6 @@ class MonsterNeighbours {
 
   // MonsterParameterOf: the "MonsterParameter" row of an origin name, or null.
   virtual const MonsterParameter* MonsterParameterOf(std::string_view name);
-  virtual bool IsDarkMode();
-  virtual bool IsGoldCityMode();
   // LevelModeMonsterBlood: the current dark-mode or gold-city level's monster blood.
   virtual int LevelModeMonsterBlood();
   // InShield: the shield tool is up; ShieldRange: its reach.

@@ -8,6 +8,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/ITaskService.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -293,7 +294,7 @@ void EquipmentServiceImpl::SetEquipmentPartToOwn(std::string_view equipmentPartI
   const bool ownedBefore = GetEquipmentPartOwnInfoInPrefs(equipmentPartId, 0) && !part->isTry &&
                            !GetEquipmentPartTryInfoInPrefs(equipmentPartId);
   if (!ownedBefore && !equipmentPartId.starts_with("e00_")) {
-    OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kCollectEquipment, 1, "0");
+    ReportDailyTask(ZorvDailyTaskType::CollectEquipment, 1);
   }
   if (!ownedBefore) CheckIsGetAllFormSet(equipmentPartId, 0);
   SetEquipmentPartOwnInfoInPrefs(equipmentPartId, true, characterId);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "core/services/MissionType.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "testing/OutfitFixture.h"
+#include "testing/ProgressTables.h"
 
 using Quillon::PlayerPrefs;
 
@@ -19,6 +25,21 @@ class EquipmentTest : public OutfitFixture {
     for (const Equipment* set : Outfits()->GetAllEquipmentsByCharacter(0)) ids.push_back("e" + std::to_string(set->equipmentId));
     return ids;
   }
+  // CountCollected: arms the game's own daily tasks with a collected-parts task (before the
+  // outfits are first asked, as it composes them); Collected reads its count.
+  void CountCollected() {
+    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::GetEquipment, ZorvDailyTaskType::CollectEquipment}});
+  }
+  int Collected() const { return progress->Daily(ZorvDailyTaskType::CollectEquipment); }
+  // Restart: the armed tasks hold the services a restart drops: they end first and are armed
+  // again on the restarted save.
+  void Restart() {
+    const bool armed = progress.has_value();
+    progress.reset();
+    OutfitFixture::Restart();
+    if (armed) CountCollected();
+  }
+  std::optional<ProgressTables> progress;
 };
 
 std::vector<std::string> Ids(const std::vector<EquipmentPart*>& parts) {
@@ -28,6 +49,7 @@ std::vector<std::string> Ids(const std::vector<EquipmentPart*>& parts) {
 }
 
 TEST_F(EquipmentTest, AFreshStoreWearsAndOwnsTheDefaultSetWhosePartsAreNeverNew) {
+  CountCollected();
   EXPECT_EQ(Ids(Outfits()->GetTargetEquipmentParts(1)), (std::vector<std::string>{"e00_0", "e00_1", "e00_2", "e00_3"}));
   EXPECT_EQ(PlayerPrefs::GetString("KEP_2_1", ""), "e00_2");
   EXPECT_TRUE(PlayerPrefs::GetBool("KE_e00_00"));
@@ -35,7 +57,7 @@ TEST_F(EquipmentTest, AFreshStoreWearsAndOwnsTheDefaultSetWhosePartsAreNeverNew)
   EXPECT_FALSE(Outfits()->GetEquipmentPartIsNew("e00_1"));
   EXPECT_FALSE(PlayerPrefs::HasKey("KE_IN_e00_1"));
   EXPECT_TRUE(Outfits()->GetEquipmentPartIsNew("e10_1"));
-  EXPECT_TRUE(links->dailyTasks.empty()) << "the default parts count no daily task";
+  EXPECT_EQ(Collected(), 0) << "the default parts count no daily task";
   EXPECT_EQ(links->measures, (std::vector<std::string>{"99 1"})) << "the default set completes once";
 }
 
@@ -58,6 +80,7 @@ TEST_F(EquipmentTest, AnEndedTrialLoadsNeitherOwnedNorTriedAndARunningOneTriedBu
 }
 
 TEST_F(EquipmentTest, TheLastPartCompletesTheSetOnceAlsoWhenGrantedTwice) {
+  CountCollected();
   Outfits()->GetDefaultEquipmentParts();
   links->measures.clear();
   Grant({"e10_0", "e10_1", "e10_2"});
@@ -67,7 +90,7 @@ TEST_F(EquipmentTest, TheLastPartCompletesTheSetOnceAlsoWhenGrantedTwice) {
   EXPECT_EQ(links->measures, (std::vector<std::string>{"99 1"}));
   EXPECT_EQ(Current().AddFreeCoinBuff, 5) << "the buff is credited once";
   EXPECT_TRUE(Outfits()->GetEquipment(10, 0)->isGetALL);
-  EXPECT_EQ(links->dailyTasks.size(), 4u) << "one collected part each, the repeats count nothing";
+  EXPECT_EQ(Collected(), 4) << "one collected part each, the repeats count nothing";
   Restart();
   Outfits()->GetEquipment(10, 0);
   EXPECT_EQ(Current().AddFreeCoinBuff, 5) << "a restart credits the complete set once";
@@ -96,6 +119,7 @@ TEST_F(EquipmentTest, CompleteSetsComeFirstThenSetsWithAnOwnedPartThenTheRestByL
 }
 
 TEST_F(EquipmentTest, ATriedPartGrantedByItsThresholdStaysOwnedAfterARestart) {
+  CountCollected();
   PlayerPrefs::SetLong("K_T_TRY_C_e11_0", now.AddSeconds(600).ticks(), true);
   Outfits()->SetEquipmentPartToTry(true, "e11_0", 0);
   EXPECT_TRUE(PlayerPrefs::GetBool("KE_e11_00")) << "a trial is stored as owned";
@@ -103,7 +127,7 @@ TEST_F(EquipmentTest, ATriedPartGrantedByItsThresholdStaysOwnedAfterARestart) {
   for (EquipmentPart* part : Outfits()->GetNoHaveSpecailGetwayEquipmentpart(0, GetAway::SCORE, 150)) {
     Outfits()->SetEquipmentPartToOwn(part->equipmentPartId, 0);
   }
-  EXPECT_EQ(links->dailyTasks.size(), 1u) << "a part on trial was not owned: its grant counts";
+  EXPECT_EQ(Collected(), 1) << "a part on trial was not owned: its grant counts";
   Restart();
   const EquipmentPart* part = Outfits()->GetEquipmentPartByCharacter("e11_0", 0);
   EXPECT_TRUE(part->isOwn);
@@ -160,18 +184,20 @@ TEST_F(EquipmentTest, WayCodesFollowTheirTableAndUnknownCodesAreScore) {
 }
 
 TEST_F(EquipmentTest, TheStoredTextsMatchTheirFormsAndEveryAnswerSurvivesARestart) {
+  CountCollected();
   Outfits()->GetDefaultEquipmentParts();
   Grant({"e10_0", "e10_1", "e10_2", "e10_3"});
   Outfits()->SetDefaultEquipmentPart(0, "e10_0", 0);
   Outfits()->SetHaveNewCompleteEquipment(true);
   EXPECT_TRUE(PlayerPrefs::GetBool("KE_e10_00"));
   EXPECT_EQ(PlayerPrefs::GetString("KEP_0_0", ""), "e10_0");
+  const int collected = Collected();
   Restart();
   EXPECT_EQ(Ids(Outfits()->GetDefaultEquipmentParts()), (std::vector<std::string>{"e10_0", "e00_1", "e00_2", "e00_3"}));
   EXPECT_TRUE(Outfits()->ChecekEquipmentGetallPartFromID("e10"));
   EXPECT_TRUE(Outfits()->GetHaveNewCompleteEquipment());
   EXPECT_EQ(Outfits()->GetOwnEquipmentPartCount(), 8);
-  EXPECT_TRUE(links->dailyTasks.empty()) << "a restart grants nothing again";
+  EXPECT_EQ(Collected(), collected) << "a restart grants nothing again";
 }
 
 TEST_F(EquipmentTest, ShortAndNonNumericRowsAreSkippedAndUnknownIdsAreNotOwned) {

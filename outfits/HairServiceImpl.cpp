@@ -3,6 +3,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ProgressReports.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -163,7 +164,7 @@ void HairServiceImpl::SetHairIsOwn(std::string_view id, bool _isOwn) {
       SetHairIsTryInPlayerPrefs(id, false);
     }
     SetHairGetFunc(*hair);
-    OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kCollectHair, 1, "0");
+    ReportDailyTask(ZorvDailyTaskType::CollectHair, 1);
   }
   if (id != kDefaultHair) SetHairIsNew(id, _isOwn);
 }

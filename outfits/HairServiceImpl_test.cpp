@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "core/services/MissionType.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "testing/OutfitFixture.h"
+#include "testing/ProgressTables.h"
 
 using Quillon::PlayerPrefs;
 
@@ -11,17 +17,21 @@ namespace {
 using HairTest = OutfitFixture;
 
 TEST_F(HairTest, AFreshStoreOwnsTheDefaultHairOnceAndASecondStartCountsNothing) {
+  const std::vector<ProgressTables::Measure> collected{{MissionType::GetHair, ZorvDailyTaskType::CollectHair}};
+  std::optional<ProgressTables> progress(std::in_place, collected);
   EXPECT_TRUE(Hairs()->GetHairIsOwn("h00_0"));
   EXPECT_TRUE(PlayerPrefs::GetBool("KH_h00_0"));
   EXPECT_FALSE(PlayerPrefs::HasKey("KH_IN_h00_0"));
-  ASSERT_EQ(links->dailyTasks.size(), 1u);
-  EXPECT_EQ(links->dailyTasks[0].type, OutfitServiceNeighbours::kCollectHair);
-  EXPECT_EQ(links->dailyTasks[0].condition, "0");
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectHair), 1) << "the default hair is collected once";
   Hairs()->SetHairIsOwn("h01_0", true);
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectHair), 2);
   EXPECT_EQ(Current().AddFreeCoinBuff, 3);
+  progress.reset();
   Restart();
+  progress.emplace(collected);
+  const int before = progress->Daily(ZorvDailyTaskType::CollectHair);
   EXPECT_TRUE(Hairs()->GetHairIsOwn("h00_0"));
-  EXPECT_TRUE(links->dailyTasks.empty()) << "no second collected hair";
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectHair), before) << "no second collected hair";
   EXPECT_EQ(Current().AddFreeCoinBuff, 3) << "the owned hair's buff once";
 }
 

@@ -1,6 +1,5 @@
 #include "outfits/OutfitServiceNeighbours.h"
 
-#include "core/services/ProgressReports.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -25,10 +24,6 @@ bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
 
 void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links) {
   OutfitServiceNeighboursCurrent() = links ? std::move(links) : std::make_unique<OutfitServiceNeighbours>();
-}
-
-void OutfitServiceNeighbours::CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) {
-  ReportDailyTask(static_cast<ZorvDailyTaskType>(type), amount, condition);
 }
 
 void OutfitServiceNeighbours::OnKPIChanged(std::string_view targetType, int amount) {

@@ -26,7 +26,6 @@
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "core/services/Store.h"
-#include "services/payment/channels/MsdkService.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -69,20 +68,17 @@ void ResultsNeighbours::Purchase(std::string_view product, Callback success, Cal
   Factory()->GetStore()->Purchase(product, std::move(success), std::move(failure), source);
 }
 
-void ResultsNeighbours::Report(std::string_view event, std::string_view detail) {
-  RewardNeighbours::Shared().LogDetail(event, detail);
-}
-
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
+  RewardNeighbours& reports = RewardNeighbours::Shared();
   if (mode.dark) {
-    Report(names.dark, std::to_string(modes.GetDarkModeIndex()));
+    reports.LogDetail(names.dark, std::to_string(modes.GetDarkModeIndex()));
   } else if (mode.goldCity) {
-    Report(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
+    reports.LogDetail(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
   } else if (mode.event) {
-    Report(names.event, std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId()));
+    reports.LogDetail(names.event, std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId()));
   } else {
-    Report(names.normal, "1");
+    reports.LogDetail(names.normal, "1");
   }
 }
 
@@ -281,7 +277,6 @@ bool ResultsNeighbours::ChestPageTakesOver() {
   return reveal != nullptr;
 }
 
-void ResultsNeighbours::LaunchPay(int number) { MsdkService::SharedMsdkService()->LaunchPay(number); }
 
 bool ResultsNeighbours::RankingViewInScene() {
   return engine::Object::FindObjectOfType<ZorVHomePageRankUIManager>(false) != nullptr;

@@ -3,8 +3,13 @@
 // adverts with their callbacks on the caller's frame, the market's diamond packs, the default
 // role's level and experience (RoleInMemory keeps one apart, for replays and tests), the parts
 // and hairs a run's totals unlock, the run's records in the statistics store and the save-point
-// tallies, the guide and the reports (to the analytics sink through RewardNeighbours). Tests and
-// the recorded run put in a fake with `Use` and put back what they found.
+// tallies, the guide and the reports by run mode. The pages send their other reports to
+// RewardNeighbours and the channel payment to MsdkService themselves. Tests and the recorded run
+// put in a fake with `Use` and put back what they found.
+//
+// The run's records (SaveInGameData, RefreshHistoryMaxScore, RefreshTotalScore) and the cloud
+// upload (SaveUserData) are a hook the main job's replay fills (app/stages/RecordedRun.cpp): a
+// replay keeps no records and uploads nothing, so that one replay does not change the next.
 //
 // Example:
 //   struct Pays : ResultsNeighbours { void Purchase(std::string_view, Callback ok, Callback, int) override { ok(""); } };
@@ -68,8 +73,6 @@ class ResultsNeighbours {
   virtual std::string GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback, float zhekou);
   // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
   virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
-  // LaunchPay: the channel SDK's payment of `number` (MsdkService).
-  virtual void LaunchPay(int number);
   // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
   virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
   // MarketSaleDiamonds: the market's diamond packs in list order.
@@ -133,12 +136,9 @@ class ResultsNeighbours {
   virtual int LastModeLevel(bool dark);
 
   // ---- guides and reports ----
-  // Report: one analytics event into the game's analytics sink; `detail` holds its arguments
-  // separated by commas.
-  virtual void Report(std::string_view event, std::string_view detail = {});
-  // ReportByMode: reports the mode's name of `names`: the dark or gold-city level index, the
-  // newest started event's id, or "1" in a normal run.
-  void ReportByMode(const ModeReports& names, RunMode mode);
+  // ReportByMode: reports the mode's name of `names` to the analytics (RewardNeighbours::LogDetail):
+  // the dark or gold-city level index, the newest started event's id, or "1" in a normal run.
+  static void ReportByMode(const ModeReports& names, RunMode mode);
   // CurrentMode: the mode of the run (the level-mode progress and the run start's event flag).
   static RunMode CurrentMode();
   // OnKPIChanged: progress on a task measure, to the task service.

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -379,10 +380,6 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
 
 // The revive reports of a watched advert name the run's mode.
 TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
-  struct Recorder : ResultsNeighbours {
-    void Report(std::string_view event, std::string_view detail) override { reports.emplace_back(std::string(event) + ":" + std::string(detail)); }
-    std::vector<std::string> reports;
-  };
   auto dark = std::make_unique<DarkMode>();
   dark->index = 6;
   LookupStandIn<GameLevelModeStatisticsService> ladders(&ZorvServiceCreators::gameLevelModeStatisticsService, std::move(dark));
@@ -395,9 +392,12 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
                         {{false, false, true}, "WatchAD_Rebirth_FromEvent:" + std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId())},
                         {{false, false, false}, "WatchAD_Rebirth_FromNormal:1"}};
   for (const Case& c : cases) {
-    Recorder recorder;
-    recorder.ReportByMode(kRebirthAdReports, c.mode);
-    EXPECT_EQ(recorder.reports, std::vector<std::string>{c.report});
+    const std::size_t before = RewardNeighbours::Recorded().size();
+    ResultsNeighbours::ReportByMode(kRebirthAdReports, c.mode);
+    ASSERT_EQ(RewardNeighbours::Recorded().size(), before + 1);
+    const AnalyticsRecord& sent = RewardNeighbours::Recorded().back();
+    ASSERT_EQ(sent.args.size(), 1u);
+    EXPECT_EQ(sent.name + ":" + sent.args[0], c.report);
   }
   EXPECT_TRUE(ResultsNeighbours::CurrentMode().dark) << "the run's mode from the level-mode progress";
 }
@@ -534,14 +534,9 @@ TEST_F(ResultsTest, ANormalResultsBestLineShowsTheBestScoreInThousands) {
 }
 
 TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
-  struct Reports : Store {
-    void Report(std::string_view event, std::string_view detail) override {
-      if (event == "Guide_NewbieTravel_ClickResultNext") hints.emplace_back(detail);
-    }
-    std::vector<std::string> hints;
-  };
-  auto reports = std::make_unique<Reports>();
-  Reports* seen = reports.get();
+  RewardNeighbours::Recorded().clear();
+  auto reports = std::make_unique<Store>();
+  Store* seen = reports.get();
   seen->role.level = 3;
   seen->role.topLevel = 3;
   seen->role.exp = 0;
@@ -557,7 +552,11 @@ TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHi
   EXPECT_EQ(at->Find("3/6")->gameObject()->GetComponent<engine::Label>()->text(), "0");
   EXPECT_EQ(seen->role.level, 3);
   EXPECT_TRUE(at->Find("16/0/1")->gameObject()->activeSelf());
-  EXPECT_EQ(seen->hints, std::vector<std::string>{"false"}) << "the hint's showing is reported";
+  std::vector<std::vector<std::string>> hints;
+  for (const AnalyticsRecord& sent : RewardNeighbours::Recorded()) {
+    if (sent.name == AnalyticsEvent::Guide_NewbieTravel_ClickResultNext) hints.push_back(sent.args);
+  }
+  EXPECT_EQ(hints, std::vector<std::vector<std::string>>{{"false"}}) << "the hint's showing is reported";
 }
 
 TEST_F(ResultsTest, TheSettlementLinesTheItemsUpAndPaysTheRecordOnceWithItsBonuses) {

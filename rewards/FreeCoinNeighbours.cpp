@@ -1,9 +1,7 @@
 #include "rewards/FreeCoinNeighbours.h"
 
-#include "analytics/SDKTouTiaoTongJi.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/PushNotificationService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
@@ -31,8 +29,6 @@ void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBo
   saleBought = onBought;
   ShopNeighbours::Shared().ShowCurrencyShortfall(RewardCode::DIAMONDS, missing, std::move(onBought));
 }
-
-bool FreeCoinNeighbours::CanShowInterstitials() { return ShopNeighbours::Shared().CanShowIntlAD(); }
 
 void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {
   ++guideKeysDeleted;
@@ -93,9 +89,4 @@ void FreeCoinNeighbours::ShowRichIconBuyWindowsInfoForCoin(std::function<void()>
   }
 }
 
-bool FreeCoinNeighbours::isTestFirstGoldCity() { return SDKTouTiaoTongJi::GetisTestFirstGoldCity(); }
 
-void FreeCoinNeighbours::notifyFreeMarketBox(bool canCollectNow, int claimsPerDay) {
-  ++reminders;
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->notifyFreeMarketBox(canCollectNow, claimsPerDay);
-}

@@ -1,13 +1,13 @@
 // FreeCoinNeighbours: what the free coins ask of pages and services that have no form of their
 // own yet: the popup hub's windows (the earlier day's coins, the not-enough-gems toast, the
-// bonus purchase), the shop's diamond-sale popup, the guide's stored keys, the reminder
-// scheduler, the gateway's interstitial switch and the first-gold-city test switch.
+// bonus purchase), the shop's diamond-sale popup and the guide's stored keys (when there is a
+// guide service). The free coins ask the reminder service, the ad bridge's interstitial switch
+// and the locator's first-gold-city test switch themselves.
 //
 // The base class forwards what the scene's popup hub holds (the earlier day's pop-up, toasts,
 // the spinner, the gift pop-up, the bonus purchase; without a hub the gift pop-up grants through
-// the reward service) and answers the rest as a game without them would: no other popup opens
-// (each request is counted), no interstitial ads, the test switch off. Tests put in a fake with
-// `Use`.
+// the reward service) and counts each request, so tests read what was asked. Tests put in a fake
+// with `Use`.
 //
 // Example:
 //   FreeCoinNeighbours::Shared().OpenDiamondSale(40, [] { /* retry */ });
@@ -48,13 +48,6 @@ class FreeCoinNeighbours {
   virtual void OpenDiamondSale(int missing, std::function<void()> onBought);
   // DeletGuidePrefsKey: the guide service counts the guide as not done again.
   virtual void DeletGuidePrefsKey(int guideIndex);
-  // The reminder scheduler's free-coin reminder.
-  // notifyFreeMarketBox: `canCollectNow` and the day's claim count as the view has them.
-  virtual void notifyFreeMarketBox(bool canCollectNow, int claimsPerDay);
-  // Interstitial ads may show: the ad bridge's answer, which the shop asks too.
-  virtual bool CanShowInterstitials();
-  // isTestFirstGoldCity: the analytics facade's gold-city test switch.
-  virtual bool isTestFirstGoldCity();
 
   int lastCoinPops = 0;
   bool spinnerShown = false;
@@ -62,7 +55,6 @@ class FreeCoinNeighbours {
   int bonusWindows = 0;
   int lastSaleMissing = 0;
   int guideKeysDeleted = 0;
-  int reminders = 0;
   std::function<void()> saleBought;
   std::vector<std::string> toasts;
   int networkProblems = 0;

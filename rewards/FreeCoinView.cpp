@@ -12,6 +12,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -28,6 +29,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "rewards/AdSequence.h"
+#include "services/payment/ads/DoZadADManager.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
@@ -334,7 +336,7 @@ void VwParts4FreeCoins::RefreshCishu() {
     Animate(coinIcon, false);
   }
   SetText(cishu, std::to_string(remaining));
-  FreeCoinNeighbours::Shared().notifyFreeMarketBox(CangetFreecoin, kClaimsPerDay);
+  Factory()->GetPushNotificationService()->notifyFreeMarketBox(CangetFreecoin, kClaimsPerDay);
   // The countdown writes the icon label again on its next frame.
   if (isRunning) UpdateTimeStr();
 }
@@ -377,7 +379,7 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
 }
 
 void VwParts4FreeCoins::FreecoinReShow() {
-  Show(NOINSTLlAD, FreeCoinNeighbours::Shared().CanShowInterstitials());
+  Show(NOINSTLlAD, DoZadADManager::CanShowIntlAD());
   ReInit();
   const bool card = IsNoADs();
   SetWindowHeight();
@@ -532,7 +534,7 @@ void VwParts4FreeCoins::RealCloseWindow() {
 // ---- the guided first claim ----
 
 void VwParts4FreeCoins::ClickGuideBtn2View() {
-  Show(NOINSTLlAD, FreeCoinNeighbours::Shared().CanShowInterstitials());
+  Show(NOINSTLlAD, DoZadADManager::CanShowIntlAD());
   for (const auto* hidden : {&gobjAddFreeCoinBuff, &GobjBuyBuffTips, &BuyTripleCardBtn, &BuyNoADButton, &gobjViewYingdao,
                              &GobjICONGuideRing, &gobjSingleBtn, &gobjVwBtnWatch, &gobjCancelButton}) {
     Show(*hidden, false);
@@ -574,7 +576,7 @@ void VwParts4FreeCoins::CheckBuyWeaponGuide() {
 
 bool VwParts4FreeCoins::NeedShowUPGRADEGuide() {
   const bool travelled = Factory()->GetGameStatisticsService()->GetMaxTravel() >= 3 ||
-                         FreeCoinNeighbours::Shared().isTestFirstGoldCity();
+                         Factory()->isTestFirstGoldCity();
   return Occurred(kGuideFreeCoin) && !Occurred(10202) && travelled && FunctionOpen("s001");
 }
 

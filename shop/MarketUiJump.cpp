@@ -18,6 +18,7 @@
 #include "engine/widgets/WidgetTween.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
+#include "services/payment/ads/DoZadADManager.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketCoin.h"
 #include "ui/views/ModelViewWidgets.h"
@@ -91,7 +92,7 @@ Page* PageOn(const engine::Ref<engine::GameObject>& object) {
 
 bool MarketUiJump::NeedShowNOINSTLlADTips() const {
   if (RoleHasNoInterstitials()) return false;
-  return ShopNeighbours::Shared().CanShowIntlAD();
+  return DoZadADManager::CanShowIntlAD();
 }
 
 void MarketUiJump::Start() {

@@ -20,7 +20,6 @@
 #include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "services/payment/ads/DoZadADManager.h"
 
 namespace {
 std::unique_ptr<ShopNeighbours>& ShopNeighboursSlot() {
@@ -154,5 +153,3 @@ engine::GameObject* ShopNeighbours::HomePlayerModel() {
   if (holder == nullptr || holder->transform()->childCount() <= kModelChild) return nullptr;
   return holder->transform()->GetChild(kModelChild)->gameObject();
 }
-
-bool ShopNeighbours::CanShowIntlAD() { return DoZadADManager::CanShowIntlAD(); }

@@ -1,8 +1,11 @@
 // ShopNeighbours: what the shop pages ask of the popup hub. The base opens the real windows (the
 // special sale window and the special-reward information window, the buy-coins panel, the
 // currency pop-ups, the gift-package popup, the multiplier detail page, the rich-icon purchase)
-// and records each call, so the main job and tests can read what was opened. Tests put in a fake
-// with `Use`.
+// and records each call, so the main job and tests can read what was opened. It also reads the
+// live event's window off the event service (parsed, a bad window logged), finds the heroine's
+// model in the home holder, and gives the free-coin worth of the free-coin view, which keeps the
+// shop's pages from including rewards/ themselves. The interstitial switch is asked of the ad
+// bridge by its callers. Tests put in a fake with `Use`.
 #pragma once
 
 #include <functional>
@@ -43,9 +46,6 @@ class ShopNeighbours {
   virtual void ShowTotalMutiPleDetail(std::function<void()> onClose);
   // HomePlayerModel: the heroine's model (child 3 of the home scene's player holder), or null.
   virtual engine::GameObject* HomePlayerModel();
-  // CanShowIntlAD: whether an interstitial advert can be shown: the ad bridge's answer (never in
-  // this channel build).
-  virtual bool CanShowIntlAD();
 
   // ShowCurrencyShortfall: a purchase lacks `shortfall` coins ("q000") or gems ("q001"): the coin
   // or diamond sale pop-up opens for it under the popup hub; `onBought` runs after a purchase.

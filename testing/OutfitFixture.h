@@ -4,7 +4,8 @@
 //
 // `Write` replaces one table before the services are first asked; `Restart` flushes the store,
 // drops the locator and the skin table, and reads the save back from disk, as a new process
-// would. `links` records the daily tasks, the task measures and analytics.
+// would. `links` records the task measures and analytics; the daily tasks count on the game's own
+// service (testing/ProgressTables.h arms it with the test's tasks).
 //
 // Example:
 //   TEST_F(OutfitFixture, ...) {
@@ -36,20 +37,10 @@
 #include "testing/SaveInFolder.h"
 #include "testing/TempFolder.h"
 
-struct OutfitDailyTask {
-  int type = 0;
-  int amount = 0;
-  std::string condition;
-};
-
 struct RecordingOutfitServiceNeighbours : OutfitServiceNeighbours {
   void OnKPIChanged(std::string_view targetType, int amount) override {
     measures.push_back(std::string(targetType) + " " + std::to_string(amount));
   }
-  void CheckChangeDailyTaskJindu(int type, int amount, std::string_view condition) override {
-    dailyTasks.push_back({type, amount, std::string(condition)});
-  }
-  std::vector<OutfitDailyTask> dailyTasks;
   bool DarkLevelComplete(int level) override { return level <= darkLevels; }
   std::vector<std::string> measures;
   int darkLevels = 0;
@@ -164,7 +155,6 @@ class OutfitFixture : public engine::EngineTest {
     ZorvServiceFactory::DestoryServiceFactory();
     DBSkinOpt::DoClear();
     Step();
-    links->dailyTasks.clear();
     links->measures.clear();
     ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
   }

@@ -7,7 +7,8 @@
 // given and a battle-pass mission, all counting by addition with targets no test reaches. For the
 // object's lifetime the task tree's factory switch is on and the default character stands at least
 // at the level that opens the season market, so that the battle pass counts. (The table reader
-// drops empty cells, so a task-tree task cannot hold an empty rule text.)
+// drops empty cells, so a task-tree task cannot hold an empty rule text.) The object holds the
+// services it found: a test that drops the locator (a restart) ends it first and arms a new one.
 //
 // Example:
 //   ProgressTables progress({{MissionType::JoinNormal, ZorvDailyTaskType::JoinNormal, ""}});
@@ -49,8 +50,6 @@ class ProgressTables {
     ZorvServiceFactory* factory = Factory();
     treeWasOn_ = factory->IsNewTaskSystemVerson;
     factory->IsNewTaskSystemVerson = true;
-    role_ = factory->GetZorvRoleService()->GetDefaultCharacter();
-    if (role_ != nullptr) roleLevel_ = std::exchange(role_->level, std::max(role_->level, Market_Data::LimitLevel));
     daily_ = dynamic_cast<ZorvDailyTaskServiceImpl*>(factory->GetDailyTaskService());
     tree_ = dynamic_cast<TaskTreeService*>(factory->GetTaskTreeService());
     pass_ = dynamic_cast<BattlePassService*>(factory->GetBattlePassService());
@@ -78,6 +77,10 @@ class ProgressTables {
     BattlePass_Data data;
     data.upgradeNeedExperience = 100;
     pass_->InitBattlePassServiceFromTexts(data, "level\tbig\tfree\tn\tpass\tn\n0\t1\tq000\t10\tq001\t1\n1\t2\tq000\t10\tq001\t1\n", pass);
+    // The role comes last: its first use makes the outfit services, whose first grants (the
+    // default hair) count on the tables just loaded.
+    role_ = factory->GetZorvRoleService()->GetDefaultCharacter();
+    if (role_ != nullptr) roleLevel_ = std::exchange(role_->level, std::max(role_->level, Market_Data::LimitLevel));
   }
   ~ProgressTables() {
     Factory()->IsNewTaskSystemVerson = treeWasOn_;

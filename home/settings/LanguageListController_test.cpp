@@ -17,40 +17,20 @@
 #include "engine/text/ArabicShaper.h"
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingZorvGenderPage.h"
-#include "home/settings/SettingsNeighbours.h"
+#include "core/services/MissionType.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "testing/EngineTest.h"
+#include "testing/ProgressTables.h"
 #include "ui/UiPages.h"
 
 namespace {
-
-// CountingSettings: the settings seam with its progress counts kept.
-struct CountingSettings : SettingsNeighbours {
-  struct Counted {
-    std::string what;  // "mission", "battlepass" or "daily"
-    int measure = 0;
-    int amount = 0;
-    std::string rule;
-  };
-  void MissionCount(int measure, int amount, std::string_view ruleContent) override {
-    counted.push_back({"mission", measure, amount, std::string(ruleContent)});
-  }
-  void BattlePassCount(int measure, int amount) override { counted.push_back({"battlepass", measure, amount, {}}); }
-  void DailyTaskCount(int measure, int amount, std::string_view condition) override {
-    counted.push_back({"daily", measure, amount, std::string(condition)});
-  }
-  std::vector<Counted> counted;
-};
 
 class SettingsListsTest : public engine::EngineTest {
  protected:
   SettingsListsTest() {
     Quillon::PlayerPrefs::DeleteAll();
     ZorvServiceFactory::DestoryServiceFactory();
-    auto recorded = std::make_unique<CountingSettings>();
-    around = recorded.get();
-    previous = SettingsNeighbours::Use(std::move(recorded));
   }
-  ~SettingsListsTest() override { SettingsNeighbours::Use(std::move(previous)); }
 
   // Warned: what the settings page's confirmation window was asked to show.
   struct Warned {
@@ -68,8 +48,6 @@ class SettingsListsTest : public engine::EngineTest {
     return holder;
   }
 
-  CountingSettings* around = nullptr;
-  std::unique_ptr<SettingsNeighbours> previous;
 };
 
 TEST_F(SettingsListsTest, TheCurrentLanguageComesFirstAndTheOthersKeepTheirOrder) {
@@ -152,30 +130,30 @@ TEST_F(SettingsListsTest, SevenServerLinesFillTwoColumnsOfFourAndThree) {
 
 TEST_F(SettingsListsTest, ConfirmingAGenderCountsItsTasksAndTheSettingsHostUsesUpTheChange) {
   GameStatisticsService* stats = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
+  ProgressTables progress({{MissionType::FixGender, ZorvDailyTaskType::FixGender}});
   auto* page = engine::GameObject::Create("Gender")->AddComponent<SettingZorvGenderPage>();
   EXPECT_FALSE(page->ConfirmReturnIsChoosed()) << "nothing chosen yet";
-  EXPECT_TRUE(around->counted.empty());
+  EXPECT_EQ(progress.Tree(MissionType::FixGender), 0);
 
   // The new-player page: stored and counted, the change not used up, the page kept.
   page->Inite(false, false);
   page->ChooseSecret();
   EXPECT_TRUE(page->ConfirmReturnIsChoosed());
   EXPECT_EQ(stats->GetPlayerGender(), ZorvGender::SECRET);
-  ASSERT_EQ(around->counted.size(), 3u);
-  EXPECT_EQ(around->counted[0].measure, 75);
-  EXPECT_EQ(around->counted[1].what, "battlepass");
-  EXPECT_EQ(around->counted[2].what, "daily");
-  EXPECT_EQ(around->counted[2].measure, 27);
+  EXPECT_EQ(progress.Tree(MissionType::FixGender), 1);
+  EXPECT_EQ(progress.Pass(MissionType::FixGender), 1);
+  EXPECT_EQ(progress.Daily(ZorvDailyTaskType::FixGender), 1);
   EXPECT_FALSE(stats->GetIsChangeGender());
   EXPECT_TRUE(page->gameObject()->activeSelf());
 
   // The settings host: the change is used up, the action runs once, the page only hides.
-  around->counted.clear();
   int changed = 0;
   page->Inite(true, false, [&changed] { ++changed; });
   page->ChooseFemale();
   EXPECT_TRUE(page->ConfirmReturnIsChoosed());
-  EXPECT_EQ(around->counted.size(), 2u) << "only SECRET counts the daily task";
+  EXPECT_EQ(progress.Tree(MissionType::FixGender), 2);
+  EXPECT_EQ(progress.Pass(MissionType::FixGender), 2);
+  EXPECT_EQ(progress.Daily(ZorvDailyTaskType::FixGender), 1) << "only SECRET counts the daily task";
   EXPECT_TRUE(stats->GetIsChangeGender());
   EXPECT_EQ(changed, 1);
   EXPECT_FALSE(page->gameObject()->activeSelf());

@@ -29,6 +29,7 @@
 #include "services/payment/channels/BSGSDKManager.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/ZorvGuideChangeName.h"
+#include "services/account/SDKGameCenter.h"
 #include "services/account/ZorvHttpClien.h"
 #include "services/account/ZorvUser.h"
 #include "services/net/GameGate.h"
@@ -116,12 +117,12 @@ void SettingUiController::ClearThidIDLogOut() {
 
 void SettingUiController::LogOut() {
   SignUpCounts({"showTimes", "LogOutTimes"});
-  SettingsNeighbours& around = SettingsNeighbours::Get();
   engine::Ref<SettingUiController> self(this);
   const auto logOut = [self] {
     if (self) self->_LogOut();
   };
-  if (around.ThirdAccountSignedIn()) return around.SignOutThirdAccount(logOut);
+  SDKGameCenter* platform = SDKGameCenter::sharedInstance();
+  if (platform->m_isThird()) return platform->SignOut(logOut);
   _LogOut();
 }
 

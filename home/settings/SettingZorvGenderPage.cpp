@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "core/services/MissionType.h"
+#include "core/services/ProgressReports.h"
+#include "core/services/ZorvDailyTaskService.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "home/settings/SettingsKit.h"
-#include "home/settings/SettingsNeighbours.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -91,10 +93,8 @@ bool SettingZorvGenderPage::ConfirmReturnIsChoosed() {
   }
   GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   stats->SetPlayerGender(TempZorvGender);
-  SettingsNeighbours& around = SettingsNeighbours::Get();
-  around.MissionCount(kFixGenderMission, 1, "-1");
-  around.BattlePassCount(kFixGenderMission, 1);
-  if (TempZorvGender == ZorvGender::SECRET) around.DailyTaskCount(kFixGenderDaily, 1, "0");
+  ReportMission(MissionType::FixGender, 1);
+  if (TempZorvGender == ZorvGender::SECRET) ReportDailyTask(ZorvDailyTaskType::FixGender, 1);
   if (!ChangeGenderPageInSetting && !ChangeGenderPageInPopup) return true;
   stats->SetIsChangeGender(true);
   if (auto pending = std::exchange(IsChangeGenderPageCallBack, nullptr)) pending();

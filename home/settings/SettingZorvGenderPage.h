@@ -26,8 +26,6 @@ class SettingZorvGenderPage : public engine::ComponentOf<SettingZorvGenderPage> 
   ZORV_COMPONENT(SettingZorvGenderPage);
   static void DescribeFields(engine::Fields<SettingZorvGenderPage>& fields);
   static void Messages(engine::MessageTable& table);
-  static constexpr int kFixGenderMission = 75;
-  static constexpr int kFixGenderDaily = 27;
 
   static constexpr std::string_view kPopupTemplate = "UI/ChangeGender";
   // OpenPopup: the popup hub's gender popup, under the hub at depth −2000; null (logged) when its

@@ -1,8 +1,6 @@
 #include "home/settings/SettingsNeighbours.h"
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/services/ProgressReports.h"
-#include "services/account/SDKGameCenter.h"
 
 #include <utility>
 
@@ -27,16 +25,6 @@ SettingsNeighbours& SettingsNeighbours::Get() { return *SettingsNeighboursInstal
 std::unique_ptr<SettingsNeighbours> SettingsNeighbours::Use(std::unique_ptr<SettingsNeighbours> neighbours) {
   if (!neighbours) neighbours = std::make_unique<SettingsNeighbours>();
   return std::exchange(SettingsNeighboursInstalled(), std::move(neighbours));
-}
-
-void SettingsNeighbours::MissionCount(int measure, int amount, std::string_view ruleContent) {
-  ReportTaskTree(static_cast<int>(TaskSpecialRuleType::None), ruleContent, measure, amount);
-}
-
-void SettingsNeighbours::BattlePassCount(int measure, int amount) { ReportBattlePass(measure, amount); }
-
-void SettingsNeighbours::DailyTaskCount(int measure, int amount, std::string_view condition) {
-  ReportDailyTask(static_cast<ZorvDailyTaskType>(measure), amount, condition);
 }
 
 void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters) {
@@ -104,7 +92,3 @@ void SettingsNeighbours::ShowRewardPage(const std::vector<ZorvReward>& rewards, 
   // The close action runs once, when the whole page closes.
   ShopRewards::ShowOnRewardPage(&rewards, std::move(onClose));
 }
-
-bool SettingsNeighbours::ThirdAccountSignedIn() { return SDKGameCenter::sharedInstance()->m_isThird(); }
-
-void SettingsNeighbours::SignOutThirdAccount(Action done) { SDKGameCenter::sharedInstance()->SignOut(std::move(done)); }

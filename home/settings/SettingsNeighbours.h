@@ -1,13 +1,14 @@
 // SettingsNeighbours: what the settings page, its sub-pages and the icon item ask of other
-// subsystems: the task tree, the battle pass and the daily tasks (counted on their services), the
-// analytics facade, the reward-reveal page, the popup hub's top-up, rich-icon, subscription, special-market, group-notice,
-// guide-tips and privacy windows, the platform sign-in of another service and the device browser.
+// subsystems: the analytics facade, the reward-reveal page, the popup hub's top-up, rich-icon, subscription, special-market, group-notice,
+// guide-tips and privacy windows and the device browser. The progress counts go to the progress
+// reports and the platform sign-in of another service is asked of SDKGameCenter by the pages
+// themselves.
 //
 // The base answers as a game without the others would: analytics events are kept in `events`
 // (the main job and tests read them), every window opening is
 // recorded in `opened` and asked of the scene's popup hub, whose windows of no page answer as
-// closed (the top-up answers "not bought" without a hub); no account of another service is
-// signed in, and a link is handed to the platform (logged in a headless run).
+// closed (the top-up answers "not bought" without a hub), and a link is handed to the platform
+// (logged in a headless run).
 // Tests install a fake with `Use` and put back what they found.
 //
 // Example:
@@ -35,11 +36,6 @@ class SettingsNeighbours {
   // Use: installs `neighbours` (null: the base) and returns the one it replaces.
   static std::unique_ptr<SettingsNeighbours> Use(std::unique_ptr<SettingsNeighbours> neighbours);
 
-  // ---- progress counters (tasks, battle pass, daily tasks) ----
-  // MissionCount: the task tree counts `amount` for `measure` with the rule type and content.
-  virtual void MissionCount(int measure, int amount, std::string_view ruleContent);
-  virtual void BattlePassCount(int measure, int amount);
-  virtual void DailyTaskCount(int measure, int amount, std::string_view condition);
 
   // ---- analytics: one event with its "name=value" parameters ----
   virtual void Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
@@ -57,11 +53,6 @@ class SettingsNeighbours {
   virtual void ShowGuideTipsWindows();
   virtual void ShowYinSiPopWindowInGame();
 
-  // ---- the platform sign-in of another service (store channel) ----
-  // ThirdAccountSignedIn: the platform sign-in holds a game-centre account.
-  virtual bool ThirdAccountSignedIn();
-  // SignOutThirdAccount: signs that account out, then `done`.
-  virtual void SignOutThirdAccount(Action done);
 
   // ShowRewardPage: the reward-reveal page for `rewards` (it grants them as it shows them), with
   // `onClose` run when it closes; the get-way is Normal.

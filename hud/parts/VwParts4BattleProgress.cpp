@@ -94,7 +94,7 @@ void VwParts4BattleProgress::ShowLevelProgress() {
 
 void VwParts4BattleProgress::ShowLevel() {
   HudNeighbours& neighbours = HudNeighbours::Current();
-  if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode()) {
+  if (VwCtrls4Battle::isDarkMode() || VwCtrls4Battle::isGoldCityMode()) {
     const int index = neighbours.ChallengeLevelIndex();
     WidgetSetters::LabelText(labcurLevel.Get(), (index <= 9 ? "0" : "") + std::to_string(index));
     if (sprXiong) {

@@ -111,7 +111,7 @@ void VwParts4BattleScore::Call4Init() {
     HudNeighbours& neighbours = HudNeighbours::Current();
     const ScreenClass screen = neighbours.Screen();
     const bool wide = screen == ScreenClass::iPad || screen == ScreenClass::iPadPro;
-    const bool challenge = neighbours.IsDarkMode() || neighbours.IsGoldCityMode();
+    const bool challenge = VwCtrls4Battle::isDarkMode() || VwCtrls4Battle::isGoldCityMode();
     const float x = challenge ? (wide ? 181.0f : 80.0f) : (wide ? 70.0f : 0.0f);
     timer->transform()->SetLocalPosition({x, 0.0f, 0.0f});
     timer->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -166,12 +166,11 @@ void VwParts4BattleScore::ReturnPopup(engine::GameObject* popup) {
 
 void VwParts4BattleScore::setScore(std::optional<int> value) {
   WidgetSetters::LabelText(labDefen_Lable.Get(), value ? std::to_string(*value) : std::string("0"));
-  HudNeighbours& neighbours = HudNeighbours::Current();
   if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     NotificationCenter::Post(this, Names::ZORV_INGAME_REFRESH_OTHER_INFO);
     return;
   }
-  if (neighbours.IsDarkMode() || neighbours.IsGoldCityMode() || !value || !CanShowNewBestScroe) return;
+  if (VwCtrls4Battle::isDarkMode() || VwCtrls4Battle::isGoldCityMode() || !value || !CanShowNewBestScroe) return;
   // The best score of earlier runs does not change during a run: it is read once, at the start.
   if (historyMaxScore_ >= *value) return;
   INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -24,7 +25,7 @@
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "player/Player.h"
-#include "results/ResultsNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "testing/StatisticsTransport.h"
 #include "testing/SceneRequests.h"
@@ -48,11 +49,6 @@ struct PauseNeighbours : HudNeighbours {
   int resumes = 0;
   int results = 0;
   bool canRecord = false;
-};
-
-struct ReviveReports : ResultsNeighbours {
-  void Report(std::string_view event, std::string_view /*detail*/) override { reports.emplace_back(event); }
-  std::vector<std::string> reports;
 };
 
 class FakeShouGan : public engine::ComponentOf<FakeShouGan>, public PauseShouGanPage {
@@ -175,9 +171,7 @@ TEST_F(BattlePauseTest, TheRecordButtonNeedsARecorderAndADeviceThatIsNotTooOld) 
 }
 
 TEST_F(BattlePauseTest, QuitTakesTheResultRoadOnceAndTheReviveDialogsQuitStaysOut) {
-  auto reports = std::make_unique<ReviveReports>();
-  ReviveReports* revive = reports.get();
-  auto before = ResultsNeighbours::Use(std::move(reports));
+  RewardNeighbours::Recorded().clear();
   VwDialogs4BattlePause* dialog = Pause();
   ASSERT_NE(dialog, nullptr);
   // The page's quit button reaches every view on the page object.
@@ -185,10 +179,11 @@ TEST_F(BattlePauseTest, QuitTakesTheResultRoadOnceAndTheReviveDialogsQuitStaysOu
   EXPECT_EQ(neighbours->results, 1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(dialog->Shown());
-  EXPECT_TRUE(revive->reports.empty()) << "the revive dialog was not the one shown";
+  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == AnalyticsEvent::Game_ReBirthe; }))
+      << "the revive dialog was not the one shown";
   dialog->Quit();
   EXPECT_EQ(neighbours->results, 1) << "hidden: nothing";
-  ResultsNeighbours::Use(std::move(before));
 }
 
 TEST_F(BattlePauseTest, RetryRecordsTheStartWayOfTheRunsModeAndReloadsTheRunScene) {

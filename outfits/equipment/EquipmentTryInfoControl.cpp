@@ -277,7 +277,7 @@ engine::Routine EquipmentTryInfoControl::WaitRefreshZorvModelByAllEquipmentpart(
     }
     equipment_kit::ApplyRoleSkin(model, false);
   }
-  OutfitServiceNeighbours::Shared().CheckChangeDailyTaskJindu(OutfitServiceNeighbours::kTryEquipment, 1, "0");
+  ReportDailyTask(ZorvDailyTaskType::TryEquipment, 1);
   ReportMission(MissionType::TryEquipment, 1);
   co_await engine::NextFrame{};
 }

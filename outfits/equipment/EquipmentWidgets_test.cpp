@@ -379,9 +379,7 @@ TEST_F(TryPanelTest, EachOpeningCountsOneTryOnAndFillsTheHairAndFourParts) {
   EXPECT_EQ(closed, 1);
   Step();
   Open(11);
-  int tries = 0;
-  for (const OutfitDailyTask& task : links->dailyTasks) tries += task.type == OutfitServiceNeighbours::kTryEquipment ? task.amount : 0;
-  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(progress->Daily(ZorvDailyTaskType::TryEquipment), 2);
   EXPECT_EQ(progress->Tree(MissionType::TryEquipment), 2);
   EXPECT_EQ(progress->Pass(MissionType::TryEquipment), 2);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/GMKeys.h"
@@ -633,7 +634,7 @@ void HairButtonItem::ShowSignInWindows() {
       this, ZorVNotificationConstant::ZORV_SIGN_IN_UI_SHOW,
       NotificationData{{"AndroidBackBtn", std::function<void()>([self] { if (self) self->SetClickAndBackBthRoleToHome(); })}});
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
-  RolePageNeighbours::Shared().SumTime(GMKeys::KN_CBTNSIGN());
+  FlurryStatisticsGame::SumTime(GMKeys::KN_CBTNSIGN());
 }
 
 void HairButtonItem::GoToShop() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
@@ -188,7 +189,7 @@ void skinitem::OnClick() {
 
 void skinitem::DoClick(bool isInit) {
   if (DBskin == nullptr || !skinmanager) return;
-  RolePageNeighbours::Shared().SumTime(spritname());
+  FlurryStatisticsGame::SumTime(spritname());
   const bool highlighted = skinmanager->currenthighten() == this;
   if (!isInit) {
     if (!highlighted) PlayVoice();

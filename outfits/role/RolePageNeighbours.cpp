@@ -4,9 +4,6 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/PushNotificationService.h"
-#include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"
@@ -72,12 +69,6 @@ bool RolePageNeighbours::OpenTryOnPanel(engine::GameObject* panel, Equipment& eq
   return true;
 }
 
-void RolePageNeighbours::PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
-                                              std::function<void(const std::string&)> fail, int source) {
-  calls.push_back("PurchaseDiamondShort " + std::to_string(needed) + " " + std::to_string(source));
-  Factory()->GetStore()->PurchaseDiamondShort(needed, std::move(success), std::move(fail), source);
-}
-
 void RolePageNeighbours::ShowUnlockParticle(engine::Transform* node, float seconds) {
   calls.emplace_back("ShowUnlockParticle");
   if (node == nullptr) return;
@@ -92,16 +83,6 @@ void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std
 void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
   calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
   text.empty() ? FlurryStatisticsGame::ReportValue(name, value) : FlurryStatisticsGame::Report(name, {std::string(text), std::to_string(value)});
-}
-
-void RolePageNeighbours::SumTime(std::string_view key) {
-  calls.push_back("SumTime " + std::string(key));
-  FlurryStatisticsGame::SumTime(key);
-}
-
-void RolePageNeighbours::CanShowGrade() {
-  calls.emplace_back("CanShowGrade");
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetPushNotificationService()->SetCanShowGrade();
 }
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* page, bool goldCity, int level) {

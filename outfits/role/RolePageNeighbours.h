@@ -1,11 +1,11 @@
-// RolePageNeighbours: what the role page and the love chest window ask of parts of the game that
-// are not in this tree yet: the footer's selected tab, analytics, photo mode, the
-// role model's animation switcher, the outfit try-on panel, the diamond shortfall purchase, the
-// interface's unlock particle and the push service's rating ask.
-// The base answers from what exists (the footer, the click counters in the save, the model's
-// animation switcher, the try-on panel, the store, the interface's particles) and records
-// what it asks of the analytics events, photo mode, the rating ask and the challenge pages.
-// Every call is recorded in `calls` (tests and the main job read it).
+// RolePageNeighbours: what the role page asks of other folders, adapted to its questions: the
+// footer's selected tab (home/, which the role pages do not include), analytics events with a
+// text or a number, photo mode and the album found under the page's AR object, the role model's
+// animation switcher, the outfit try-on panel, the interface's unlock particle, the special sale
+// window, the challenge pages' level lists and the development-build flag.
+// The base answers from what exists and records every call in `calls` (tests and the main job
+// read it). The rating moment, the click counters and the diamond shortfall purchase are asked
+// of the reminder service, the analytics facade and the store by the pages themselves.
 //
 // Example:
 //   RolePageNeighbours::Shared().SelectFooterButton(2);
@@ -47,19 +47,13 @@ class RolePageNeighbours {
   // false when the component is not there.
   virtual bool OpenTryOnPanel(engine::GameObject* panel, Equipment& equipment, std::function<void()> shown,
                               std::function<void()> back, bool justHair);
-  // PurchaseDiamondShort: the billing service's purchase of the diamonds short of `needed`
-  // (source `source`), which answers `success` or `fail` with the pay type.
-  virtual void PurchaseDiamondShort(int needed, std::function<void(const std::string&)> success,
-                                    std::function<void(const std::string&)> fail, int source);
   // ShowUnlockParticle: the function-unlock particle under `node` for `seconds`.
   virtual void ShowUnlockParticle(engine::Transform* node, float seconds);
   // ShowQuenbyMarketWindow: the popup hub's special sale window with its close and success actions.
   virtual void ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success);
-  // LogEvent and SumTime: an analytics event with a text and a number, and a click counter.
+  // LogEvent: an analytics event with a text and a number (a report of the number alone when
+  // the text is empty).
   virtual void LogEvent(std::string_view name, std::string_view text, int value);
-  virtual void SumTime(std::string_view key);
-  // CanShowGrade: the push service may ask the player for a rating now.
-  virtual void CanShowGrade();
   // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level` (its
   // "ResetDarkList" / "ResetGoldCityList"); the call is recorded as well.
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);

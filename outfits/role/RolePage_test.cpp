@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -107,8 +108,8 @@ TEST_F(RolePageTest, ShowingBuildsThePageForTheCurrentCharacterAndHidingTearsItD
   EXPECT_FALSE(BuyPanel(page)->gameObject()->activeSelf());
   EXPECT_TRUE(page->roleInfoDetail->upgradePage->gameObject()->activeSelf());
   EXPECT_EQ(page->roleInfoDetail->upgradePage->characterId, "c000");
-  EXPECT_EQ(RolePageNeighbours::Shared().calls,
-            (std::vector<std::string>{"SumTime Body_001", "SelectFooterButton 2"}));
+  EXPECT_EQ(RolePageNeighbours::Shared().calls, (std::vector<std::string>{"SelectFooterButton 2"}));
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("Body_001"), 1) << "the worn skin's cell counts its first tap";
   EXPECT_TRUE(Button(page, 0)->selected());
   EXPECT_EQ(page->diamondCount->text(), std::to_string(User()->GetDiamondCount()));
 
@@ -353,8 +354,7 @@ TEST_F(LevelPanelTest, TooFewDiamondsGoToTheShortfallPurchaseAndRaiseNothing) {
   RoleUpgradePageInfo* panel = Panel(Open());
   SetDiamonds(39);
   panel->UpGrade();
-  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "PurchaseDiamondShort 40 10");
-  EXPECT_EQ(Toast(), Language("ZorvCommonPopup_SimplePopup_NeedMoreGems"));
+  EXPECT_EQ(Toast(), Language("ZorvCommonPopup_SimplePopup_NeedMoreGems")) << "the store's shortfall answer";
   EXPECT_FALSE(MyButton::isFreeze());
   Seconds(4.0f);
   EXPECT_EQ(Current().level, 1);
@@ -638,8 +638,9 @@ TEST_F(HairWaysTest, EachWayOfALockedHairTakesItsOwnRoute) {
   EXPECT_EQ(Banner(page), "UI/EN_CN/EN/Sale_Zombie");
   EXPECT_EQ(page->GobjSaleBanner->name(), "B");
   // Sign-in: the sign-in page is asked for and the click counted.
+  const int signIns = FlurryStatisticsGame::GetSumTime(GMKeys::KN_CBTNSIGN());
   Button(page, "h08_0")->Clicle();
-  EXPECT_EQ(neighbours.calls.back(), "SumTime " + std::string(GMKeys::KN_CBTNSIGN()));
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime(GMKeys::KN_CBTNSIGN()), signIns + 1);
 }
 
 TEST_F(HairWaysTest, TheEventsMissionGrantsTheHairOnceEnoughEventsWereJoined) {

@@ -10,6 +10,7 @@
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvCharacterService.h"
@@ -187,7 +188,7 @@ void RoleUpgradePageInfo::UpGrade() {
   const int cost = levelUpData->upGradeCostDiamondCount;
   if (user->GetDiamondCount() < cost) {
     engine::Ref<RoleUpgradePageInfo> self = this;
-    RolePageNeighbours::Shared().PurchaseDiamondShort(
+    Factory()->GetStore()->PurchaseDiamondShort(
         cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
         [self](const std::string& payType) { if (self) self->PayFail(payType); }, kDiamondShortSource);
     return;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
@@ -205,8 +206,10 @@ TEST_F(SkinListTest, AnUnownedSkinIsPreviewedInThePanelAndClosingReturnsToTheWor
 
   // Tapping the highlighted skin again only counts the tap.
   RolePageNeighbours::Shared().calls.clear();
+  const int taps = FlurryStatisticsGame::GetSumTime("Body_003");
   Cell("k005")->OnClick();
-  EXPECT_EQ(RolePageNeighbours::Shared().calls, std::vector<std::string>{"SumTime Body_003"});
+  EXPECT_EQ(FlurryStatisticsGame::GetSumTime("Body_003"), taps + 1);
+  EXPECT_TRUE(RolePageNeighbours::Shared().calls.empty());
   EXPECT_TRUE(Panel()->IsMoveIn);
 
   if (!page->roleModel) page->roleModel = engine::GameObject::Create("Model");  // the pool of the tests has no model
@@ -535,7 +538,12 @@ TEST_F(SkinListTest, TheOlderPanelSellsForCoinsAndSendsAGemShortfallToBilling) {
   older->setData(&gems);
   User()->AddDiamondCount(-User()->GetDiamondCount(), false);
   older->OnClick2Get();
-  EXPECT_EQ(RolePageNeighbours::Shared().calls.back(), "PurchaseDiamondShort 500 7");
+  // The shortfall goes to the store, whose answer is the not-enough-gems toast.
+  EXPECT_EQ(User()->GetDiamondCount(), 0);
+  ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance();
+  ASSERT_NE(popups, nullptr);
+  EXPECT_EQ(popups->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>()->text(),
+            Language("ZorvCommonPopup_SimplePopup_NeedMoreGems"));
 }
 
 TEST_F(SkinListTest, ATaskTreeHairShowsItsLevelsBadge) {

@@ -587,7 +587,7 @@ void skinpurchase::OnClick2Get() {
       PaySuccess(RewardCode::DIAMONDS);
       return;
     }
-    RolePageNeighbours::Shared().PurchaseDiamondShort(cost, paid, failed, 7);
+    Factory()->GetStore()->PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
     Factory()->GetStore()->Purchase(
         m_data->textrueID,
@@ -695,7 +695,7 @@ void skinpurchase::BuyByDiamond() {
     return;
   }
   engine::Ref<skinpurchase> self = this;
-  RolePageNeighbours::Shared().PurchaseDiamondShort(
+  Factory()->GetStore()->PurchaseDiamondShort(
       cost,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);

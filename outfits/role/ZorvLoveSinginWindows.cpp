@@ -9,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/HairService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PushNotificationService.h"
 #include "core/services/IZorvUserService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -17,7 +18,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "outfits/role/RolePageNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -143,7 +143,7 @@ void ZorvLoveSinginWindows::GetLoveChest() {
 
 void ZorvLoveSinginWindows::LoveCallBack() {
   if (LoveTempReward.rewardType == kLoveHair) {
-    if (!Factory()->GetZorvUserService()->GetGradeIsPushed()) RolePageNeighbours::Shared().CanShowGrade();
+    if (!Factory()->GetZorvUserService()->GetGradeIsPushed()) Factory()->GetPushNotificationService()->SetCanShowGrade();
     if (GetLoveHairCallBack) std::exchange(GetLoveHairCallBack, nullptr)();
   }
   m_GameStatistics()->addLanMaWeiGetTimes();

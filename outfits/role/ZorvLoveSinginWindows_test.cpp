@@ -8,6 +8,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/GMKeys.h"
+#include "core/services/IZorvUserService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
+#include "tasks/reminders/ZorvPushNotificationService.h"
 #include "testing/OutfitFixture.h"
 #include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
@@ -124,10 +126,14 @@ TEST_F(LoveChestTest, WinningTheHairRunsTheOpenersCallbackOnceAndShowsMax) {
   ASSERT_FALSE(Chests().empty());
   EXPECT_EQ(Chests().back(), "lovebox2");
   Hairs()->SetHairIsOwn("h00_48", true);  // what the chest page's grant does
+  auto* push = dynamic_cast<ZorvPushNotificationService*>(Factory()->GetPushNotificationService());
+  ASSERT_NE(push, nullptr) << "the game's own reminder service";
+  ASSERT_FALSE(Factory()->GetZorvUserService()->GetGradeIsPushed());
+  push->CanShowGrade = false;
   window->LoveCallBack();
   EXPECT_EQ(won, 1);
   EXPECT_FALSE(window->GetLoveHairCallBack);
-  EXPECT_EQ(RolePageNeighbours::Shared().calls, (std::vector<std::string>{"CanShowGrade"}));
+  EXPECT_TRUE(push->CanShowGrade) << "a won hair is a good moment to ask for a rating";
   EXPECT_EQ(window->LabGaiLv->text(), "MAX");
   EXPECT_FLOAT_EQ(window->SliGaiLv->value(), 1.0f);
   EXPECT_TRUE(window->LabGot->gameObject()->activeSelf());

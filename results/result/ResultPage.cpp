@@ -46,6 +46,7 @@
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "photo/ZorvShareContral.h"
 #include "results/result/ResultExpPanel.h"
@@ -337,7 +338,7 @@ void ResultPage::ReallyGoToResult() {
   Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
   if (auto* line = Of<engine::Label>(PageChild({10, 0, 0}))) line->SetText("+" + std::to_string(RoundEven(M * 100.0)));
   if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(false);
-  neighbours.Report(AnalyticsEvent::TouTiaoEndPlay, std::to_string(score));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoEndPlay, std::to_string(score));
 }
 
 // ---- the view ----------------------------------------------------------------------------------
@@ -579,7 +580,7 @@ void ResultPage::CheckHistoryHighScore() {
     return;
   }
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report(AnalyticsEvent::TouTiaoGetHighestScor, std::to_string(historyScore) + "," + std::to_string(score));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoGetHighestScor, std::to_string(historyScore) + "," + std::to_string(score));
   neighbours.RefreshHistoryMaxScore(score);
   SetActive(PageChild({2, 1}), true);
   StartRoutine("DelayRefreshHighScore", DelayRefreshHighScore(score));
@@ -703,7 +704,7 @@ void ResultPage::ShowNextBth() {
   if (first != nullptr && first->transform()->childCount() >= 2) {
     const bool hint = !GuideDone(30000);
     SetActive(PageChild({16, 0, 1}), hint);
-    if (hint) ResultsNeighbours::Current().Report(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "false");
+    if (hint) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "false");
   }
 }
 
@@ -805,18 +806,17 @@ void ResultPage::updataRoleMaxtravel() {
   const TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun();
   const int before = tallies != nullptr ? tallies->BeforeMaxLevel() : 0;
   const int best = Statistics()->GetMaxTravel();
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (best > before) updataRoleTravelForAdjust(best, before);
   ReportDailyTask("MaxTravel", best, "0");
-  neighbours.Report(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
 }
 
 void ResultPage::updataBestScroeForAdjust(int BestScore, int aweekBestScore) {
-  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, token);
+  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, token);
 }
 
 void ResultPage::updataRoleTravelForAdjust(int a, int BeforeTravel) {
-  for (std::string_view token : TravelTokens(a, BeforeTravel)) ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, token);
+  for (std::string_view token : TravelTokens(a, BeforeTravel)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, token);
 }
 
 std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold, int travel) {
@@ -827,13 +827,13 @@ std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold,
 }
 
 void ResultPage::UpInstlShowDateForAdjust() {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
 }
 
 void ResultPage::updataRoleLevelFlurry() {
   const int now = ResultsNeighbours::Current().DefaultRole().level;
   const std::string before = Statistics()->GetPlayerLevelByStartGame();
-  if (std::atoi(before.c_str()) < now) ResultsNeighbours::Current().Report(AnalyticsEvent::Result_Level_Total, std::to_string(now));
+  if (std::atoi(before.c_str()) < now) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Level_Total, std::to_string(now));
 }
 
 void ResultPage::ShowGameOverRankingUI() {
@@ -844,8 +844,8 @@ void ResultPage::ShowGameOverRankingUI() {
     ResultsNeighbours& neighbours = ResultsNeighbours::Current();
     GameStatisticsService* statistics = Statistics();
     statistics->SetPlayerLevelByEndGame(neighbours.DefaultRole().level);
-    neighbours.Report(AnalyticsEvent::Result_Playerinfo);
-    neighbours.Report(AnalyticsEvent::Func_Game_Buy_Tool);
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Playerinfo, {});
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Func_Game_Buy_Tool, {});
     updataRoleMaxtravel();
     updataRoleLevelFlurry();
     if (TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun()) tallies->ResetFinalTrophyData();
@@ -861,9 +861,9 @@ void ResultPage::ShowGameOverRankingUI() {
       neighbours.LeaveModeForResult(IsDark());
       hideAndGoHome();
     } else {
-      if (!GuideDone(30000)) neighbours.Report(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "true");
-      neighbours.Report(AnalyticsEvent::Game_Result_ClickNextBtn_ForFever);
-      neighbours.Report(AnalyticsEvent::Game_Result_ClickNextBtn_ForSecondTimePlay);
+      if (!GuideDone(30000)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "true");
+      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForFever, {});
+      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForSecondTimePlay, {});
       const int best = std::max(statistics->GetCurrentRoundScore(), statistics->GetNeedUpScoreInLocal());
       const int week = statistics->GetAWeekMaxScoreInRank();
       if (best <= week || RunNeighbours::Shared().IsSpecialLevelModel()) {

@@ -18,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "results/ResultsNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/UnlockFunctionService.h"
@@ -84,13 +85,13 @@ void ResultPageDetail::WuJinRetry() {
 }
 
 void ResultPageDetail::RetryDarkGame(int LevelNum) {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
   Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::RetryGoldeCityGame(int LevelNum) {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
   Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(LevelNum);
   RetryGame();
 }
@@ -127,10 +128,10 @@ void ResultPageDetail::startGameNoChangeScen() {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   statistics->SetStartGameWay(modes.GetisDarkMode() ? 3 : modes.GetisGoldCityMode() ? 1 : 0);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report(AnalyticsEvent::TouTiaoStartPlay);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   statistics->SetEndUITiming();
   RunNeighbours::Shared().Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  neighbours.Report(AnalyticsEvent::Func_Home_Click_Btn_Times);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultRole().level);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

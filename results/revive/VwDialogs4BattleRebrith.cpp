@@ -35,6 +35,7 @@
 #include "services/payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "run/InGameDataManager.h"
@@ -391,7 +392,7 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
 
 void VwDialogs4BattleRebrith::DiamondPaySuccess() {
   User()->AddDiamondCount(-reliveDiamondCost, true);
-  ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
   ReportWay("diamond_" + std::to_string(reliveDiamondCost));
   Reborn();
 }
@@ -491,7 +492,7 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
     PaySuccess(true);
     return;
   }
-  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardADButtonclick, "relive," + Placement());
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "relive," + Placement());
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -527,11 +528,10 @@ engine::Routine VwDialogs4BattleRebrith::DelayWatchADReborn() {
 }
 
 void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
+  ResultsNeighbours::ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
   if (!privilege) {
-    neighbours.Report(AnalyticsEvent::LogEvent, "t8vd3n");
-    neighbours.Report(AnalyticsEvent::LogEvent, isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, "t8vd3n");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
   }
   ReportWay(privilege ? "not_ad" : "watch_ad");
   Reborn();
@@ -544,7 +544,7 @@ void VwDialogs4BattleRebrith::RebirthItemPayReborn() {
   }
   startReduceTime = false;
   User()->AddRebirthItemCount(-1);
-  ResultsNeighbours::Current().Report(AnalyticsEvent::RebirthItem_Use_Way_Rebirth, "1");
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::RebirthItem_Use_Way_Rebirth, "1");
   RefreshItemCount();
   ReportWay("RebirthItem");
   Reborn();
@@ -561,7 +561,7 @@ void VwDialogs4BattleRebrith::CoinPaySuccess(const std::string& /*ignored*/) {
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_F_GetChest", 0.5f);
   User()->AddCoinCount(BuyCoin - cost);
   BuyCoin = 0;
-  ResultsNeighbours::Current().Report(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
   ReportWay("coin");
   Reborn();
 }
@@ -574,15 +574,14 @@ void VwDialogs4BattleRebrith::CoinPayFail(const std::string& /*ignored*/) {
 }
 
 void VwDialogs4BattleRebrith::ShowWatchAdBtnSetByteFlurry(const std::string& way) {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardAButtonShow, way + "," + Placement());
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, way + "," + Placement());
 }
 
 void VwDialogs4BattleRebrith::ReportWay(std::string_view way, bool onlyDetail) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail, way);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail, way);
   if (onlyDetail) return;
-  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail_ForFever, way);
-  neighbours.Report(AnalyticsEvent::Game_ReBirthe_detail_ForSecondTimePlay, way);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForFever, way);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForSecondTimePlay, way);
 }
 
 // ---- ways out ----------------------------------------------------------------------------------
@@ -596,7 +595,7 @@ void VwDialogs4BattleRebrith::Quit() {
 
 void VwDialogs4BattleRebrith::GoToResultPage() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  ResultsNeighbours::Current().Report(AnalyticsEvent::Game_ReBirthe);
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe, {});
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
   startReduceTime = false;
   engine::Time::SetTimeScale(1.0f);

@@ -23,6 +23,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "services/payment/PaymentDelivery.h"
+#include "services/payment/channels/MsdkService.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
@@ -92,7 +94,7 @@ void DiamondOffer::Bought(int diamonds) {
   if (PaymentDelivery::TakeQueued({{RewardCode::DIAMONDS, diamonds}}) == 0) {
     engine::Log::Warning("DiamondOffer: the paid diamonds were granted already");
   }
-  ResultsNeighbours::Current().Report(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
   if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   // Closing calls the failure callback first (the dialog shows its panel again), then the
   // purchase's own callback goes on with the revive.
@@ -219,7 +221,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
   startReduceTime = false;
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
-    neighbours.Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
   }
   ShowCover();
   neighbours.Purchase(
@@ -229,7 +231,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
 
 void VwDialogs4DailyDiamond::DiamondDailyPaySuccess(const std::string& /*ignored*/) {
   HideCover();
-  ResultsNeighbours::Current().Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
   // The day's offer used came with the payment (ShopDeliveries), like its diamonds.
   Bought(Count(DailyRebirthDiamond->Count));
 }
@@ -242,11 +244,10 @@ void VwDialogs4DailyDiamond::Granted(int /*diamonds*/) {
 
 engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
   const bool inRun = engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene;
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (inRun) {
     ShowCover();
   } else {
-    neighbours.Report(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "0");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "0");
     if (auto* hub = Hub()) hub->JuhuaShow(false);
   }
   MyButton::SetIsFreeze(true);
@@ -269,15 +270,15 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     HideCover();
-    neighbours.ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
+    ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
                              AnalyticsEvent::WatchAD_GetDailyDiamondFromEventRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromNormalRebirth},
                             ResultsNeighbours::CurrentMode());
-    neighbours.Report(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
-    neighbours.Report(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
     Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);
   } else {
     // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
-    neighbours.Report(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
+    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
     neighbours.ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
   }
   Granted(count);
@@ -366,5 +367,5 @@ void DiamondRebirthCheckPageController::GoToBuy() {
 engine::Routine DiamondRebirthCheckPageController::Pay() {
   co_await nullptr;
   MyButton::SetIsFreeze(false);
-  ResultsNeighbours::Current().LaunchPay(costDiamond);
+  MsdkService::SharedMsdkService()->LaunchPay(costDiamond);
 }

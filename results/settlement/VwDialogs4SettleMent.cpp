@@ -21,6 +21,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "results/ResultsNeighbours.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -329,7 +330,7 @@ void VwDialogs4SettleMent::ShowAD() {
     DoubleRewardWatchSuccess();
     return;
   }
-  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardADButtonclick, "mult_rw," + Placement(false));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "mult_rw," + Placement(false));
   StopRoutine("WatchADGetDoubleReward");
   StartRoutine("WatchADGetDoubleReward", WatchADGetDoubleReward());
 }
@@ -358,8 +359,7 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
     if (rows_[static_cast<std::size_t>(key)].shown) SetActive(rows_[static_cast<std::size_t>(key)].mark.Get(), true);
   }
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudioInterrupted("SFX_Checkbox_Open", 1.0f);
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.ReportByMode({AnalyticsEvent::WatchAD_DoubleReward_FromDarkMode, AnalyticsEvent::WatchAD_DoubleReward_FromGoldCityMode,
+  ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_DoubleReward_FromDarkMode, AnalyticsEvent::WatchAD_DoubleReward_FromGoldCityMode,
                            AnalyticsEvent::WatchAD_DoubleReward_FromEvent, AnalyticsEvent::WatchAD_DoubleReward_FromNormal},
                           ResultsNeighbours::CurrentMode());
   if (!privilege) WatchADSuccessGet3BeiRewardUpdateAdjust();
@@ -367,7 +367,7 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
 
 void VwDialogs4SettleMent::WatchADSuccessGet3BeiRewardUpdateAdjust() {
   const std::string placement = Placement(true);
-  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, placement == "dark_triple"    ? "m9tc4e"
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"    ? "m9tc4e"
                                                   : placement == "event_triple" ? "y6qb2w"
                                                   : placement == "goldcity_triple" ? "z4hw7r"
                                                                                    : "c8xe5k");
@@ -388,12 +388,12 @@ bool VwDialogs4SettleMent::CheckisBuyWeapon(int level) {
 }
 
 void VwDialogs4SettleMent::ShowAd3BeiBtnSetByteFlurry() {
-  ResultsNeighbours::Current().Report(AnalyticsEvent::TouTiaoRewardAButtonShow, "mult_rw," + Placement(true));
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, "mult_rw," + Placement(true));
 }
 
 void VwDialogs4SettleMent::TongjiFanBeiRewardWatchAD() {
   const std::string placement = Placement(true);
-  ResultsNeighbours::Current().Report(AnalyticsEvent::LogEvent, placement == "dark_triple"       ? "g3nt6y"
+  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"       ? "g3nt6y"
                                                   : placement == "event_triple"    ? "p9wd2s"
                                                   : placement == "goldcity_triple" ? "v7kr3h"
                                                                                    : "e2yq8m");
@@ -406,7 +406,7 @@ void VwDialogs4SettleMent::NomarlGameOver() { endShowView(_is3TimeSDoubleReward 
 void VwDialogs4SettleMent::AndroidBackBthFun() { endShowView(1); }
 
 void VwDialogs4SettleMent::PaySuccess(const std::string& /*ignored*/) {
-  ResultsNeighbours::Current().ReportByMode(kRebirthAdReports, ResultsNeighbours::CurrentMode());
+  ResultsNeighbours::ReportByMode(kRebirthAdReports, ResultsNeighbours::CurrentMode());
   endShowView(1);
 }
 

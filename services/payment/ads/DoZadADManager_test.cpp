@@ -18,7 +18,6 @@
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/scenes/MgrLoadScene.h"
-#include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -157,7 +156,7 @@ TEST_F(DoZadTest, TheQueriesGiveThisBuildsAnswersToTheGatewayTheShopAndTheSceneL
   EXPECT_EQ(DoZadADManager::GetIPCountryFormDoZadSDK(), "US");
   EXPECT_EQ(GameLanguageIP::GetCountryFromSystem(), "US");
   EXPECT_FALSE(GameGate::sharedInstance()->GetSvCfg().has_value());
-  EXPECT_FALSE(ShopNeighbours::Shared().CanShowIntlAD());
+  EXPECT_FALSE(DoZadADManager::CanShowIntlAD());
   EXPECT_TRUE(DoZadADManager::GetNotice().empty());
   MgrLoadScene::instance()->GoGameScene({});
   EXPECT_TRUE(DoZadADManager::isGameForGM);

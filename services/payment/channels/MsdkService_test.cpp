@@ -19,7 +19,6 @@
 #include "engine/scene/Message.h"
 #include "services/payment/channels/DeviceInfo.h"
 #include "services/payment/device/SimulatedChannelSdks.h"
-#include "results/ResultsNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 
@@ -80,8 +79,7 @@ TEST_F(MsdkTest, APayResultPostsSuccessCancelOrFailure) {
   // The revive page's pay goes to the activity, whose plug-ins answer both receivers by name.
   notices->seen.clear();
   SimulatedCarrierPay::unipayIndex = "-1";
-  ResultsNeighbours base;
-  base.LaunchPay(60);
+  MsdkService::SharedMsdkService()->LaunchPay(60);
   EXPECT_EQ(SimulatedCarrierPay::launched, std::vector<std::string>{"60"});
   EXPECT_EQ(notices->seen, (std::vector<std::string>{"cancel", "success"}));
 }
