@@ -648,10 +648,10 @@ void ResultPage::StartShowTravel() {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   if (IsDark()) {
     sprite = "Dark";
-    text = TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetDarkModeIndex(), buffer);
+    text = TwoDigits(modes.GetDarkModeIndex(), buffer);
   } else if (IsGold()) {
     sprite = "GoldCity";
-    text = TwoDigits(Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeIndex(), buffer);
+    text = TwoDigits(modes.GetGoldCityModeIndex(), buffer);
   } else {
     text = TravelBadge(CurrentTravel(), buffer);
   }
