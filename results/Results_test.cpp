@@ -896,8 +896,11 @@ TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
   ASSERT_NE(panel->prizeIcon(), nullptr);
   EXPECT_FLOAT_EQ(panel->prizeIcon()->transform()->localScale().x, 0.7f) << "the prize icon pulsed and settled";
   EXPECT_FALSE(panel->prizeIcon()->gameObject()->activeSelf());
-  EXPECT_EQ(page->gameObject()->transform()->Find("scoreMul_xiaoshi(Clone)"), nullptr) << "the multiplier effect is gone";
-  EXPECT_EQ(page->gameObject()->transform()->Find("scoreMul_xiaoshi"), nullptr);
+  // The multiplier effect has played and is switched off, kept for the page's next count-up.
+  engine::Transform* effect = page->gameObject()->transform()->Find("scoreMul_xiaoshi(Clone)");
+  if (effect == nullptr) effect = page->gameObject()->transform()->Find("scoreMul_xiaoshi");
+  ASSERT_NE(effect, nullptr);
+  EXPECT_FALSE(effect->gameObject()->activeSelf()) << "the multiplier effect is switched off once played";
   EXPECT_EQ(ResultExpPanel::EffectPosition("iPadPro").x, -106.0f);
   EXPECT_EQ(ResultExpPanel::EffectPosition("Other2").z, -1400.0f);
   EXPECT_EQ(ResultExpPanel::EffectPosition("iphone").z, -2000.0f);

@@ -158,7 +158,7 @@ void NewbieGuideUIManager::ShowNamed(std::string_view name, bool shown) const {
 
 void NewbieGuideUIManager::SetLabel(engine::Transform* at, const std::string& text) const {
   if (at == nullptr) return;
-  if (auto* label = at->gameObject()->GetComponent<engine::Label>()) label->SetText(text);
+  if (auto* label = at->gameObject()->GetComponent<engine::Label>()) label->AssignText(text);
 }
 
 void NewbieGuideUIManager::Start() {
@@ -181,6 +181,8 @@ void NewbieGuideUIManager::Start() {
     if (engine::Transform* close = At({1, 0, 2})) ClikcCloseCoversationBth = close->gameObject();
     if (engine::Transform* keep = At({1, 0, 4})) GobjKeepGoON = keep->gameObject();
     if (GobjDontLock) GobjDontLock->SetActive(false);
+    feverHint_ = NewbieGuideUIManagerLanguage("Guide_Game_Fever");
+    SetLabel(At({6, 0, 0}), feverHint_);
   }
   NotificationCenter* centre = NotificationCenter::DefaultCenter();
   for (const std::string_view name :
@@ -606,7 +608,8 @@ void NewbieGuideUIManager::Showguidefever() {
   }
   if (engine::Transform* label = At({6, 0, 0})) {
     label->SetLocalPosition({-70.0f, 514.0f, 0.0f});
-    SetLabel(label, NewbieGuideUIManagerLanguage("Guide_Game_Fever"));
+    if (feverHint_.empty()) feverHint_ = NewbieGuideUIManagerLanguage("Guide_Game_Fever");
+    SetLabel(label, feverHint_);
     SetActive(ChildOf(label, 0), true);
     SetActive(label, true);
   }

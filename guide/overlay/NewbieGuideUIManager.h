@@ -120,6 +120,10 @@ class NewbieGuideUIManager : public engine::ComponentOf<NewbieGuideUIManager>, p
   bool InHomeScene() const;
   // RestoreWorld: a slowed world back to 1 and the heroine going again.
   void RestoreWorld();
+
+  // The fever hint shows inside a run, which may not build texts: localised as the run's overlay
+  // starts, and its label given room for it then.
+  std::string feverHint_;
 };
 
 // ConversationClick: the click on a conversation box: reports it to the guide service and tells

@@ -317,7 +317,8 @@ void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   engine::Transform* holder = page != nullptr ? page->parent() : nullptr;
   const EffectAnimation::Launched smile = EffectAnimation::Launch(smileAhead_.Get(), kMultiplierEffect,
                                                                  holder != nullptr ? holder : transform(), "ResultExpPanel", CB);
-  smileAhead_ = nullptr;
+  // The effect is kept, switched off once played, for the page's next count-up.
+  smileAhead_ = smile.effect;
   if (!smile) return;
   engine::GameObject* effect = smile.effect;
   engine::Animator* animator = smile.animator;
@@ -334,7 +335,8 @@ void ResultExpPanel::PrepareSmile() {
 }
 
 engine::Routine ResultExpPanel::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {
-  return EffectAnimation::WaitForAnimation(animator, nullptr, std::move(CB));
+  if (!smileAhead_) return EffectAnimation::WaitForAnimation(animator, nullptr, std::move(CB));
+  return EffectAnimation::WaitForAnimation(animator, smileAhead_.Get(), std::move(CB), EffectAnimation::Afterwards::SwitchOff);
 }
 
 void ResultExpPanel::counttoAnim(int count) {

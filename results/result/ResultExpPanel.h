@@ -55,7 +55,8 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   // class; `CB` runs once its animation has played (at once when the effect cannot be made).
   void launchSmileAnim(CompleteAnimCB CB);
   // PrepareSmile: the multiplier effect made ahead (the page built in the preload), switched off
-  // under the panel's page; launchSmileAnim then shows it rather than building one mid-run.
+  // under the panel's page; launchSmileAnim then shows it rather than building one mid-run, and
+  // switches it off again once played rather than removing it.
   void PrepareSmile();
   // EffectPosition: the effect's local position for a screen class (its name, "iPad", ...).
   static engine::Vector3 EffectPosition(std::string_view screenClass);

@@ -27,6 +27,7 @@
 #include "monsters/Monster.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
+#include "services/payment/SDKxiaomiPay.h"
 #include "ui/helpers/ViewHelpers.h"
 #include "visuals/scene/GameBackGround.h"
 #include "visuals/themes/MgrSceneColor.h"
@@ -114,6 +115,9 @@ void PreloadNeighbours::WarmRunScene() {
   // The revive page prices its paid revive through the store, which reads its fee tables and
   // registers its deliveries when first asked: asked now, not at the run's first death.
   (void)ZorvServiceFactory::SharedZorvServiceFactory()->GetStore();
+  // Its pay channel's object goes with the scene it was made in, while the store stays set up:
+  // the price look-up would make it again at the first death, so it is made now.
+  if (SDKPurchase::SDKxiaomiPay::IsInitialised()) (void)SDKPurchase::SDKxiaomiPay::shareInstance();
   if (MgrSceneColor* themes = MgrSceneColor::existing()) themes->WarmNextThemes(MgrSceneColor::kThemeCount);
   // Every running monster hangs from one root, and its life bar from the 3D interface's first
   // layer: the root is made now, and both get room for more than a run has out at once.

@@ -47,7 +47,8 @@ Launched Launch(engine::GameObject* prepared, std::string_view templateName, eng
   return Launch(templateName, parent, page, done, context);
 }
 
-engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done) {
+engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done,
+                                 Afterwards afterwards) {
   engine::Ref<engine::Animator> watched = animator;
   engine::Ref<engine::GameObject> made = effect;
   for (float waited = 0.0f; waited < kMostSeconds; waited += engine::Time::unscaledDeltaTime()) {
@@ -57,7 +58,9 @@ engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject*
     if (state.normalizedTime >= state.length) break;
     co_await nullptr;
   }
-  if (made) {
+  if (made && afterwards == Afterwards::SwitchOff) {
+    made->SetActive(false);
+  } else if (made) {
     engine::Object::Destroy(made.Get());
   } else if (engine::Animator* now = watched.Get()) {
     engine::Transform* parent = now->transform()->parent();

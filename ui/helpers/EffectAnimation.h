@@ -5,7 +5,7 @@
 // is the wait the pages run while it plays: until the animator's current state on layer 0 has
 // played through, at most 10 s so that a looping state cannot hold a page's frozen buttons back
 // for good; then the effect is removed (`effect`, else the animator's parent, else its own
-// object) and `done` runs. A page that shows the effect at a moment that must not build it
+// object), or `effect` switched off when asked, and `done` runs. A page that shows the effect at a moment that must not build it
 // (the result page, whose run may not allocate) makes it ahead with Prepare and hands it to Launch.
 //
 // Example (in a component):
@@ -55,6 +55,11 @@ engine::GameObject* Prepare(std::string_view templateName, engine::Transform* pa
 Launched Launch(engine::GameObject* prepared, std::string_view templateName, engine::Transform* parent,
                 std::string_view page, const std::function<void()>& done, const engine::Object* context = nullptr);
 
-engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done);
+// Afterwards: what WaitForAnimation does with the effect once it has played: removes it, or
+// switches it off for a page that keeps it to show again (Launch with it as `prepared`).
+enum class Afterwards { Remove, SwitchOff };
+
+engine::Routine WaitForAnimation(engine::Animator* animator, engine::GameObject* effect, std::function<void()> done,
+                                 Afterwards afterwards = Afterwards::Remove);
 
 }  // namespace EffectAnimation
