@@ -65,6 +65,11 @@ const ZorvServiceCreators& ZorvCreators(std::string_view asked) {
   return ComposedCreators(InstalledZorvCreators(), "ZorvServiceFactory", asked);
 }
 
+// LookedUp: what a lookup answers, or none when nothing is installed for it.
+template <class Interface>
+Interface* LookedUp(const std::function<Interface*()>& lookup) {
+  return lookup ? lookup() : nullptr;
+}
 }  // namespace
 
 ZorvServiceFactory::ZorvServiceFactory() = default;
@@ -155,13 +160,11 @@ ZorvGameDataService* ZorvServiceFactory::GetZorvGameDataService() {
 DownLoadServer* ZorvServiceFactory::GetDownLoadServer() { return DownLoadServer::GetInstance(); }
 
 ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetZorvUserInfoService");
-  return creators.zorvUserInfoService ? creators.zorvUserInfoService() : nullptr;
+  return LookedUp(ZorvCreators("GetZorvUserInfoService").zorvUserInfoService);
 }
 
 GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetGateConfiguration");
-  return creators.gateConfiguration ? creators.gateConfiguration() : nullptr;
+  return LookedUp(ZorvCreators("GetGateConfiguration").gateConfiguration);
 }
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {
@@ -225,18 +228,15 @@ Interface* MadeOnRequest(OwnedService<Interface>& owned, const ServiceCreator<In
 RevealPage* ZorvServiceFactory::GetRevealPage() { return MadeOnRequest(revealPage, ZorvCreators("GetRevealPage").revealPage); }
 
 SceneLoader* ZorvServiceFactory::GetSceneLoader() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetSceneLoader");
-  return creators.sceneLoader ? creators.sceneLoader() : nullptr;
+  return LookedUp(ZorvCreators("GetSceneLoader").sceneLoader);
 }
 
 StaminaService* ZorvServiceFactory::GetStaminaService() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetStaminaService");
-  return creators.staminaService ? creators.staminaService() : nullptr;
+  return LookedUp(ZorvCreators("GetStaminaService").staminaService);
 }
 
 ScreenRecorder* ZorvServiceFactory::GetScreenRecorder() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetScreenRecorder");
-  return creators.screenRecorder ? creators.screenRecorder() : nullptr;
+  return LookedUp(ZorvCreators("GetScreenRecorder").screenRecorder);
 }
 
 namespace {
@@ -245,7 +245,7 @@ namespace {
 template <class LeastForm, class Interface>
 Interface* LookedUpOrLeastForm(const std::function<Interface*()>& lookup) {
   static LeastForm least;
-  Interface* found = lookup ? lookup() : nullptr;
+  Interface* found = LookedUp(lookup);
   return found != nullptr ? found : &least;
 }
 }  // namespace
@@ -290,8 +290,7 @@ ZorvEventService* ZorvServiceFactory::GetZorvEventService() {
 }
 
 ZorvRewardService* ZorvServiceFactory::GetZorvRewardService() {
-  const ZorvServiceCreators& creators = ZorvCreators("GetZorvRewardService");
-  return creators.rewardService ? creators.rewardService() : nullptr;
+  return LookedUp(ZorvCreators("GetZorvRewardService").rewardService);
 }
 
 ZorvMessageService* ZorvServiceFactory::GetZorvMessageService() {
