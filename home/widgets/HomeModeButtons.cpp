@@ -1,5 +1,6 @@
 #include "home/widgets/HomeModeButtons.h"
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -182,7 +183,7 @@ void HomePageEventButton::DownloadEventInfoListComplete() { RefreshBadges(Unlock
 
 void HomePageEventButton::HomeToEvent() {
   const bool unlocked = Unlocked();
-  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
   if (!unlocked) {
     HomeModeButtonsPopup(LockText(UnlockLevel(), HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR()));
     return;

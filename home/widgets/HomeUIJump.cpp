@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
@@ -93,7 +94,7 @@ void HomeUIJump::ClickShop() {
   NotificationCenter::Post(this, Names::ZORV_HOME_TO_MARKET);
   Sound();
   Count("K_F_C_SHOPBTH");
-  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::FirstClickShopBtTimes);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
   Step("GoShop");
 }
 

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -39,8 +38,7 @@ class HomeWidgetNeighbours {
   std::vector<std::string> opened;
   void Open(std::string what);
 
-  // ---- analytics: events and click counts (the facade's SumTime) ----
-  virtual void Log(std::string_view event, int value = 0) { FlurryStatisticsGame::ReportValue(event, value); }
+  // ---- analytics: click counts (the facade's SumTime) ----
   // SumTime: one more click under the storage key `key` (the facade's counter in the save store).
   virtual void SumTime(std::string_view key);
 

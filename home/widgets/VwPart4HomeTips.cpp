@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AppConstant.h"
 #include "core/AudioService.h"
@@ -251,7 +252,7 @@ void VwPart4HomeTips::CloseGuide() {
   GobjGuideHomeTishi->SetActive(false);
   IsInTipsGuide = false;
   HomeTipsGuides().BanGuideOccurrence(10102);
-  HomeWidgetNeighbours::Shared().Log(AnalyticsEvent::Guide_CompleteHomeTips, 1);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteHomeTips, 1);
   SetDepth(0.0f);
 }
 
@@ -334,7 +335,7 @@ void VwPart4HomeTips::ShowShop() {
   Sound();
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
   around.SumTime("K_F_C_SHOPBTH");
-  around.Log(AnalyticsEvent::FirstClickShopBtTimes);
+  FlurryStatisticsGame::ReportValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
 }
 
 void VwPart4HomeTips::ShowRolePage() {
