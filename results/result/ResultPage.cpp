@@ -249,9 +249,8 @@ void ResultPage::Prebuild() {
   prebuilt_ = UiPages::Load(kPage, prebuiltHolder_->transform());
   if (!prebuilt_) return;
   // The multiplier gain's effect, built from its template and localised, shows near the page's
-  // end; it waits on the page, so the room made below covers it too.
-  // It draws in the panel above this object once shown, and the gain's own panel, shown first,
-  // in the popup hub's.
+  // end. It waits on the page until then, but once shown draws in the panel above this object;
+  // the gain's own panel, shown before it, draws in the popup hub's. Both panels get their room.
   for (ResultExpPanel* panel : prebuilt_->GetComponentsInChildren<ResultExpPanel>(true)) {
     if (const engine::GameObject* smile = panel->PrepareSmile()) {
       ReserveForEveryWidget(*transform(), smile->GetComponentsInChildren<engine::Widget>(true).size());
