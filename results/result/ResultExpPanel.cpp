@@ -328,10 +328,11 @@ void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
 }
 
-void ResultExpPanel::PrepareSmile() {
-  if (smileAhead_) return;
+engine::GameObject* ResultExpPanel::PrepareSmile() {
+  if (smileAhead_) return smileAhead_.Get();
   engine::Transform* page = transform()->parent();
   smileAhead_ = EffectAnimation::Prepare(kMultiplierEffect, page != nullptr ? page : transform());
+  return smileAhead_.Get();
 }
 
 engine::Routine ResultExpPanel::WaitForAnimation(engine::Animator* animator, CompleteAnimCB CB) {

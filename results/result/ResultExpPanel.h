@@ -56,8 +56,9 @@ class ResultExpPanel : public engine::ComponentOf<ResultExpPanel, ViewBase> {
   void launchSmileAnim(CompleteAnimCB CB);
   // PrepareSmile: the multiplier effect made ahead (the page built in the preload), switched off
   // under the panel's page; launchSmileAnim then shows it rather than building one mid-run, and
-  // switches it off again once played rather than removing it.
-  void PrepareSmile();
+  // switches it off again once played rather than removing it. Returns the effect (null when its
+  // template is missing).
+  engine::GameObject* PrepareSmile();
   // EffectPosition: the effect's local position for a screen class (its name, "iPad", ...).
   static engine::Vector3 EffectPosition(std::string_view screenClass);
 
