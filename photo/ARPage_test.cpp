@@ -1,6 +1,7 @@
 // The AR page built from its template under an interface root with the popup hub, on the
 // simulated device's cameras, stepped frame by frame.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "photo/ZorvARUI.h"
 #include "photo/ZorvPhotoUI.h"
 #include "testing/PopupHubTest.h"
+#include "testing/TempFolder.h"
 #include "ui/UiPages.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ModelViewWidget.h"
@@ -136,6 +138,29 @@ TEST_F(ARPageTest, TheShutterPutsTheFramedRegionOnThePhotoPageWhichSavesItOnce) 
   Part("PhotoPage")->GetComponent<ZorvPhotoUIManagerIOS>()->ZorvDisplayPhotoUIHide();
   EXPECT_FALSE(Part("PhotoPage/Display")->activeSelf());
   EXPECT_TRUE(Part("ARUI/Buttons")->activeSelf()) << "the controls come back";
+}
+
+TEST_F(ARPageTest, APhotoTakenAfterTheDataFolderWentAwayIsStillSaved) {
+  engine::testing::TempFolder elsewhere;
+  const std::string before = engine::Application::persistentDataPath();
+  engine::Application::SetPersistentDataPath((elsewhere.Path() / "data").string());
+  const std::string data = engine::Application::persistentDataPath();
+  manager->ZorvARUIShow();
+  Step(6 * kSecond);
+  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+  std::error_code gone;
+  std::filesystem::remove_all(data, gone);
+  ASSERT_FALSE(gone) << gone.message();
+  controls->TakePhotos();
+  Step();
+  EXPECT_TRUE(engine::Files::DirectoryExists(data)) << "made again by the shutter";
+  Step(kSecond + 10);
+  ASSERT_TRUE(Part("PhotoPage/Display")->activeSelf());
+  Part("PhotoPage/Display")->GetComponent<ZorvPhotoUIFunctionIOS>()->ClickSave();
+  EXPECT_TRUE(engine::Files::Exists(controls->GetPhotoreadAddr()));
+  EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"AR_SuccessSave_Tips"});
+  (void)Quillon::PlayerPrefs::WaitForPendingWrites();
+  engine::Application::SetPersistentDataPath(before);
 }
 
 TEST_F(ARPageTest, CaptureAndQuadSizesFollowTheFrameAndThePicture) {

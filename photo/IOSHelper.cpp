@@ -134,19 +134,22 @@ void IOSHelper::ShareSuccessCallBack(bool _isSuccess) {
 }
 
 void IOSHelper::ShareDouyinSuccessCallBack() {
+  // A report with no share pending is not taken for a Douyin share: it would earn the day's
+  // ticket for something the game never handed over.
   if (NowShareType < 0) return;
   NowShareType = 5;
   ShareSuccessCallBack(true);
 }
 
 void IOSHelper::ShareDouyinFailcallBack() {
+  // As for a success: no ticket for a share the game never handed over.
   if (NowShareType < 0) return;
   NowShareType = 5;
   ShareSuccessCallBack(false);
 }
 
 void IOSHelper::SaveImgSuccess() {
-  if (NowShareType < 0) return;
+  // A save never earns the ticket, so it may stand for the pending result whether or not one waits.
   NowShareType = 0;
   ShareSuccessCallBack(true);
 }

@@ -120,11 +120,11 @@ TEST_F(ShareTest, AShareOpensTheDetailPageAndOnlyASaveOrShareCopiesThePictureToT
     int counted;
   };
   const std::vector<Row> rows{
-      {&ZorvShareContral::ClickSave, false, {"AR_SuccessSave_Tips"}, {"Save_Photo"}, 0},
+      {&ZorvShareContral::ClickSave, false, {"AR_SuccessSave_Tips"}, {"Save_Photo"}, 1},
       {&ZorvShareContral::ShareCurrenScreenShotWechat, false, {"AR_DownloadWechat_Tips"}, {"Share_WeChat", "Share_From_GAMERESULT"}, 0},
       {&ZorvShareContral::ShareCurrenScreenShotDouyin, true, {"ShareSuccess_Tips"}, {"Share_DouYin", "Share_From_GAMERESULT"}, 1},
       {&ZorvShareContral::ShareCurrenScreenShotINS, false, {"AR_DownloadINS_Tips"}, {"Share_Ins", "Share_From_GAMERESULT"}, 0},
-      {&ZorvShareContral::ShareCurrenScreenShotFB, false, {}, {"Share_FaceBook", "Share_From_GAMERESULT"}, 0},
+      {&ZorvShareContral::ShareCurrenScreenShotFB, false, {}, {"Share_FaceBook", "Share_From_GAMERESULT"}, 1},
       {&ZorvShareContral::ShareCurrenScreenShotTwitter, true, {}, {}, 0},
   };
   const std::string command = ZorvSavePhotoShare::ShareCommand("instagram", copy);
@@ -156,7 +156,7 @@ TEST_F(ShareTest, AShareOpensTheDetailPageAndOnlyASaveOrShareCopiesThePictureToT
   EXPECT_FALSE(Hint(panel)) << "today's reward is earned";
 }
 
-TEST_F(ShareTest, WithoutAScreenshotWithinTwoRealSecondsNothingIsCopiedAtAnyTimeScale) {
+TEST_F(ShareTest, WithoutAScreenshotWithinTwoGameSecondsNothingIsCopiedAndAStillGameWaitsForTheFile) {
   for (float scale : {0.0f, 1.0f}) {
     ZorvShareContral* panel = MakePanel(1);
     // A folder where the screenshot would land: the engine cannot write it there.
@@ -169,6 +169,11 @@ TEST_F(ShareTest, WithoutAScreenshotWithinTwoRealSecondsNothingIsCopiedAtAnyTime
     Shoot(panel, 60);
     EXPECT_TRUE(panel->QR_CODE->activeSelf()) << "still waiting after one second, scale " << scale;
     Step(62);
+    if (scale == 0.0f) {
+      EXPECT_TRUE(panel->QR_CODE->activeSelf()) << "a game standing still does not run the limit out";
+      engine::Time::SetTimeScale(1.0f);
+      Step(122);
+    }
     engine::Time::SetTimeScale(1.0f);
     EXPECT_TRUE(panel->Obj_Share->activeSelf()) << scale;
     EXPECT_FALSE(panel->Obj_ShareDetailPage->activeSelf());

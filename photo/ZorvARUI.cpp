@@ -571,7 +571,13 @@ engine::Routine ZorvARUIFunction::WaitForScreenShot() {
   photo->Apply();
   byt = photo->EncodeToPNG();
   picName = photo::TickFileName();
-  photoname = engine::Application::persistentDataPath() + "/" + picName;
+  const std::string& folder = engine::Application::persistentDataPath();
+  // The folder is made once at start-up; one removed since would make the photo's save fail.
+  std::string folderError;
+  if (!engine::Files::DirectoryExists(folder) && !engine::Files::CreateDirectory(folder, &folderError)) {
+    engine::Log::Warning("ZorvARUIFunction: the data folder " + folder + " cannot be made: " + folderError);
+  }
+  photoname = folder + "/" + picName;
   Global_ScreenShot_Tex = photo;
   if (shanping) {
     shanping->gameObject()->SetActive(true);

@@ -26,13 +26,14 @@ std::string ZorvSavePhotoShare::ShareCommand(std::string_view nType, std::string
 }
 
 void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
-  handedOver_ = false;
   if (Sharetype != kShareCommand) {
     OnCBSavePhotoState(true);
     return;
   }
   EUP_JavaBridge* bridge = EUP_JavaBridge::instance();
   if (!bridge->hasBridgeClass() || engine::PluginBridge::plugin() == nullptr) {
+    // Nothing can carry the command: a success here would tell the player a share went out that
+    // never left the game, and count it.
     engine::Log::Warning("ZorvSavePhotoShare: the device bridge is not set up; the share is not handed over");
     OnCBSavePhotoState(false);
     return;
@@ -40,22 +41,17 @@ void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
   // The pending mark first: the device may answer on the very next frame.
   IOSHelper::shareInstance()->SavePhoto4Share(_imgPath, Sharetype, nullptr);
   EU_Bridge::Send(ShareCommand("instagram", _imgPath));
-  handedOver_ = true;
   OnCBSavePhotoState(true);
 }
 
 void ZorvSavePhotoShare::OnCBSavePhotoState(bool isSuccess) {
   Callback success = std::move(SavePhotoCallBack);
   SavePhotoCallBack = nullptr;
-  const bool counts = handedOver_;
-  handedOver_ = false;
   if (isSuccess) {
     if (success) {
       success();
-      if (counts) {
-        ++photo::sharesCounted;
-        if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(kShareMeasure, 1);
-      }
+      ++photo::sharesCounted;
+      if (ITaskService* tasks = ServiceFactory::SharedFactory()->GetTaskService()) tasks->OnKPIChanged(kShareMeasure, 1);
     }
   } else if (FailPhotoCallBack) {
     FailPhotoCallBack();

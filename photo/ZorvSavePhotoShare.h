@@ -4,9 +4,10 @@
 //
 // Share type 0 saves only: no command is sent. Type 2 hands the command over: the device bridge
 // marks a pending share (IOSHelper) and the command goes to the plug-in; a bridge that was never
-// set up, or no plug-in at all, is a failure and nothing is counted. One share is counted for the
-// tasks (measure "100") only when a command was handed over and a success callback was set. The
-// success callback is cleared after every result; the failure callback stays until replaced.
+// set up, or no plug-in at all, is a failure and nothing is counted. Every success with a success
+// callback set counts one share for the tasks (measure "100"): a save and a Facebook share too,
+// though they send nothing. The success callback is cleared after every result; the failure
+// callback stays until replaced.
 //
 // The command is written by the JSON writer: {"cmd":"shareImg","nType":"instagram","filepath":...},
 // the same bytes as a plain template for an ordinary path, one member for a path holding `"` or `\`.
@@ -51,6 +52,4 @@ class ZorvSavePhotoShare : public engine::ComponentOf<ZorvSavePhotoShare> {
   Callback FailPhotoCallBack;
 
  private:
-  // handedOver_: the last SavePhoto gave the device a command (only such a share counts).
-  bool handedOver_ = false;
 };

@@ -135,13 +135,16 @@ std::string ZorvShareContral::CopyTarget(const std::string& persistentPath, cons
 }
 
 engine::Routine ZorvShareContral::SaveReusltPagePhoto(std::string readAddr) {
-  const double start = engine::Time::realtimeSinceStartupAsDouble();
+  // Game time: the panel's pages never stand at a time scale of 0, where the limit would wait
+  // for the file alone.
+  const double start = engine::Time::timeAsDouble();
   co_await engine::WaitUntil([&readAddr, &start] {
-    return engine::Files::Exists(readAddr) ||
-           engine::Time::realtimeSinceStartupAsDouble() - start > kScreenshotWaitSeconds;
+    return engine::Files::Exists(readAddr) || engine::Time::timeAsDouble() - start > kScreenshotWaitSeconds;
   });
   engine::Log::Info("readAddr=====" + readAddr);
   if (photo::ReadPng(readAddr).empty()) {
+    // The detail page stays closed: its buttons would save or share an empty picture and tell
+    // the player it worked.
     engine::Log::Warning("ZorvShareContral: no readable screenshot at " + readAddr + "; nothing is shared");
     photo::Toast("Sharefail_Tips");
     shouldShowShareDetail(false);

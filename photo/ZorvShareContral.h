@@ -6,8 +6,8 @@
 // icon with "+1" while today's share reward is still to be earned.
 //
 // States: entry (the share entry shown), capturing (the QR code shown while the screenshot is
-// taken) and detail (the detail page). The screenshot is waited for at most 2 s of real time, so
-// a paused game cannot hold the panel; with no readable picture by then nothing is offered and the
+// taken) and detail (the detail page). The screenshot is waited for at most 2 s of game time (while
+// the time scale is 0 the wait is for the file alone); with no readable picture by then nothing is offered and the
 // entry state comes back with "Sharefail_Tips"; a gallery it cannot write fails the save or share
 // with the same toast. The copy goes to
 // the gallery folder (engine::Application::galleryPath); on a device whose data folder lies under

@@ -8,6 +8,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/Store.h"
 #include "core/AudioService.h"
+#include "core/ZorvAudioService.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
@@ -26,6 +27,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "rewards/AdSequence.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "ui/controls/MyButton.h"
 
@@ -329,10 +331,7 @@ void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
 }
 
 engine::Routine UiBuyStrengthWindowManager::test001() {
-  MyButton::SetIsFreeze(true);
-  co_await engine::WaitForSecondsRealtime(Factory()->GetAdverts()->ADwaitTime());
-  MyButton::SetIsFreeze(false);
-  Factory()->GetAdverts()->ShowRewardedAd([this] { WatchSuccess(); });
+  return WatchAdSequence(Factory()->GetAdverts()->ADwaitTime(), nullptr, [this] { WatchSuccess(); }, nullptr);
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {
@@ -363,7 +362,11 @@ void UiBuyStrengthWindowManager::ShowStrengthOkPage(bool unlimited) {
   }
   strengthOkPageShown = true;
   Draw();
-  StaminaPlay("SFX_Window_Inform");
+  // The panel's first child carries its content and may have been left hidden by the template.
+  if (strengthOkPage && strengthOkPage->transform()->childCount() > 0) {
+    strengthOkPage->transform()->GetChild(0)->gameObject()->SetActive(true);
+  }
+  if (ZorvAudioService* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   StaminaPlay("SFX_Buy_Succeed");
 }
 

@@ -5,6 +5,8 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "rewards/FreeCoinNeighbours.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/payment/FeeCharging.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -88,13 +90,23 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   for (int i = 0; i < 4; ++i) UIStaminaControl::UseCurrentCount();
   ASSERT_EQ(UIStaminaControl::GetCurrentCount(), 1);
   UiBuyStrengthWindowManager* window = Window();
+  // The success panel's content, left hidden by its template, shows with the panel.
+  engine::GameObject* okPage = engine::GameObject::Create("StrengthOk");
+  engine::GameObject* okContent = engine::GameObject::Create("Content");
+  okContent->transform()->SetParent(okPage->transform());
+  okContent->SetActive(false);
+  window->strengthOkPage = engine::Ref<engine::GameObject>(okPage);
   SetLoginDays(11);
   window->ClickPowerBtnWacth();
   EXPECT_TRUE(MyButton::isFreeze()) << "frozen while the ad is prepared";
+  EXPECT_TRUE(FreeCoinNeighbours::Shared().spinnerShown) << "the busy spinner shows while the ad is prepared";
   Step(40);
   EXPECT_FALSE(MyButton::isFreeze());
+  EXPECT_FALSE(FreeCoinNeighbours::Shared().spinnerShown);
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
   EXPECT_EQ(window->OKpagecishu, "3 / 5");
+  EXPECT_TRUE(okPage->activeSelf());
+  EXPECT_TRUE(okContent->activeSelf());
   EXPECT_TRUE(neighbours->flags.empty());
   SetLoginDays(12);
   window->WatchSuccess();

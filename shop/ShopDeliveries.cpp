@@ -69,21 +69,12 @@ PaymentDelivery::Grant CurrencySaleGrant(std::string_view productId) {
   return {};
 }
 
-// GoodsRowGrant: a coin or diamond goods row; coins count in free-coin units, worth what a unit is
-// worth when the payment lands.
+// GoodsRowGrant: a coin or diamond goods row (GoodsRowReward).
 PaymentDelivery::Grant GoodsRowGrant(std::string_view productId) {
-  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
-  for (auto* rows : {&data->GetAllMarketCoinData(), &data->GetAllMarkeSaletDiamondData()}) {
-    for (const ZorvMarketCoinData& row : *rows) {
-      // Rows bought with diamonds name no product ("-1").
-      if (row.realmoneytype.empty() || row.realmoneytype == "-1" || row.realmoneytype != productId) continue;
-      return [code = row.RewarkType, units = Whole(row.count)](const std::string&) {
-        const int count = code == RewardCode::COINS ? units * ShopNeighbours::Shared().GetCanFreeCoin() : units;
-        PaymentDelivery::QueueRewards({{code, count}});
-      };
-    }
-  }
-  return {};
+  if (!GoodsRowReward(productId)) return {};
+  return [id = std::string(productId)](const std::string&) {
+    if (std::optional<ZorvReward> reward = GoodsRowReward(id)) PaymentDelivery::QueueRewards({*reward});
+  };
 }
 
 // DailyDiamondGrant: the daily diamond offer: its diamonds, and the day's offer used.
@@ -134,6 +125,19 @@ PaymentDelivery::Grant NurseGiftGrant(std::string_view productId) {
 }
 
 }  // namespace
+
+std::optional<ZorvReward> GoodsRowReward(std::string_view productId) {
+  ZorvGameDataService* data = Factory()->GetZorvGameDataService();
+  for (auto* rows : {&data->GetAllMarketCoinData(), &data->GetAllMarkeSaletDiamondData()}) {
+    for (const ZorvMarketCoinData& row : *rows) {
+      // Rows bought with diamonds name no product ("-1").
+      if (row.realmoneytype.empty() || row.realmoneytype == "-1" || row.realmoneytype != productId) continue;
+      const int units = Whole(row.count);
+      return ZorvReward{row.RewarkType, row.RewarkType == RewardCode::COINS ? units * ShopNeighbours::Shared().GetCanFreeCoin() : units};
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<int> DailyDiamonds(std::string_view productId) {
   for (const zorvmarketDaimondDaily& daily : Factory()->GetZorvGameDataService()->GetMarketDiamondDailyData()) {

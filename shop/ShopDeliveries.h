@@ -23,6 +23,9 @@ void Register();
 const ZorvMarketSaleData* SalePackOf(std::string_view productId);
 // kDailyDiamondDayKey: the day stamp of the daily diamond offer.
 inline constexpr std::string_view kDailyDiamondDayKey = "K_T_BDD";
+// GoodsRowReward: what the coin or diamond goods row sold as `productId` gives, or none: coins
+// count in free-coin units, worth what a unit is worth at the moment asked (when the payment lands).
+std::optional<ZorvReward> GoodsRowReward(std::string_view productId);
 // DailyDiamonds: how many diamonds the daily offer of `productId` gives, or none.
 std::optional<int> DailyDiamonds(std::string_view productId);
 // RichIconRewards: what the rich-icon offer gives.

@@ -1,5 +1,7 @@
 #include "shop/ZorvMarketDiamond.h"
 
+#include <optional>
+
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
@@ -14,6 +16,7 @@
 #include "services/payment/PagePurchase.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
+#include "shop/ShopDeliveries.h"
 #include "shop/SlotPages.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -29,6 +32,23 @@ ZorvUserInfoService* MarketDiamondUser() { return Factory()->GetZorvUserInfoServ
 void BuySound() { ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f); }
 void ShowGained(std::string_view code, int count) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGetCurrencyPopUp(code, count, nullptr);
+}
+void LogCoinsGained(int count) {
+  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
+}
+// GrantQueuedAndShow: a real-money row's currency waits on the reward queue since its delivery
+// (kept in one write with the settled order); it is granted here and shown in the small currency
+// popup, as these older slots do. Should the queue not hold it (another pass granted it first),
+// the reward page shows whatever does wait, so nothing is lost and no gain is claimed twice.
+std::optional<ZorvReward> GrantQueuedAndShow(std::string_view productId) {
+  const std::optional<ZorvReward> reward = ShopDeliveries::GoodsRowReward(productId);
+  if (!reward || PaymentDelivery::TakeQueued({*reward}) == 0) {
+    engine::Log::Warning("market: the purchase of " + std::string(productId) + " waits on no reward; the reward page shows what does");
+    PaymentDelivery::RevealQueued(nullptr);
+    return std::nullopt;
+  }
+  ShowGained(reward->rewardType, reward->rewardCount);
+  return reward;
 }
 template <class Row>
 const Row* RowAt(const std::vector<Row>& rows, int index) {
@@ -68,16 +88,22 @@ void ZorvMarketCoinBuy::BuyButton() {
 
 void ZorvMarketCoinBuy::FuncBuyStatuse() {
   if (isSuccess && coinData != nullptr) {
-    const int count = Whole(coinData->count);
-    {
-      // The diamonds and the coins they buy are kept together.
-      PlayerPrefs::OneWrite together;
-      MarketDiamondUser()->AddDiamondCount(-Whole(coinData->price), false);
-      MarketDiamondUser()->AddCoinCount(count);
+    if (coinData->costType == RewardCode::DIAMONDS) {
+      const int count = Whole(coinData->count);
+      {
+        // The diamonds and the coins they buy are kept together.
+        PlayerPrefs::OneWrite together;
+        MarketDiamondUser()->AddDiamondCount(-Whole(coinData->price), false);
+        MarketDiamondUser()->AddCoinCount(count);
+      }
+      BuySound();
+      LogCoinsGained(count);
+      ShowGained(RewardCode::COINS, count);
+    } else {
+      // Paid with real money: the payment's delivery holds the coins.
+      BuySound();
+      if (std::optional<ZorvReward> gained = GrantQueuedAndShow(coinData->realmoneytype)) LogCoinsGained(gained->rewardCount);
     }
-    BuySound();
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
-    ShowGained(RewardCode::COINS, count);
   }
   isSuccess = false;
 }
@@ -89,8 +115,8 @@ void ZorvMarketCoinBuy::PaySuccess(const std::string& /*payType*/) {
     BuyButton();
     return;
   }
-  BuySound();
-  PaymentDelivery::RevealQueued(nullptr);
+  isSuccess = true;
+  FuncBuyStatuse();
 }
 
 // ---- the diamond page ----
@@ -131,9 +157,8 @@ void ZorvMarketDiamondBuy::BuyButton() {
 }
 
 void ZorvMarketDiamondBuy::PaySuccess(const std::string& /*payType*/) {
-  // The product's delivery queued the diamonds; the page shows them.
   BuySound();
-  PaymentDelivery::RevealQueued(nullptr);
+  (void)GrantQueuedAndShow(ZorvBillingService::GetPurchaseStringById(diamondIndex));
 }
 
 void ZorvMarketDiamondBuy::PayFail(const std::string& /*payType*/) { engine::Log::Error("Pay Fial"); }

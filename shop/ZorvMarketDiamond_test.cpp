@@ -1,13 +1,17 @@
 // The older diamond page and coin slots on their template, the composed game's services, the
-// simulated store and the reward page the real-money purchases end on.
+// simulated store, and the currency popup the real-money purchases end on.
 #include "shop/ZorvMarketDiamond.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/meta/MarketGoodsTables.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -16,9 +20,13 @@
 #include "engine/widgets/Label.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopPurchaseFixture.h"
-#include "testing/RewardPageKit.h"
+#include "services/rewards/RevealQueues.h"
+#include "services/rewards/RewardNeighbours.h"
+#include "testing/StopSweep.h"
 
 namespace {
+
+using Quillon::PlayerPrefs;
 
 struct ThreeCoinsAFreeCoin : ShopNeighbours {
   int GetCanFreeCoin() override { return 3; }
@@ -38,7 +46,6 @@ class MarketDiamondTest : public ShopPurchaseFixture {
   template <class T>
   T* Buy(engine::Transform* slot) { return slot->GetChild(0)->gameObject()->GetComponent<T>(); }
   static std::string Text(engine::Transform* at) { return at->gameObject()->GetComponent<engine::Label>()->text(); }
-  void FinishPage() { engine::testing::FinishRewardPage(*page, [this](int frames) { Step(frames); }); }
 
   engine::GameObject* root = nullptr;
 };
@@ -56,8 +63,57 @@ TEST_F(MarketDiamondTest, ThePageShowsOneSlotPerRowAndARowSellsItsDiamondsOnce) 
   Step();
   const int gems = User()->GetDiamondCount();
   Buy<ZorvMarketDiamondBuy>(Slot(0))->BuyButton();
-  FinishPage();
-  EXPECT_EQ(User()->GetDiamondCount(), gems + 60) << "the delivery's diamonds, revealed once";
+  Step(2);
+  EXPECT_EQ(User()->GetDiamondCount(), gems + 60) << "the delivery's diamonds, granted once";
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty()) << "nothing left for a reward page to grant again";
+}
+
+TEST_F(MarketDiamondTest, AStopAtAnyWriteOfADiamondPurchaseGrantsTheDiamondsOnceOrLeavesThemQueued) {
+  ASSERT_NE(root, nullptr);
+  root->GetComponent<ZorvMarketDiamond>()->InitItem();
+  Step();
+  auto* slot = Buy<ZorvMarketDiamondBuy>(Slot(0));
+  int gems = 0;
+  engine::testing::StopAfterEveryWrite({
+      .prepare = [&] { gems = User()->GetDiamondCount(); },
+      .act =
+          [&] {
+            slot->BuyButton();
+            Step(2);
+          },
+      .check =
+          [&] {
+            const std::vector<ZorvReward> queued = RevealQueues::ReadRewardList();
+            const bool waiting = std::count(queued.begin(), queued.end(), ZorvReward{"q001", 60}) == 1;
+            const int gained = User()->GetDiamondCount() - gems;
+            EXPECT_TRUE(gained == 0 || gained == 60) << gained;
+            EXPECT_FALSE(gained == 60 && waiting) << "granted and still waiting";
+            // What waits is granted by the next start's reveal; drop it so each run starts clean.
+            PlayerPrefs::DeleteKey("K_G_RL");
+          },
+  });
+}
+
+TEST_F(MarketDiamondTest, ACoinSlotBoughtForRealMoneyGrantsTheDeliveredCoinsOnceAndReportsThem) {
+  ASSERT_NE(root, nullptr);
+  engine::Transform* slot = root->transform()->GetChild(1)->GetChild(0);
+  auto* coins = Buy<ZorvMarketCoinBuy>(slot);
+  ASSERT_NE(coins, nullptr);
+  // Row 0 sold for real money: its delivery counts in free-coin units (3 each).
+  ZorvMarketCoinData row = *coins->coinData;
+  row.costType = "RMB";
+  coins->coinData = &row;
+  const int before = User()->GetCoinCount();
+  coins->BuyButton();
+  Step(2);
+  EXPECT_EQ(User()->GetCoinCount(), before + 30);
+  EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
+  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
+    return r.name == "Coin_Get_Way_RMB" && r.args == std::vector<std::string>{"false", "30"};
+  }));
+  EXPECT_FALSE(coins->isSuccess);
 }
 
 TEST_F(MarketDiamondTest, ACoinSlotPricedInDiamondsPaysAndGrantsAtOnceAndIsNeverMultiplied) {

@@ -59,11 +59,27 @@ TableReadResult LocalizationTables::ReadLanguageData(std::string_view text) {
 
 TableReadResult LocalizationTables::ReadTips(std::string_view table, std::string_view text, std::string_view language,
                                              std::vector<std::string>& into) const {
+  std::vector<std::string> keys;
+  const TableReadResult read = ReadTipKeys(table, text, keys);
+  for (std::string& tip : Translate(keys, language)) into.push_back(std::move(tip));
+  return read;
+}
+
+TableReadResult LocalizationTables::ReadTipKeys(std::string_view table, std::string_view text,
+                                                std::vector<std::string>& into) const {
   return TableReader::Read(table, text, {.cells = TableCells::Whole}, [&](const TableRow& row) {
     std::string key(row.line);
     std::erase(key, '\r');
-    into.push_back(GetLanguage(key, language));
+    into.push_back(std::move(key));
   });
+}
+
+std::vector<std::string> LocalizationTables::Translate(const std::vector<std::string>& keys,
+                                                       std::string_view language) const {
+  std::vector<std::string> texts;
+  texts.reserve(keys.size());
+  for (const std::string& key : keys) texts.push_back(GetLanguage(key, language));
+  return texts;
 }
 
 std::string LocalizationTables::GetLanguage(std::string_view key, std::string_view language) const {

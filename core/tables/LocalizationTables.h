@@ -55,6 +55,10 @@ class LocalizationTables {
   // ReadTips: each data row of `table` is a key; its text in `language` is appended to `into`.
   TableReadResult ReadTips(std::string_view table, std::string_view text, std::string_view language,
                            std::vector<std::string>& into) const;
+  // ReadTipKeys: each data row of `table`, carriage returns removed, appended to `into` untranslated.
+  TableReadResult ReadTipKeys(std::string_view table, std::string_view text, std::vector<std::string>& into) const;
+  // Translate: the text of each of `keys` in `language`, in order.
+  std::vector<std::string> Translate(const std::vector<std::string>& keys, std::string_view language) const;
 
   // GetLanguage: the text of `key` in `language`; the key itself when no row has it. Names
   // other than the ten listed columns (among them "Chinese") give the simplified Chinese text.
@@ -69,5 +73,7 @@ class LocalizationTables {
   std::map<std::string, ZorvLocalization, std::less<>> Language;
   std::vector<LanguageData> ZorvLanguageData;
   std::vector<std::string> tipsData;
+  // tipKeys: the loading tips as read, kept to translate them again once the player's language is known.
+  std::vector<std::string> tipKeys;
   std::vector<std::string> downLoadingTipsData;
 };

@@ -95,8 +95,19 @@ void ZorvGameDataServiceImpl::InitTipsData() {
   if (tipsLoaded_) return;
   InitLanguage();
   ReadOnce(tipsLoaded_, LocalizationTables::kTipsTable, [this](std::string_view text) {
-    return texts_.ReadTips(LocalizationTables::kTipsTable, text, _sysLanguage(), texts_.tipsData);
+    return texts_.ReadTipKeys(LocalizationTables::kTipsTable, text, texts_.tipKeys);
   });
+  texts_.tipsData = texts_.Translate(texts_.tipKeys, _sysLanguage());
+}
+
+void ZorvGameDataServiceImpl::SetSysLanguage(std::string language) {
+  const bool firstTold = !languageTold_;
+  languageTold_ = true;
+  sysLanguage_ = std::move(language);
+  // The start-up reads the tips before the launch tells the player's language, so they take the
+  // first language told; without this every player would read them in English. A later change
+  // leaves them as they are.
+  if (firstTold && tipsLoaded_) texts_.tipsData = texts_.Translate(texts_.tipKeys, sysLanguage_);
 }
 
 const std::vector<std::string>& ZorvGameDataServiceImpl::GetTipsData() {

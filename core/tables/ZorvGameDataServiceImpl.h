@@ -90,7 +90,8 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   // _sysLanguage: the player's language name ("English", "Chinese", "Arabic", ...); the launch
   // sets it from the player's display language at every start.
   const std::string& _sysLanguage() const override { return sysLanguage_; }
-  void SetSysLanguage(std::string language) override { sysLanguage_ = std::move(language); }
+  // SetSysLanguage: the first language told also translates the loading tips read at start-up.
+  void SetSysLanguage(std::string language) override;
 
   const ZorvLevelModeData* GetCurZorvLevelModeData() override;
   const ZorvLevelModeRewardData* GetZorvCurLevelRewardData(int LevelNumb) override;
@@ -141,6 +142,8 @@ class ZorvGameDataServiceImpl : public engine::ComponentOf<ZorvGameDataServiceIm
   static engine::Ref<engine::GameObject> gameDataServiceObject;
 
   std::string sysLanguage_ = "English";
+  // languageTold_: the launch has told the player's language (SetSysLanguage).
+  bool languageTold_ = false;
   LocalizationTables texts_;
   bool languageLoaded_ = false;
   bool languageDataLoaded_ = false;

@@ -71,7 +71,7 @@ TEST_F(ZorvGameDataServiceImplTest, ADamagedRowIsSkippedAndTheTablesAfterItStill
   EXPECT_EQ(data->LoadedTables()[0].read.skipped, 1);
 }
 
-TEST_F(ZorvGameDataServiceImplTest, TipsKeepTheirStartUpLanguageWhileDownloadTipsFollowTheCurrentOne) {
+TEST_F(ZorvGameDataServiceImplTest, TipsTakeTheFirstLanguageToldAndKeepItWhileDownloadTipsFollowTheCurrentOne) {
   tables.Write("ZorvLocalizationData",
                "KEY\tEn\tZh\tZht\tKo\tJa\tDe\tFr\tPt\tEs\tAr\tRu\n"
                "TIP_1\tRun!\t跑！\tzht\tko\tja\tde\tfr\tpt\tes\tar\tru\n");
@@ -79,11 +79,17 @@ TEST_F(ZorvGameDataServiceImplTest, TipsKeepTheirStartUpLanguageWhileDownloadTip
   tables.Write("DownLoadingTipsData", "Key\nTIP_1\n");
   ZorvGameDataServiceImpl* data = ZorvGameDataServiceImpl::SharedGameDataService();
   EXPECT_EQ(data->GetDownLoadTipsData(), (std::vector<std::string>{"Run!"}));
+  EXPECT_EQ(data->GetTipsData(), (std::vector<std::string>{"Run!"})) << "read before any language is told";
   data->SetSysLanguage("Chinese");
+  EXPECT_EQ(data->GetTipsData(), (std::vector<std::string>{"跑！"})) << "the player's language, once told";
   EXPECT_EQ(data->GetDownLoadTipsData(), (std::vector<std::string>{"Run!"}));
   data->RealInitDownLoadingTipsData();
   EXPECT_EQ(data->GetDownLoadTipsData(), (std::vector<std::string>{"跑！"}));
-  EXPECT_EQ(data->GetTipsData(), (std::vector<std::string>{"Run!"}));
+  data->SetSysLanguage("English");
+  EXPECT_EQ(data->GetTipsData(), (std::vector<std::string>{"跑！"})) << "a later change leaves the tips";
+  data->RealInitDownLoadingTipsData();
+  EXPECT_EQ(data->GetDownLoadTipsData(), (std::vector<std::string>{"Run!"}));
+  data->SetSysLanguage("Chinese");
   EXPECT_EQ(data->GetLanguage("TIP_1"), "跑！");
 }
 

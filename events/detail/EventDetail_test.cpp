@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
@@ -387,6 +388,11 @@ TEST_F(EventDetailTest, ABonusItemBoughtForRealMoneyIsGrantedOnceByTheReveal) {
   const int before = Addition()->totalAdditionSUM;
   Bar("e10_0")->ClickButton();
   ASSERT_TRUE(StepUntil([&] { return Addition()->Success == 1; }, std::chrono::seconds(8)));
+  // The purchase's own report names the item's way of getting it, as the press's report does.
+  const std::vector<std::string>& report = FlurryStatisticsGame::list;
+  ASSERT_GE(report.size(), 11u);
+  EXPECT_EQ(report[9], "e10_0");
+  EXPECT_EQ(report[10], "2");
   EXPECT_EQ(Addition()->totalAdditionSUM, before + 15);
   EXPECT_EQ(Bar("e10_0")->state(), ZorvEventAddtionItemController::ButtonState::Owned);
   Step(120);

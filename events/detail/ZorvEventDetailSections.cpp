@@ -670,7 +670,7 @@ void ZorvEventDetailAddition::EventDressBuy(const std::string& key) {
   const bool pay = copy.bonus_getway == 2 || (copy.bonus_getway == 3 && GameGate::sharedInstance()->CanPay());
   switch (pay ? 2 : copy.bonus_getway) {
     case 1: CoinPurchase(copy, key); break;
-    case 2: RealMoneyPurchase(ZorvBillingService::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
+    case 2: RealMoneyPurchase(copy, ZorvBillingService::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
     case 4: Lend(copy); break;
     case 0:
     case 3:
@@ -774,26 +774,28 @@ engine::Routine ZorvEventDetailAddition::DelayshowReward() {
   PaymentDelivery::RevealQueued(nullptr);
 }
 
-void ZorvEventDetailAddition::RealMoneyPurchase(const std::string& product, const std::string& key) {
+void ZorvEventDetailAddition::RealMoneyPurchase(const EventAdditionInfo& record, const std::string& product,
+                                                 const std::string& key) {
   // The item comes with the order's delivery (its key as the goods); success only reveals it.
   PaymentDelivery::SetGoods(product, key);
   engine::Ref<ZorvEventDetailAddition> self(this);
-  const int eventId = currecteventid;
+  const int eventId = record.event_id;
+  const std::string way = std::to_string(record.bonus_getway);
   Factory()->GetStore()->Purchase(
       product,
-      [self, key, eventId](const std::string&) {
+      [self, key, eventId, way](const std::string&) {
         if (self) {
           self->Success = 1;
           self->addItemID = key;
           self->StopRoutine("DelayshowReward");
           self->StartRoutine("DelayshowReward", self->DelayshowReward());
         }
-        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", true);
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, true);
       },
-      [self, eventId, key](const std::string&) {
+      [self, eventId, key, way](const std::string&) {
         if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupPayFailed();
         if (self) self->Success = 0;
-        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, "realmoney", false);
+        FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, false);
       },
       -1);
 }

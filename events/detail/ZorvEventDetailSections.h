@@ -216,7 +216,7 @@ class ZorvEventDetailAddition : public engine::ComponentOf<ZorvEventDetailAdditi
   const EventAdditionInfo* Record(const ZorvEventInfo& event, const std::string& key) const;
   void CoinPurchase(const EventAdditionInfo& record, const std::string& key);
   void Lend(const EventAdditionInfo& record);
-  void RealMoneyPurchase(const std::string& product, const std::string& key);
+  void RealMoneyPurchase(const EventAdditionInfo& record, const std::string& product, const std::string& key);
   // Relay: the bar of `key` laid out again after a grant (owned) or a loan (lent), its value added
   // to the total once.
   void Relay(const std::string& key, bool owned);

@@ -26,6 +26,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContentList.h"
 #include "events/ranking/RankRows.h"
@@ -146,7 +147,11 @@ void ZorVHomePageRankUIManager::ZorvRankingUIShow() {
   if (page == nullptr) return;
   homePageRankUI = page;
   listArea = Part(page, "RankingList");
-  if (engine::GameObject* scroll = Part(page, "RankingList/RankingScroll")) scrollView = scroll->GetComponent<engine::ScrollView>();
+  if (engine::GameObject* scroll = Part(page, "RankingList/RankingScroll")) {
+    scrollView = scroll->GetComponent<engine::ScrollView>();
+    // A spring left running from the template would carry the list away from its top.
+    engine::PanelSpring::Stop(scroll);
+  }
   rankWrapContent = Part(page, "RankingList/RankingScroll/WrapGrid");
   topUserRankInfoDisplay = Part(page, "top");
   downUserRankInfoDisplay = Part(page, "down");
@@ -359,6 +364,8 @@ void ZorVHomePageRankUIManager::DrawList() {
   const int rowCount = rows->childCount();
   LineUpRankRows(rows, itemGridSize);
   if (scrollView) {
+    // The list is put back at its top; a running spring would pull it elsewhere again.
+    engine::PanelSpring::Stop(scrollView->gameObject());
     scrollView->transform()->SetLocalPosition({0, 0, 0});
     if (engine::Panel* panel = scrollView->panel()) panel->SetClipOffset({0, 0});
   }
@@ -457,7 +464,7 @@ void ZorVHomePageRankUIManager::GetClassicalEventReward() {
 }
 
 engine::Routine ZorVHomePageRankUIManager::ThrowRankingResultToMainThread(std::optional<ZORVEventRewardInfo> table) {
-  co_await engine::WaitForEndOfFrame();
+  co_await engine::NextFrame();
   StoreClassicReward(table);
   // What was stored is granted at once while the page is open.
   if (homePageRankUI) {

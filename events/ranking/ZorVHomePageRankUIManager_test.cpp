@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContentList.h"
 #include "services/net/GameLanguageIP.h"
@@ -167,8 +168,13 @@ class ScriptedHomeRankingTest : public HomeRankingTest {
 TEST_F(ScriptedHomeRankingTest, AShortListShowsItsRowsWithoutPinOrScroll) {
   Answer(Row("1", 900) + "," + Row("42", 800) + "," + Row("3", 700), 1, Row("42", 800), 1);
   Post(ZorVNotificationConstant::ZORV_RANKING_UI_SHOW);
+  // A spring still moving the list when the reply lands stops there, with the list at its top.
+  engine::PanelSpring* spring = engine::PanelSpring::Begin(manager->scrollView->gameObject(), {0, 300, 0}, 10.0f);
   Post(ZorVNotificationConstant::ZORV_GET_RANK_LIST);
   ASSERT_TRUE(Drawn());
+  EXPECT_FALSE(spring->enabled());
+  Step(5);
+  EXPECT_EQ(manager->scrollView->transform()->localPosition().y, 0.0f);
   EXPECT_EQ(Manager::globalPlayerCurrentRank(), 2) << "the walk corrects the server's rank 1";
   EXPECT_EQ(Rows(), 3);
   EXPECT_FALSE(manager->scrollView->enabled());

@@ -215,7 +215,7 @@ void HomeNeighbours::ShowSimplePopup(const std::string& text) {
   if (ZorvCommonPopup* popups = ZorvCommonPopup::zorvCommonPopupInstance()) popups->ShowSimplePopup(text);
 }
 
-void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* page) {
+void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* page, std::function<void()> closed) {
   Open("Start " + std::string(shop));
   if (page == nullptr) return;
   if (shop == "YuRenMarket") {
@@ -229,7 +229,7 @@ void HomeNeighbours::StartThemedShop(std::string_view shop, engine::GameObject* 
   } else if (shop == "HuShiShop") {
     if (auto* window = page->GetComponent<ZorvNursePageManager>()) window->Init();
   } else if (shop == "BattlePass") {
-    if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(nullptr);
+    if (auto* pass = page->GetComponent<BattlePassPage_HomePage>()) pass->ShowBattlePassPage(std::move(closed));
   }
 }
 

@@ -251,7 +251,8 @@ void ZorVHomeUiController::ShowSummerShop() {
   } else {
     around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
   }
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::SummerEvent_FirstClickSummerBtn, unlocked ? 1 : 0);
+  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::SummerEvent_FirstClickSummerBtn,
+                                      Factory()->GetSummerService()->GetIsUnlockSummerShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::Show_Market_NeiGou() {
@@ -281,7 +282,10 @@ void ZorVHomeUiController::ShowBattlePass() {
   PlayWindowSound();
   if (engine::GameObject* page = UiPages::Load("UI/" + name, transform())) {
     page->SetActive(true);
-    around.StartThemedShop("BattlePass", page);
+    engine::Ref<ZorVHomeUiController> self(this);
+    around.StartThemedShop("BattlePass", page, [self] {
+      if (self) self->DoZadAndriodReturnBtnCallBack();
+    });
   }
 }
 

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
+#include "taskpages/battlepass/BattlePassPages.h"
 #include "testing/EngineTest.h"
 
 namespace {
@@ -62,6 +65,21 @@ TEST_F(ShopEntriesTest, TheNurseShopAnswersLevelTenWithItsLockTextAndOpensAtElev
   EXPECT_TRUE(Opened("Start HuShiShop"));
   ASSERT_EQ(hub->transform()->childCount(), 1) << "the nurse page is built under the hub";
   EXPECT_TRUE(hub->transform()->GetChild(0)->gameObject()->activeSelf());
+}
+
+TEST_F(ShopEntriesTest, TheBattlePassPageOpensWithTheHubsCloseCallbackWhichOutlivesTheHubSafely) {
+  SetLevel(5);
+  ASSERT_TRUE(Factory().GetBattlePassService()->IsUnlockBattlePass());
+  hub->ShowBattlePass();
+  ASSERT_TRUE(Opened("Start BattlePass"));
+  ASSERT_EQ(hub->transform()->childCount(), 1);
+  auto* pass = hub->transform()->GetChild(0)->gameObject()->GetComponent<BattlePassPage_HomePage>();
+  ASSERT_NE(pass, nullptr);
+  ASSERT_TRUE(pass->ClosePageCallBack);
+  std::function<void()> closed = pass->ClosePageCallBack;
+  engine::Object::Destroy(hub->gameObject());
+  Step(1);
+  closed();
 }
 
 TEST_F(ShopEntriesTest, ASaleWithoutAFollowingPageKeepsItsWindowAndEachCallbackRunsOnce) {

@@ -11,6 +11,7 @@
 #include "core/AppConstant.h"
 #include "core/NotificationCenter.h"
 #include "core/ReadWriteSupport.h"
+#include "core/services/GameDataLocal.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "engine/date/DateTime.h"
@@ -74,6 +75,24 @@ TEST_F(LaunchSequenceTest, AColdStartPassesEveryStepAndReachesHomeAndTheMinorsNo
   engine::Ref<DownAssetManager> again(StartLaunch());
   ASSERT_TRUE(StepUntil([&] { return again && !again->steps.empty() && again->steps.back() == "login"; }));
   EXPECT_EQ(std::count(again->steps.begin(), again->steps.end(), "minors notice"), 0);
+}
+
+TEST_F(LaunchSequenceTest, APlayerWhoReadsChineseGetsTheLoadingTipsInChinese) {
+  GameDataLocal* device = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  const std::string before(SystemLanguageName(device->GetPlayerLanguage()));
+  device->SetPlayerLanguage("Chinese");
+  // A cold start: the start-up read the tips before anyone told the player's language.
+  ASSERT_FALSE(data->GetTipsData().empty());
+  ASSERT_NE(data->GetLanguage("Tips_001", "Chinese"), data->GetLanguage("Tips_001", "English"));
+  ASSERT_EQ(data->GetTipsData().front(), data->GetLanguage("Tips_001", "English"));
+
+  engine::Ref<DownAssetManager> launch(StartLaunch());
+  ASSERT_TRUE(StepUntil([&] { return launch && !launch->steps.empty() && launch->steps.back() == "start-up"; }));
+  EXPECT_EQ(data->GetTipsData().front(), data->GetLanguage("Tips_001", "Chinese"));
+
+  device->SetPlayerLanguage(before);
+  data->SetSysLanguage(before);
 }
 
 TEST_F(LaunchSequenceTest, AForbiddenRegionStopsOnTheAreaLimitWindowAndAnUnreadableReplyGoesOn) {
