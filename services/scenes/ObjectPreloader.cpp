@@ -109,7 +109,7 @@ void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
 void ObjectPreloader::Take(std::string_view objectName, int count, std::vector<engine::GameObject*>& taken) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   for (int i = 0; i < count; ++i) {
-    if (engine::GameObject* object = pool->GetObjectFromPool(objectName, transform(), nullptr)) taken.push_back(object);
+    if (engine::GameObject* object = pool->TakeToWarm(objectName, transform())) taken.push_back(object);
   }
 }
 
