@@ -106,6 +106,19 @@ bool ObjectPool::Substitute(std::string_view objectName, std::string& served) co
 
 engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, engine::Transform* bornTransform,
                                                   engine::Transform* /*localTransform*/) {
+  return HandOut(objectName, bornTransform, true);
+}
+
+engine::GameObject* ObjectPool::TakeToWarm(std::string_view objectName, engine::Transform* bornTransform) {
+  return HandOut(objectName, bornTransform, false);
+}
+
+void ObjectPool::Decorate(engine::GameObject* obj, const std::string& name, float bornZ, bool intoPlay) {
+  myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
+  if (intoPlay) IPoolNeighbours::Current().EnterPlay(obj, name);
+}
+
+engine::GameObject* ObjectPool::HandOut(std::string_view objectName, engine::Transform* bornTransform, bool intoPlay) {
   IniteInGame();
   if (!Substitute(objectName, served_)) return nullptr;
   const std::string& name = served_;
@@ -125,7 +138,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
       WakeInPlace(obj);
     }
     sets.handedOut.emplace_back(obj);
-    myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
+    Decorate(obj, name, bornZ, intoPlay);
     obj->transform()->SetPosition(kParked);
     ObjectPoolRename(obj, name);
     return obj;
@@ -134,7 +147,7 @@ engine::GameObject* ObjectPool::GetObjectFromPool(std::string_view objectName, e
   engine::GameObject* obj = Instantiate(entry->first);
   if (obj == nullptr) return nullptr;
   MakeRoom(sets);
-  myObjectDecorateStrategy->DecorateObject(obj, name, bornZ);
+  Decorate(obj, name, bornZ, intoPlay);
   if (!obj->name().starts_with("LM_") && !obj->name().starts_with("f_SD_")) ObjectPoolRename(obj, name);
   sets.handedOut.emplace_back(obj);
   obj->transform()->SetPosition(kParked);

@@ -45,6 +45,10 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   // handed to the decorate step (0 when null); `localTransform` is not used.
   engine::GameObject* GetObjectFromPool(std::string_view objectName, engine::Transform* bornTransform = nullptr,
                                         engine::Transform* localTransform = nullptr);
+  // TakeToWarm: the same, for a warm-up that gives the object back before the run plays it: what
+  // a variant leaves to chance is drawn at its hand-out into play instead, so the number of
+  // objects a preload warms never moves the run's random streams.
+  engine::GameObject* TakeToWarm(std::string_view objectName, engine::Transform* bornTransform = nullptr);
   // returnObjectToPool: puts the object to sleep under the pool key of its name. Null and
   // "road-Fever-Start" are ignored; an object returned twice sleeps once.
   void returnObjectToPool(engine::GameObject* obj);
@@ -109,6 +113,9 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
 
  private:
   engine::Routine ReturnLater(engine::Ref<engine::GameObject> obj, float delay);
+  engine::GameObject* HandOut(std::string_view objectName, engine::Transform* bornTransform, bool intoPlay);
+  // Decorate: the hand-out's decorate step, and what chance makes of it when it goes into play.
+  void Decorate(engine::GameObject* obj, const std::string& name, float bornZ, bool intoPlay);
   // Substitute: the name the pool really serves for `objectName`, or false when it withholds it.
   bool Substitute(std::string_view objectName, std::string& served) const;
   engine::GameObject* Instantiate(std::string_view key);

@@ -7,6 +7,7 @@ namespace {
 class LeaveAlone : public IPoolNeighbours {
  public:
   void DecorateMonster(engine::GameObject*, std::string_view, const MonsterParameter*) override {}
+  void EnterPlay(engine::GameObject*, std::string_view) override {}
   void BeforeSleep(engine::GameObject*) override {}
   void LevelTemplateMade(engine::GameObject*) override {}
 };

@@ -1,6 +1,7 @@
 // IPoolNeighbours: what the object pool does to the game's own components: it writes a monster
-// variant's parameters into the monster components of a handed-out object, stops a returned
-// monster's movement, and prepares a newly made level template's road texture.
+// variant's parameters into the monster components of a handed-out object, draws what a variant
+// turns out to be as it is handed out into play, stops a returned monster's movement, and
+// prepares a newly made level template's road texture.
 //
 // The components live in the game folders, so the pool reaches them only through this seam.
 // Until the start-up installs the game's answer (GamePoolNeighbours, run/GamePoolNeighbours.h),
@@ -29,6 +30,10 @@ class IPoolNeighbours {
   // `variant` ("E_N_..." or "E_F_..."): the variant's parameters `p`, when it has any (null:
   // the template's values stay), and the kind flags its name gives.
   virtual void DecorateMonster(engine::GameObject* obj, std::string_view variant, const MonsterParameter* p) = 0;
+  // EnterPlay: what `obj`, just handed out as `variant` for the run to play, turns out to be, where
+  // its variant leaves that to chance. Not told of a hand-out that only warms the pool, so that
+  // how many objects a preload makes draws nothing from the run's streams.
+  virtual void EnterPlay(engine::GameObject* obj, std::string_view variant) = 0;
   // BeforeSleep: stops what a returned object still does by itself (a monster's movement).
   virtual void BeforeSleep(engine::GameObject* obj) = 0;
   // LevelTemplateMade: prepares an object just made from a level template ("LVL...").

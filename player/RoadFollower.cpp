@@ -24,6 +24,9 @@ constexpr std::string_view kHeroineCarrierName = "Momo";
 constexpr std::string_view kRoadTrigger = "RoadTrigger";
 constexpr std::string_view kRoadTriggerEnd = "RoadTriggerEnd";
 constexpr std::string_view kPathNull = "== pathscript is null ==";
+// kHeroinesRoadLost: said whole, since it comes mid-run, where no line may be put together.
+constexpr std::string_view kHeroinesRoadLost =
+    "== pathscript is null == the heroine's road ends with no road after it; she dies there";
 // kRecycledDistance: a passed road that stands this far from where it was passed has been
 // recycled and placed again elsewhere (roads sit 116 apart; the trigger test uses 1).
 constexpr float kRecycledDistance = 1.0f;
@@ -203,9 +206,7 @@ void RoadFollower::LoseTheRoad() {
   const bool heroines = IsHeroinesRoad();
   if (!roadLost_) {
     roadLost_ = true;
-    std::string line(kPathNull);
-    if (heroines) line += " the heroine's road ends with no road after it; she dies there";
-    engine::Log::Error(line);
+    engine::Log::Error(heroines ? kHeroinesRoadLost : kPathNull);
   }
   Player* heroine = heroines ? Player::sharedPlayer() : nullptr;
   if (heroine != nullptr && heroine->alive) heroine->Die(nullptr, false);

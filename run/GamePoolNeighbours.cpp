@@ -20,10 +20,6 @@ void GamePoolNeighbours::DecorateMonster(engine::GameObject* obj, std::string_vi
         thief->isDiamondMonster = false;
       } else if (variant.starts_with("E_N_TD")) {
         thief->isDiamondMonster = true;
-      } else if (variant.starts_with("E_N_TR")) {
-        const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
-        const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
-        thief->isDiamondMonster = engine::Random::Range(RandomStreams::kMonsters, 0.0f, 100000.0f) > 100000.0f * coinChance;
       }
     }
   } else if (variant.starts_with("E_N_F")) {
@@ -36,6 +32,15 @@ void GamePoolNeighbours::DecorateMonster(engine::GameObject* obj, std::string_vi
     monster->advanceDistance = p->advanceDistance;
     monster->advanceVelcityZ = p->advanceVelcityZ;
   }
+}
+
+void GamePoolNeighbours::EnterPlay(engine::GameObject* obj, std::string_view variant) {
+  if (!variant.starts_with("E_N_TR")) return;
+  auto* thief = obj->GetComponentInChildren<ThiefMonster>(true);
+  if (thief == nullptr) return;
+  const auto* random = obj->GetComponentInChildren<RandomTheifMonster>(true);
+  const float coinChance = random != nullptr ? random->coinMonsterRadom : 0.0f;
+  thief->isDiamondMonster = engine::Random::Range(RandomStreams::kMonsters, 0.0f, 100000.0f) > 100000.0f * coinChance;
 }
 
 void GamePoolNeighbours::BeforeSleep(engine::GameObject* obj) {

@@ -12,9 +12,11 @@
 class GamePoolNeighbours : public IPoolNeighbours {
  public:
   // DecorateMonster: thieves ("E_N_T...") take scare distance, speed limit and coin treasure and
-  // are coin ("E_N_TC"), diamond ("E_N_TD") or drawn by their coin chance ("E_N_TR"); flyers
-  // ("E_N_F") take their follow distances; every other monster its advance distance and speed.
+  // are coin ("E_N_TC") or diamond ("E_N_TD"); flyers ("E_N_F") take their follow distances;
+  // every other monster its advance distance and speed.
   void DecorateMonster(engine::GameObject* obj, std::string_view variant, const MonsterParameter* p) override;
+  // EnterPlay: a random thief ("E_N_TR") is coin or diamond as its coin chance draws it.
+  void EnterPlay(engine::GameObject* obj, std::string_view variant) override;
   void BeforeSleep(engine::GameObject* obj) override;
   void LevelTemplateMade(engine::GameObject* obj) override;
 };

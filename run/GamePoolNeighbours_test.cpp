@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/ObjectPool.h"
+#include "core/RandomStreams.h"
+#include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "monsters/FlyMonster.h"
@@ -99,6 +102,20 @@ TEST_F(ObjectPoolTest, OneFamilyPoolServesEveryVariantWithItsOwnParameters) {
   EXPECT_FLOAT_EQ(flyer->followPlayerDistance, 12.0f);
   EXPECT_FLOAT_EQ(flyer->followPlayerHight, 3.5f);
   EXPECT_FLOAT_EQ(flyer->canfollowPlayerHight, 2.5f);
+}
+
+// A random thief's kind is drawn as it goes into play; a hand-out that only warms the pool draws
+// nothing, so however many a preload warms, the run's draws stay as they were.
+TEST_F(ObjectPoolTest, ARandomThiefDrawsItsKindOnlyAsItGoesIntoPlay) {
+  folder.Write("PrimitiveObjects/BaseE_N_TR.json", Monster("BaseE_N_TR", "ThiefMonster"));
+  const auto nextDraw = [] { return engine::Random(engine::Random::Stream(RandomStreams::kMonsters)).NextUInt(); };
+  const std::uint32_t before = nextDraw();
+  engine::GameObject* thief = pool->TakeToWarm("E_N_TR00");
+  ASSERT_NE(thief, nullptr);
+  EXPECT_EQ(nextDraw(), before);
+  pool->returnObjectToPool(thief);
+  ASSERT_EQ(pool->GetObjectFromPool("E_N_TR00"), thief);
+  EXPECT_NE(nextDraw(), before);
 }
 
 TEST_F(ObjectPoolTest, WithholdsVariantsThePlayerIsNotReadyFor) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -20,6 +22,8 @@
 #include "player/Player.h"
 #include "run/LevelManagerImpl.h"
 #include "run/RebirthManager.h"
+#include "run/SavePointTrigger.h"
+#include "services/scenes/ObjectPreloader.h"
 #include "testing/OwnDataFolderTest.h"
 #include "testing/TempFolder.h"
 
@@ -135,6 +139,56 @@ TEST_F(RecordedRunTest, AnExtraSubscriberAndDrawsOutsideTheRunsStreamsLeaveTheRu
   ASSERT_TRUE(plain && disturbed);
   EXPECT_EQ(Figures(RecordedRun::Describe(*disturbed)), Figures(RecordedRun::Describe(*plain)));
   EXPECT_EQ(*heard, 20 * disturbed->jumps);
+}
+
+// GrowThePool: every object the run's preload warmed taken from the pool again, twice as many, as
+// the preload takes them, and given back, so that the rest of the run plays on a pool twice the
+// size; what each stream draws next: where a run's draws have left the streams.
+void GrowThePool() {
+  const engine::GameObject* scene = engine::GameObject::Find("RunScene");
+  ObjectPreloader* preloader = scene != nullptr ? scene->GetComponent<ObjectPreloader>() : nullptr;
+  ASSERT_NE(preloader, nullptr);
+  std::vector<engine::GameObject*> taken;
+  for (const auto* list : {&preloader->warmed, &preloader->standingWarmed}) {
+    for (const auto& [name, count] : *list) preloader->Take(name, 2 * count, taken);
+  }
+  ASSERT_FALSE(taken.empty());
+  preloader->GiveBack(taken);
+}
+
+// ForgetTheLastVoiceLines: the checkpoint voice lines avoid the last ones heard, in the run before
+// too, and draw again for them: a run after another draws its own.
+void ForgetTheLastVoiceLines() {
+  CheckPointVoice::FirstAudioRandoNumber = CheckPointVoice::SecondAudioRandoNumber = 0;
+  SavePointTrigger::thirdAudioRandoNumber = LevelModeMiddleCheckPoint::thirdAudioRandoNumber = 0;
+}
+
+std::vector<std::uint32_t> NextDraws() {
+  std::vector<std::uint32_t> draws;
+  for (const engine::RandomStreamName stream : RandomStreams::kAll) draws.push_back(engine::Random(engine::Random::Stream(stream)).NextUInt());
+  return draws;
+}
+
+// How many objects the pool holds is no part of the game: a run on a pool twice the size plays
+// the same, to the last draw of every stream, on both recorded level maps (the attack level's
+// fever and revive included).
+TEST_F(RecordedRunTest, ARunOnAPoolTwiceTheSizePlaysTheSame) {
+  const struct {
+    const char* input;
+    RecordedLevel level;
+  } runs[] = {{"input/FirstLevel.input", RecordedLevel::First()}, {"input/AttackLevel.input", RecordedLevel::Attacks()}};
+  for (const auto& [input, level] : runs) {
+    SCOPED_TRACE(input);
+    const auto file = engine::Resources::root() / input;
+    ForgetTheLastVoiceLines();
+    const std::optional<RecordedRunSummary> asSized = RecordedRun::Play(file, {}, RunStart::kFreshWorld, level);
+    const std::vector<std::uint32_t> sizedDraws = NextDraws();
+    ForgetTheLastVoiceLines();
+    const std::optional<RecordedRunSummary> onTwice = RecordedRun::Play(file, GrowThePool, RunStart::kFreshWorld, level);
+    ASSERT_TRUE(asSized && onTwice);
+    EXPECT_EQ(*onTwice, *asSized) << RecordedRun::Describe(*onTwice, level);
+    EXPECT_EQ(NextDraws(), sizedDraws);
+  }
 }
 
 TEST_F(RecordedRunTest, AMissingRecordingIsRefused) {

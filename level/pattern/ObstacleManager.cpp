@@ -98,41 +98,107 @@ const std::string* ObstacleManager::NameOf(int index) const {
 
 namespace {
 
-// CountLaid: how many of each name index `node` lays (a composite node lays its children only).
-void CountLaid(const LevelNode& node, std::map<int, int>& counts) {
+// PatternLay: a pattern as a spawner lays it over and over while its level lasts: how far each copy
+// starts past the one before (from its last laid node on, the spawner's interval), and where in a
+// copy each name index stands.
+struct PatternLay {
+  float period = 0.0f;
+  std::map<int, std::vector<float>> at;
+};
+
+// AddLaid: the nodes `node` lays (a composite node lays its children only), in laying order.
+void AddLaid(const LevelNode& node, PatternLay& lay, float& lastZ) {
   if (node.levelNodeChilds.empty()) {
-    ++counts[node.levelNodeName];
+    lay.at[node.levelNodeName].push_back(node.levelNodePostionZ);
+    lastZ = node.levelNodePostionZ;
     return;
   }
-  for (const LevelNode& child : node.levelNodeChilds) CountLaid(child, counts);
+  for (const LevelNode& child : node.levelNodeChilds) AddLaid(child, lay, lastZ);
+}
+
+PatternLay LayOf(const LevelMapDataService& data, const LevelData& pattern, float interval) {
+  PatternLay lay;
+  float lastZ = 0.0f;
+  const std::string* name = data.GetObjectNameWithIndex(pattern.levelName);
+  const std::vector<int>* order = name != nullptr ? data.GetChildIndices(*name) : nullptr;
+  const std::vector<LevelNode>& nodes = pattern.levelNodeList;
+  if (order != nullptr) {
+    for (const int at : *order) {
+      if (at >= 0 && at < static_cast<int>(nodes.size())) AddLaid(nodes[static_cast<std::size_t>(at)], lay, lastZ);
+    }
+  } else {
+    for (const LevelNode& node : nodes) AddLaid(node, lay, lastZ);
+  }
+  // A pattern whose copies would all stand in one place is counted as copies a unit apart.
+  lay.period = std::max(lastZ + interval, 1.0f);
+  return lay;
+}
+
+// MostInReach: the most of one name's nodes a stretch of road `reach` long holds where copies of
+// the pattern `behind` (the level passed) are followed by copies of `ahead` (the level laid now);
+// each given as where the name stands in one copy and the pattern's period.
+int MostInReach(const std::vector<float>& behind, float behindPeriod, const std::vector<float>& ahead,
+                float aheadPeriod, float reach) {
+  std::vector<float> along;
+  const auto copies = [reach](float period) { return static_cast<int>(std::ceil(reach / period)) + 1; };
+  for (int copy = 1; copy <= copies(behindPeriod); ++copy) {
+    for (const float z : behind) along.push_back(z - static_cast<float>(copy) * behindPeriod);
+  }
+  for (int copy = 0; copy < copies(aheadPeriod); ++copy) {
+    for (const float z : ahead) along.push_back(z + static_cast<float>(copy) * aheadPeriod);
+  }
+  std::sort(along.begin(), along.end());
+  int most = 0;
+  std::size_t from = 0;
+  for (std::size_t to = 0; to < along.size(); ++to) {
+    while (along[to] - along[from] > reach) ++from;
+    most = std::max(most, static_cast<int>(to - from + 1));
+  }
+  return most;
 }
 
 }  // namespace
 
-std::map<std::string, int, std::less<>> ObstacleManager::MostStandingAtOnce(const LevelMapDataService& data) {
-  // Per name, its largest and second-largest count in one pattern.
-  std::map<std::string, std::pair<int, int>, std::less<>> largest;
-  data.ForEachPattern([&](const LevelData& pattern) {
-    std::map<int, int> counts;
-    for (const LevelNode& node : pattern.levelNodeList) CountLaid(node, counts);
-    for (const auto& [index, count] : counts) {
-      const std::string* name = data.GetObjectNameWithIndex(index);
-      if (name == nullptr) continue;
-      auto& [first, second] = largest[*name];
-      if (count > first) {
-        second = first;
-        first = count;
+std::map<std::string, int, std::less<>> ObstacleManager::MostStandingAtOnce(const LevelMapDataService& data,
+                                                                             float interval) {
+  std::vector<PatternLay> lays;
+  data.ForEachPattern([&](const LevelData& pattern) { lays.push_back(LayOf(data, pattern, interval)); });
+  // Per name index, the patterns that lay it.
+  std::map<int, std::vector<const PatternLay*>> layers;
+  for (const PatternLay& lay : lays) {
+    for (const auto& [index, where] : lay.at) layers[index].push_back(&lay);
+  }
+  // A laid object stands from its lay, up to the reach ahead and a pattern's interval past it (a
+  // lay may overshoot by the gap to the next node), until the spawner takes it back behind her.
+  const float reach = kAheadLimit - static_cast<float>(RoadGoSlepDis) + interval;
+  std::map<std::string, int, std::less<>> standing;
+  for (const auto& [index, patterns] : layers) {
+    const std::string* name = data.GetObjectNameWithIndex(index);
+    if (name == nullptr) continue;
+    int largest = 0, second = 0, onTheRoad = 0;
+    for (const PatternLay* ahead : patterns) {
+      const int count = static_cast<int>(ahead->at.at(index).size());
+      if (count > largest) {
+        second = largest;
+        largest = count;
       } else if (count > second) {
         second = count;
       }
+      for (const PatternLay* behind : patterns) {
+        onTheRoad = std::max(onTheRoad, MostInReach(behind->at.at(index), behind->period, ahead->at.at(index),
+                                                    ahead->period, reach));
+      }
     }
-  });
-  std::map<std::string, int, std::less<>> standing;
-  for (const auto& [name, two] : largest) {
-    // A real road piece stays until a newer one replaces it, not when passed: the kept ones and
-    // the one laid, on each of the two spawners (the road and a split's second branch).
-    const int kept = name.starts_with("LVL_") ? 2 * static_cast<int>(kRealRoadPiecesKept + 1) : 0;
-    standing.emplace(name, std::max(two.first + two.second, kept));
+    if (name->starts_with("LVL_")) {
+      // A real road piece stays until a newer one replaces it, not when passed: the kept ones and
+      // the one laid, on each of the two spawners (the road and a split's second branch).
+      standing.emplace(*name, std::max(largest + second, 2 * static_cast<int>(kRealRoadPiecesKept + 1)));
+    } else {
+      // The road's spawner lays a level's pattern again and again while the level lasts, so its
+      // reach holds as many copies as fit, of the level passed and the one laid now; a split's
+      // second branch keeps one copy of the level passed out until the next split.
+      standing.emplace(*name, onTheRoad + largest);
+    }
   }
   return standing;
 }

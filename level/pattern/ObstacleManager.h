@@ -50,9 +50,16 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   static constexpr std::size_t kRealRoadPiecesKept = 3;
 
   // MostStandingAtOnce: per object name, the most of it the patterns of `data` can have standing
-  // at once: a spawner has the pattern it lays ahead and the one the heroine is passing out, so
-  // a name's two largest counts in one pattern. The run's preload makes that many of each.
-  static std::map<std::string, int, std::less<>> MostStandingAtOnce(const LevelMapDataService& data);
+  // at once, on spawners laying a pattern every `interval` units: the road's spawner lays the
+  // current level's pattern over and over, so between her last and its furthest lay stand the
+  // copies of the level passed and of the one laid now that fit there; a split's second branch
+  // keeps a copy of the level passed; a real road piece stands with its kept ones. The run's
+  // preload makes that many of each.
+  static std::map<std::string, int, std::less<>> MostStandingAtOnce(const LevelMapDataService& data,
+                                                                    float interval = kPatternInterval);
+  // kPatternInterval: the units a spawner leaves between one pattern's last node and the next
+  // pattern, unless its scene says otherwise.
+  static constexpr float kPatternInterval = 20.0f;
   static constexpr int GoSlepDis = -5;
   static constexpr int MonsterSlepDis = -10;
   static constexpr int RoadGoSlepDis = -60;
@@ -99,7 +106,7 @@ class ObstacleManager : public engine::ComponentOf<ObstacleManager> {
   engine::Ref<Path> currentPath;
   engine::Ref<Path> previousPath;
   engine::Ref<PatternSelector> patternSelector;
-  float patternInterval = 20.0f;
+  float patternInterval = kPatternInterval;
   engine::Ref<ObjectPool> objectPool;
   std::vector<engine::Ref<engine::GameObject>> usedObjects;
   std::vector<engine::Ref<engine::GameObject>> usedRealRoadObjects;

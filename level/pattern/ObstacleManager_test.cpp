@@ -196,15 +196,20 @@ TEST_F(ObstacleManagerTest, AStandingMonsterStandsInTheLaneOfItsPatternX) {
   EXPECT_LT(model->forward().z, -0.99f);
 }
 
-TEST(ObstacleManagerStanding, EachNameCountsItsTwoLargestPatternsAndARoadPieceItsKeptOnes) {
+// The road's spawner lays a level's pattern again every period (its last node and the interval of
+// 20): 320 units from 60 behind her to its furthest lay hold 3 copies of a node 120 apart, and the
+// split's second branch keeps one copy of the level passed.
+TEST(ObstacleManagerStanding, ANameCountsTheCopiesThatFitInTheSpawnersReachAndTheSplitsCopy) {
   MemoryLevelData data;
-  // "group" lays three coins; a composite node itself is never laid.
-  data.AddPattern("lv_a", {"COIN", "COIN", "group", "IO_Ba_a"}, 10.0f);
-  data.AddPattern("lv_b", {"COIN", "IO_Ba_a", "IO_Ba_a"}, 10.0f);
-  data.AddPattern("lv_c", {"IO_Ba_a", "LVL_bridge_1"}, 10.0f);
+  data.AddPattern("lv_monster", {{"IO_Ba_a", 0.0f, 2.0f}, {"LVL_bridge_1", 0.0f, 30.0f},
+                                 {"Trigger_MonsterStop", 0.0f, 58.0f}, {"CheckPoint", 0.0f, 100.0f}});
+  // "group" lays three coins 2 apart; a composite node itself is never laid.
+  data.AddPattern("lv_coins", {{"group", 0.0f, 5.0f}, {"IO_Ba_a", 0.0f, 155.0f}});
   const auto standing = ObstacleManager::MostStandingAtOnce(data);
-  EXPECT_EQ(standing.at("COIN"), 5 + 1) << "lv_a's five and lv_b's one";
-  EXPECT_EQ(standing.at("IO_Ba_a"), 2 + 1);
+  EXPECT_EQ(standing.at("Trigger_MonsterStop"), 3 + 1);
+  EXPECT_EQ(standing.at("CheckPoint"), 3 + 1);
+  EXPECT_EQ(standing.at("COIN"), 6 + 3) << "two copies of three coins 175 apart, and the split's three";
+  EXPECT_EQ(standing.at("IO_Ba_a"), 4 + 1) << "lv_coins' last passing behind her as lv_monster's first three are laid";
   EXPECT_EQ(standing.at("LVL_bridge_1"), 8) << "three kept and one laid on each of two spawners";
   EXPECT_FALSE(standing.contains("CoinLine"));
 }

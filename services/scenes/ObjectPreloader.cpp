@@ -99,6 +99,23 @@ void ObjectPreloader::DownCallBack() {
   StartRoutineOnce();
 }
 
+namespace {
+
+constexpr std::string_view kLifeBar = "LifeBarPanel";
+constexpr int kLifeBarsAtLeast = 30;
+
+// MonstersInThePool: every monster the pool holds, handed out or asleep (the monster families'
+// keys, "BaseE_...").
+int MonstersInThePool() {
+  std::size_t monsters = 0;
+  for (const auto& [key, sets] : ObjectPool::DefaultObjectPool()->pools) {
+    if (key.starts_with("BaseE_")) monsters += sets.handedOut.size() + sets.sleeping.size();
+  }
+  return static_cast<int>(monsters);
+}
+
+}  // namespace
+
 void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
   std::vector<engine::GameObject*> taken;
   Take(objectName, count, taken);
@@ -109,7 +126,7 @@ void ObjectPreloader::MultiplePreload(std::string_view objectName, int count) {
 void ObjectPreloader::Take(std::string_view objectName, int count, std::vector<engine::GameObject*>& taken) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
   for (int i = 0; i < count; ++i) {
-    if (engine::GameObject* object = pool->GetObjectFromPool(objectName, transform(), nullptr)) taken.push_back(object);
+    if (engine::GameObject* object = pool->TakeToWarm(objectName, transform())) taken.push_back(object);
   }
 }
 
@@ -322,10 +339,11 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   co_await engine::WaitForSeconds(0.01f);
   Warm({{"BaseE_N_S", 4}, {"BaseE_N_TC", 4}, {"BaseE_N_TD", 4}, {"BaseE_N_TR", 4}, {"DiamondTexiao", 3},
         {"bompbox", 6}, {"bumpbox_H16", 4}, {"bomb", 4}});
-  // A thief's drops, a kill's bursts and the run's triggers, as many as a long revived run has
-  // out at once.
+  // A thief's drops, a kill's bursts (a treasure box's, as empty, coin or diamond) and the
+  // run's triggers, as many as a long revived run has out at once.
   Warm({{"coinFromMonster", 8}, {"qiandai", 4}, {"particles/Monster_Die_Normal", 14}, {"particles/shiqujinbi", 8},
-        {"particles/shiquqiandai", 3}, {"Trigger_MonsterDie", 6}, {"Trigger_SpeedResetter", 6}});
+        {"particles/shiquqiandai", 3}, {"particles/muxiang_suikuai", 2}, {"particles/muxiang_suikuai_jinbi", 2},
+        {"particles/muxiang_suikuai_zuanshi", 2}, {"Trigger_MonsterDie", 6}, {"Trigger_SpeedResetter", 6}});
   if (dark) {
     Warm({{"CheckPoint_true", 1}, {"CheckPoint_false", 1}});
   } else if (goldCity) {
@@ -339,7 +357,7 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{special ? "COIN" : "Energy", 40}, {"inGameTool", 6}});
   Progress(0.49f);
   co_await engine::WaitForFixedUpdate();
-  Warm({{"knief", 1}, {"LifeBarPanel", 30}});
+  Warm({{"knief", 1}, {kLifeBar, kLifeBarsAtLeast}});
   Progress(0.51f);
   co_await engine::WaitForSeconds(0.01f);
   Warm({{"road-vvv", 4}, {"RelivePoint", 16}});
@@ -473,6 +491,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
       GiveBack(standing);
     }
   }
+  // A monster keeps the life bar it first shows for good, so a long run shows as many as the pool
+  // holds monsters.
+  MultiplePreload(kLifeBar, std::max(kLifeBarsAtLeast, MonstersInThePool()));
 
   // 45. The guides' objects.
   Progress(0.99f);

@@ -80,7 +80,8 @@ class ObjectPreloader : public engine::ComponentOf<ObjectPreloader> {
   // that the pool holds that many sleeping.
   void Preload(std::string_view objectName) { MultiplePreload(objectName, 1); }
   void MultiplePreload(std::string_view objectName, int count);
-  // Take: `count` of a pool name taken into `taken`; GiveBack: every one of them returned.
+  // Take: `count` of a pool name taken into `taken` to warm the pool (`ObjectPool::TakeToWarm`);
+  // GiveBack: every one of them returned.
   void Take(std::string_view objectName, int count, std::vector<engine::GameObject*>& taken);
   void GiveBack(std::vector<engine::GameObject*>& taken);
   // PreloadGroup: keeps one pool object for each child of the named scene object (but children

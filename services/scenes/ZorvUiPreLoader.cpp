@@ -36,7 +36,7 @@ void ZorvUiPreLoader::InvokeFunc() {
 
 void ZorvUiPreLoader::Preload(std::string_view objectName) {
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
-  if (engine::GameObject* object = pool->GetObjectFromPool(objectName, transform(), nullptr)) pool->returnObjectToPool(object);
+  if (engine::GameObject* object = pool->TakeToWarm(objectName, transform())) pool->returnObjectToPool(object);
   warmed.emplace_back(objectName);
 }
 
