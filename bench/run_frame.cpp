@@ -184,6 +184,9 @@ void EndRun() {
 void BM_RunFrame(benchmark::State& state) {
   bench::StartGameWorld();
   if (!BeginRun(state)) return;
+  // A returning player has had the fever guide: its hint would hold her, some forty minutes in,
+  // until a tap that never comes, and the frames counted after it would be a frozen run's.
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(8);
   ReviveForEver();
   engine::Loop::Run(30 * 60 * 60, kFrame);
   ObjectPool* pool = ObjectPool::DefaultObjectPool();
