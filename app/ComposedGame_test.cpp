@@ -79,7 +79,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
         {"AccountNeighbours",
          {"ChannelOpenId", "DefaultIcons", "ClearSkinData", "ResetGuideIndex", "ShowRewardPage"}},
         {"HomeNeighbours", {"IniteABTest", "DefaultCharacterLevel", "ChestsLeftLastRun", "UnlockedOutfitParts"}},
-        {"HomeWidgetNeighbours", {"SumTime", "UnlockDarkModeATK"}},
+        {"HomeWidgetNeighbours", {"SumTime"}},
         {"RolePageNeighbours", {"IniteABTest", "ShowUnlockParticle"}},
         {"MonsterNeighbours", {"GuideIndex", "IsPlayInCameraAnimation", "LifeStealChance"}},
         {"HeroineAttackNeighbours", {"ElectricKnifeRuns", "CreateLigthing"}},
