@@ -86,7 +86,7 @@ const std::set<std::pair<std::string, std::string>>& AnswersFromServices() {
         {"LevelNeighbours", {"TransferToXiang"}},
         {"LevelMapNeighbours", {"GetMainTasks"}},
         {"WeaponPageNeighbours", {"SetDeafaultBtn", "SetAnimationControllerToWeaponPage", "GetLianxuSigninDays"}},
-        {"FreeCoinNeighbours", {"OpenDiamondSale", "DeletGuidePrefsKey"}},
+        {"FreeCoinNeighbours", {"OpenDiamondSale"}},
         {"StatisticsNeighbours", {"GetisRealNameVerifie", "GetisAdult"}},
         {"PreloadNeighbours", {"RunningHolidayMarket"}},
         {"GiftCodeNeighbours", {"MarketNames"}},
