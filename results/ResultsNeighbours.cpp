@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"

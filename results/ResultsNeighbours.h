@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "core/AnalyticsEvent.h"
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class TemporarySavePointDataManager;

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class FreeCoinNeighbours {

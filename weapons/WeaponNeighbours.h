@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/NotConnected.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/tables/meta/UserICON.h"
 

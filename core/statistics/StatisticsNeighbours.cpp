@@ -1,6 +1,5 @@
 #include "core/statistics/StatisticsNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
@@ -217,13 +216,6 @@ bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
   return role != nullptr && role->IsSpecialLevelModel();
 }
-
-// ---- what waits for subsystems still to come ----------------------------------------------
-
-namespace {
-constexpr std::string_view kSeam = "StatisticsNeighbours";
-}  // namespace
-
 
 int StatisticsNeighbours::GetNewSignInTotalDays() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();

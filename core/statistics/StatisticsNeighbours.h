@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/tables/SceneTables.h"
 #include "engine/date/DateTime.h"
 

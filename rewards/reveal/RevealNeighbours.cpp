@@ -1,6 +1,5 @@
 #include "rewards/reveal/RevealNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"

@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "analytics/ReusedTexts.h"
-#include "core/NotConnected.h"
 
 // SimulatedStoreDevice: the instant store the game's test programs put in place of the real-money
 // road (ZorvBillingService::UseSimulatedStore). Each purchase ends by its `outcome`: success, a

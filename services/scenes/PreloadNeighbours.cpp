@@ -4,7 +4,6 @@
 #include <set>
 
 #include "analytics/AnalyticsSink.h"
-#include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"

@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 
