@@ -46,7 +46,7 @@ void EventChestRule(ZorvReward& reward, bool weaponsToo, std::string_view curren
 
 std::string ChestDrawRules::CheckRealChestName(std::string_view chestId) {
   if (!chestId.starts_with("GhostChest")) return std::string(chestId);
-  if (!IsGetChestSpecialReward) IsGetChestSpecialReward = RewardNeighbours::Shared().GetUserIconIsOwn(kGhostSpecialIcon);
+  if (!IsGetChestSpecialReward) IsGetChestSpecialReward = Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(kGhostSpecialIcon);
   if (!IsGetChestSpecialReward) return std::string(chestId);
   if (chestId.ends_with('1')) return "GhostChest003";
   if (chestId.ends_with('2')) return "GhostChest004";
