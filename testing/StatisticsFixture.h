@@ -33,8 +33,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool eventRun = false;
   int additionMode = 0;
   int additionSum = 0;
-  bool darkRun = false;
-  bool goldCityRun = false;
   float weapon = 0.0f;
   float equipment = 0.0f;
   float roles = 0.0f;
@@ -68,8 +66,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool GetEventModeStatus() override { return eventRun; }
   int GetAddtionMode() override { return additionMode; }
   int GetAddtionSum() override { return additionSum; }
-  bool GetisDarkMode() override { return darkRun; }
-  bool GetisGoldCityMode() override { return goldCityRun; }
   void OnKPIChanged(std::string_view targetType, int amount) override {
     reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
   }

@@ -209,8 +209,6 @@ ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
 bool StatisticsNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
 int StatisticsNeighbours::GetAddtionMode() { return Events()->GetAddtionMode(); }
 int StatisticsNeighbours::GetAddtionSum() { return Events()->GetAddtionSum(); }
-bool StatisticsNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
-bool StatisticsNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;

@@ -1,9 +1,10 @@
 // StatisticsNeighbours: what the player-statistics store asks of the services around it (run
 // modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
 // tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
-// the time service, analytics and the attribution wrapper).
+// the time service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city
+// level is asked of the level-mode progress itself.
 //
-// The store reaches those services only through this one seam. The base class reads the
+// The store reaches the others only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
 // service and hands the task measures to the task service; the roles, outfits, hair and skins come
 // from their services; without a running event or ladder run it answers as the game does then: no event, dark-mode or gold-city run, no multipliers,
@@ -51,9 +52,6 @@ class StatisticsNeighbours {
   virtual bool GetEventModeStatus();
   virtual int GetAddtionMode();
   virtual int GetAddtionSum();
-  // The current run's challenge mode: the level-mode progress's answer.
-  virtual bool GetisDarkMode();
-  virtual bool GetisGoldCityMode();
 
   // OnKPIChanged: the task service's KPI (the task tree and the battle pass are reported to
   // straight, core/services/ProgressReports.h).
