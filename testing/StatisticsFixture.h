@@ -39,7 +39,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::map<int, float> levelMultipliers;
   std::optional<int> scorePartPrice;
   std::set<int> guides;
-  int signInDays = 0;
   int weaponMaxLevel = 0;
   std::map<int, ItemState> weapons;
   std::set<std::string> completeSets;
@@ -78,7 +77,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   }
   std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
   bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
-  int GetNewSignInTotalDays() override { return signInDays; }
   int getOwnWeaponmaxlevel() override { return weaponMaxLevel; }
   ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
   bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {

@@ -6,7 +6,6 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
-#include "core/services/ZorvSignInService.h"
 #include "core/services/RoleService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvCharacterService.h"
@@ -215,7 +214,4 @@ bool StatisticsNeighbours::IsSpecialLevelModel() {
   return role != nullptr && role->IsSpecialLevelModel();
 }
 
-int StatisticsNeighbours::GetNewSignInTotalDays() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();
-}
 

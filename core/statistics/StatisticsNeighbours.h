@@ -1,8 +1,8 @@
 // StatisticsNeighbours: what the player-statistics store asks of the services around it (run
 // modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
-// tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
-// the time service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city
-// level is asked of the level-mode progress itself.
+// tables, the user info, the newbie guide, the store channel, the gate configuration, the time
+// service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city level
+// and the days signed in are asked of the level-mode progress and the sign-in service themselves.
 //
 // The store reaches the others only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
@@ -72,8 +72,6 @@ class StatisticsNeighbours {
 
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
-  // GetNewSignInTotalDays: days signed in under the new sign-in mode.
-  virtual int GetNewSignInTotalDays();
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
   virtual int getOwnWeaponmaxlevel();
