@@ -48,7 +48,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::map<std::string, bool> skins;
   std::set<std::string> icons;
   int characterLevel = 1;
-  int characterId = 0;
   int freeChests = 0;
   int spent = 0;
   std::optional<std::vector<std::string>> tryIds;
@@ -94,7 +93,6 @@ struct FakeNeighbours : StatisticsNeighbours {
     return found == skins.end() ? std::nullopt : std::optional<bool>(found->second);
   }
   int DefaultCharacterLevel() override { return characterLevel; }
-  int GetDefaultCharacterID() override { return characterId; }
   bool GetUserIconIsOwn(std::string_view iconId) override { return icons.count(std::string(iconId)) != 0; }
   int GetCanGetFreeChestTimes() override { return freeChests; }
   int GetUserChongzhi() override { return spent; }

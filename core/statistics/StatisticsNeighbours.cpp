@@ -99,9 +99,6 @@ int StatisticsNeighbours::DefaultCharacterLevel() {
   return role != nullptr ? role->level : 1;
 }
 
-int StatisticsNeighbours::GetDefaultCharacterID() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvPlayerService()->GetDefaultCharacterID();
-}
 
 void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);

@@ -85,9 +85,8 @@ class StatisticsNeighbours {
   virtual std::string HairModelName(std::string_view hairId);
   // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId);
-  // Roles: the default character's level and number.
+  // Roles: the default character's level (its number is asked of the player service itself).
   virtual int DefaultCharacterLevel();
-  virtual int GetDefaultCharacterID();
   // User info: icon ownership, free chests the shop can give, real money spent.
   virtual bool GetUserIconIsOwn(std::string_view iconId);
   virtual int GetCanGetFreeChestTimes();
