@@ -14,6 +14,7 @@
 #include "core/OwnedService.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -40,6 +41,7 @@ class PageOver200Weapons {
     bench::StartGameWorld();
     Quillon::PlayerPrefs::ResetForTesting();
     Quillon::PlayerPrefs::StopFlush();
+    Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a player past the first guide
     if (!engine::Resources::LoadTemplate(WeaponUiController::kPageTemplate)) {
       state.SkipWithError("no weapon page template under the resource root; build the content first");
       return;

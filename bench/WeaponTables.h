@@ -12,11 +12,9 @@ namespace bench {
 
 inline constexpr int kWeapons = 200;
 
-// QuietWeaponNeighbours: trials never stored, the guide played; nothing else asked.
+// QuietWeaponNeighbours: trials never stored; nothing else asked.
 class QuietWeaponNeighbours : public WeaponNeighbours {
   bool isEndTryClothTime(const std::string&) override { return true; }
-  bool IsGuideOccured(int) override { return true; }
-  int GetCoinCount() override { return 0; }
 };
 
 // WeaponText: kWeapons weapon rows, every one with the buff type `buffType`.

@@ -69,6 +69,7 @@ BENCHMARK(CountdownFrame)->Unit(benchmark::kNanosecond)->Iterations(50'000);
 void GetCanFreeCoinOver200Weapons(benchmark::State& state) {
   bench::StartGameWorld();
   FreshSave();
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a player past the first guide
   WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   for (int id = 0; id < kWeapons; ++id) Quillon::PlayerPrefs::SetBool("KW_" + std::to_string(id), true, false);
   auto creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);

@@ -10,6 +10,7 @@
 #include "bench/WeaponTables.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "engine/resources/Resources.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
@@ -46,6 +47,7 @@ void WeaponTablesWithState(benchmark::State& state) {
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
   Quillon::PlayerPrefs::StopFlush();
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a player past the first guide
   StoreState();
   const std::string weapons = WeaponText("AddFreeCoin"), upgrades = UpgradeText(), qualities = QualityText();
   for (auto _ : state) {
@@ -66,6 +68,7 @@ void AllWeaponAddition(benchmark::State& state) {
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
   Quillon::PlayerPrefs::StopFlush();
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a player past the first guide
   StoreState();
   WeaponServiceImpl service;
   service.ReadWeapons(WeaponText("AddFreeCoin"));

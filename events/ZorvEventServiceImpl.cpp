@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/GMKeys.h"
-#include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServerTimeService.h"

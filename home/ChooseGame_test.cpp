@@ -13,8 +13,10 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,7 +25,6 @@
 #include "engine/widgets/Label.h"
 #include "home/devtools/DeveloperCameraTools.h"
 #include "home/widgets/HomeModeButtons.h"
-#include "home/widgets/HomeWidgetNeighbours.h"
 #include "run/start/RunNeighbours.h"
 #include "ui/controls/MyButton.h"
 #include "testing/EngineTest.h"
@@ -172,23 +173,15 @@ TEST_F(ChooseGameTest, ClosingAsksForTheTapToPlayHintOnlyBeforeTheSecondStart) {
 // The page as the home scene builds it from its template, with its three mode buttons.
 class ChooseGamePageTest : public engine::EngineTest {
  protected:
-  struct DarkOpen : HomeWidgetNeighbours {
-    bool isUnlockDarkMode() override { return dark; }
-    bool dark = false;
-  };
   void SetUp() override {
     engine::EngineTest::SetUp();
-    auto around = std::make_unique<DarkOpen>();
-    modes = around.get();
-    HomeWidgetNeighbours::Use(std::move(around));
+    ZorvServiceFactory::DestoryServiceFactory();
     root = UiPages::Load("UI/ChooseGame", nullptr);
     ASSERT_NE(root, nullptr);
     page = root->GetComponent<ChooseGame>();
   }
-  void TearDown() override {
-    HomeWidgetNeighbours::Use(nullptr);
-    engine::EngineTest::TearDown();
-  }
+  // A test that opens the dark mode leaves it open on the services only: the next test's are new.
+  void TearDown() override { ZorvServiceFactory::DestoryServiceFactory(); }
   static void OpenFor(int way) {
     NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::TASKPAGE_SHOWCHOOSEGAMEPAGE,
                                                           NotificationData{{"StarGameWay", way}});
@@ -196,7 +189,6 @@ class ChooseGamePageTest : public engine::EngineTest {
   static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
   static bool Shown(const engine::Ref<engine::Label>& label) { return label && label->gameObject()->activeInHierarchy(); }
 
-  DarkOpen* modes = nullptr;
   engine::GameObject* root = nullptr;
   ChooseGame* page = nullptr;
 };
@@ -216,7 +208,10 @@ TEST_F(ChooseGamePageTest, OpeningDrawsTheModeButtonsAndATasksWayMakesItsButtonS
   EXPECT_FALSE(Shown(page->GoldCityButton()->Guide));
 
   // Opened again while up: the buttons are drawn again, and only the new way's button shines.
-  modes->dark = true;
+  // A weapon at the dark mode's level opens it, as the level-mode progress reads it.
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponToOwn(weapons->GetDefaultWeaponId());
+  weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), GameLevelModeStatisticsService::kUnlockDarkModeATK);
   OpenFor(4);
   EXPECT_TRUE(Shown(dark->LabGO));
   EXPECT_FALSE(Shown(dark->LabUnlock));

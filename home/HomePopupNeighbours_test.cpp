@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
@@ -41,13 +40,11 @@ class HomeSeamHubTest : public engine::WidgetTest {
     SettingsNeighbours::Use(std::move(settingsBefore));
   }
 
-  // Said: the hub said once that `opener` has no page in this build.
+  // Said: the hub said once that `opener`'s page has no template in this build.
   int Said(const std::string& opener) const {
     int found = 0;
     for (const engine::LogLine& line : log.lines()) {
-      // A page not built yet answers as not connected, one whose template is missing with a warning.
-      found += (line.level == engine::LogLevel::Warning && line.text.find(opener + " opens a page") != std::string::npos) ||
-               (line.level == engine::LogLevel::Info && line.text.find("ZorvCommonPopup::" + opener + " answers") != std::string::npos);
+      found += line.level == engine::LogLevel::Warning && line.text.find(opener + " opens a page") != std::string::npos;
     }
     return found;
   }

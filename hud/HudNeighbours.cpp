@@ -1,6 +1,5 @@
 #include "hud/HudNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -210,11 +209,7 @@ bool HudNeighbours::HasNetwork() {
   return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-// ---- what waits for subsystems still to come ----------------------------------------------
-
-namespace {
-constexpr std::string_view kSeam = "HudNeighbours";
-}  // namespace
+// ---- the device's screen recorder ----------------------------------------------------------
 
 bool HudNeighbours::SupportREC() { return IOSHelper::shareInstance()->SupportREC(); }
 bool HudNeighbours::CanStartRecording() { return IOSHelper::shareInstance()->isCanStart(); }

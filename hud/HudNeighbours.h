@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "engine/math/Color.h"
 
 class TemporarySavePointDataManager;

@@ -2,13 +2,13 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
-#include "outfits/OutfitServiceNeighbours.h"
 
 namespace {
 
@@ -125,10 +125,10 @@ void DBSkinOpt::initLocData() {
     dicLocDBSkin4Character[skin->characterId].push_back(skin);
     if (skin->obtain == -1) dicDefLocDBSkin4Character.emplace(skin->characterId, skin);
     const int level = static_cast<int>(skin->costVal);
-    OutfitServiceNeighbours& links = OutfitServiceNeighbours::Shared();
+    const GameLevelModeStatisticsService& modes = *factory->GetGameLevelModeStatisticsService();
     if ((skin->costType == "leijiad" && static_cast<float>(loginDays) >= skin->costVal) ||
-        (skin->costType == "levelmode" && links.DarkLevelComplete(level)) ||
-        (skin->costType == "goldcitymode" && links.GoldCityLevelComplete(level))) {
+        (skin->costType == "levelmode" && modes.GetDarkModeLevelisCompelet(level)) ||
+        (skin->costType == "goldcitymode" && modes.GetGoldCityModeLevelisCompelet(level))) {
       factory->GetZorvGameDataService()->SetRedPoint(RED_POINT::SKIN);
     }
   });

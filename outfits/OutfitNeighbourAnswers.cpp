@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "home/widgets/HomeSceneProps.h"
 #include "outfits/DBSkinOpt.h"
 #include "outfits/EquipmentServiceImpl.h"
 #include "outfits/HairServiceImpl.h"
-#include "outfits/OutfitServiceNeighbours.h"
 
 bool OutfitRedPointSources::AnyNewHair() const {
   HairService* hairs = Factory()->GetHairService();
@@ -46,9 +46,11 @@ std::vector<RedPointSkin> OutfitRedPointSources::HeroineSkins() const {
 }
 
 // The level-mode skins (k006, k007) light their red point once their level is complete.
-bool OutfitRedPointSources::DarkLevelComplete(int level) const { return OutfitServiceNeighbours::Shared().DarkLevelComplete(level); }
+bool OutfitRedPointSources::DarkLevelComplete(int level) const {
+  return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(level);
+}
 bool OutfitRedPointSources::GoldCityLevelComplete(int level) const {
-  return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(level);
+  return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(level);
 }
 
 int OutfitRedPointSources::TotalLoginDays() const { return Factory()->GetGameStatisticsService()->GetLogInTotalDays(); }

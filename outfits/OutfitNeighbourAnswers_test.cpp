@@ -63,7 +63,6 @@ TEST_F(OutfitNeighbourAnswersTest, TheRedPointsReadNewOwnedPartsNewHairsAndReady
 
 // The level-mode skins' red point reads the level-mode progress service, each mode its own.
 TEST_F(OutfitNeighbourAnswersTest, TheLevelModeSkinsReadTheLevelModeProgress) {
-  OutfitServiceNeighbours::Use(nullptr);  // the progress service itself, as the game has it
   GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   const IRedPointSources& sources = IRedPointSources::Current();
   EXPECT_FALSE(sources.DarkLevelComplete(3));

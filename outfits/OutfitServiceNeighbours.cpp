@@ -3,7 +3,6 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 
 namespace {
@@ -16,11 +15,6 @@ std::unique_ptr<OutfitServiceNeighbours>& OutfitServiceNeighboursCurrent() {
 }  // namespace
 
 OutfitServiceNeighbours& OutfitServiceNeighbours::Shared() { return *OutfitServiceNeighboursCurrent(); }
-
-bool OutfitServiceNeighbours::DarkLevelComplete(int level) { return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(level); }
-bool OutfitServiceNeighbours::GoldCityLevelComplete(int level) {
-  return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(level);
-}
 
 void OutfitServiceNeighbours::Use(std::unique_ptr<OutfitServiceNeighbours> links) {
   OutfitServiceNeighboursCurrent() = links ? std::move(links) : std::make_unique<OutfitServiceNeighbours>();

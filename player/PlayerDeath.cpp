@@ -13,11 +13,11 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/ScreenRecorder.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/statistics/StatisticsNeighbours.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "pickups/FeverModeManager.h"
@@ -188,7 +188,7 @@ void Player::GoToReultPage() {
   GameStatisticsService* statistics = factory->GetGameStatisticsService();
   statistics->RefreshCurrentRoundScore(score);
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  StatisticsNeighbours& modes = GameStatisticsService::Neighbours();
+  const GameLevelModeStatisticsService& modes = *factory->GetGameLevelModeStatisticsService();
   if (guides != nullptr && guides->IsGuideOccured(30000) && RealCurrectLevelGroupID != 0 && !isGuide() &&
       !modes.GetisDarkMode() && !modes.GetisGoldCityMode()) {
     statistics->saveDieLevelName(RealCurrectLevelName);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
@@ -24,8 +23,6 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "core/services/ZorvEventService.h"
 #include "services/account/ZorvHttpClien.h"
-#include "services/net/GameGate.h"
-#include "core/services/Store.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -47,25 +44,6 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
   std::unique_ptr<ResultsNeighbours> before = std::move(Installed());
   Installed() = std::move(neighbours);
   return before;
-}
-
-bool ResultsNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
-
-std::string ResultsNeighbours::GetLocalizedPriceString(std::string_view product, std::string_view fallback) {
-  return Factory()->GetStore()->GetLocalizedPriceString(product, fallback);
-}
-
-std::string ResultsNeighbours::GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback,
-                                                              float zhekou) {
-  return Factory()->GetStore()->GetLocalizedYuanjiaPriceString(product, fallback, zhekou);
-}
-
-std::string ResultsNeighbours::GetPurchaseStringByRealmoneytype(std::string_view code) {
-  return Factory()->GetStore()->GetPurchaseStringByRealmoneytype(code);
-}
-
-void ResultsNeighbours::Purchase(std::string_view product, Callback success, Callback failure, int source) {
-  Factory()->GetStore()->Purchase(product, std::move(success), std::move(failure), source);
 }
 
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {

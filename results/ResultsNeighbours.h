@@ -1,19 +1,19 @@
 // ResultsNeighbours: what the revive dialog, its diamond offers, the settlement dialog and the
-// result page ask beyond their folder, adapted to their questions: store payments and rewarded
-// adverts with their callbacks on the caller's frame, the market's diamond packs, the default
-// role's level and experience (RoleInMemory keeps one apart, for replays and tests), the parts
-// and hairs a run's totals unlock, the run's records in the statistics store and the save-point
-// tallies, the guide and the reports by run mode. The pages send their other reports to
-// RewardNeighbours and the channel payment to MsdkService themselves. Tests and the recorded run
-// put in a fake with `Use` and put back what they found.
+// result page ask beyond their folder, adapted to their questions: the market's diamond packs,
+// the default role's level and experience (RoleInMemory keeps one apart, for replays and tests),
+// the parts and hairs a run's totals unlock, the run's records in the statistics store and the
+// save-point tallies, the guide and the reports by run mode. The pages send their other reports
+// to RewardNeighbours, the channel payment to MsdkService and their purchases and prices to the
+// store themselves. Tests and the recorded run put in a fake with `Use` and put back what they
+// found.
 //
 // The run's records (SaveInGameData, RefreshHistoryMaxScore, RefreshTotalScore) and the cloud
 // upload (SaveUserData) are a hook the main job's replay fills (app/stages/RecordedRun.cpp): a
 // replay keeps no records and uploads nothing, so that one replay does not change the next.
 //
 // Example:
-//   struct Pays : ResultsNeighbours { void Purchase(std::string_view, Callback ok, Callback, int) override { ok(""); } };
-//   auto before = ResultsNeighbours::Use(std::make_unique<Pays>());
+//   struct Market : ResultsNeighbours { std::vector<DiamondPack> MarketSaleDiamonds() override { return {{"60", "6", "d60"}}; } };
+//   auto before = ResultsNeighbours::Use(std::make_unique<Market>());
 #pragma once
 
 #include <functional>
@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "core/AnalyticsEvent.h"
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class TemporarySavePointDataManager;
@@ -61,20 +60,9 @@ inline constexpr ModeReports kRebirthAdReports{AnalyticsEvent::WatchAD_Rebirth_F
 
 class ResultsNeighbours {
  public:
-  using Callback = std::function<void(const std::string&)>;
   virtual ~ResultsNeighbours() = default;
 
-  // ---- payment (the server gateway and the billing service) and adverts ----
-  // CanPay: the gateway allows real-money paying.
-  virtual bool CanPay();
-  // GetLocalizedPriceString: the store's price text of `product`, else `fallback`;
-  // GetLocalizedYuanjiaPriceString: that price over the discount `zhekou` (the undiscounted price).
-  virtual std::string GetLocalizedPriceString(std::string_view product, std::string_view fallback);
-  virtual std::string GetLocalizedYuanjiaPriceString(std::string_view product, std::string_view fallback, float zhekou);
-  // GetPurchaseStringByRealmoneytype: the store's product of a goods code.
-  virtual std::string GetPurchaseStringByRealmoneytype(std::string_view code);
-  // Purchase: a real-money purchase through the billing service; `success` or `failure` once.
-  virtual void Purchase(std::string_view product, Callback success, Callback failure, int source);
+  // ---- the market ----
   // MarketSaleDiamonds: the market's diamond packs in list order.
   virtual std::vector<DiamondPack> MarketSaleDiamonds();
 

@@ -25,6 +25,7 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/HairService.h"
 #include "core/services/INewbieGuideService.h"
@@ -64,7 +65,6 @@
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
-#include "services/net/GameGate.h"
 #include "services/store/ZorvBillingService.h"
 #include "testing/EngineTest.h"
 #include "testing/LookupStandIn.h"
@@ -78,14 +78,13 @@ namespace {
 
 using Names = ZorVNotificationConstant;
 
-// Store: the store and the market as a test sets them; every purchase answers at once (these
-// tests are about the revive dialog, not the purchase road: services/payment/Purchase_test.cpp buys on
-// the road itself). A paid diamond pack is delivered as the road delivers it: its diamonds wait
-// on the reward queue for the dialog to take.
-struct Store : RoleInMemory {
-  Store() { maxLevel = 30; }
+// PayingStore: the game's store with a payment the test sets: every purchase answers at once
+// (these tests are about the revive dialog, not the purchase road: services/payment/Purchase_test.cpp
+// buys on the road itself). A paid diamond pack is delivered as the road delivers it: its diamonds
+// wait on the reward queue for the dialog to take.
+struct PayingStore : ZorvBillingService {
   bool CanPay() override { return canPay; }
-  void Purchase(std::string_view product, Callback success, Callback failure, int /*source*/) override {
+  void Purchase(std::string_view product, PayCallback success, PayCallback failure, int /*source*/) override {
     purchases.emplace_back(product);
     if (pays) {
       for (const DiamondPack& pack : packs) {
@@ -96,10 +95,16 @@ struct Store : RoleInMemory {
     if (pays && success) success("");
     if (!pays && failure) failure("");
   }
-  std::vector<DiamondPack> MarketSaleDiamonds() override { return packs; }
   bool canPay = false;
   bool pays = false;
   std::vector<std::string> purchases;
+  std::vector<DiamondPack> packs;
+};
+
+// Market: the results seam with the market's diamond packs the test sets, and its role in memory.
+struct Market : RoleInMemory {
+  Market() { maxLevel = 30; }
+  std::vector<DiamondPack> MarketSaleDiamonds() override { return packs; }
   std::vector<DiamondPack> packs{{"60", "6", "diamond_60"}, {"300", "30", "diamond_300"}, {"680", "68", "diamond_680"}};
 };
 
@@ -125,9 +130,13 @@ struct DarkMode : GameLevelModeStatisticsService {
 class ResultsTest : public engine::EngineTest {
  protected:
   ResultsTest() {
-    auto store = std::make_unique<Store>();
-    this->store = store.get();
-    ResultsNeighbours::Use(std::move(store));
+    auto market = std::make_unique<Market>();
+    this->market = market.get();
+    auto paying = std::make_unique<PayingStore>();
+    paying->packs = market->packs;
+    store = paying.get();
+    payments.emplace(&ZorvServiceCreators::store, std::move(paying));
+    ResultsNeighbours::Use(std::move(market));
     auto run = std::make_unique<RunSeam>();
     this->run = run.get();
     RunNeighbours::Use(std::move(run));
@@ -144,11 +153,13 @@ class ResultsTest : public engine::EngineTest {
     ResultsNeighbours::Use(nullptr);
     RunNeighbours::Use(nullptr);
     ladders.reset();
+    payments.reset();
     Factory()->GetZorvEventService()->SetEventModeStatus(false);
   }
 
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
   std::optional<LookupStandIn<GameLevelModeStatisticsService>> ladders;
+  std::optional<LookupStandIn<Store>> payments;
   static ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
   static int Revives() { return Factory()->GetGameStatisticsService()->GetRebirthTimeInThisRound(); }
   void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
@@ -202,7 +213,8 @@ class ResultsTest : public engine::EngineTest {
     return page;
   }
 
-  Store* store = nullptr;
+  Market* market = nullptr;
+  PayingStore* store = nullptr;
   RunSeam* run = nullptr;
   SceneRequests scenes;
   Player* heroine = nullptr;
@@ -321,9 +333,9 @@ TEST_F(ResultsTest, TheNormalOfferAfterABoughtDailyPackHandsTheDialogBack) {
   EXPECT_EQ(Revives(), 2);
 }
 
-// The base seam: payments are the gateway's to allow, prices and purchases the billing service's,
-// revives count on the task service.
-TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
+// The game's own store: it allows the payments, prices them and buys; revives count on the task
+// service.
+TEST_F(ResultsTest, TheDialogsPayThroughTheGamesStore) {
   ASSERT_NE(heroine, nullptr);
   struct Billing : ZorvBillingService {
     void Purchase(std::string_view id, PayCallback success, PayCallback /*fail*/, int source) override {
@@ -340,8 +352,10 @@ TEST_F(ResultsTest, TheBaseSeamPaysThroughTheGatewayAndTheBillingService) {
   auto owned = std::make_unique<Billing>();
   Billing* billing = owned.get();
   ZorvBillingService::Use(std::move(owned));
+  payments.reset();
   ResultsNeighbours::Use(nullptr);
-  ASSERT_TRUE(GameGate::sharedInstance()->CanPay()) << "no server information: paying is allowed";
+  ASSERT_EQ(Factory()->GetStore(), billing);
+  ASSERT_TRUE(Factory()->GetStore()->CanPay()) << "the simulated device can pay";
 
   // The third revive of a normal run is one purchase of the revive product.
   Factory()->GetGameStatisticsService()->RebirthInThisRound();
@@ -535,13 +549,13 @@ TEST_F(ResultsTest, ANormalResultsBestLineShowsTheBestScoreInThousands) {
 
 TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
   RewardNeighbours::Recorded().clear();
-  auto reports = std::make_unique<Store>();
-  Store* seen = reports.get();
+  auto reports = std::make_unique<Market>();
+  Market* seen = reports.get();
   seen->role.level = 3;
   seen->role.topLevel = 3;
   seen->role.exp = 0;
   ResultsNeighbours::Use(std::move(reports));
-  store = seen;
+  market = seen;
   ResultPage* page = ResultOf(500);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(page->buttonsShown());
@@ -690,7 +704,7 @@ TEST_P(SettlementTapTest, ATapOnTheContinueHintEndsTheSettlementAndTheResultPage
   ASSERT_NE(heroine, nullptr);
   Factory()->GetGameStatisticsService()->SetMaxTravel(c.bestTravel);
   if (c.weaponGuideDone) Factory()->GetNewbieGuideService()->BanGuideOccurrence(7);
-  store->role.IsGameOver3timeRewardNoAD = c.tripleWithoutAdvert;
+  market->role.IsGameOver3timeRewardNoAD = c.tripleWithoutAdvert;
   tallies->finalTrophyData.coinCount = 30;
   heroine->ingamedatamanager->SetcurrentScore(300);
   const int coinsBefore = User()->GetCoinCount();
@@ -767,7 +781,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnlyPastTheNeed) {
   ASSERT_NE(heroine, nullptr);
-  RoleRecord& role = store->role;
+  RoleRecord& role = market->role;
   role.level = 1;
   role.exp = 50;
   // Level 2 needs 100: 50 more fills the bar but is no level-up.
@@ -800,8 +814,8 @@ TEST_F(ResultsTest, TheResultPageGivesATenthOfTheScoreAsExperienceAndLevelsUpOnl
   ASSERT_NE(prize, nullptr);
   EXPECT_TRUE(prize->enabled());
   // Any further gain then levels up.
-  EXPECT_EQ(store->SetCharacterExp(1), 1);
-  store->CharacterUpGrade();
+  EXPECT_EQ(market->SetCharacterExp(1), 1);
+  market->CharacterUpGrade();
   EXPECT_EQ(role.level, 2);
   EXPECT_EQ(role.exp, 0);
   EXPECT_EQ(ResultPage::N0(1234567), "1,234,567");
@@ -876,7 +890,7 @@ TEST_F(ResultsTest, TenOrdinaryRunsReachTheLevelsThatOpenThePages) {
 }
 
 TEST_F(ResultsTest, AGainOfThreeLevelsRunsThreeLevelUps) {
-  RoleRecord& role = store->role;
+  RoleRecord& role = market->role;
   role.level = 1;
   role.exp = 0;
   UnlockFunctionService* functions = Factory()->GetFunctionOpenService();
@@ -928,7 +942,7 @@ TEST_F(ResultsTest, TheLevelUpUnlockDataFollowTheRoleAndTheRowBeingReached) {
       {4, false, false, "s008", false, std::nullopt, true},
   };
   for (const Case& c : cases) {
-    store->role.level = c.level;
+    market->role.level = c.level;
     const UnlockPopupData data = panel->GetShowUpgradeUnlockData(c.isClicle, c.lowToMaxLevel);
     SCOPED_TRACE(c.function + " at level " + std::to_string(c.level));
     EXPECT_EQ(data.unlockLevel, c.level + 1);
@@ -950,8 +964,8 @@ TEST_F(ResultsTest, TheLevelUpUnlockDataFollowTheRoleAndTheRowBeingReached) {
   // The hairs the role's level reaches become owned and new; the others stay as they were.
   HairService* hairs = Factory()->GetHairService();
   ASSERT_NE(hairs, nullptr);
-  store->role.level = 3;
-  panel->UnlockHairSetToOwn(store->role.id);
+  market->role.level = 3;
+  panel->UnlockHairSetToOwn(market->role.id);
   int reached = 0;
   for (Hair* hair : hairs->GetAllHair()) {
     if (hair->unlockLevel <= 3) {
@@ -975,7 +989,7 @@ TEST_F(ResultsTest, RetryAndNextLevelReloadTheRunSceneOnceTheCoverIsUp) {
   EXPECT_EQ(scenes.runScenes, 1);
   EXPECT_EQ(Revives(), 0) << "the next run starts with its revives";
 
-  struct Chooser : Store {
+  struct Chooser : Market {
     void SetModeLevel(bool dark, int index) override { chosen.push_back(dark ? index : -index); }
     int LastModeLevel(bool /*dark*/) override { return 5; }
     std::vector<int> chosen;
@@ -1065,7 +1079,7 @@ TEST_F(ResultsTest, ThePageEndsTheRecordingTheRunObjectAndOpensTheMultiplierDeta
 namespace {
 
 TEST_F(ResultsTest, AfterTheUnlockScreenThePartsTheTotalsUnlockedGoToTheRevealPage) {
-  struct Unlocks : Store {
+  struct Unlocks : Market {
     std::vector<std::string> PartsUnlockedBy(GetAway way, int /*value*/) override {
       return way == GetAway::SCORE ? std::vector<std::string>{"e21_0"} : std::vector<std::string>{};
     }
@@ -1263,7 +1277,7 @@ TEST_F(EventResultTest, AnEventRunShowsItsRankMeasureAndUploadsItsBestResultWhil
 }
 
 TEST_F(ResultsTest, WithoutANetworkANewBestLeavesThroughTheRankingViewWhenThereIsOne) {
-  struct WithRanking : Store {
+  struct WithRanking : Market {
     bool RankingViewInScene() override { return true; }
   };
   ResultsNeighbours::Use(std::make_unique<WithRanking>());

@@ -2,7 +2,6 @@
 
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/scene/GameObject.h"
 #include "shop/ShopNeighbours.h"
@@ -28,13 +27,6 @@ void FreeCoinNeighbours::OpenDiamondSale(int missing, std::function<void()> onBo
   lastSaleMissing = missing;
   saleBought = onBought;
   ShopNeighbours::Shared().ShowCurrencyShortfall(RewardCode::DIAMONDS, missing, std::move(onBought));
-}
-
-void FreeCoinNeighbours::DeletGuidePrefsKey(int guideIndex) {
-  ++guideKeysDeleted;
-  if (INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()) {
-    guides->DeletGuidePrefsKey(guideIndex);
-  }
 }
 
 void FreeCoinNeighbours::ShowLastFCPop() {

@@ -1,8 +1,8 @@
 // FreeCoinNeighbours: what the free coins ask of pages and services that have no form of their
 // own yet: the popup hub's windows (the earlier day's coins, the not-enough-gems toast, the
-// bonus purchase), the shop's diamond-sale popup and the guide's stored keys (when there is a
-// guide service). The free coins ask the reminder service, the ad bridge's interstitial switch
-// and the locator's first-gold-city test switch themselves.
+// bonus purchase) and the shop's diamond-sale popup. The free coins ask the reminder service, the
+// ad bridge's interstitial switch, the locator's first-gold-city test switch and the guide
+// service's stored keys themselves.
 //
 // The base class forwards what the scene's popup hub holds (the earlier day's pop-up, toasts,
 // the spinner, the gift pop-up, the bonus purchase; without a hub the gift pop-up grants through
@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class FreeCoinNeighbours {
@@ -46,15 +45,12 @@ class FreeCoinNeighbours {
   // OpenDiamondSale: the shop's diamond-sale popup ("UI/DiamondSale") for `missing` diamonds;
   // `onBought` runs after a purchase.
   virtual void OpenDiamondSale(int missing, std::function<void()> onBought);
-  // DeletGuidePrefsKey: the guide service counts the guide as not done again.
-  virtual void DeletGuidePrefsKey(int guideIndex);
 
   int lastCoinPops = 0;
   bool spinnerShown = false;
   int notEnoughGems = 0;
   int bonusWindows = 0;
   int lastSaleMissing = 0;
-  int guideKeysDeleted = 0;
   std::function<void()> saleBought;
   std::vector<std::string> toasts;
   int networkProblems = 0;

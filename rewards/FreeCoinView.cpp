@@ -557,7 +557,7 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   GiveFreeCoin(freecoin, nullptr);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
   FreeCoinViewLog(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
-  FreeCoinNeighbours::Shared().DeletGuidePrefsKey(10204);
+  Factory()->GetNewbieGuideService()->DeletGuidePrefsKey(10204);
   Show(gobjGuideGetbotton, false);
   Show(gobjViewYingdao, false);
   Show(gobjView, false);

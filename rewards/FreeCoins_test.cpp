@@ -128,11 +128,12 @@ TEST_F(FreeCoinsTest, NothingIsScheduledBeforeTheGuidedClaimAndTheGuidedClaimIsN
   EXPECT_EQ(IconDepth(view), 0);
   const int before = Coins();
   const int amount = view->freecoin;
+  Factory()->GetNewbieGuideService()->BanGuideOccurrence(10204);
   view->ClickGuideWacth();
   EXPECT_EQ(Coins(), before + amount) << "the guided claim grants one claim's amount exactly";
   EXPECT_EQ(view->GetNumFreecoin(), 0) << "and is not one of the day's six";
   EXPECT_TRUE(Factory()->GetNewbieGuideService()->IsGuideOccured(VwParts4FreeCoins::kGuideFreeCoin));
-  EXPECT_EQ(popups->guideKeysDeleted, 1);
+  EXPECT_FALSE(Factory()->GetNewbieGuideService()->IsGuideOccured(10204)) << "the claim guide's stored key goes";
   EXPECT_EQ(view->iconAction(), "FreeCoinClickBtn2View");
   EXPECT_FALSE(view->isGuideFreeView);
   EXPECT_FALSE(view->viewShown());

@@ -6,7 +6,6 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
-#include "core/services/INewbieGuideService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/ZorvRewardService.h"
@@ -97,14 +96,8 @@ TEST_F(ComposedGrantTest, TheRevealPageAndTheGiftCodesReadTheirRowsFromTheServic
   EXPECT_EQ(names.RmbChestName, market->RmbChestName);
 }
 
-TEST_F(ComposedGrantTest, TheFreeCoinPageGivesItsGuideBackToTheGuideService) {
-  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
-  guides->BanGuideOccurrence(27);
-  ASSERT_TRUE(guides->IsGuideOccured(27));
-  FreeCoinNeighbours::Shared().DeletGuidePrefsKey(27);
-  EXPECT_FALSE(guides->IsGuideOccured(27)) << "the guide shows again";
-
-  // Short of diamonds: the shop's diamond sale opens for what is missing.
+// Short of diamonds, the free coins open the shop's diamond sale for what is missing.
+TEST_F(ComposedGrantTest, TheFreeCoinPageOpensTheShopsDiamondSaleForWhatIsMissing) {
   ShopNeighbours::Shared().opened.clear();
   FreeCoinNeighbours::Shared().OpenDiamondSale(50, nullptr);
   EXPECT_EQ(ShopNeighbours::Shared().opened, std::vector<std::string>{"CurrencyShortfall q001 50"});

@@ -61,9 +61,9 @@ bool TemporarySavePointDataManager::InFever() const {
   return heroine != nullptr && heroine->isFever;
 }
 
-bool TemporarySavePointDataManager::isDarkMode() const { return GameStatisticsService::Neighbours().GetisDarkMode(); }
+bool TemporarySavePointDataManager::isDarkMode() const { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
 bool TemporarySavePointDataManager::isGoldCityMode() const {
-  return GameStatisticsService::Neighbours().GetisGoldCityMode();
+  return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode();
 }
 
 bool TemporarySavePointDataManager::OnPreLevel() const {

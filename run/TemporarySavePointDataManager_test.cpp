@@ -10,6 +10,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -238,14 +239,15 @@ TEST_F(TalliesTest, TheRunsProgressIsReportedOnceWithEachKillCountedUnderItsDire
 TEST_F(TalliesTest, ChallengeAndEventRunsKeepTheNormalBestButTheEventBestIsSaved) {
   ProgressTables progress({{MissionType::Travel, ZorvDailyTaskType::MaxTravel}});
   FinishBattleGuide();
-  neighbours.darkRun = true;
+  GameLevelModeStatisticsService* modes = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameLevelModeStatisticsService();
+  modes->SetisDarkMode(true);
   tallies->difficultLevel = 8;
   tallies->LiftDifficultLevel();
   tallies->saveMaxLevel();
   EXPECT_EQ(progress.Tree(MissionType::Travel), 9);
   EXPECT_EQ(stats->GetMaxTravel(), 1);
 
-  neighbours.darkRun = false;
+  modes->SetisDarkMode(false);
   neighbours.eventRun = true;
   tallies->IsSavedInGameData = false;
   tallies->LiftDifficultLevel();

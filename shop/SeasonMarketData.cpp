@@ -13,6 +13,7 @@
 #include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
@@ -354,7 +355,7 @@ std::string SeasonMarketData::SpecailRewardType() {
 bool SeasonMarketData::HaveSpecailRewardNeedPop() {
   std::string code = SpecailRewardType();
   if (code.empty() || (code[0] != 'a' && code[0] != 'A')) return false;
-  return !RewardNeighbours::Shared().GetUserIconIsOwn(code);
+  return !Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(code);
 }
 
 void SeasonMarketData::Log(std::string_view message) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Ref.h"
 

@@ -41,9 +41,7 @@ struct RecordingOutfitServiceNeighbours : OutfitServiceNeighbours {
   void OnKPIChanged(std::string_view targetType, int amount) override {
     measures.push_back(std::string(targetType) + " " + std::to_string(amount));
   }
-  bool DarkLevelComplete(int level) override { return level <= darkLevels; }
   std::vector<std::string> measures;
-  int darkLevels = 0;
 };
 
 class OutfitFixture : public engine::EngineTest {

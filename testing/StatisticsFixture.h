@@ -33,15 +33,12 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool eventRun = false;
   int additionMode = 0;
   int additionSum = 0;
-  bool darkRun = false;
-  bool goldCityRun = false;
   float weapon = 0.0f;
   float equipment = 0.0f;
   float roles = 0.0f;
   std::map<int, float> levelMultipliers;
   std::optional<int> scorePartPrice;
   std::set<int> guides;
-  int signInDays = 0;
   int weaponMaxLevel = 0;
   std::map<int, ItemState> weapons;
   std::set<std::string> completeSets;
@@ -51,7 +48,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::map<std::string, bool> skins;
   std::set<std::string> icons;
   int characterLevel = 1;
-  int characterId = 0;
   int freeChests = 0;
   int spent = 0;
   std::optional<std::vector<std::string>> tryIds;
@@ -68,8 +64,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool GetEventModeStatus() override { return eventRun; }
   int GetAddtionMode() override { return additionMode; }
   int GetAddtionSum() override { return additionSum; }
-  bool GetisDarkMode() override { return darkRun; }
-  bool GetisGoldCityMode() override { return goldCityRun; }
   void OnKPIChanged(std::string_view targetType, int amount) override {
     reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
   }
@@ -82,7 +76,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   }
   std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
   bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
-  int GetNewSignInTotalDays() override { return signInDays; }
   int getOwnWeaponmaxlevel() override { return weaponMaxLevel; }
   ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
   bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {
@@ -100,7 +93,6 @@ struct FakeNeighbours : StatisticsNeighbours {
     return found == skins.end() ? std::nullopt : std::optional<bool>(found->second);
   }
   int DefaultCharacterLevel() override { return characterLevel; }
-  int GetDefaultCharacterID() override { return characterId; }
   bool GetUserIconIsOwn(std::string_view iconId) override { return icons.count(std::string(iconId)) != 0; }
   int GetCanGetFreeChestTimes() override { return freeChests; }
   int GetUserChongzhi() override { return spent; }

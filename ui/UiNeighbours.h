@@ -16,7 +16,6 @@
 #include <memory>
 #include <string_view>
 
-#include "core/NotConnected.h"
 
 class UiNeighbours {
  public:

@@ -13,14 +13,6 @@ bool WeaponNeighbours::isEndTryClothTime(const std::string& trialName) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->isEndTryClothTime(trialName);
 }
 
-bool WeaponNeighbours::IsGuideOccured(int guideIndex) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
-}
-
-int WeaponNeighbours::GetCoinCount() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetCoinCount();
-}
-
 void WeaponNeighbours::OwnItemSetBuff(NewBuffType type, int count) {
   ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->OwnItemSetBuff(type, count);
 }

@@ -323,7 +323,7 @@ void WeaponServiceImpl::SetWeaponIsTryOrNot(int weaponId, bool _isTry) {
 }
 
 int WeaponServiceImpl::GetDefaultWeaponId() {
-  if (!Neighbours().IsGuideOccured(0)) return kWeaponBeforeGuide;
+  if (!Factory()->GetNewbieGuideService()->IsGuideOccured(0)) return kWeaponBeforeGuide;
   return ReadInt(std::string(GMKeys::K_W_DEF_ID()), 0);
 }
 
@@ -477,7 +477,7 @@ float WeaponServiceImpl::GetAllWeaponAddition() {
 
 int WeaponServiceImpl::GetCanBuyWeaponMaxLevel() {
   if (weaponUpradeInfoDic.empty()) ReadUpgrades(DownLoadServer::GetInstance()->Load(kUpgradeTable, true));
-  const int coins = Neighbours().GetCoinCount();
+  const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   int best = 0;
   for (const auto& [level, row] : weaponUpradeInfoDic) {
     if (level >= 1 && level <= 19 && row.enhanceCurrencyCost >= 0 && row.enhanceCurrencyCost <= coins) {

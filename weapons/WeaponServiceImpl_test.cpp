@@ -9,6 +9,9 @@
 
 #include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "testing/EngineTest.h"
 #include "testing/ProgressTables.h"
 #include "testing/TableFolder.h"
@@ -42,19 +45,15 @@ std::string Upgrades() {
 
 class RecordingNeighbours : public WeaponNeighbours {
  public:
-  explicit RecordingNeighbours(std::set<std::string> ended, bool guide = false) : ended(std::move(ended)), guide(guide) {}
+  explicit RecordingNeighbours(std::set<std::string> ended) : ended(std::move(ended)) {}
   bool isEndTryClothTime(const std::string& name) override { return ended.count(name) != 0; }
-  bool IsGuideOccured(int) override { return guide; }
   void OwnItemSetBuff(NewBuffType type, int count) override { buff += type == NewBuffType::NOTYPE ? 0 : count; }
   void TakeItemBuff(NewBuffType type, int count) override { buff -= type == NewBuffType::NOTYPE ? 0 : count; }
   void LogAttributionEvent(std::string_view) override { ++attributions; }
-  int GetCoinCount() override { return coins; }
 
   std::set<std::string> ended;
-  bool guide = false;
   int buff = 0;
   int attributions = 0;
-  int coins = 0;
 };
 
 class WeaponServiceTest : public engine::EngineTest {
@@ -67,8 +66,8 @@ class WeaponServiceTest : public engine::EngineTest {
   }
   ~WeaponServiceTest() override { WeaponServiceImpl::SetNeighbours(nullptr); }
 
-  RecordingNeighbours& Install(std::set<std::string> ended, bool guide = false) {
-    auto owned = std::make_unique<RecordingNeighbours>(std::move(ended), guide);
+  RecordingNeighbours& Install(std::set<std::string> ended) {
+    auto owned = std::make_unique<RecordingNeighbours>(std::move(ended));
     neighbours = owned.get();
     WeaponServiceImpl::SetNeighbours(std::move(owned));
     return *neighbours;
@@ -104,7 +103,7 @@ TEST_F(WeaponServiceTest, AFreshSaveOwnsWeaponZeroOnlyAndHoldsWeaponThreeBeforeT
   }
   EXPECT_EQ(service->GetDefaultWeaponId(), 3);
   EXPECT_EQ(service->GetDefaultWeapon()->locUniqueId, 3);
-  neighbours->guide = true;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   EXPECT_EQ(service->GetDefaultWeaponId(), 0);
   EXPECT_FALSE(service->GetWeaponIsNew(0));
   EXPECT_TRUE(service->GetWeaponIsNew(5));
@@ -270,8 +269,11 @@ TEST_F(WeaponServiceTest, LevelsLiftTransformedWeaponsAndTheScoreBonusSumsOwnedL
   EXPECT_EQ(service->GetUpgradeInfo(19).targetLevel, 20);
   EXPECT_EQ(service->GetUpgradeInfo(20).targetLevel, 20);
   EXPECT_EQ(service->GetUpgradeInfo(0).targetLevel, 1);
-  neighbours->coins = 1000;
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  const int coinsBefore = user->GetCoinCount();
+  user->AddCoinCount(1000 - coinsBefore);
   EXPECT_EQ(service->GetCanBuyWeaponMaxLevel(), 10);
+  user->AddCoinCount(coinsBefore - 1000);
   // A transformed weapon above its top level stays transformed at the next load.
   service->SetWeaponNotToHuanHua(3);
   Load(Row(0, 0, 1, 12) + Row(3, 0, 3, 4, "NOTYPE", "normal", 0.5f) + Row(5, 1, 4, 12) + Row(6, 1, 1, 12));

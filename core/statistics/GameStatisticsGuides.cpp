@@ -2,6 +2,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 
@@ -230,7 +232,7 @@ void GameStatisticsServiceImpl::SetisNewSignInMode(bool isNew) { PlayerPrefs::Se
 bool GameStatisticsServiceImpl::GetisNewSignInMode() {
   // Only a player with no day signed in the new mode starts in it; the others keep the old one.
   if (!PlayerPrefs::HasKey(GMKeys::K_IS_NS)) {
-    PlayerPrefs::SetBool(GMKeys::K_IS_NS, Neighbours().GetNewSignInTotalDays() < 1, true);
+    PlayerPrefs::SetBool(GMKeys::K_IS_NS, Factory()->GetZorvSignInService()->GetNewSignInTotalDays() < 1, true);
   }
   return PlayerPrefs::GetBool(GMKeys::K_IS_NS);
 }

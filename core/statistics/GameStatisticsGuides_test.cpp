@@ -4,6 +4,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvSignInService.h"
 #include "testing/StatisticsFixture.h"
 
 namespace {
@@ -103,7 +105,8 @@ TEST_F(GuidesTest, FirstGreenWeaponIsKeptUntilDeleted) {
 TEST_F(GuidesTest, NewSignInModeIsChosenOnceByTheDaysAlreadySigned) {
   EXPECT_TRUE(stats->GetisNewSignInMode());
   EXPECT_TRUE(PlayerPrefs::GetBool(GMKeys::K_IS_NS));
-  neighbours.signInDays = 4;
+  ZorvSignInService* signIn = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService();
+  for (int day = 0; day < 4; ++day) signIn->AddNewSignInTotalDays();
   EXPECT_TRUE(stats->GetisNewSignInMode());
   PlayerPrefs::DeleteKey(GMKeys::K_IS_NS);
   EXPECT_FALSE(stats->GetisNewSignInMode());

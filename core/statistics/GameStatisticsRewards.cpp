@@ -9,6 +9,8 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/date/NumberFormat.h"
@@ -286,7 +288,7 @@ std::string GameStatisticsServiceImpl::GetModelNameByReward(const std::string& R
   if (!id.empty() && id[0] == 'q') return "InGameTestCube";
   if (IsLetter(id, 0, 'e')) {
     char character[8];
-    std::snprintf(character, sizeof character, "%02d", Neighbours().GetDefaultCharacterID());
+    std::snprintf(character, sizeof character, "%02d", Factory()->GetZorvPlayerService()->GetDefaultCharacterID());
     return "InGameCharacters/c" + std::string(character) + (trial ? "_e" + rest : "_" + id) + "_UI";
   }
   if (IsLetter(id, 0, 'w')) return trial ? "Weapon/W" + rest : "Weapon/" + Replaced(id, 'w', 'W');

@@ -4,6 +4,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvCharacterService.h"
 #include "testing/StatisticsFixture.h"
 
 namespace {
@@ -144,7 +146,8 @@ TEST_F(RewardsTest, ExchangesAreOwnedByTheirFlagOrTheirReward) {
 }
 
 TEST_F(RewardsTest, ModelNamesOfRewards) {
-  neighbours.characterId = 3;
+  // An outfit part's model is the default character's: a fresh player's is character 0.
+  ASSERT_EQ(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvPlayerService()->GetDefaultCharacterID(), 0);
   neighbours.hairModels["h00_3"] = "Hair_h00_3";
   neighbours.goods["k7"] = GoodsInfo{"", "icon_k7", "Skin_k7"};
   neighbours.goods["a3"] = GoodsInfo{"", "icon_a3", "model_a3"};
@@ -157,8 +160,8 @@ TEST_F(RewardsTest, ModelNamesOfRewards) {
   };
   for (const Case& c : {Case{"t01", "InUITool_t01"}, Case{"T5", "model_T5"}, Case{"q000", "UiMod_Qiandai"},
                         Case{"q001", "UiMod_Diamond"}, Case{"q003", "RimeModel"}, Case{"q100", "RimeModel"},
-                        Case{"q002", "InGameTestCube"}, Case{"e21_0", "InGameCharacters/c03_e21_0_UI"},
-                        Case{"et21_0", "InGameCharacters/c03_e21_0_UI"}, Case{"W12", "Weapon/W12"},
+                        Case{"q002", "InGameTestCube"}, Case{"e21_0", "InGameCharacters/c00_e21_0_UI"},
+                        Case{"et21_0", "InGameCharacters/c00_e21_0_UI"}, Case{"W12", "Weapon/W12"},
                         Case{"wt12", "Weapon/W12"}, Case{"w12", "Weapon/W12"},
                         Case{"ht00_3", "InGameCharacters/Hair_h00_3_UI"}, Case{"h00_3", "InGameCharacters/Hair_h00_3_UI"},
                         Case{"K7", "InGameCharacters/Skin_k7"}, Case{"A3", "icon_a3"}, Case{"goldticks", "Golden_Ticket"},

@@ -8,6 +8,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/SharedObject.h"
 #include "core/ZorvServerTimeService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ProgressReports.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
@@ -191,8 +193,8 @@ int GameStatisticsServiceImpl::ReturnTotalCount(std::string_view _type) { return
 
 void GameStatisticsServiceImpl::SaveRunCount(std::string_view totalKey, std::string_view maxKey, int missionType,
                                              int count) {
-  StatisticsNeighbours& neighbours = Neighbours();
-  if (!neighbours.GetEventModeStatus() && !neighbours.GetisDarkMode() && !neighbours.GetisGoldCityMode()) {
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
+  if (!Neighbours().GetEventModeStatus() && !modes.GetisDarkMode() && !modes.GetisGoldCityMode()) {
     SaveTotalCount(totalKey, count, INT_MAX);
   }
   SaveMaxCount(maxKey, count);

@@ -7,6 +7,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "engine/scene/GameObject.h"
 #include "testing/ProgressTables.h"
 #include "testing/StatisticsFixture.h"
@@ -53,10 +55,11 @@ TEST_F(ScoresTest, ComboTotalTakesTheFirstCountAsItIsAndNeverFalls) {
 
 TEST_F(ScoresTest, EventAndChallengeRunsKeepTheTotalButRaiseTheBestAndReport) {
   ProgressTables progress({{MissionType::Comobo, ZorvDailyTaskType::CollectComobo}});
+  GameLevelModeStatisticsService* modes = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameLevelModeStatisticsService();
   for (int mode = 0; mode < 3; ++mode) {
     neighbours.eventRun = mode == 0;
-    neighbours.darkRun = mode == 1;
-    neighbours.goldCityRun = mode == 2;
+    modes->SetisDarkMode(mode == 1);
+    modes->SetisGoldCityMode(mode == 2);
     PlayerPrefs::SetInt(GMKeys::K_TOT_C(), 10, false);
     PlayerPrefs::SetInt(GMKeys::K_MC, 20, false);
     const int tree = progress.Tree(MissionType::Comobo);
@@ -67,6 +70,7 @@ TEST_F(ScoresTest, EventAndChallengeRunsKeepTheTotalButRaiseTheBestAndReport) {
     EXPECT_EQ(progress.Tree(MissionType::Comobo) - tree, 40) << "mode " << mode;
     EXPECT_EQ(progress.Pass(MissionType::Comobo) - pass, 40) << "mode " << mode;
   }
+  modes->SetisGoldCityMode(false);  // the progress outlives the test
 }
 
 TEST_F(ScoresTest, PerfectAndTopComboUseTheirOwnEntriesAndMissions) {

@@ -1,13 +1,11 @@
 #include "core/statistics/StatisticsNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
-#include "core/services/ZorvSignInService.h"
 #include "core/services/RoleService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvCharacterService.h"
@@ -101,9 +99,6 @@ int StatisticsNeighbours::DefaultCharacterLevel() {
   return role != nullptr ? role->level : 1;
 }
 
-int StatisticsNeighbours::GetDefaultCharacterID() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvPlayerService()->GetDefaultCharacterID();
-}
 
 void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
@@ -210,22 +205,10 @@ ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
 bool StatisticsNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
 int StatisticsNeighbours::GetAddtionMode() { return Events()->GetAddtionMode(); }
 int StatisticsNeighbours::GetAddtionSum() { return Events()->GetAddtionSum(); }
-bool StatisticsNeighbours::GetisDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisDarkMode(); }
-bool StatisticsNeighbours::GetisGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->GetisGoldCityMode(); }
 
 bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
   return role != nullptr && role->IsSpecialLevelModel();
 }
 
-// ---- what waits for subsystems still to come ----------------------------------------------
-
-namespace {
-constexpr std::string_view kSeam = "StatisticsNeighbours";
-}  // namespace
-
-
-int StatisticsNeighbours::GetNewSignInTotalDays() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvSignInService()->GetNewSignInTotalDays();
-}
 

@@ -1,9 +1,10 @@
 // StatisticsNeighbours: what the player-statistics store asks of the services around it (run
 // modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
-// tables, the user info, the newbie guide, sign-in, the store channel, the gate configuration,
-// the time service, analytics and the attribution wrapper).
+// tables, the user info, the newbie guide, the store channel, the gate configuration, the time
+// service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city level
+// and the days signed in are asked of the level-mode progress and the sign-in service themselves.
 //
-// The store reaches those services only through this one seam. The base class reads the
+// The store reaches the others only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
 // service and hands the task measures to the task service; the roles, outfits, hair and skins come
 // from their services; without a running event or ladder run it answers as the game does then: no event, dark-mode or gold-city run, no multipliers,
@@ -24,7 +25,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/tables/SceneTables.h"
 #include "engine/date/DateTime.h"
 
@@ -52,9 +52,6 @@ class StatisticsNeighbours {
   virtual bool GetEventModeStatus();
   virtual int GetAddtionMode();
   virtual int GetAddtionSum();
-  // The current run's challenge mode: the level-mode progress's answer.
-  virtual bool GetisDarkMode();
-  virtual bool GetisGoldCityMode();
 
   // OnKPIChanged: the task service's KPI (the task tree and the battle pass are reported to
   // straight, core/services/ProgressReports.h).
@@ -75,8 +72,6 @@ class StatisticsNeighbours {
 
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
-  // GetNewSignInTotalDays: days signed in under the new sign-in mode.
-  virtual int GetNewSignInTotalDays();
 
   // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
   virtual int getOwnWeaponmaxlevel();
@@ -90,9 +85,8 @@ class StatisticsNeighbours {
   virtual std::string HairModelName(std::string_view hairId);
   // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId);
-  // Roles: the default character's level and number.
+  // Roles: the default character's level (its number is asked of the player service itself).
   virtual int DefaultCharacterLevel();
-  virtual int GetDefaultCharacterID();
   // User info: icon ownership, free chests the shop can give, real money spent.
   virtual bool GetUserIconIsOwn(std::string_view iconId);
   virtual int GetCanGetFreeChestTimes();

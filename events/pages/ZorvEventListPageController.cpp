@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"

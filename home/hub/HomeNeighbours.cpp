@@ -86,10 +86,6 @@ int HomeNeighbours::LastLevelGiftLevel() {
   return role != nullptr ? role->lastLvfGift : 0;
 }
 
-int HomeNeighbours::LevelGiftCount(int level, int lastGiftLevel) {
-  return Factory()->GetZorvGameDataService()->GetLevelGiftCount(level, lastGiftLevel);
-}
-
 bool HomeNeighbours::CanTakeLevelGift(int level, int lastGiftLevel) {
   bool canGet = false;
   (void)Factory()->GetZorvGameDataService()->GetCurrGiveLvl(level, lastGiftLevel, canGet);

@@ -80,8 +80,7 @@ class HomeNeighbours {
   // AfterLoadingPostMessage: the message box pops the unread messages up one after another and
   // calls `done` once when the last is closed (at once without any).
   virtual void AfterLoadingPostMessage(std::function<void()> done);
-  // LevelGiftCount, CanTakeLevelGift: the level-up table's gifts above `lastGiftLevel`.
-  virtual int LevelGiftCount(int level, int lastGiftLevel);
+  // CanTakeLevelGift: the level-up table has a gift above `lastGiftLevel` to take.
   virtual bool CanTakeLevelGift(int level, int lastGiftLevel);
 
   // ---- live events and the challenge modes ----

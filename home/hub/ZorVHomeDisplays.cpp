@@ -184,7 +184,7 @@ void ZorVHomeUiController::RefreshMailBthNew() { Show(MailBthNEWTips, MaiLisNew(
 
 bool ZorVHomeUiController::CheckLvGiftNew() {
   HomeNeighbours& around = HomeNeighbours::Shared();
-  return around.LevelGiftCount(around.DefaultCharacterLevel(), around.LastLevelGiftLevel()) > 0;
+  return Factory()->GetZorvGameDataService()->GetLevelGiftCount(around.DefaultCharacterLevel(), around.LastLevelGiftLevel()) > 0;
 }
 
 void ZorVHomeUiController::RefereshOtherBthNew() {

@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/tables/ZorvReward.h"
 
 class SettingsNeighbours {

@@ -6,6 +6,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr engine::Color32 kWhite{255, 255, 255, 255};
 
 INewbieGuideService& HomeModeButtonsGuides() { return *Factory()->GetNewbieGuideService(); }
+GameLevelModeStatisticsService& HomeModeButtonsModes() { return *Factory()->GetGameLevelModeStatisticsService(); }
 std::string HomeModeButtonsText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 void Paint(const engine::Ref<engine::AtlasSprite>& sprite, engine::Color32 color) {
@@ -252,7 +254,7 @@ void HomePageGoldCity::Messages(engine::MessageTable& table) {
 }
 
 bool HomePageGoldCity::Unlocked() {
-  return Factory()->isTestFirstGoldCity() || HomeWidgetNeighbours::Shared().isUnlockGoldCityMode();
+  return Factory()->isTestFirstGoldCity() || HomeModeButtonsModes().isUnlockGoldCityMode();
 }
 
 std::string HomePageGoldCity::LabelLockText(int distance, std::string_view travel, std::string_view unlock, bool arabic) {
@@ -286,7 +288,7 @@ void HomePageGoldCity::ChangeColor() {
     if (MarkOnce(10502)) engine::SetActiveIfPresent(shine, true);
     HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeUnlockGoldCity);
   } else {
-    const std::string text = LabelLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"),
+    const std::string text = LabelLockText(GameLevelModeStatisticsService::UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"),
                                            HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR());
     Draw(false, {{80, 77, 48, 255}, {66, 67, 56, 255}, {80, 77, 48, 255}, {80, 72, 39, 180}, {80, 72, 39, 255}, 30}, text);
     if (Cat) Cat->SetEnabled(false);
@@ -295,7 +297,7 @@ void HomePageGoldCity::ChangeColor() {
 
 void HomePageGoldCity::HomeToGoldCity() {
   if (!Unlocked()) {
-    HomeModeButtonsPopup(PopupLockText(HomeWidgetNeighbours::Shared().UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"), HomeModeButtonsText("UNLOCK"),
+    HomeModeButtonsPopup(PopupLockText(GameLevelModeStatisticsService::UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"), HomeModeButtonsText("UNLOCK"),
                         GameLanguageIP::isAR()));
     return;
   }
@@ -304,7 +306,7 @@ void HomePageGoldCity::HomeToGoldCity() {
 }
 
 void HomePageGoldCity::StartGoldCityMode() {
-  OpenPage(this, "UI/EN_CN/EN/Golden_city", "GoldCityPage", true, HomeWidgetNeighbours::Shared().GetcurGoldCityModeLevel());
+  OpenPage(this, "UI/EN_CN/EN/Golden_city", "GoldCityPage", true, HomeModeButtonsModes().GetcurGoldCityModeLevel());
   HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeEnterGodlCityPage);
 }
 
@@ -349,14 +351,13 @@ void HomePageQianChong::Call4Show() {
 }
 
 void HomePageQianChong::ChangeColor() {
-  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  const bool unlocked = around.isUnlockDarkMode();
+  const bool unlocked = HomeModeButtonsModes().isUnlockDarkMode();
   if (unlocked) {
     Draw(true, {{160, 160, 160, 255}, kWhite, kWhite, {100, 100, 100, 180}, {100, 100, 100, 255}, 40}, {});
     if (MarkOnce(10512)) engine::SetActiveIfPresent(shine, true);
   } else {
     // The label has no Arabic order of its own.
-    const std::string text = HomeModeButtonsText("DarkUnlock_BTH_TIPS") + std::to_string(around.UnlockDarkModeATK()) + " " + HomeModeButtonsText("UNLOCK");
+    const std::string text = HomeModeButtonsText("DarkUnlock_BTH_TIPS") + std::to_string(GameLevelModeStatisticsService::kUnlockDarkModeATK) + " " + HomeModeButtonsText("UNLOCK");
     Draw(false, {{70, 70, 70, 255}, {80, 80, 80, 255}, {70, 70, 70, 255}, {60, 60, 60, 180}, {60, 60, 60, 255}, 30}, text);
   }
   engine::SetActiveIfPresent(Eyes, unlocked);
@@ -364,9 +365,8 @@ void HomePageQianChong::ChangeColor() {
 }
 
 void HomePageQianChong::HomeToQianChong() {
-  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  if (!around.isUnlockDarkMode()) {
-    HomeModeButtonsPopup(PopupLockText(around.UnlockDarkModeATK(), HomeModeButtonsText("ZorvCommonPopup_PopupTips_DarkUnlock_MaxATK"), HomeModeButtonsText("UNLOCK"),
+  if (!HomeModeButtonsModes().isUnlockDarkMode()) {
+    HomeModeButtonsPopup(PopupLockText(GameLevelModeStatisticsService::kUnlockDarkModeATK, HomeModeButtonsText("ZorvCommonPopup_PopupTips_DarkUnlock_MaxATK"), HomeModeButtonsText("UNLOCK"),
                         GameLanguageIP::isAR()));
     return;
   }
@@ -376,7 +376,7 @@ void HomePageQianChong::HomeToQianChong() {
 }
 
 void HomePageQianChong::StartGuanQiaMode() {
-  OpenPage(this, "UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", false, HomeWidgetNeighbours::Shared().GetcurDarkModeLevel());
+  OpenPage(this, "UI/EN_CN/EN/DarkPage_NeiGou", "DarkPage", false, HomeModeButtonsModes().GetcurDarkModeLevel());
 }
 
 void HomePageQianChong::ShowGuideAndShine() {

@@ -3,13 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
@@ -24,24 +25,26 @@
 
 namespace {
 
-struct DarkOpen : HomeWidgetNeighbours {
-  bool isUnlockDarkMode() override { return dark; }
-  bool isUnlockGoldCityMode() override { return gold; }
-  int GetcurGoldCityModeLevel() override { return 4; }
-  bool gold = false;
-  int UnlockDarkModeATK() override { return 120; }
-  bool dark = false;
-};
-
 class ModeButtonsTest : public ServerClientFixture {
  protected:
   ModeButtonsTest() {
     ZorvServiceFactory::DestoryServiceFactory();
-    auto around = std::make_unique<DarkOpen>();
-    this->around = around.get();
-    HomeWidgetNeighbours::Use(std::move(around));
+    // A fresh record of what the widgets open.
+    HomeWidgetNeighbours::Use(nullptr);
+    around = &HomeWidgetNeighbours::Shared();
   }
-  ~ModeButtonsTest() override { HomeWidgetNeighbours::Use(nullptr); }
+  // The modes a test opened stay open on the services only: the next test's are new.
+  ~ModeButtonsTest() override {
+    HomeWidgetNeighbours::Use(nullptr);
+    ZorvServiceFactory::DestoryServiceFactory();
+  }
+  // The modes open as a player opens them: a weapon at the dark mode's level, a run far enough.
+  static void OpenDarkMode() {
+    WeaponService* weapons = Factory().GetWeaponService();
+    weapons->SetWeaponToOwn(weapons->GetDefaultWeaponId());
+    weapons->SetWeaponLevel(weapons->GetDefaultWeaponId(), GameLevelModeStatisticsService::kUnlockDarkModeATK);
+  }
+  static void OpenGoldCity() { Factory().GetGameStatisticsService()->SetMaxTravel(GameLevelModeStatisticsService::kUnlockGoldCityLessTravl); }
   static ZorvServiceFactory& Factory() { return *ZorvServiceFactory::SharedZorvServiceFactory(); }
   static std::string Text(std::string_view key) { return Factory().GetZorvGameDataService()->GetLanguage(key); }
   static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
@@ -49,7 +52,7 @@ class ModeButtonsTest : public ServerClientFixture {
     child->transform()->SetParent(parent->transform());
     return child;
   }
-  DarkOpen* around = nullptr;
+  HomeWidgetNeighbours* around = nullptr;
 };
 
 TEST_F(ModeButtonsTest, ABestScoreOfExactly3000KeepsTheRankingLockedAndItsPopupNames3001) {
@@ -67,10 +70,11 @@ TEST_F(ModeButtonsTest, TheDarkButtonShowsTheUnlockAttackAndOnlyItsClickMarksThe
   dark->LabUnlock = engine::Ref<engine::Label>(Child(root, "Unlock")->AddComponent<engine::Label>());
   dark->Root = engine::Ref<engine::GameObject>(Child(root, "Root"));
   dark->ChangeColor();
-  EXPECT_EQ(dark->LabUnlock->text(), Text("DarkUnlock_BTH_TIPS") + "120 " + Text("UNLOCK"));
+  const std::string attack = std::to_string(GameLevelModeStatisticsService::kUnlockDarkModeATK);
+  EXPECT_EQ(dark->LabUnlock->text(), Text("DarkUnlock_BTH_TIPS") + attack + " " + Text("UNLOCK"));
   EXPECT_EQ(HomePageQianChong::PopupLockText(120, "M", "U", true), "U[808080FF]  |  [FFE163FF]120[00F4FFFF]M");
 
-  around->dark = true;
+  OpenDarkMode();
   dark->StartGuanQiaMode();
   EXPECT_FALSE(Factory().GetNewbieGuideService()->IsGuideOccured(10500)) << "the hub's opening is not a first use";
   dark->HomeToQianChong();
@@ -91,7 +95,7 @@ TEST_F(ModeButtonsTest, TheGoldCityTestSwitchDrawsItUnlockedWhateverTheModeStati
 // page, which carries no mode-page component in this build, is shown without a list reset.
 TEST_F(ModeButtonsTest, TheGoldCityReportsItsFirstUnlockOnceAndOpensItsPageUnderRoot) {
   InstalledStatisticsTransport transport;
-  around->gold = true;
+  OpenGoldCity();
   engine::GameObject* root = engine::GameObject::Create("GoldCity");
   HomePageGoldCity* gold = root->AddComponent<HomePageGoldCity>();
   gold->Root = engine::Ref<engine::GameObject>(Child(root, "Root"));

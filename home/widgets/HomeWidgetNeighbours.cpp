@@ -4,9 +4,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ZorvEventService.h"
 #include "engine/platform/Application.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "core/ZorvServiceFactory.h"
@@ -30,8 +28,6 @@ void HomeWidgetNeighbours::Use(std::unique_ptr<HomeWidgetNeighbours> neighbours)
 void HomeWidgetNeighbours::Open(std::string what) { opened.push_back(std::move(what)); }
 
 void HomeWidgetNeighbours::SumTime(std::string_view key) { FlurryStatisticsGame::SumTime(key); }
-
-int HomeWidgetNeighbours::UnlockGoldCityLessTravl() { return GameLevelModeStatisticsService::UnlockGoldCityLessTravl(); }
 
 void HomeWidgetNeighbours::ShowDailyCoffee(std::function<void()> back, std::function<void()> refreshHome, int weaponId, bool inHome) {
   Open("ShowDailyCoffee " + std::to_string(weaponId) + (inHome ? " in home" : ""));

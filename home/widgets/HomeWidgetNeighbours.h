@@ -1,10 +1,10 @@
 // HomeWidgetNeighbours: what the home widgets (the right-side buttons, the tips, the footer bar,
 // the mode buttons and the shortcut jumps) ask across folders, adapted to their questions: the
 // daily tasks' two tracks read into one struct each and their coffee window, the blind boxes,
-// the mode statistics' home-tips index, the popup hub's windows (daily coffee, subscription,
-// guide tips, new name), the analytics facade's one-time events and the device's browser. The
-// daily tasks' lock, the battle pass's red point, the live events' reward, new-event and
-// seen-today marks and the sign-up answer are asked of their services.
+// the popup hub's windows (daily coffee, subscription, guide tips, new name), the analytics
+// facade's one-time events and the device's browser. The daily tasks' lock, the battle pass's red
+// point, the live events' reward, new-event and seen-today marks, the sign-up answer and the level
+// modes' unlocks, levels and home-tips index are asked of their services.
 //
 // The base class answers as a game without them would: nothing done on the tracks, no
 // blind-box advert. The popup hub's windows and the browser are asked of the scene's
@@ -24,9 +24,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 
 class HomeWidgetNeighbours {
  public:
@@ -51,21 +48,6 @@ class HomeWidgetNeighbours {
   };
   virtual DailyTask TodayPingGan();
   virtual DailyTask TodayQuWei();
-
-  // ---- the battle pass, the blind boxes ----
-
-  // ---- the mode statistics and the two mode pages ----
-  // The level-mode progress: the modes' unlocks, their current levels and the dark mode's
-  // home-tip index.
-  virtual bool isUnlockDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode(); }
-  virtual bool isUnlockGoldCityMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockGoldCityMode(); }
-  // UnlockGoldCityLessTravl, UnlockDarkModeATK: the mode statistics' unlock thresholds.
-  virtual int UnlockGoldCityLessTravl();
-  virtual int UnlockDarkModeATK() { return GameLevelModeStatisticsService::kUnlockDarkModeATK; }
-  virtual int GetcurGoldCityModeLevel() { return Factory()->GetGameLevelModeStatisticsService()->GetcurGoldCityModeLevel(); }
-  virtual int GetcurDarkModeLevel() { return Factory()->GetGameLevelModeStatisticsService()->GetcurDarkModeLevel(); }
-  virtual int GetCompHomeTipsDarkModeIndex() { return Factory()->GetGameLevelModeStatisticsService()->GetCompHomeTipsDarkModeIndex(); }
-  virtual void SetHomeTipsDarkModeIndex(int index) { Factory()->GetGameLevelModeStatisticsService()->SetHomeTipsDarkModeIndex(index); }
 
   // ---- the popup hub's windows (each also recorded) ----
   // ShowDailyCoffee: the hub's daily coffee window, with no weapon list to refresh.

@@ -9,6 +9,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
@@ -172,7 +173,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
 
   GameStatisticsService& stats = HomeTipsStatistics();
   WeaponService& weapons = *Factory()->GetWeaponService();
-  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
+  const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   ZorvUserInfoService& user = HomeTipsUser();
   const int m = weapons.getOwnWeaponmaxlevel();
   const int maxTravel = stats.GetMaxTravel();
@@ -201,7 +202,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
     SetShopKey();
     return ShowHint(GobjShop, "GobjShop");
   }
-  if (HomeTipsGuides().IsGuideOccured(10500) && around.GetCompHomeTipsDarkModeIndex() < around.GetcurDarkModeLevel()) {
+  if (HomeTipsGuides().IsGuideOccured(10500) && modes.GetCompHomeTipsDarkModeIndex() < modes.GetcurDarkModeLevel()) {
     return ShowHint(GobjLevelMODE, "GobjLevelMODE");
   }
   if (FollowUsChannel() && !stats.GetFollowUsTipsIsClicked() && HomeTipsDefaultCharacterLevel() >= ShowFollowUsTipsLevel) {
@@ -306,8 +307,8 @@ void VwPart4HomeTips::ShowTapToPlay() {
 
 void VwPart4HomeTips::ShowLevelModePage() {
   CloseGuide();
-  HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
-  around.SetHomeTipsDarkModeIndex(around.GetcurDarkModeLevel());
+  GameLevelModeStatisticsService* modes = Factory()->GetGameLevelModeStatisticsService();
+  modes->SetHomeTipsDarkModeIndex(modes->GetcurDarkModeLevel());
   NotificationCenter::Post(this, Names::ZORV_HOME_TO_LEVELMODE);
 }
 

@@ -1,6 +1,5 @@
 #include "level/data/LevelMapNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -53,7 +52,6 @@ int LevelMapNeighbours::getOwnWeaponmaxlevel() {
 }
 
 namespace {
-constexpr std::string_view kSeam = "LevelMapNeighbours";
 ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 }  // namespace
 

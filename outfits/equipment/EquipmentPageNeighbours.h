@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
 
 namespace engine {
 class GameObject;

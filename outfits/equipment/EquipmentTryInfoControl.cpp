@@ -6,6 +6,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
@@ -19,7 +20,6 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "outfits/OutfitServiceNeighbours.h"
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
@@ -97,13 +97,13 @@ std::string PartText(const EquipmentPart& part) {
     case GetAway::PERFECT: return Coloured("[7DFF00FF]", tip, amount);
     case GetAway::EVENT: return "[00F4FFFF]" + tip;
     case GetAway::DARK:
-      return OutfitServiceNeighbours::Shared().DarkLevelComplete(part.price) ? Text("GO_DarkPage_GetTheReward") : Red(tip, amount);
+      return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(part.price) ? Text("GO_DarkPage_GetTheReward") : Red(tip, amount);
     case GetAway::UNKNOW: return "[FFFFFFFF]" + tip;
     case GetAway::WATCHADTIMES:
     case GetAway::EVENTTIMES: return Times(tip, amount);
     case GetAway::HUSHIHUODONG: return Text("Equipement_UnlockTypeTips_HUSHIHUODONG_" + std::to_string(part.equipmentId));
     case GetAway::GOLDCITY:
-      return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(part.price) ? Text("GET_REWARD_IN_LIGHT") : Red(tip, amount);
+      return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(part.price) ? Text("GET_REWARD_IN_LIGHT") : Red(tip, amount);
     case GetAway::BLINDBOX: return Text("Equipement_UnlockTypeTips_BlindBox");
     case GetAway::SUMMERSHOP: return SummerCheck("Equipement_UnlockTypeTips_SUMMERSHOP");
     case GetAway::HALLOWEENSHOP: return HolidayCheck("Equipement_UnlockTypeTips_HALLOWEEN", "HolidayMarket_ClosedTips_Halloween");
@@ -125,9 +125,9 @@ std::string HairText(const Hair& hair) {
       return HolidayCheck("ZorvCommonPopup_Hair_HuoDong_Chrismars", "HolidayMarket_ClosedTips_Chrismars");
     case HairUnlockWay::BattlePass: return BattlePass(Text("Equipement_UnlockTypeTips_BATTLEPASS"), hair.price);
     case HairUnlockWay::Dark:
-      return OutfitServiceNeighbours::Shared().DarkLevelComplete(hair.price) ? Text("GO_DarkPage_GetTheReward") : Red(Text("LEVELMODE"), price);
+      return Factory()->GetGameLevelModeStatisticsService()->GetDarkModeLevelisCompelet(hair.price) ? Text("GO_DarkPage_GetTheReward") : Red(Text("LEVELMODE"), price);
     case HairUnlockWay::GoldCity:
-      return OutfitServiceNeighbours::Shared().GoldCityLevelComplete(hair.price) ? Text("GET_REWARD_IN_LIGHT")
+      return Factory()->GetGameLevelModeStatisticsService()->GetGoldCityModeLevelisCompelet(hair.price) ? Text("GET_REWARD_IN_LIGHT")
                                                                      : Red(Text("Equipement_UnlockTypeTips_GOLDCITY"), price);
     case HairUnlockWay::BlindBox: return Text("ZorvCommonPopup_Hair_HuoDong_BlindBox");
     case HairUnlockWay::JorkerDayShop: return Text("ZorvCommonPopup_PopupTips_WeaponUnlock_JokerShop");

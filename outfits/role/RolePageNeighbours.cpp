@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "home/widgets/ZorvFooterPageManager.h"

@@ -18,6 +18,7 @@
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelModeTables.h"
@@ -96,7 +97,7 @@ bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
 }
 
 bool VwDialogs4BattleRebrith::DailyPackIsNew() {
-  return ResultsNeighbours::Current().CanPay() && Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD");
+  return Factory()->GetStore()->CanPay() && Factory()->GetTimeService()->IsAfterLastTime("K_T_BDD");
 }
 
 // A question asked at every death and every diamond tap: it only reads. The day's pack is given
@@ -242,7 +243,6 @@ void VwDialogs4BattleRebrith::RefreshItemCount() {
 }
 
 void VwDialogs4BattleRebrith::SetNormalRebirthBth(int n) {
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   const auto only = [&](engine::GameObject* shown) {
     for (engine::GameObject* button : {diamondButton.Get(), adButton.Get(), realMoneyButton.Get(), adAndDiamond.Get()}) {
       SetActive(button, button == shown);
@@ -254,10 +254,11 @@ void VwDialogs4BattleRebrith::SetNormalRebirthBth(int n) {
     SetText(adLabel.Get(), Text("Game_Rebirth_Window_FreeRevied"));
     return;
   }
-  if (n == 2 && neighbours.CanPay()) {
+  Store& store = *Factory()->GetStore();
+  if (n == 2 && store.CanPay()) {
     only(realMoneyButton.Get());
     SetActive(adCostType.Get(), false);
-    SetText(realMoneyPrice.Get(), neighbours.GetLocalizedPriceString(kRealMoneyProduct, "6"));
+    SetText(realMoneyPrice.Get(), store.GetLocalizedPriceString(kRealMoneyProduct, "6"));
     return;
   }
   only(diamondButton.Get());
@@ -426,7 +427,7 @@ void VwDialogs4BattleRebrith::RebirthClicle() {
       // Paid for earlier, and the payment landed after that run had ended.
       ReportWay("rmb");
       Reborn();
-    } else if (ResultsNeighbours::Current().CanPay()) {
+    } else if (Factory()->GetStore()->CanPay()) {
       RMBRebirth();
     } else {
       DiamondRebirth();
@@ -444,7 +445,7 @@ void VwDialogs4BattleRebrith::RebirthClicle() {
 void VwDialogs4BattleRebrith::RMBRebirth() {
   startReduceTime = false;
   cover_.Show(transform());
-  ResultsNeighbours::Current().Purchase(
+  Factory()->GetStore()->Purchase(
       kRealMoneyProduct, [this](const std::string& text) { RMBPaySuccess(text); },
       [this](const std::string& text) { PayFail(text); }, -1);
 }

@@ -12,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -136,7 +137,7 @@ void VwDialogs4NormalDiamond::SetDiamondItem() {
     DiamondOffersSetText(itemCount.Get(), "- -");
     return;
   }
-  DiamondOffersSetText(itemPrice.Get(), ResultsNeighbours::Current().GetLocalizedPriceString(RebirthDiamond.realmoneytype, RebirthDiamond.price), true);
+  DiamondOffersSetText(itemPrice.Get(), Factory()->GetStore()->GetLocalizedPriceString(RebirthDiamond.realmoneytype, RebirthDiamond.price), true);
   DiamondOffersSetText(itemCount.Get(), RebirthDiamond.count, true);
 }
 
@@ -147,9 +148,9 @@ void VwDialogs4NormalDiamond::DiamondNormalOnclick() {
   }
   startReduceTime = false;
   ShowCover();
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  neighbours.Purchase(
-      neighbours.GetPurchaseStringByRealmoneytype(RebirthDiamond.realmoneytype), [this](const std::string& text) { DiamondNormalPaySuccess(text); },
+  Store& store = *Factory()->GetStore();
+  store.Purchase(
+      store.GetPurchaseStringByRealmoneytype(RebirthDiamond.realmoneytype), [this](const std::string& text) { DiamondNormalPaySuccess(text); },
       [this](const std::string& text) { PayFail(text); }, -1);
 }
 
@@ -203,11 +204,11 @@ void VwDialogs4DailyDiamond::SetDiamondItem() {
     return;
   }
   const Record& record = *DailyRebirthDiamond;
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
+  Store& store = *Factory()->GetStore();
   DiamondOffersSetText(Describe1.Get(), DiamondOffersText(record.Describe1));
   DiamondOffersSetText(Describe2.Get(), DiamondOffersText(record.Describe2));
-  DiamondOffersSetText(itemPrice.Get(), neighbours.GetLocalizedPriceString(record.costType, record.price));
-  DiamondOffersSetText(labYuanjia.Get(), neighbours.GetLocalizedYuanjiaPriceString(record.costType, record.price, record.ZheKou), true);
+  DiamondOffersSetText(itemPrice.Get(), store.GetLocalizedPriceString(record.costType, record.price));
+  DiamondOffersSetText(labYuanjia.Get(), store.GetLocalizedYuanjiaPriceString(record.costType, record.price, record.ZheKou), true);
   DiamondOffersSetText(itemCount.Get(), record.Count);
   if (BuyButton) BuyButton->SetActive(true);
   if (WatchButton) WatchButton->SetActive(false);
@@ -219,13 +220,13 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
     return;
   }
   startReduceTime = false;
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
   }
   ShowCover();
-  neighbours.Purchase(
-      neighbours.GetPurchaseStringByRealmoneytype(DailyRebirthDiamond->costType), [this](const std::string& text) { DiamondDailyPaySuccess(text); },
+  Store& store = *Factory()->GetStore();
+  store.Purchase(
+      store.GetPurchaseStringByRealmoneytype(DailyRebirthDiamond->costType), [this](const std::string& text) { DiamondDailyPaySuccess(text); },
       [this](const std::string& text) { PayFail(text); }, 10001);
 }
 
@@ -267,7 +268,6 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
 void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignored*/) {
   if (!DailyRebirthDiamond) return;
   const int count = Count(DailyRebirthDiamond->Count);
-  ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
     HideCover();
     ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
@@ -279,7 +279,7 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
   } else {
     // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
     RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
-    neighbours.ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
+    ResultsNeighbours::Current().ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
   }
   Granted(count);
   if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);

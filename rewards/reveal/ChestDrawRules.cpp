@@ -13,7 +13,6 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "rewards/reveal/RevealNeighbours.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void EventChestRule(ZorvReward& reward, bool weaponsToo, std::string_view curren
 
 std::string ChestDrawRules::CheckRealChestName(std::string_view chestId) {
   if (!chestId.starts_with("GhostChest")) return std::string(chestId);
-  if (!IsGetChestSpecialReward) IsGetChestSpecialReward = RewardNeighbours::Shared().GetUserIconIsOwn(kGhostSpecialIcon);
+  if (!IsGetChestSpecialReward) IsGetChestSpecialReward = Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(kGhostSpecialIcon);
   if (!IsGetChestSpecialReward) return std::string(chestId);
   if (chestId.ends_with('1')) return "GhostChest003";
   if (chestId.ends_with('2')) return "GhostChest004";
@@ -59,7 +58,7 @@ ZorvReward ChestDrawRules::OpenChestGetReward(std::string_view requested) {
   ZorvRewardService* rewards = Factory()->GetZorvRewardService();
   ZorvReward reward = rewards->OpenTheChest(id);
   if (id == "NC001") {
-    if (reward.rewardType == "nurse3" && RevealNeighbours::Shared().GetMaxNurse()) reward = ZorvReward{"nurse1", 3};
+    if (reward.rewardType == "nurse3" && Factory()->GetZorvUserInfoService()->GetMaxNurse()) reward = ZorvReward{"nurse1", 3};
     if (reward.rewardType.starts_with("nurse")) ChestDrawRulesLog(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
     return reward;
   }

@@ -44,12 +44,6 @@ class ScriptedDraws : public ZorvRewardService {
   ZorvReward GetRealRewardFromReward(const Reward& r, bool change) override { return real->GetRealRewardFromReward(r, change); }
 };
 
-class IconsAndPills : public RewardNeighbours {
- public:
-  bool GetUserIconIsOwn(std::string_view id) override { return id == "a534" && ghostIcon; }
-  bool ghostIcon = false;
-};
-
 class DrawRulesTest : public engine::EngineTest {
  protected:
   DrawRulesTest() {
@@ -58,13 +52,9 @@ class DrawRulesTest : public engine::EngineTest {
     ZorvServiceCreators mine = *before;
     mine.rewardService = [this] { return &service; };
     ZorvServiceFactory::SetServiceCreators(mine);
-    auto fake = std::make_unique<IconsAndPills>();
-    icons = fake.get();
-    RewardNeighbours::Use(std::move(fake));
     RewardNeighbours::Recorded().clear();
   }
   ~DrawRulesTest() override {
-    RewardNeighbours::Use(nullptr);
     RevealNeighbours::Use(nullptr);
     ZorvServiceFactory::SetServiceCreators(before);
   }
@@ -77,7 +67,6 @@ class DrawRulesTest : public engine::EngineTest {
 
   std::optional<ZorvServiceCreators> before;
   ScriptedDraws service;
-  IconsAndPills* icons = nullptr;
   ChestDrawRules rules;
 };
 
@@ -114,12 +103,14 @@ TEST_F(DrawRulesTest, BlindBoxRedrawsAreBoundedAndFallBackToCoins) {
 
 TEST_F(DrawRulesTest, GhostChestsSwitchToTheirVariantsOnceTheSpecialIconIsOwned) {
   EXPECT_EQ(rules.CheckRealChestName("GhostChest001"), "GhostChest001");
-  icons->ghostIcon = true;
+  // The special icon owned on the user record.
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  user->SetUserIconIsOwn("a534", true, false);
   EXPECT_EQ(rules.CheckRealChestName("GhostChest001"), "GhostChest003");
   EXPECT_EQ(rules.CheckRealChestName("GhostChest002"), "GhostChest004");
   EXPECT_EQ(rules.CheckRealChestName("GhostChest005"), "GhostChest005");
   EXPECT_EQ(rules.CheckRealChestName("b001"), "b001");
-  icons->ghostIcon = false;
+  user->SetUserIconIsOwn("a534", false, false);
   ChestDrawRules fresh;
   service.draws = {{"a534", 1}};
   (void)fresh.OpenChestGetReward("GhostChest001");

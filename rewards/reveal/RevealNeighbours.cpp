@@ -1,6 +1,5 @@
 #include "rewards/reveal/RevealNeighbours.h"
 
-#include "core/NotConnected.h"
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
@@ -28,8 +27,6 @@ std::unique_ptr<RevealNeighbours> RevealNeighbours::Use(std::unique_ptr<RevealNe
   return before;
 }
 
-bool RevealNeighbours::GetMaxNurse() { return Factory()->GetZorvUserInfoService()->GetMaxNurse(); }
-
 namespace {
 
 // RevealNeighboursKnownHair: the hair of that id, none for an id the hair table lacks (its fallback is another's).
@@ -44,8 +41,6 @@ std::string RevealNeighbours::HolidayMarketType() {
   const Market_Data* market = Factory()->MarketData();
   return market != nullptr ? std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) : std::string();
 }
-
-std::string RevealNeighbours::BattlePassSeason() { return Factory()->GetBattlePassService()->BattlePassSeason(); }
 
 std::string RevealNeighbours::HairModelName(std::string_view hairId) {
   const Hair* hair = RevealNeighboursKnownHair(hairId);

@@ -1,12 +1,12 @@
 // RevealNeighbours: what the reveal page asks of subsystems that have no form of their own yet:
-// the nurse pills' daily maximum, the holiday market's type, the battle-pass season, hair models
-// and unlock levels, the outfit parts' unlock ways, and the default character.
+// the holiday market's type, hair models and unlock levels, the outfit parts' unlock ways, and
+// the default character. The nurse pills' daily maximum and the battle-pass season are asked of
+// the user record and the battle pass themselves.
 //
-// The base class answers from the services: the user record's nurse maximum, the holiday
-// market data's season, the hair and equipment services' rows (a hair the table lacks shows its
-// id and no unlock level; a part the table lacks, no unlock way) and the player service's
-// character number. Tests put in a fake with
-// `Use`.
+// The base class answers from the services: the holiday market data's season, the hair and
+// equipment services' rows (a hair the table lacks shows its id and no unlock level; a part the
+// table lacks, no unlock way) and the player service's character number. Tests put in a fake
+// with `Use`.
 //
 // Example:
 //   class Halloween : public RevealNeighbours {
@@ -34,13 +34,8 @@ class RevealNeighbours {
   // Use: installs `neighbours` (null: the neutral answers); returns the one it replaced.
   static std::unique_ptr<RevealNeighbours> Use(std::unique_ptr<RevealNeighbours> neighbours);
 
-  // GetMaxNurse: whether today's nurse pills have reached their maximum (the user record's
-  // answer: more than five gold pills today).
-  virtual bool GetMaxNurse();
   // HolidayMarketType: the holiday market data's season ("Christmas", "Halloween", "Summer"...).
   virtual std::string HolidayMarketType();
-  // BattlePassSeason: the battle pass's season ("" without a battle pass).
-  virtual std::string BattlePassSeason();
   // HairModelName: the hair's model name; the id itself without a hair table row.
   virtual std::string HairModelName(std::string_view hairId);
   // HairUnlockLevel: the role level that unlocks the hair; none without a hair table row.

@@ -8,6 +8,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/BattlePassService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -131,7 +132,7 @@ void chestPlayingUIManager::SetChestAnimation(std::string_view id, bool open) {
 void chestPlayingUIManager::SetChestBGColorFromGetWay() {
   RevealNeighbours& neighbours = RevealNeighbours::Shared();
   const std::optional<BackgroundColors> colors =
-      ChestPresentation::ColorsOf(RewardFromWay, neighbours.HolidayMarketType(), neighbours.BattlePassSeason());
+      ChestPresentation::ColorsOf(RewardFromWay, neighbours.HolidayMarketType(), Factory()->GetBattlePassService()->BattlePassSeason());
   if (!colors) return;
   engine::GameObject* background = widget(kBackground);
   if (auto* sprite = background != nullptr ? background->GetComponent<engine::AtlasSprite>() : nullptr) sprite->SetColor(colors->background);

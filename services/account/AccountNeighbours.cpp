@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 #include "core/services/AccountPages.h"
 #include "core/services/BattlePassService.h"
 #include "core/ZorvServiceFactory.h"
@@ -60,10 +59,6 @@ void AccountNeighbours::ShowRewardPage(const std::vector<std::pair<std::string, 
   }
   Factory()->GetAccountPages()->ShowRewardPage(rewards, std::move(onClose));
 }
-
-namespace {
-constexpr std::string_view kSeam = "AccountNeighbours";
-}  // namespace
 
 bool AccountNeighbours::GameCenterPresent() { return SDKGameCenter::sharedInstance()->m_isThird(); }
 std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::GetuserOpenID(); }

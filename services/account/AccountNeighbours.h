@@ -22,7 +22,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/NotConnected.h"
 
 class AccountNeighbours {
  public:

@@ -160,10 +160,6 @@ void RewardNeighbours::AddMarketCount(std::string_view what, std::string_view co
   SaveCharactersData();
 }
 
-bool RewardNeighbours::GetUserIconIsOwn(std::string_view iconId) {
-  return Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(iconId);
-}
-
 void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetUserIconIsOwn(iconId, true, true);

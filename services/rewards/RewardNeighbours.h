@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "analytics/ReusedTexts.h"
-#include "core/NotConnected.h"
 
 // SimulatedStoreDevice: the instant store the game's test programs put in place of the real-money
 // road (ZorvBillingService::UseSimulatedStore). Each purchase ends by its `outcome`: success, a
@@ -131,9 +130,8 @@ class RewardNeighbours {
   virtual void SetHairIsOwn(std::string_view hairId, bool isOwn);
   virtual void SetHairIsNew(std::string_view hairId, bool isNew);
   virtual int HairReturnGoldFish(std::string_view hairId);
-  // GetUserIconIsOwn, SetUserIconIsOwn: the user record's icon ownership; a granted icon is
-  // owned and marked new.
-  virtual bool GetUserIconIsOwn(std::string_view iconId);
+  // SetUserIconIsOwn: the user record's icon ownership (asked of the user record itself); a
+  // granted icon is owned and marked new.
   virtual void SetUserIconIsOwn(std::string_view iconId);
   // UserIconReturnGoldFish: the icon table's gold fish for an icon owned already (0 for an icon
   // the table lacks).

@@ -115,7 +115,7 @@ bool ZorvRewardServiceImpl::Grant(std::string_view c, int n) {
       neighbours.SetHairIsNew(c, true);
       return true;
     case 'a':
-      if (neighbours.GetUserIconIsOwn(c)) return false;
+      if (Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(c)) return false;
       neighbours.SetUserIconIsOwn(c);
       return true;
     case 'k':
@@ -401,7 +401,7 @@ ZorvReward ZorvRewardServiceImpl::GetRealReward(const ZorvReward& r, bool NeedCh
     case 'a':
     case 'A': {
       const std::string p = "a" + c.substr(1);
-      if (!(neighbours.GetUserIconIsOwn(p) && NeedChange)) return {p, n};
+      if (!(Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(p) && NeedChange)) return {p, n};
       return RewardFromManghe ? goldFish(neighbours.UserIconReturnGoldFish(p)) : coins(50, RewardCode::DIAMONDS);
     }
     case 'k':

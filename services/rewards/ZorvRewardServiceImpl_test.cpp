@@ -43,7 +43,6 @@ class Owner : public RewardNeighbours {
   int EquipmentReturnGoldFish(std::string_view) override { return 4; }
   bool GetHairIsOwn(std::string_view id) override { return owned.count(std::string(id)) != 0; }
   void SetHairIsOwn(std::string_view id, bool) override { owned.insert(std::string(id)); }
-  bool GetUserIconIsOwn(std::string_view id) override { return owned.count(std::string(id)) != 0; }
   bool SkinIsGot(std::string_view id) override { return owned.count(std::string(id)) != 0; }
   void AddMarketCount(std::string_view what, std::string_view, int count) override { counters[std::string(what)] += count; }
 
@@ -94,7 +93,8 @@ class RewardServiceTest : public engine::EngineTest {
 };
 
 TEST_F(RewardServiceTest, EveryCodeFamilyGrantsThroughOneOperationThenRefreshesAndUploads) {
-  neighbours->owned = {"h05_1", "a100", "k003"};
+  neighbours->owned = {"h05_1", "k003"};
+  user->SetUserIconIsOwn("a100", true, false);
   struct Case {
     std::string_view code;
     int count;

@@ -481,8 +481,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   // so that however long the run, the pool makes none of them mid-run. All are out together
   // before any goes back, in one frame (none of them runs a frame out of the pool): names that
   // share a pool key (a monster's variants) add up.
-  // The modes lay their own objects (warmed above).
-  const LevelMapDataService* levelData = special ? nullptr : around.LevelData();
+  // The modes lay their own objects (warmed above); the level map's patterns are loaded by then.
+  const LevelMapDataService* levelData = special ? nullptr : Factory()->GetLevelMapDataService();
   if (levelData != nullptr) {
     std::vector<engine::GameObject*> standing;
     for (const auto& [name, count] : ObstacleManager::MostStandingAtOnce(*levelData)) {

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "analytics/AnalyticsSink.h"
-#include "core/NotConnected.h"
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
@@ -78,7 +77,6 @@ std::vector<std::string> PreloadNeighbours::ChestModelNames() {
   }
   return {names.begin(), names.end()};
 }
-const LevelMapDataService* PreloadNeighbours::LevelData() { return Factory()->GetLevelMapDataService(); }
 std::vector<std::string> PreloadNeighbours::GoldCityLevelObjects() {
   const ZorvLevelModeData* level = Factory()->GetZorvGameDataService()->GetCurGoldCityZorvLevelModeData();
   return level != nullptr ? level->FudaoNames : std::vector<std::string>{};

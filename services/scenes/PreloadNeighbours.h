@@ -3,7 +3,8 @@
 // levels' object lists off their records, the themed shops whose chests glow, the weapon list of
 // the home preload, and the run's pages, which stand above the preload, warmed by the hooks the
 // composition root hands in. The run's mode, the guides, the equipped weapon, the special-event
-// time, the language and the sound switch are asked of their services themselves.
+// time, the language, the sound switch and the level map's patterns are asked of their services
+// themselves.
 //
 // The base class answers from what exists (the configuration data's level modes, the statistics
 // store's nurse event, the holiday market's data, the summer service, the event service) and,
@@ -21,7 +22,6 @@
 
 struct Weapon;
 
-class LevelMapDataService;
 
 class PreloadNeighbours {
  public:
@@ -42,8 +42,6 @@ class PreloadNeighbours {
   // ChestModelNames: the pool name of the model of every chest the run's chest triggers can lay
   // ("InGameChest_" and each id of "LevelChestConfiguration"), each once, in name order.
   virtual std::vector<std::string> ChestModelNames();
-  // LevelData: the patterns of the run's level map (loaded by then), whose objects are warmed.
-  virtual const LevelMapDataService* LevelData();
   virtual bool NurseChestGlows();
   virtual bool SummerChestGlows();
   // RunningHolidayMarket: the holiday market's type while its time is not over and it is

@@ -22,7 +22,6 @@
 #include <utility>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
 
 class UserInfoNeighbours {
  public:

@@ -1,7 +1,6 @@
 // PageIds: the ids of the pages the popup hub opens for any caller, with what each opener takes,
 // in the order its callers pass it. The folder named over each group registers the openers of its
-// pages (in its Register<Folder>Components); an id whose page this build does not have names the
-// subsystem it waits for and is registered by nobody, so it answers as closed.
+// pages (in its Register<Folder>Components); an id nobody registered answers as closed.
 //
 // Example:
 //   hub->Open(pages::kMultiplierDetail, {[this] { RefreshPage(); }});
@@ -43,13 +42,13 @@ struct ScoreMultiplier {
   Action confirm;
   int where = 0;
 };
-inline constexpr PageId<ScoreMultiplier> kScoreMultiplier{"ShowScoreMultiplierPanel", {},
+inline constexpr PageId<ScoreMultiplier> kScoreMultiplier{"ShowScoreMultiplierPanel",
                                                           &Closes<ScoreMultiplier, &ScoreMultiplier::confirm>};
 // The multiplier detail page "UI/MUTIPLE", built once and kept.
 struct MultiplierDetail {
   Action closed;
 };
-inline constexpr PageId<MultiplierDetail> kMultiplierDetail{"ShowTotalMutiPleDetailPage", {},
+inline constexpr PageId<MultiplierDetail> kMultiplierDetail{"ShowTotalMutiPleDetailPage",
                                                             &Closes<MultiplierDetail, &MultiplierDetail::closed>};
 
 // ---- rewards/ ----
@@ -141,7 +140,7 @@ inline void ClosesChestOpening(ChestOpening& args) {
   if (args.closed) args.closed();
   if (args.pageClosed && *args.pageClosed) (*args.pageClosed)();
 }
-inline constexpr PageId<ChestOpening> kChestOpening{"OpenRewardPageChest", {}, &ClosesChestOpening};
+inline constexpr PageId<ChestOpening> kChestOpening{"OpenRewardPageChest", &ClosesChestOpening};
 // OpenChestOpening: `args` on the reveal page, by its id through the scene's popup hub. Every
 // scene builds its hub; a bare one without it gets one from the hub's template first (logged), as
 // the reveal grants what it shows and must not be skipped.
@@ -155,7 +154,7 @@ struct MarketWindow {
   Action closed;
   Action bought;
 };
-inline constexpr PageId<MarketWindow> kMarketWindow{"ShowMarketWindow", {}, &Closes<MarketWindow, &MarketWindow::closed>};
+inline constexpr PageId<MarketWindow> kMarketWindow{"ShowMarketWindow", &Closes<MarketWindow, &MarketWindow::closed>};
 // The special sale window of a template's own pack.
 struct HomeSpecialSale {
   std::string preName;
@@ -165,14 +164,14 @@ struct HomeSpecialSale {
   Action closed;
   Action bought;
 };
-inline constexpr PageId<HomeSpecialSale> kHomeSpecialSale{"ShowHomeSpecialMarketSale", {},
+inline constexpr PageId<HomeSpecialSale> kHomeSpecialSale{"ShowHomeSpecialMarketSale",
                                                           &Closes<HomeSpecialSale, &HomeSpecialSale::closed>};
 // The holiday market's special sale window (the "Quenby" pack).
 struct QuenbyMarket {
   Action closed;
   Action bought;
 };
-inline constexpr PageId<QuenbyMarket> kQuenbyMarket{"ShowQuenbyMarketWindow", {}, &Closes<QuenbyMarket, &QuenbyMarket::closed>};
+inline constexpr PageId<QuenbyMarket> kQuenbyMarket{"ShowQuenbyMarketWindow", &Closes<QuenbyMarket, &QuenbyMarket::closed>};
 // The buy-coins panel for `need` missing coins; `done(true)` after coins were bought and granted,
 // `done(false)` when the panel is closed.
 struct PayPopup {
@@ -181,7 +180,7 @@ struct PayPopup {
   std::function<void(bool paid)> done;
   int source = 0;
 };
-inline constexpr PageId<PayPopup> kPayPopup{"ShowPayPopup", {}, [](PayPopup& args) {
+inline constexpr PageId<PayPopup> kPayPopup{"ShowPayPopup", [](PayPopup& args) {
                                               if (args.done) args.done(false);
                                             }};
 // The home sale carousel "UI/SaleWindowsInHome", built once.
@@ -197,7 +196,7 @@ struct RichIcon {
   Action ignored;
   bool inHome = false;
 };
-inline constexpr PageId<RichIcon> kRichIcon{"ShowRichIconBuyWindowsInfo", {}, &Closes<RichIcon, &RichIcon::back>};
+inline constexpr PageId<RichIcon> kRichIcon{"ShowRichIconBuyWindowsInfo", &Closes<RichIcon, &RichIcon::back>};
 // The same offer bought from the free-coin pages: a purchase grants the three rewards through the
 // reward page, whose closing runs `afterClose` once (only the latest one asked for).
 struct RichIconForCoin {
@@ -205,7 +204,7 @@ struct RichIconForCoin {
   Action afterClose;
   bool inHome = false;
 };
-inline constexpr PageId<RichIconForCoin> kRichIconForCoin{"ShowRichIconBuyWindowsInfoForCoin", {},
+inline constexpr PageId<RichIconForCoin> kRichIconForCoin{"ShowRichIconBuyWindowsInfoForCoin",
                                                           &Closes<RichIconForCoin, &RichIconForCoin::back>};
 // Closing the rich-icon window and forgetting it: away from home, or in home (back to the home).
 struct CloseRichIcon {
@@ -227,7 +226,7 @@ struct RealName {
   Action success;
   Action failure;
 };
-inline constexpr PageId<RealName> kRealName{"ShowRealNameindows", {}, &Closes<RealName, &RealName::failure>};
+inline constexpr PageId<RealName> kRealName{"ShowRealNameindows", &Closes<RealName, &RealName::failure>};
 
 // ---- home/ ----
 // The gender page "UI/ChangeGender", built once and shown again.
@@ -268,7 +267,7 @@ struct BuyEventTickets {
   Action success;
   Action back;
 };
-inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", {}, &Closes<BuyEventTickets, &BuyEventTickets::back>};
+inline constexpr PageId<BuyEventTickets> kBuyEventTickets{"ShowBuyTicksWindows", &Closes<BuyEventTickets, &BuyEventTickets::back>};
 // The gold-ticket success popup of that window, with the tickets added.
 struct EventGoldBought {
   int added = 0;
@@ -282,7 +281,7 @@ struct EventRankPrize {
   std::string text;
   Action callback;
 };
-inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize", {},
+inline constexpr PageId<EventRankPrize> kEventRankPrize{"ShowEventRewardPageWithRankPrize",
                                                         &Closes<EventRankPrize, &EventRankPrize::callback>};
 struct EventProcessPrize {
   std::vector<ZorvEventInfo> events;
@@ -302,30 +301,30 @@ struct DailyCoffee {
   int weaponId = -1;
   bool inHome = false;
 };
-inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", {}, &Closes<DailyCoffee, &DailyCoffee::backKey>};
+inline constexpr PageId<DailyCoffee> kDailyCoffee{"ShowDailyCoffee", &Closes<DailyCoffee, &DailyCoffee::backKey>};
 struct Subscription {
   bool isWindow = false;
   Action closed;
   Action bought;
   std::function<void(std::string)> failed;
 };
-inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow", {},
+inline constexpr PageId<Subscription> kSubscription{"ShowIOSDingYueWindow",
                                                     &Closes<Subscription, &Subscription::closed>};
 struct MissionBox {};
 inline constexpr PageId<MissionBox> kMissionBox{"ShowMissonBoxPage"};
 struct Museum {
   Action closed;
 };
-inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", {}, &Closes<Museum, &Museum::closed>};
+inline constexpr PageId<Museum> kMuseum{"ShowBoWuGuangPage", &Closes<Museum, &Museum::closed>};
 struct BadgeChange {
   Action closed;
 };
-inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", {}, &Closes<BadgeChange, &BadgeChange::closed>};
+inline constexpr PageId<BadgeChange> kBadgeChange{"ShowHuiZhangChange", &Closes<BadgeChange, &BadgeChange::closed>};
 struct SeasonPass {
   Action bought;
   Action closed;
 };
-inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow", {},
+inline constexpr PageId<SeasonPass> kSeasonPass{"ShowBuySeasonPassWindow",
                                                 &Closes<SeasonPass, &SeasonPass::closed>};
 
 }  // namespace pages

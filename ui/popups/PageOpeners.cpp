@@ -47,11 +47,7 @@ const PageOpeners::ErasedOpener* PageOpeners::Find(std::string_view opener, std:
   return &found->second.open;
 }
 
-void PageOpeners::AnswerUnregistered(std::string_view opener, std::optional<Awaited> awaits) {
-  if (awaits) {
-    NotConnected("ZorvCommonPopup", opener, *awaits);
-    return;
-  }
+void PageOpeners::AnswerUnregistered(std::string_view opener) {
   LogOnce(opener, "ZorvCommonPopup: no folder registered an opener for " + std::string(opener) +
                       "; its page answers as closed");
 }

@@ -5,9 +5,8 @@
 // that folder.
 //
 // An id with no registered opener answers at once as its page's closing would: its "closed"
-// callback runs, and one log line says so. A page this build does not have yet names the
-// subsystem it waits for (the answer is then a not-connected one, counted under the hub); a page
-// that exists but whose folder registered no opener is a programming error, logged once.
+// callback runs, and one log line says so (a page whose folder registered no opener is a
+// programming error, logged once).
 //
 // Example:
 //   // rewards/RewardsComponentRegistration.cpp, with the folder's components:
@@ -18,22 +17,18 @@
 
 #include <functional>
 #include <typeinfo>
-#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <utility>
 
-#include "core/NotConnected.h"
-
 class ZorvCommonPopup;
 
-// PageId: one page's id. `opener` is its name in log lines and the registry's key; `awaits` is the
-// subsystem a page not built yet waits for; `closed` answers the caller as the page's closing
-// would (runs the callback that stands for "closed"; null when nothing waits for the page).
+// PageId: one page's id. `opener` is its name in log lines and the registry's key; `closed` answers
+// the caller as the page's closing would (runs the callback that stands for "closed"; null when
+// nothing waits for the page).
 template <class Args>
 struct PageId {
   std::string_view opener;
-  std::optional<Awaited> awaits = std::nullopt;
   void (*closed)(Args& args) = nullptr;
 };
 
@@ -58,7 +53,7 @@ class PageOpeners {
       (*open)(hub, &args);
       return;
     }
-    AnswerUnregistered(id.opener, id.awaits);
+    AnswerUnregistered(id.opener);
     if (id.closed != nullptr) id.closed(args);
   }
 
@@ -73,5 +68,6 @@ class PageOpeners {
   // Find: the opener of `opener`; null when none is registered, or when the one registered takes
   // other arguments than `args` (logged: two ids share one name).
   static const ErasedOpener* Find(std::string_view opener, std::type_index args);
-  static void AnswerUnregistered(std::string_view opener, std::optional<Awaited> awaits);
+  // AnswerUnregistered: one log line for each opener nobody registered.
+  static void AnswerUnregistered(std::string_view opener);
 };

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/NotConnected.h"
 #include "core/ServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ZorvEventService.h"
@@ -79,8 +78,7 @@ struct Probe {
   int number = 0;
   pages::Action closed;
 };
-constexpr PageId<Probe> kProbe{"ShowProbePage", {}, &pages::Closes<Probe, &Probe::closed>};
-constexpr PageId<Probe> kAwaitedProbe{"ShowAwaitedProbePage", static_cast<Awaited>(0), &pages::Closes<Probe, &Probe::closed>};
+constexpr PageId<Probe> kProbe{"ShowProbePage", &pages::Closes<Probe, &Probe::closed>};
 
 TEST_F(PopupOpenerTest, ARegisteredOpenerOpensItsPageWithTheCallersArguments) {
   ASSERT_NE(hub, nullptr);
@@ -101,25 +99,11 @@ TEST_F(PopupOpenerTest, ARegisteredOpenerOpensItsPageWithTheCallersArguments) {
 
 TEST_F(PopupOpenerTest, AnIdNobodyRegisteredAnswersAsClosedAtOnceWithOneLogLine) {
   ASSERT_NE(hub, nullptr);
-  ResetNotConnectedAnswers();
   int closed = 0;
-  hub->Open(kAwaitedProbe, {1, [&] { ++closed; }});
-  hub->Open(kAwaitedProbe, {2, [&] { ++closed; }});
-  EXPECT_EQ(closed, 2) << "each opening answers at once";
-  const std::vector<NotConnectedAnswer> answers = NotConnectedAnswers();
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].seam, "ZorvCommonPopup");
-  EXPECT_EQ(answers[0].method, "ShowAwaitedProbePage");
-  EXPECT_EQ(answers[0].waitsFor, static_cast<Awaited>(0));
-  EXPECT_EQ(answers[0].calls, 2u);
-  EXPECT_EQ(Lines(engine::LogLevel::Info, "ZorvCommonPopup::ShowAwaitedProbePage"), 1);
-
-  // A page that exists but that no folder registered is a mistake: one warning, then closed.
   hub->Open(kProbe, {3, [&] { ++closed; }});
   hub->Open(kProbe, {4, [&] { ++closed; }});
-  EXPECT_EQ(closed, 4);
+  EXPECT_EQ(closed, 2) << "each opening answers at once";
   EXPECT_EQ(Lines(engine::LogLevel::Warning, "ShowProbePage"), 1);
-  ResetNotConnectedAnswers();
 }
 
 // The notices built from templates of no page: each opener shows its page in the player's

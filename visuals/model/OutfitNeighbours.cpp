@@ -155,8 +155,4 @@ void OutfitNeighbours::SetDefaultPart(int characterId, int slot, std::string_vie
   Outfits()->SetDefaultEquipmentPart(slot, partId, characterId);
 }
 
-bool OutfitNeighbours::IsGuideOccured(int guideIndex) {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(guideIndex);
-}
-
 bool OutfitNeighbours::PartSourceExists(std::string_view name) { return static_cast<bool>(engine::Resources::LoadTemplate(name)); }

@@ -1,6 +1,7 @@
 // OutfitNeighbours: what the model compounder asks of the outfit, weapon, role and skin
 // services: records of parts, hair and weapons, the player's default outfit, trials and the
-// current role's bonuses (the default character's id is asked of the player service). Parts, hair, skins, weapons, the role and trial ends come from their
+// current role's bonuses (the default character's id is asked of the player service, the first
+// guide of the guide service). Parts, hair, skins, weapons, the role and trial ends come from their
 // services; a weapon the weapon service does not know is none. A test puts in its own with Use.
 //
 // Example:
@@ -83,7 +84,6 @@ class OutfitNeighbours {
   virtual void ClearHairTrial(std::string_view hairId);
   virtual void ClearWeaponTrial(int weaponId);
   // ---- the rest of the game ----
-  virtual bool IsGuideOccured(int guideIndex);
   // IsSpecialEventTime: the special event runs (the gateway's answer), whose trail the run shows.
   virtual bool IsSpecialEventTime();
   // PartSourceExists: a part source's resource is there.

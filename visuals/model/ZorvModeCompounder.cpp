@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "engine/log/Log.h"
@@ -129,7 +130,7 @@ void ZorvModeCompounder::ChangeTargetEquiptPart(engine::GameObject* roleMod, int
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
   const std::string asGiven = equipmentId;
   const int defaultSlot = IsPartId(equipmentId) ? partIndex : 0;
-  if (!_isfromPlayInfo && outfits.IsGuideOccured(0)) {
+  if (!_isfromPlayInfo && Factory()->GetNewbieGuideService()->IsGuideOccured(0)) {
     if (IsHairId(equipmentId)) {
       const auto hair = outfits.HairByModelName("c" + TwoDigits(characterId) + "_" + WithoutHairSlot(equipmentId));
       if (hair && CompounderTrialIsOver(hair->hairId) && hair->onTrial) {
@@ -417,7 +418,7 @@ void ZorvModeCompounder::ChangeCharacter(int chanaracterId, engine::Transform* n
   model->SetName(name);
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
   const std::string hairModelName = outfits.HairModelNameOfRole("c" + ThreeDigits(chanaracterId));
-  const bool guideDone = outfits.IsGuideOccured(0);
+  const bool guideDone = Factory()->GetNewbieGuideService()->IsGuideOccured(0);
   if (guideDone) CheckTryTimeUP();
   WearOutfit(model, chanaracterId, guideDone, hairModelName);
 }

@@ -32,7 +32,6 @@ class TestOutfits : public OutfitNeighbours {
  public:
   std::set<std::string> notOwned, onTrial, unknownParts;
   std::vector<std::string> parts = {"e21_0", "e21_1", "e21_2", "e21_3"};
-  bool guideDone = true;
   std::optional<PartRecord> Part(std::string_view id) override {
     if (unknownParts.contains(std::string(id))) return std::nullopt;
     return PartRecord{!notOwned.contains(std::string(id)), onTrial.contains(std::string(id))};
@@ -40,7 +39,6 @@ class TestOutfits : public OutfitNeighbours {
   std::vector<std::string> DefaultParts() override { return parts; }
   std::string DefaultPart(int slot) override { return parts[static_cast<std::size_t>(slot)]; }
   void SetDefaultPart(int, int slot, std::string_view id) override { parts[static_cast<std::size_t>(slot)] = std::string(id); }
-  bool IsGuideOccured(int) override { return guideDone; }
 };
 
 class CompounderTest : public engine::EngineTest {
@@ -50,6 +48,7 @@ class CompounderTest : public engine::EngineTest {
     auto owned = std::make_unique<TestOutfits>();
     outfits = owned.get();
     OutfitNeighbours::Use(std::move(owned));
+    Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // the first guide played
     node = engine::GameObject::Create("Mount")->transform();
     compounder = ZorvModeCompounder::sharedModeCompounder();
   }

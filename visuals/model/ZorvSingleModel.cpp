@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
@@ -136,7 +137,7 @@ void ZorvSingleModel::ChangePart(std::string_view equipmentId) {
 
 void ZorvSingleModel::CollectParts(int characterId, std::string_view partId, std::string& hairModelName) {
   OutfitNeighbours& outfits = OutfitNeighbours::Shared();
-  if (outfits.IsGuideOccured(0)) {
+  if (Factory()->GetNewbieGuideService()->IsGuideOccured(0)) {
     char role[16];
     std::snprintf(role, sizeof role, "c%03d", characterId);
     hairModelName = outfits.HairModelNameOfRole(role);

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,11 +22,9 @@ class SingleModelOutfits : public OutfitNeighbours {
  public:
   std::set<std::string> notOwned;
   std::vector<std::string> parts = {"e00_0", "e21_1", "e00_2", "e00_3"};
-  bool guideDone = true;
   int weapon = 0;
   std::optional<PartRecord> Part(std::string_view id) override { return PartRecord{!notOwned.contains(std::string(id)), false}; }
   std::vector<std::string> DefaultParts() override { return parts; }
-  bool IsGuideOccured(int) override { return guideDone; }
   std::string HairModelNameOfRole(std::string_view) override { return "c00_h00"; }
   std::optional<HairRecord> HairByModelName(std::string_view name) override {
     return HairRecord{std::string(name), true, !notOwned.contains(std::string(name)), false};
@@ -44,6 +44,7 @@ class SingleModelTest : public engine::EngineTest {
     auto owned = std::make_unique<SingleModelOutfits>();
     outfits = owned.get();
     OutfitNeighbours::Use(std::move(owned));
+    Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // the first guide played
     node = engine::GameObject::Create("Mount")->transform();
     single = ZorvSingleModel::sharedInstance();
   }
@@ -71,7 +72,7 @@ TEST_F(SingleModelTest, ThePlayersHairAndOwnedPartsAreWornAndOnlyAfterTheFirstGu
   EXPECT_FALSE(MgrCombineSkin::IsEmptySMR(merged));
   EXPECT_TRUE(single->m_gobjLoads.empty()) << "the part objects are gone once merged";
 
-  outfits->guideDone = false;
+  Factory()->GetNewbieGuideService()->DeletGuidePrefsKey(0);
   single->ShowModel(node, 0, false);
   EXPECT_EQ(single->m_list, (std::vector<std::string>{"c00_h00", "c00_e10_0", "c00_e10_1", "c00_e10_2", "c00_e10_3"}));
 }

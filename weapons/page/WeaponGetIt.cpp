@@ -13,6 +13,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/PushNotificationService.h"
@@ -332,7 +333,7 @@ bool WeaponUiController::NeedJumpToGetWay(const WeaponGetWay& way, std::string_v
   }
   if (way.IsLevelMode4Get()) {
     aName = ZorVNotificationConstant::ZORV_HOME_TO_LEVELMODE;
-    CanJump = around.isUnlockDarkMode();
+    CanJump = Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode();
     return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -21,14 +22,12 @@ using weapon_page::GetItToastText;
 
 namespace {
 
-// GetItNeighbours: the quiet neighbours, also recording toasts, with the dark mode's lock.
+// GetItNeighbours: the quiet neighbours, also recording toasts and attribution events.
 class GetItNeighbours : public QuietPageNeighbours {
  public:
   void ShowSimplePopup(const std::string& text) override { toasts.push_back(text); }
-  bool isUnlockDarkMode() override { return darkMode; }
   void LogAttributionEvent(std::string_view token) override { attributions.emplace_back(token); }
   std::vector<std::string> toasts, attributions;
-  bool darkMode = false;
 };
 
 // The weapon got: 20 (quality 1, start level 4), besides the chain 3 and 202 and the five broken
@@ -68,7 +67,6 @@ class WeaponGetItTest : public WeaponPageTest {
     Step(60 * 5);
     page_->currentWeaponId = kShown;
     getIt->pay = false;
-    getIt->darkMode = false;
     Clear();
     return page_;
   }
@@ -340,7 +338,8 @@ TEST_F(WeaponGetItTest, AJumpWayOpensItsPlaceOnlyWhenOpen) {
   page->ClickGetItButton();
   EXPECT_EQ(getIt->toasts, (std::vector<std::string>{Toast(GetItToast::PlaceLocked)}));
   EXPECT_EQ(posted, 0);
-  getIt->darkMode = true;
+  // Weapon 0 raised to the dark mode's level opens it.
+  weapons()->SetWeaponLevel(0, GameLevelModeStatisticsService::kUnlockDarkModeATK);
   page->ClickGetItButton();
   EXPECT_EQ(posted, 1);
   EXPECT_FALSE(page->weaponManager->activeSelf()) << "the page closes first";

@@ -1,10 +1,9 @@
 // WeaponPageNeighbours: what the weapon page asks of the folders around it, adapted to its
 // questions: the screen class and the payment switch (the gateway), the footer's
-// selected button, the hand's animation set, the statistics events, the level modes' progress,
-// the trial-day runs of the sign-in service, the localized
-// price of a weapon sale, the popup hub's toast, the dark mode's lock, and the page's own
-// actions (the offers and banners, trial end) that come with their own change. The summer shop's
-// answers are asked of its service.
+// selected button, the hand's animation set, the statistics events, the trial-day runs of the
+// sign-in service, the localized price of a weapon sale, the popup hub's toast, and the page's
+// own actions (the offers and banners, trial end) that come with their own change. The summer
+// shop's answers and the dark mode's lock are asked of their services.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
@@ -24,9 +23,6 @@
 #include <vector>
 
 #include "analytics/FlurryStatisticsGame.h"
-#include "core/NotConnected.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 
 enum class ResolutionType;
 namespace engine {
@@ -60,9 +56,6 @@ class WeaponPageNeighbours {
   virtual std::string GetItemIcon(std::string_view code);
   // ShowSimplePopup: the popup hub's short text toast.
   virtual void ShowSimplePopup(const std::string& text);
-  // The places a weapon's get-way jumps to: whether the summer shop and the dark mode (the
-  // level-mode progress) are open.
-  virtual bool isUnlockDarkMode() { return Factory()->GetGameLevelModeStatisticsService()->isUnlockDarkMode(); }
   // LogAttributionEvent: the attribution sink's event under `token`.
   virtual void LogAttributionEvent(std::string_view token);
 
