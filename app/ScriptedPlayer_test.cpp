@@ -535,8 +535,9 @@ class ScriptedPlayerStart : public ::testing::Test {
   // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
   // the settlement's tap, then the result page with its buttons; pictures of both.
   // `next`: the result page's button that leads on (an event run's own leads to its ranking).
-  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext) {
-    const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
+  // `steered` false: she runs on untouched until something in her lane ends her run.
+  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext, bool steered = true) {
+    const std::optional<std::string_view> shown = UntilOneOf({kSettlementTap, kReviveGiveUp}, kRunSeconds, steered);
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
@@ -599,8 +600,10 @@ class ScriptedPlayerStart : public ::testing::Test {
     factory->ZiDongPao = true;
     bool played = IntoARun(kReturningPlay, tread);
     if (played && Player::sharedPlayer() != nullptr) Player::sharedPlayer()->InvincibleStart(3600.0f, false);
-    played = played && player->Until("the tread guide played through", [&] {
-      if (Guides()->IsGuideOccured(18)) return true;
+    // The guide is marked done at its end volume, whose talk then still waits for its answer.
+    bool endTalkAnswered = false;
+    played = played && player->Until("the tread guide played through to its last talk", [&] {
+      if (endTalkAnswered) return true;
       if (levels->bigGroupIdx > 3 && levels->currentLevel != "lv_Orvik_07" && !Guides()->IsGuideOccured(16)) {
         missed = "big group 4 began with " + levels->currentLevel + " at difficulty " + std::to_string(DifficultLevel()) +
                  ", not with the tread guide's level";
@@ -608,7 +611,8 @@ class ScriptedPlayerStart : public ::testing::Test {
         missed = "her run ended before the tread guide was done";
       } else if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
         if (!pictured) pictured = Picture(start, "tread-guide");
-        (void)player->Press(kGuideTalkClose);
+        const bool ending = Guides()->IsGuideOccured(18);
+        endTalkAnswered = player->Press(kGuideTalkClose) && ending;
       } else if (ScriptedPlayer::Shown(kGuideArrowRight) != nullptr) {
         (void)player->Key("right");
       }
@@ -619,7 +623,9 @@ class ScriptedPlayerStart : public ::testing::Test {
     if (!missed.empty()) return player->Fail(missed);
     EXPECT_TRUE(pictured) << "the tread guide showed no talk";
     if (Player* heroine = Player::sharedPlayer()) heroine->EndInviceble();
-    return DieThenSettle(tread) && player->Press(kResultNext) &&
+    // Unsteered: a lane change as she crosses a split has the road follower complete it at once,
+    // with an error line, and the levels after the guide's have splits.
+    return DieThenSettle(tread, kResultNext, false) && player->Press(kResultNext) &&
            ArriveHome(std::string(start) + "-after-tread-guide", kReturningPlay);
   }
   // DifficultLevel: the run's save-point difficulty level, or 0 outside a run.
