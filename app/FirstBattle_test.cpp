@@ -179,13 +179,16 @@ TEST_F(FirstBattleTest, TheTreadGuideLevelComesInBigGroupFourAtDifficultyThreeAn
 
 // The tread guide's level where the level map lays it: a returning player's run goes on from where
 // the level manager stood after an earlier run (big group 3's one-group small group); its first
-// level passes a save point on each road, the step into big group 4 comes at the third save-point
-// level and is the guide level, and she reaches it a save point later and treads through its guide.
+// level passes two save points before the step into big group 4, which comes at the third
+// save-point level and is the guide level, and she reaches it a save point later and treads
+// through its guide.
 TEST_F(FirstBattleTest, ARunReachesTheTreadGuideLevelByTheLevelMapAndPlaysItsGuideThrough) {
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
   ASSERT_TRUE(DueForTheTreadGuide());
   auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
   ASSERT_NE(levels, nullptr);
+  // As in a later run of a session: the manager still holds the level an earlier run ended on.
+  levels->lastLevel = "lv_monster_1";
   engine::testing::PlayBeforeBigGroupFour(*levels);
   // The monsters and hazards of the levels around it are not under test: she gets past them all.
   factory->ZiDongPao = true;

@@ -77,10 +77,14 @@
 #include "photo/ZorvARRear.h"
 #include "photo/ZorvARUI.h"
 #include "player/Player.h"
+#include "run/InGameDataManager.h"
+#include "run/LevelManagerImpl.h"
+#include "run/TemporarySavePointDataManager.h"
 #include "services/net/GameGate.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "tasks/battlepass/BattlePassServiceImpl.h"
+#include "testing/FirstLevel.h"
 #include "ui/controls/MyButton.h"
 #include "weapons/page/WeaponUiController.h"
 
@@ -531,8 +535,9 @@ class ScriptedPlayerStart : public ::testing::Test {
   // DieThenSettle: steered until she dies for good (a revive the dialog offers is given up),
   // the settlement's tap, then the result page with its buttons; pictures of both.
   // `next`: the result page's button that leads on (an event run's own leads to its ranking).
-  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext) {
-    const std::optional<std::string_view> shown = SteerUntil({kSettlementTap, kReviveGiveUp});
+  // `steered` false: she runs on untouched until something in her lane ends her run.
+  bool DieThenSettle(std::string_view start, std::string_view next = kResultNext, bool steered = true) {
+    const std::optional<std::string_view> shown = UntilOneOf({kSettlementTap, kReviveGiveUp}, kRunSeconds, steered);
     if (!shown) return false;
     if (*shown == kReviveGiveUp && !player->Press(kReviveGiveUp)) return false;
     return player->WaitFor(kSettlementTap, kSceneSeconds) != nullptr && Picture(start, "settlement") &&
@@ -572,6 +577,62 @@ class ScriptedPlayerStart : public ::testing::Test {
     EXPECT_GT(talks, 0) << "the first battle showed no talk";
     EXPECT_GT(swipes, 0) << "the first battle asked for no swipe";
     return ended;
+  }
+  // PlayTheTreadGuideLevel: a run into the tread guide's level where the level map lays it, for a
+  // player due for it: her weapon and best travel at level 4 and the level manager where an earlier
+  // run left it (PlayBeforeBigGroupFour), so the step into big group 4 comes at the run's third
+  // save-point level and lays the guide level. The guide's talks answered and its swipe made (its
+  // first talk pictured as <start>-tread-guide), she is guarded past the monsters and hazards of
+  // the levels around it, and once the guide is done the run goes on until she dies.
+  bool PlayTheTreadGuideLevel(std::string_view start) {
+    ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
+    Weapon* weapon = factory->GetWeaponService()->GetDefaultWeapon();
+    auto* levels = dynamic_cast<LevelManagerImpl*>(factory->GetLevelManager());
+    if (weapon == nullptr || levels == nullptr) return player->Fail("no weapon or no level manager for the tread guide");
+    weapon->level = std::max(weapon->level, 4);
+    GameStatisticsService* statistics = factory->GetGameStatisticsService();
+    statistics->SetMaxTravel(std::max(statistics->GetMaxTravel(), 4));
+    engine::testing::PlayBeforeBigGroupFour(*levels);
+    const std::string tread = std::string(start) + "-tread";
+    bool pictured = false;
+    // missed: why the run will not bring the guide, once that is plain.
+    std::string missed;
+    factory->ZiDongPao = true;
+    bool played = IntoARun(kReturningPlay, tread);
+    if (played && Player::sharedPlayer() != nullptr) Player::sharedPlayer()->InvincibleStart(3600.0f, false);
+    // The guide is marked done at its end volume, whose talk then still waits for its answer.
+    bool endTalkAnswered = false;
+    played = played && player->Until("the tread guide played through to its last talk", [&] {
+      if (endTalkAnswered) return true;
+      if (levels->bigGroupIdx > 3 && levels->currentLevel != "lv_Orvik_07" && !Guides()->IsGuideOccured(16)) {
+        missed = "big group 4 began with " + levels->currentLevel + " at difficulty " + std::to_string(DifficultLevel()) +
+                 ", not with the tread guide's level";
+      } else if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kReviveGiveUp) != nullptr) {
+        missed = "her run ended before the tread guide was done";
+      } else if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
+        if (!pictured) pictured = Picture(start, "tread-guide");
+        const bool ending = Guides()->IsGuideOccured(18);
+        endTalkAnswered = player->Press(kGuideTalkClose) && ending;
+      } else if (ScriptedPlayer::Shown(kGuideArrowRight) != nullptr) {
+        (void)player->Key("right");
+      }
+      return !missed.empty();
+    }, kRunSeconds);
+    factory->ZiDongPao = false;
+    if (!played) return false;
+    if (!missed.empty()) return player->Fail(missed);
+    EXPECT_TRUE(pictured) << "the tread guide showed no talk";
+    if (Player* heroine = Player::sharedPlayer()) heroine->EndInviceble();
+    // Unsteered: a lane change as she crosses a split has the road follower complete it at once,
+    // with an error line, and the levels after the guide's have splits.
+    return DieThenSettle(tread, kResultNext, false) && player->Press(kResultNext) &&
+           ArriveHome(std::string(start) + "-after-tread-guide", kReturningPlay);
+  }
+  // DifficultLevel: the run's save-point difficulty level, or 0 outside a run.
+  static int DifficultLevel() {
+    const Player* heroine = Player::sharedPlayer();
+    const InGameDataManager* run = heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
+    return run != nullptr && run->temporarySavePointDataManager ? run->temporarySavePointDataManager->GetDifficultLevel() : 0;
   }
   // ThroughTheResultPage: the result page counts up and may wait for the player on the way: the
   // settlement of a run left from its pause for its tap, the run's won chests for their opening, a level-up's multiplier gain for its OK,
@@ -1820,6 +1881,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(ThroughTheResultPage("third-flying-monster-guide"));
   EXPECT_TRUE(Guides()->IsGuideOccured(27)) << "the flying-monster guide's level did not mark it done";
   PLAY(player->Press(kResultNext) && ArriveHome("third-after-the-guided-level", kReturningPlay));
+  // The tread guide's level, laid by the level map in a run.
+  PLAY(PlayTheTreadGuideLevel("third"));
   PLAY(player->Close());
 }
 

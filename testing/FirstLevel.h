@@ -22,13 +22,18 @@ inline void PlayFirstLevel(std::string_view level) { Quillon::PlayerPrefs::SetSt
 // PlayBeforeBigGroupFour: `levels` stands where an earlier run left it, in big group 3's small
 // group of one group ("g_city_b"), and the next run's first level is "lv_city_3" of that group (a
 // queued level goes on from the manager's position): the step after it enters big group 4, where
-// the level map lays the tread guide's level once that is due. Its four roads pass a save point
-// each, so the step comes at the run's third save-point level.
+// the level map lays the tread guide's level once that is due. The step comes as she reaches the
+// level's fourth road piece, past two save points (on its first road and on its split's first
+// branch), so at the run's third save-point level. The split's second branch lays the level passed
+// before, which a later run of a session finds still held from the run before (its save point
+// there would lift her a level more before the step); no level has been passed before here, as in
+// a session's first run, so that branch stays bare.
 inline void PlayBeforeBigGroupFour(LevelManagerImpl& levels) {
   levels.firstLevelLoad = true;
   levels.bigGroupIdx = 3;
   levels.currentLevelGroupRandomIdx = 1;
   levels.levelGroupIdx = 0;
+  levels.lastLevel.clear();
   PlayFirstLevel("lv_city_3");
 }
 
