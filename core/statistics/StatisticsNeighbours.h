@@ -58,8 +58,7 @@ class StatisticsNeighbours {
   // straight, core/services/ProgressReports.h).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
-  // Score multipliers of complete outfit sets and every character's level (the owned weapons'
-  // is asked of the weapon service itself).
+  // Score multipliers of complete outfit sets and every character's level.
   virtual float GetAllEquipmentMultiple();
   virtual float GetAllRoleScoreMuliter();
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
@@ -74,8 +73,7 @@ class StatisticsNeighbours {
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
 
-  // Weapons: one weapon's state (the highest level of owned weapons is asked of the weapon
-  // service itself).
+  // Weapons: one weapon's state.
   virtual ItemState GetWeaponByWeaponId(int weaponId);
   // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
   // part of character `characterId` (none when the table lacks it).
