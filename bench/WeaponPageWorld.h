@@ -46,7 +46,6 @@ class PageOver200Weapons {
       state.SkipWithError("no weapon page template under the resource root; build the content first");
       return;
     }
-    WeaponServiceImpl::SetNeighbours(std::make_unique<bench::QuietWeaponNeighbours>());
     creators_ = ZorvServiceFactory::SetServiceCreators(std::nullopt);
     ZorvServiceCreators mine = *creators_;
     static const std::string weapons = bench::WeaponText("NOTYPE");
@@ -67,7 +66,6 @@ class PageOver200Weapons {
     engine::World::Reset();
     engine::Atlas::UnregisterAll();
     ZorvServiceFactory::SetServiceCreators(creators_);
-    WeaponServiceImpl::SetNeighbours(nullptr);
     BenchPageWeapons::ways.clear();
   }
   PageOver200Weapons(const PageOver200Weapons&) = delete;

@@ -1,21 +1,14 @@
 // Weapon fixtures for the benchmarks that need a large weapon table: kWeapons rows in the weapon
-// table's layout, and neighbours that answer the weapon service without asking anything else.
+// table's layout.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "weapons/WeaponNeighbours.h"
-
 namespace bench {
 
 inline constexpr int kWeapons = 200;
-
-// QuietWeaponNeighbours: trials never stored; nothing else asked.
-class QuietWeaponNeighbours : public WeaponNeighbours {
-  bool isEndTryClothTime(const std::string&) override { return true; }
-};
 
 // WeaponText: kWeapons weapon rows, every one with the buff type `buffType`.
 inline std::string WeaponText(std::string_view buffType) {

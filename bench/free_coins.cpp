@@ -17,14 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoins.h"
 #include "ui/UiPages.h"
-#include "weapons/WeaponNeighbours.h"
 #include "weapons/WeaponServiceImpl.h"
 
 namespace {
 
 using bench::kWeapons;
 using bench::WeaponText;
-using QuietNeighbours = bench::QuietWeaponNeighbours;
 
 void FreshSave() {
   Quillon::PlayerPrefs::ResetForTesting();
@@ -70,7 +68,6 @@ void GetCanFreeCoinOver200Weapons(benchmark::State& state) {
   bench::StartGameWorld();
   FreshSave();
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(0);  // a player past the first guide
-  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   for (int id = 0; id < kWeapons; ++id) Quillon::PlayerPrefs::SetBool("KW_" + std::to_string(id), true, false);
   auto creators = ZorvServiceFactory::SetServiceCreators(std::nullopt);
   ZorvServiceCreators mine = *creators;
@@ -81,7 +78,6 @@ void GetCanFreeCoinOver200Weapons(benchmark::State& state) {
   benchmark::DoNotOptimize(VwParts4FreeCoins::GetCanFreeCoin());  // tables read
   for (auto _ : state) benchmark::DoNotOptimize(VwParts4FreeCoins::GetCanFreeCoin());
   ZorvServiceFactory::SetServiceCreators(creators);
-  WeaponServiceImpl::SetNeighbours(nullptr);
 }
 BENCHMARK(GetCanFreeCoinOver200Weapons)->Unit(benchmark::kMicrosecond);
 

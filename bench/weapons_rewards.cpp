@@ -16,7 +16,6 @@
 #include "services/rewards/ZorvRewardServiceImpl.h"
 #include "startup/ComponentRegistration.h"
 #include "startup/ServiceComposition.h"
-#include "weapons/WeaponNeighbours.h"
 #include "weapons/WeaponServiceImpl.h"
 
 namespace {
@@ -25,7 +24,6 @@ using bench::kWeapons;
 using bench::QualityText;
 using bench::UpgradeText;
 using bench::WeaponText;
-using QuietNeighbours = bench::QuietWeaponNeighbours;
 
 const std::string kBands = "h\n1\t10\t1\t0.7\t2\t0.2\t3\t0.05\t5\t0.05\n11\t17\t1\t0.5\t2\t0.3\t3\t0.15\t4\t0.05\n"
                            "18\t18\t1\t0.95\t2\t0.03\t0\t0.01\t5\t0.01\n19\t19\t1\t0.35\t0\t0.6\t0\t0.04\t1\t0.01\n";
@@ -43,7 +41,6 @@ void StoreState() {
 
 void WeaponTablesWithState(benchmark::State& state) {
   ComposeGameServices();  // the weapon service asks the service factory as it reads
-  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
   Quillon::PlayerPrefs::StopFlush();
@@ -58,13 +55,11 @@ void WeaponTablesWithState(benchmark::State& state) {
     service.ReadQualityUpgrades(qualities);
     benchmark::DoNotOptimize(service.GetSortedAllWeapons().size());
   }
-  WeaponServiceImpl::SetNeighbours(nullptr);
 }
 BENCHMARK(WeaponTablesWithState)->Unit(benchmark::kMillisecond);
 
 void AllWeaponAddition(benchmark::State& state) {
   ComposeGameServices();  // the weapon service asks the service factory as it reads
-  WeaponServiceImpl::SetNeighbours(std::make_unique<QuietNeighbours>());
   Quillon::PlayerPrefs::ResetForTesting();
   Quillon::PlayerPrefs::SetFilePaths(Quillon::PlayerPrefs::FilePaths{"", ""});
   Quillon::PlayerPrefs::StopFlush();
@@ -75,7 +70,6 @@ void AllWeaponAddition(benchmark::State& state) {
   service.ReadUpgrades(UpgradeText());
   for (auto _ : state) benchmark::DoNotOptimize(service.GetAllWeaponAddition());
   state.counters["owned"] = service.getWeaponCount();
-  WeaponServiceImpl::SetNeighbours(nullptr);
 }
 BENCHMARK(AllWeaponAddition)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/ServiceFactory.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
@@ -141,25 +143,28 @@ TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeing
 
 // ---- the run's start -------------------------------------------------------------------------
 
-struct WeaponAddition : StatisticsNeighbours {
-  float GetAllWeaponAddition() override { return 0.5f; }
+struct NoRoleAddition : StatisticsNeighbours {
   float GetAllRoleScoreMuliter() override { return 0.0f; }
 };
 
 TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfTheStatistics) {
-  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<WeaponAddition>());
+  // Weapon 0 at level 10 adds levels 2 to 10 of the game's upgrade table: 0.02 + ... + 0.10.
+  WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
+  weapons->SetWeaponLevel(0, 10);
+  ASSERT_NEAR(weapons->GetAllWeaponAddition(), 0.54f, 1e-6f);
+  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<NoRoleAddition>());
   EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.0f);
   run->SetcurrentScore(50);
   run->StartGame();
   GameStatisticsServiceImpl::SetNeighbours(nullptr);
-  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.5f);
+  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.54f);
   EXPECT_EQ(run->GetCurrentRoundScore(), 0);
   const int before = run->currentFeverScore;
   heroine->isFever = true;  // in a fever the run state itself collects the gain
   run->AddScoreByKillMonster(100.0f, {}, false, 0);
   heroine->isFever = false;
   // Before the introduction every kill is perfect, and the perfect-kill bonus is open from the start.
-  EXPECT_EQ(run->currentFeverScore - before, 300);
+  EXPECT_EQ(run->currentFeverScore - before, 308);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
@@ -91,7 +92,7 @@ void TemporarySavePointDataManager::saveMaxLevel() {
 }
 
 void TemporarySavePointDataManager::CheckNeedAddDiffcult(int NewMaxLevel) {
-  const int weapon = Progress().getOwnWeaponmaxlevel();
+  const int weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getOwnWeaponmaxlevel();
   if (NewMaxLevel - weapon < 3) return;
   if (NewMaxLevel >= 6) {
     ReportStatistics()->SetNeedShowHellModeYinMonster(true);

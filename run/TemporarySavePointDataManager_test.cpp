@@ -265,7 +265,7 @@ TEST_F(TalliesTest, AWeakWeaponBehindANewBestSetsTheHint) {
   for (const Case c : {Case{8, 5, true, false}, {7, 5, false, false}, {5, 2, false, true}}) {
     stats->SetNeedShowHellModeYinMonster(false);
     stats->SetNeedShowYinMonster(false);
-    neighbours.weaponMaxLevel = c.weapon;
+    HoldWeaponAt(c.weapon);
     tallies->CheckNeedAddDiffcult(c.best);
     EXPECT_EQ(stats->NeedShowHellModeYinMonster(), c.hell) << c.best << " over " << c.weapon;
     EXPECT_EQ(stats->NeedShowYinMonster(), c.normal) << c.best << " over " << c.weapon;

@@ -3,7 +3,8 @@
 //
 // `now` is the server time (the device clock at UTC+0); `Advance` steps it. `writes` counts the
 // save-store flushes that wrote the file, so a test can tell a flushed write from an unflushed
-// one. `neighbours` answers what the test sets and records every report as one line of text.
+// one. `neighbours` answers what the test sets and records every report as one line of text; the
+// weapons are the game's own weapon service's (`HoldWeaponAt`).
 //
 // Example:
 //   TEST_F(StatisticsFixture, ...) {
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/date/DateTime.h"
@@ -33,13 +36,11 @@ struct FakeNeighbours : StatisticsNeighbours {
   bool eventRun = false;
   int additionMode = 0;
   int additionSum = 0;
-  float weapon = 0.0f;
   float equipment = 0.0f;
   float roles = 0.0f;
   std::map<int, float> levelMultipliers;
   std::optional<int> scorePartPrice;
   std::set<int> guides;
-  int weaponMaxLevel = 0;
   std::map<int, ItemState> weapons;
   std::set<std::string> completeSets;
   std::map<std::string, ItemState> parts;
@@ -67,7 +68,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   void OnKPIChanged(std::string_view targetType, int amount) override {
     reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
   }
-  float GetAllWeaponAddition() override { return weapon; }
   float GetAllEquipmentMultiple() override { return equipment; }
   float GetAllRoleScoreMuliter() override { return roles; }
   std::optional<float> CharacterLevelScoreMultiper(int level) override {
@@ -76,7 +76,6 @@ struct FakeNeighbours : StatisticsNeighbours {
   }
   std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
   bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
-  int getOwnWeaponmaxlevel() override { return weaponMaxLevel; }
   ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
   bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {
     return completeSets.count(std::string(equipmentId)) != 0;
@@ -162,6 +161,13 @@ class StatisticsFixture : public engine::EngineTest {
   }
 
   void Advance(double seconds) { now = now.AddSeconds(seconds); }
+  // HoldWeaponAt: weapon 0, the one weapon a fresh player owns, at `level` on the game's weapon
+  // service, so that it is the owned weapons' best level; returns the weapons' score addition then.
+  static float HoldWeaponAt(int level) {
+    WeaponService* weapons = Factory()->GetWeaponService();
+    weapons->SetWeaponLevel(0, level);
+    return weapons->GetAllWeaponAddition();
+  }
 
   engine::testing::TempFolder folder;
   engine::DateTime now{2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc};

@@ -9,8 +9,12 @@
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/INewbieGuideService.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvDailyTaskService.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/meta/UserIconTable.h"
@@ -157,7 +161,7 @@ void WeaponServiceImpl::ReadWeapons(std::string_view text) {
 
 void WeaponServiceImpl::LoadState(Weapon& w) {
   const int id = w.locUniqueId;
-  const bool ended = Neighbours().isEndTryClothTime(WeaponServiceImplTrialName(w.localID));
+  const bool ended = Factory()->GetGameStatisticsService()->isEndTryClothTime(WeaponServiceImplTrialName(w.localID));
   const int stored = ReadInt(Key(GMKeys::KW_L_(), id), -1);
   const bool own = ReadFlag(GMKeys::KW_(), id);
   const bool trial = ReadFlag(GMKeys::KW_IST_, id);
@@ -264,11 +268,11 @@ Weapon* WeaponServiceImpl::Known(int weaponId, std::string_view operation) {
 }
 
 void WeaponServiceImpl::ApplyBuff(Weapon& weapon) {
-  if (buffed_.insert(weapon.locUniqueId).second) Neighbours().OwnItemSetBuff(weapon.WeaponBuffType, weapon.BuffAddCount);
+  if (buffed_.insert(weapon.locUniqueId).second) Factory()->GetZorvRoleService()->OwnItemSetBuff(weapon.WeaponBuffType, weapon.BuffAddCount);
 }
 
 void WeaponServiceImpl::TakeBuff(Weapon& weapon) {
-  if (buffed_.erase(weapon.locUniqueId) != 0) Neighbours().TakeItemBuff(weapon.WeaponBuffType, weapon.BuffAddCount);
+  if (buffed_.erase(weapon.locUniqueId) != 0) Factory()->GetZorvRoleService()->TakeItemBuff(weapon.WeaponBuffType, weapon.BuffAddCount);
 }
 
 void WeaponServiceImpl::LiftTransformed(int level) {

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "core/AppConstant.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/statistics/GameStatisticsService.h"
+#include "engine/date/DateTime.h"
 #include "testing/EngineTest.h"
 #include "testing/ProgressTables.h"
 #include "testing/TableFolder.h"
@@ -45,14 +48,8 @@ std::string Upgrades() {
 
 class RecordingNeighbours : public WeaponNeighbours {
  public:
-  explicit RecordingNeighbours(std::set<std::string> ended) : ended(std::move(ended)) {}
-  bool isEndTryClothTime(const std::string& name) override { return ended.count(name) != 0; }
-  void OwnItemSetBuff(NewBuffType type, int count) override { buff += type == NewBuffType::NOTYPE ? 0 : count; }
-  void TakeItemBuff(NewBuffType type, int count) override { buff -= type == NewBuffType::NOTYPE ? 0 : count; }
   void LogAttributionEvent(std::string_view) override { ++attributions; }
 
-  std::set<std::string> ended;
-  int buff = 0;
   int attributions = 0;
 };
 
@@ -60,31 +57,46 @@ class WeaponServiceTest : public engine::EngineTest {
  protected:
   WeaponServiceTest() {
     PlayerPrefs::ResetForTesting();
-    Install({});
-    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::WeaponAtk, ZorvDailyTaskType::CollectWeapon},
-                                                          {MissionType::WeaponBorken, ZorvDailyTaskType::GetWhiteWeapon}});
-  }
-  ~WeaponServiceTest() override { WeaponServiceImpl::SetNeighbours(nullptr); }
-
-  RecordingNeighbours& Install(std::set<std::string> ended) {
-    auto owned = std::make_unique<RecordingNeighbours>(std::move(ended));
+    engine::DateTime::SetClock([this] { return now.ticks(); });
+    auto owned = std::make_unique<RecordingNeighbours>();
     neighbours = owned.get();
     WeaponServiceImpl::SetNeighbours(std::move(owned));
-    return *neighbours;
   }
-  // Load: the service over `weapons` rows, as the locator loads it.
+  ~WeaponServiceTest() override {
+    WeaponServiceImpl::SetNeighbours(nullptr);
+    engine::DateTime::SetClock({});
+  }
+
+  // StartTrial: the trial named `name` ends `seconds` from now on the game's clock, as the shop
+  // stores one.
+  static void StartTrial(const std::string& name, double seconds) {
+    const engine::DateTime end = ZorvServerTimeService::Shared()->GetCurSvDateTime().AddSeconds(seconds);
+    ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetTryClothTime(name, end.ticks());
+  }
+  // Buff: the current role's buff of `type`, which the weapons it holds or tries give it.
+  static int Buff(NewBuffType type) {
+    const RoleDetailData& role = *ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
+    return type == NewBuffType::AddFreeCoin ? role.AddFreeCoinBuff : role.XiXueOneBloodGailv;
+  }
+  // Load: the game's weapon service over `weapons` rows, made anew with the services around it,
+  // as a new process makes them over the save.
   void Load(const std::string& weapons) {
     tables.Write("WeaponDataNeiGou", std::string(kHeader) + weapons);
     tables.Write("WeaponUpgradeData", Upgrades());
     tables.Write("WeaponBreakThoughData", "h\n1\t10\t1\t0.7\t2\t0.2\t3\t0.05\t5\t0.05\n");
     tables.Write("WeaponUpgradeQualityData", "h\n0\t1\tq000\t10\tq001\t1\t0\t0.1\n");
-    service = std::make_unique<WeaponServiceImpl>();
-    service->InitData();
+    progress.reset();  // it holds the services it armed
+    ZorvServiceFactory::DestoryServiceFactory();
+    progress.emplace(std::vector<ProgressTables::Measure>{{MissionType::WeaponAtk, ZorvDailyTaskType::CollectWeapon},
+                                                          {MissionType::WeaponBorken, ZorvDailyTaskType::GetWhiteWeapon}});
+    service = dynamic_cast<WeaponServiceImpl*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService());
+    ASSERT_NE(service, nullptr);
   }
 
+  engine::DateTime now{2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc};
   engine::testing::TableFolder tables;
   RecordingNeighbours* neighbours = nullptr;
-  std::unique_ptr<WeaponServiceImpl> service;
+  WeaponServiceImpl* service = nullptr;
   // What grants, level changes and transformations advance, on the game's own progress services.
   std::optional<ProgressTables> progress;
 };
@@ -113,31 +125,41 @@ TEST_F(WeaponServiceTest, AFreshSaveOwnsWeaponZeroOnlyAndHoldsWeaponThreeBeforeT
 }
 
 TEST_F(WeaponServiceTest, ATrialEndedBeforeTheLoadIsNeitherOwnedNorTriedAndAnUnownedLevelFallsBack) {
-  PlayerPrefs::SetBool("KW_3", true, false);
-  PlayerPrefs::SetBool("KW_IST_3", true, false);
-  PlayerPrefs::SetInt("KW_L_5", 9, false);  // not owned: loads at its start level
-  Install({"W003"});
+  for (int id : {3, 5}) {
+    PlayerPrefs::SetBool("KW_" + std::to_string(id), true, false);
+    PlayerPrefs::SetBool("KW_IST_" + std::to_string(id), true, false);
+  }
+  PlayerPrefs::SetInt("KW_L_5", 9, false);  // tried, not owned: loads at its start level
+  StartTrial("W003", 60);
+  StartTrial("W005", 120);
+  now = now.AddSeconds(61);  // weapon 3's trial is over, weapon 5's runs on
   Load(kThree);
-  const Weapon* tried = service->GetWeaponByWeaponId(3);
-  EXPECT_FALSE(tried->isTry);
-  EXPECT_FALSE(tried->isOwned);
+  const Weapon* ended = service->GetWeaponByWeaponId(3);
+  EXPECT_FALSE(ended->isTry);
+  EXPECT_FALSE(ended->isOwned);
   EXPECT_FALSE(PlayerPrefs::GetBool("KW_3", true));
   EXPECT_FALSE(PlayerPrefs::GetBool("KW_IST_3", true));
-  EXPECT_EQ(service->GetWeaponByWeaponId(5)->level, 4);
+  EXPECT_EQ(Buff(NewBuffType::AddFreeCoin), 0) << "an ended trial gives no buff";
+  const Weapon* running = service->GetWeaponByWeaponId(5);
+  EXPECT_TRUE(running->isTry);
+  EXPECT_FALSE(running->isOwned);
+  EXPECT_EQ(running->level, 4);
   EXPECT_EQ(PlayerPrefs::GetInt("KW_L_5", -1), 4);
-  EXPECT_EQ(neighbours->buff, 0);
+  EXPECT_EQ(Buff(NewBuffType::XiXue), 3);
 }
 
 TEST_F(WeaponServiceTest, ABuffCountsOnceWhileOwnedOrTriedAndATrialsEndTakesItBack) {
   Load(kThree);
   service->SetWeaponIsTryOrNot(5, true);
-  EXPECT_EQ(neighbours->buff, 3);
+  EXPECT_EQ(Buff(NewBuffType::XiXue), 3);
   service->SetWeaponToOwn(5);  // owning the tried weapon adds nothing
   service->SetWeaponToOwn(5);
-  EXPECT_EQ(neighbours->buff, 3);
+  EXPECT_EQ(Buff(NewBuffType::XiXue), 3);
   service->SetWeaponIsTryOrNot(3, true);
+  EXPECT_EQ(Buff(NewBuffType::AddFreeCoin), 3);
   service->SetWeaponIsTryOrNot(3, false);
-  EXPECT_EQ(neighbours->buff, 3);
+  EXPECT_EQ(Buff(NewBuffType::AddFreeCoin), 0);
+  EXPECT_EQ(Buff(NewBuffType::XiXue), 3);
   // The daily counters move on the first grant only.
   EXPECT_EQ(progress->Daily(ZorvDailyTaskType::CollectWeapon), 0) << "weapon 5 was stored as owned by its trial";
   service->SetWeaponToOwn(3);

@@ -10,6 +10,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
@@ -91,7 +92,7 @@ void GameStatisticsServiceImpl::AddPlayOneTimesATMaxTravl(int Travel) {
 }
 
 bool GameStatisticsServiceImpl::GetNeedGiveFreeMoney(int Travel) {
-  return GetATMaxTravlPlayTimes(Travel) >= MaxTravelTimes && Neighbours().getOwnWeaponmaxlevel() < Travel;
+  return GetATMaxTravlPlayTimes(Travel) >= MaxTravelTimes && Factory()->GetWeaponService()->getOwnWeaponmaxlevel() < Travel;
 }
 
 void GameStatisticsServiceImpl::RestATMaxTravlPlayTimes(int Travel) { SetATMaxTravlPlayTimes(Travel, GotSPTimes); }

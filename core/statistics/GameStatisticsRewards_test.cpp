@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "testing/StatisticsFixture.h"
 
@@ -24,15 +25,16 @@ TEST_F(RewardsTest, UntakenFreeCoinsStartAtTheWaitTableSizeWithoutStoringIt) {
 }
 
 TEST_F(RewardsTest, FreeMoneyAfterTwoRunsAtALevelAboveEveryWeapon) {
-  neighbours.weaponMaxLevel = 4;
+  HoldWeaponAt(4);
+  ASSERT_EQ(Factory()->GetWeaponService()->getOwnWeaponmaxlevel(), 4);
   stats->AddPlayOneTimesATMaxTravl(5);
   EXPECT_FALSE(stats->GetNeedGiveFreeMoney(5));
   stats->AddPlayOneTimesATMaxTravl(5);
   EXPECT_TRUE(stats->GetNeedGiveFreeMoney(5));
   EXPECT_EQ(PlayerPrefs::GetInt("K_GPT_PT5"), 2);
-  neighbours.weaponMaxLevel = 5;
+  HoldWeaponAt(5);
   EXPECT_FALSE(stats->GetNeedGiveFreeMoney(5));
-  neighbours.weaponMaxLevel = 4;
+  HoldWeaponAt(4);
   stats->RestATMaxTravlPlayTimes(5);
   EXPECT_FALSE(stats->GetNeedGiveFreeMoney(5));
   EXPECT_TRUE(stats->GotFreeMoney(5));

@@ -11,6 +11,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/WeaponService.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
@@ -270,7 +271,7 @@ int GameStatisticsServiceImpl::GetDieLevel() { return SeedInt(GMKeys::K_G_DIE_LE
 // ---- Score multipliers -----------------------------------------------------------------------
 
 void GameStatisticsServiceImpl::RefreshWeaponBasicScoreMultiplier() {
-  weaponBasicScoreMultiplier = Neighbours().GetAllWeaponAddition();
+  weaponBasicScoreMultiplier = Factory()->GetWeaponService()->GetAllWeaponAddition();
 }
 
 void GameStatisticsServiceImpl::RefreshEquipmentBasicScoreMultiplier() {

@@ -197,25 +197,27 @@ TEST_F(ScoresTest, FirstLastEntryReadDropsTheOldEntry) {
 }
 
 TEST_F(ScoresTest, GameStartMultiplierSumsItsParts) {
-  neighbours.weapon = 0.5f;
+  const float weapon = HoldWeaponAt(10);
+  ASSERT_GT(weapon, 0.0f);
   neighbours.equipment = 0.25f;
   neighbours.roles = 1.0f;
   neighbours.eventRun = true;
   neighbours.additionSum = 50;
-  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), 2.25f);
+  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + 1.75f);
   EXPECT_FLOAT_EQ(stats->GetEventAdditonScoreMultiplier(), 0.5f);
   neighbours.additionMode = 1;  // the event adds its bonus another way
-  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), 1.75f);
+  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + 1.25f);
   EXPECT_FLOAT_EQ(stats->GetEventAdditonScoreMultiplier(), 0.0f);
 }
 
 TEST_F(ScoresTest, MultiplierAtALevelTakesThatLevelsRowInPlaceOfTheCharacters) {
-  neighbours.weapon = 0.5f;
+  const float weapon = HoldWeaponAt(10);
+  ASSERT_GT(weapon, 0.0f);
   neighbours.equipment = 0.25f;
   neighbours.roles = 1.0f;
   neighbours.levelMultipliers[5] = 0.125f;
-  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(5), 0.875f);
-  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(99), 0.75f);  // no row: 0, with a warning
+  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(5), weapon + 0.375f);
+  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(99), weapon + 0.25f);  // no row: 0, with a warning
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level 99"));
   EXPECT_FLOAT_EQ(stats->GetCharacterBasicScoreMultiplier(), 1.0f);
 }

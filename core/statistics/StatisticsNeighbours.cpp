@@ -189,14 +189,6 @@ void StatisticsNeighbours::UseAbsoluteCount(std::string_view key, int maxCount, 
   if (ITimeService* time = Time()) time->UseAbsoluteCount(key, maxCount, coolDown, useCount);
 }
 
-float StatisticsNeighbours::GetAllWeaponAddition() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetAllWeaponAddition();
-}
-
-int StatisticsNeighbours::getOwnWeaponmaxlevel() {
-  return ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->getOwnWeaponmaxlevel();
-}
-
 ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
   const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
   return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};

@@ -1,8 +1,9 @@
 // StatisticsNeighbours: what the player-statistics store asks of the services around it (run
 // modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
 // tables, the user info, the newbie guide, the store channel, the gate configuration, the time
-// service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city level
-// and the days signed in are asked of the level-mode progress and the sign-in service themselves.
+// service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city level,
+// the days signed in and the owned weapons' score addition and best level are asked of the
+// level-mode progress, the sign-in service and the weapon service themselves.
 //
 // The store reaches the others only through this one seam. The base class reads the
 // configuration tables through the configuration-data service, the guides through the guide
@@ -57,8 +58,7 @@ class StatisticsNeighbours {
   // straight, core/services/ProgressReports.h).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
-  // Score multipliers of owned weapons, complete outfit sets and every character's level.
-  virtual float GetAllWeaponAddition();
+  // Score multipliers of complete outfit sets and every character's level.
   virtual float GetAllEquipmentMultiple();
   virtual float GetAllRoleScoreMuliter();
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
@@ -73,8 +73,7 @@ class StatisticsNeighbours {
   // IsGuideOccured: whether the numbered guide has occurred.
   virtual bool IsGuideOccured(int guideIndex);
 
-  // Weapons: the highest level of owned, non-trial weapons; one weapon's state.
-  virtual int getOwnWeaponmaxlevel();
+  // Weapons: one weapon's state.
   virtual ItemState GetWeaponByWeaponId(int weaponId);
   // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
   // part of character `characterId` (none when the table lacks it).

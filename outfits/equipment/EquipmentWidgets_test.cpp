@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/statistics/GameStatisticsServiceImpl.h"
-#include "core/statistics/StatisticsNeighbours.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
@@ -31,6 +29,7 @@
 #include "core/services/GameDataLocal.h"
 #include "testing/OutfitFixture.h"
 #include "testing/ProgressTables.h"
+#include "weapons/WeaponServiceImpl.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -101,12 +100,14 @@ TEST_F(EquipmentWidgetsTest, APanelPutAwayMidCountReleasesTheFreeze) {
   EXPECT_FALSE(MyButton::isFreeze());
 }
 
-struct WeaponPart : StatisticsNeighbours {
-  float GetAllWeaponAddition() override { return 0.375f; }
-};
-
 TEST_F(EquipmentWidgetsTest, TheDetailPageShowsEachSourceInWholePercentHalvesToEven) {
-  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<WeaponPart>());
+  // The game's weapon service over an upgrade row of the test's own: weapon 0, a fresh player's,
+  // at its level 1 adds 0.375.
+  auto* weapons = dynamic_cast<WeaponServiceImpl*>(Factory()->GetWeaponService());
+  ASSERT_NE(weapons, nullptr);
+  weapons->ReadUpgrades("targetLevel\tenhanceType\tenhanceCost\tboostType\tboostCost\tfailReturn\tscoreAddition\n"
+                        "1\tq000\t0\tq001\t25\t10\t0.375\n");
+  ASSERT_FLOAT_EQ(weapons->GetAllWeaponAddition(), 0.375f);
   int closed = 0;
   ZorvCommonPopup* popup = ZorvCommonPopup::zorvCommonPopupInstance();
   popup->Open(pages::kMultiplierDetail, {[&closed] { ++closed; }});
@@ -130,7 +131,6 @@ TEST_F(EquipmentWidgetsTest, TheDetailPageShowsEachSourceInWholePercentHalvesToE
   EXPECT_TRUE(tips->gameObject()->activeInHierarchy());
   CloseMultiplierDetailPage(*popup);
   EXPECT_EQ(closed, 11) << "the new action runs, once";
-  GameStatisticsServiceImpl::SetNeighbours(nullptr);
 }
 
 TEST_F(EquipmentWidgetsTest, ADragTurnsCoastsAndTurnsBackToTheNearerFront) {

@@ -22,6 +22,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "services/net/GameGate.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/services/Store.h"
 #include "shop/CurrencySalePopups.h"
 #include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
@@ -91,7 +92,7 @@ void WeaponUiController::ClickEnhanceButton() {
   }
   if (upgrade.enhanceCurrencyType == kGems) {
     if (isGuideUpGradeWeapon || user->GetDiamondCount() >= cost) return EnhanceDo();
-    if (!around.CanPay()) {
+    if (!Factory()->GetStore()->CanPay()) {
       if (hub != nullptr) hub->ShowBuyDiamodPopup();
       return;
     }

@@ -130,7 +130,7 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
     page->CloseCoin();
     neighbours->opened.clear();
     neighbours->events.clear();
-    neighbours->pay = c.pay;
+    AllowPaying(c.pay);
     page->currentWeaponId = c.weapon;
     page->isGuideUpGradeWeapon = c.guide;
     page->ClickEnhanceButton();
@@ -162,7 +162,7 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
 TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
   WeaponUiController* page = OpenPage();
   SetSalesLeft(false);
-  neighbours->pay = true;
+  AllowPaying(true);
   page->currentWeaponId = 1;
   SetBalances(100, 0);
   page->ClickEnhanceButton();
@@ -188,7 +188,7 @@ TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
 
 TEST_F(WeaponEnhanceTest, APurchaseThatLeftTheBalanceShortChargesNothing) {
   WeaponUiController* page = OpenPage();
-  neighbours->pay = true;
+  AllowPaying(true);
   SetBalances(0, 3);
   page->currentWeaponId = 2;
   page->ClickEnhanceButton();
@@ -718,9 +718,8 @@ class RealShortages : public QuietPageNeighbours {
 TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclineChangesNothing) {
   WeaponUiController* page = OpenPage();
   chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
-  auto made = std::make_unique<RealShortages>();
-  made->pay = true;
-  auto quiet = WeaponPageNeighbours::Use(std::move(made));
+  auto quiet = WeaponPageNeighbours::Use(std::make_unique<RealShortages>());
+  AllowPaying(true);
   SetSalesLeft(false);
   SetBalances(100, 100000);
   page->currentWeaponId = 1;
@@ -758,7 +757,7 @@ TEST_F(WeaponSaleTest, ABoughtCoinSaleClosesItsBannerAtOnceAndIsNotOfferedAgain)
   auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
   SetSalesLeft(false);
   user->SetCoinSaleIsBuy("coin_sale_1", false);
-  neighbours->pay = true;
+  AllowPaying(true);
   SetBalances(100, 0);
   page->currentWeaponId = 1;
   page->ClickEnhanceButton();

@@ -170,7 +170,7 @@ Outcome Dispatch(WeaponUiController& page, const Weapon& weapon, const WeaponGet
     return Outcome::End;
   }
   if (way.IsShop() || way.IsSale()) {
-    if (!around.CanPay()) Toast(GetItToast::InEvent);
+    if (!Factory()->GetStore()->CanPay()) Toast(GetItToast::InEvent);
     else if (id == page.PikaID) offer("ShowPika");
     else if (id == page.DorudIdiID) offer("ShowDoRudIdi");
     else Toast(GetItToast::InSale);
@@ -303,7 +303,6 @@ void WeaponUiController::ClickGetItButton() {
 bool WeaponUiController::NeedJumpToGetWay(const WeaponGetWay& way, std::string_view& aName, bool& CanJump) const {
   aName = {};
   CanJump = false;
-  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   if (way.IsHuoDongShopGetWay()) {
     const std::string& shop = way.costtype;
     if (shop == "NurseShop") {
@@ -375,11 +374,10 @@ void WeaponUiController::BuyCoinsForWeaponCallBack(bool isOkey) {
 }
 
 void WeaponUiController::OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source) {
-  WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
-  if (!around.CanPay()) return Toast(Text("ZorvCommonPopup_NeedMoreeGold_Tips"));
+  if (!Factory()->GetStore()->CanPay()) return Toast(Text("ZorvCommonPopup_NeedMoreeGold_Tips"));
   auto* sales = dynamic_cast<ZorvUserInfoService*>(User());
   if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(shortfall)) return ShowCoinSale(std::move(retry));
-  around.ShowPayPopup(User()->GetCoinCount(), shortfall, std::move(paid), source);
+  WeaponPageNeighbours::Shared().ShowPayPopup(User()->GetCoinCount(), shortfall, std::move(paid), source);
 }
 
 void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {

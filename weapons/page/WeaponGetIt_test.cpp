@@ -66,7 +66,7 @@ class WeaponGetItTest : public WeaponPageTest {
     page_->ShowWeaponManager();
     Step(60 * 5);
     page_->currentWeaponId = kShown;
-    getIt->pay = false;
+    AllowPaying(false);
     Clear();
     return page_;
   }
@@ -113,12 +113,12 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
       {"ATKWatchAD below the start level", WayRow("x", "buy", "ATKWatchAD", 1), [] { weapon_page::Weapons()->SetWeaponLevel(0, 3); },
        false, 0, false, Toast(GetItToast::AttackShort, 4), "", false},
       {"ATKWatchADLOGDAY at 2: one ad a day", WayRow("x", "buy", "ATKWatchADLOGDAY", 2), none, false, 1, true, "", "", false},
-      {"Shop, paying", WayRow("Shop", "buy", "x", 0), [this] { getIt->pay = true; }, false, 0, false, Toast(GetItToast::InSale), "", true},
-      {"Shop, paying, weapon 3: its banner", WayRow("Shop", "buy", "x", 0), [this] { getIt->pay = true; }, false, 0, false, "", "ShowDoRudIdi",
+      {"Shop, paying", WayRow("Shop", "buy", "x", 0), [] { AllowPaying(true); }, false, 0, false, Toast(GetItToast::InSale), "", true},
+      {"Shop, paying, weapon 3: its banner", WayRow("Shop", "buy", "x", 0), [] { AllowPaying(true); }, false, 0, false, "", "ShowDoRudIdi",
        true, 3},
       {"Shop, paying, weapon 202 after weapon 3: its banner", WayRow("Shop", "buy", "x", 0),
-       [this] {
-         getIt->pay = true;
+       [] {
+         AllowPaying(true);
          weapon_page::Weapons()->SetWeaponToOwn(3);
        },
        false, 0, false, "", "ShowPika", true, 202},
@@ -281,7 +281,7 @@ TEST_F(WeaponGetItTest, ACoinWeaponIsBoughtWithinItsLevelGateAndItsCoins) {
     }
     weapons()->SetWeaponLevel(0, c.best);
     weapon_page::User()->AddCoinCount(c.coins - weapon_page::User()->GetCoinCount());
-    getIt->pay = c.pay;
+    AllowPaying(c.pay);
     page->isGuideBuyWeapon = page->isGuideBuyWeaponForFreePrice = c.guide;
     page->ClickGetItButton();
     EXPECT_EQ(Owned(kShown), c.owned);

@@ -9,6 +9,7 @@
 #include "core/services/ZorvSignInService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
@@ -154,7 +155,7 @@ void WeaponButtonController::NewGetItWayShow(const WeaponGetWay& way) {
   } else if (way.IsSale()) {
     shownGetWayRow = 2;
     SetActive(m_buyIt.Get(), true);
-    const bool pay = around.CanPay();
+    const bool pay = Factory()->GetStore()->CanPay();
     SetSprite(Under(m_buyIt.Get(), "Cost/0_Icon"), pay ? around.GetItemIcon(way.costtype) : "Event_icon_min");
     SetText(LabelOf(Under(m_buyIt.Get(), "Cost/1_cost_lable")), Text(pay ? "Home_Shop_Icon_Title" : "ResultPage_isEVENT_Tips"));
   } else if (way.IsShop()) {
@@ -310,7 +311,7 @@ void WeaponButtonController::OldGetItWayShow(const WeaponGetWay& way) {
   const bool shopNotTried = way.IsShop() && weapon != nullptr && !weapon->isTry;
   SetActive(GobjTryIT.Get(), shopNotTried);
   SetActive(GobjNextTimeBT.Get(), shopNotTried);
-  const bool pay = WeaponPageNeighbours::Shared().CanPay();
+  const bool pay = Factory()->GetStore()->CanPay();
   std::string key;
   std::string sprite;
   if (way.IsChest()) {

@@ -10,6 +10,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/physics/BoxCollider.h"
@@ -322,8 +323,9 @@ void WeaponUiController::ClickWeaponCallBack(int weaponId, bool IsChoosed) {
   RefreshWeaponModel();
   around.LogEvent(AnalyticsEvent::Weapon_Click_Weapons, {std::to_string(weaponId)});
   const bool held = weapon->isOwned || weapon->isTry;
+  Store& store = *Factory()->GetStore();
   // 7. Weapons with a sale of their own.
-  if ((weaponId == PikaID || weaponId == DorudIdiID) && around.CanPay() && !held) {
+  if ((weaponId == PikaID || weaponId == DorudIdiID) && store.CanPay() && !held) {
     around.OpenOffer(*this, weaponId == PikaID ? "ShowPika" : "ShowDoRudIdi", weaponId);
     return;
   }
@@ -340,14 +342,14 @@ void WeaponUiController::ClickWeaponCallBack(int weaponId, bool IsChoosed) {
   if (way == nullptr) return;
   if (way->IsDouyinShareGetWay() && !weapon->isOwned) {
     around.OpenOffer(*this, "ShowDouYinEventWindow", weaponId);
-  } else if (way->IsCurrency4Get() && around.CanPay() && !held) {
+  } else if (way->IsCurrency4Get() && store.CanPay() && !held) {
     around.OpenOffer(*this,
                      weaponId == 307 ? "ShowXinshouMaoZhuaRefreshBanner"
                                      : (weaponId == 53 ? "ShowPandaRefreshBanner" : "ShowWeaponSaleBannerFromID"),
                      weaponId);
   } else if (way->IsShiMing4Get() && !weapon->isOwned) {
     if (!Statistics()->isRealName()) around.OpenOffer(*this, "ShowRealNameWindow", weaponId);
-  } else if (way->IsYueKaGetWay() && around.CanPay() && !held) {
+  } else if (way->IsYueKaGetWay() && store.CanPay() && !held) {
     around.OpenOffer(*this, "ShowYueKaBanner", weaponId);
   } else if (daily) {
     around.OpenOffer(*this, "ShowDailyCoffee", weaponId);

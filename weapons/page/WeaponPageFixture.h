@@ -1,5 +1,6 @@
 // The weapon page's test fixture: the game's weapon service over rows a test gives, quiet
-// neighbours that record what the page asks of them, and a page made on its host node.
+// neighbours that record what the page asks of them, a store that lets the player pay only when a
+// test allows it, and a page made on its host node.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "services/net/GameGate.h"
+#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "ui/controls/MyButton.h"
@@ -87,7 +89,6 @@ inline WeaponGetWay WayRow(std::string way, std::string getway, std::string cost
 class QuietPageNeighbours : public WeaponPageNeighbours {
  public:
   ResolutionType GetResolutionType() override { return ResolutionType::iphone; }
-  bool CanPay() override { return pay; }
   void OpenOffer(WeaponUiController&, std::string_view offer, int) override { offers.emplace_back(offer); }
   void LogEvent(std::string_view name, std::vector<std::string> values) override {
     std::string line(name);
@@ -110,7 +111,6 @@ class QuietPageNeighbours : public WeaponPageNeighbours {
   }
   int YueKaAddHuanHuaCount() override { return monthCardBonus; }
   bool HasEvent(std::string_view line) const { return std::find(events.begin(), events.end(), line) != events.end(); }
-  bool pay = false;
   std::vector<std::string> offers, events, kpi, opened;
   std::function<void(bool)> payDone;
   std::vector<ZorvReward> rewards;
@@ -130,9 +130,11 @@ class WeaponPageTest : public engine::EngineTest {
     auto made = std::make_unique<QuietPageNeighbours>();
     neighbours = made.get();
     before = WeaponPageNeighbours::Use(std::move(made));
+    AllowPaying(false);
   }
   ~WeaponPageTest() override {
     MyButton::SetIsFreeze(false);
+    AllowPaying(payingBefore);
     WeaponPageNeighbours::Use(std::move(before));
     (void)PlayerPrefs::WaitForPendingWrites();
     if (creators) {
@@ -167,6 +169,9 @@ class WeaponPageTest : public engine::EngineTest {
     return text;
   }
   WeaponService* weapons() { return weapon_page::Weapons(); }
+  // AllowPaying: whether the game's store lets the player pay real money (the answer of the
+  // simulated store device the test game pays on).
+  static void AllowPaying(bool allowed) { RewardNeighbours::Device().canPay = allowed; }
 
   WeaponUiController* MakePage() {
     auto* page = engine::GameObject::Create("WeaponUi")->AddComponent<WeaponUiController>();
@@ -185,6 +190,7 @@ class WeaponPageTest : public engine::EngineTest {
   engine::testing::TempFolder folder;
   QuietPageNeighbours* neighbours = nullptr;
   std::unique_ptr<WeaponPageNeighbours> before;
+  const bool payingBefore = RewardNeighbours::Device().canPay;
   std::optional<std::optional<ZorvServiceCreators>> creators;
 };
 

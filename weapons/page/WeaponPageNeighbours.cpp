@@ -48,8 +48,6 @@ void WeaponPageNeighbours::SetAnimationControllerToWeaponPage(engine::GameObject
 
 ResolutionType WeaponPageNeighbours::GetResolutionType() { return GameGate::sharedInstance()->GetResolutionType(); }
 
-bool WeaponPageNeighbours::CanPay() { return GameGate::sharedInstance()->CanPay(); }
-
 bool WeaponPageNeighbours::HolidayCanBuySaleAndWatchAD() {
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
   return market != nullptr && market->CanBuySaleAndWatchAD();

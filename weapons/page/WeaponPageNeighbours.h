@@ -1,9 +1,9 @@
 // WeaponPageNeighbours: what the weapon page asks of the folders around it, adapted to its
-// questions: the screen class and the payment switch (the gateway), the footer's
-// selected button, the hand's animation set, the statistics events, the trial-day runs of the
-// sign-in service, the localized price of a weapon sale, the popup hub's toast, and the page's
-// own actions (the offers and banners, trial end) that come with their own change. The summer
-// shop's answers and the dark mode's lock are asked of their services.
+// questions: the screen class (the gateway), the footer's selected button, the hand's animation
+// set, the statistics events, the trial-day runs of the sign-in service, the localized price of a
+// weapon sale, the popup hub's toast, and the page's own actions (the offers and banners, trial
+// end) that come with their own change. The summer shop's answers, the dark mode's lock and
+// whether paying is allowed (the store) are asked of their services.
 //
 // The base answers from what exists (the gateway, the holiday market, the billing service) and,
 // for the rest, as a game without that neighbour would: nothing selected, no event sent, no level
@@ -40,7 +40,6 @@ class WeaponPageNeighbours {
   static std::unique_ptr<WeaponPageNeighbours> Use(std::unique_ptr<WeaponPageNeighbours> neighbours);
 
   virtual ResolutionType GetResolutionType();
-  virtual bool CanPay();
   // SetAnimationControllerToWeaponPage: the hand model's animation switcher (on it or below it)
   // plays the weapon page's animation set; a hand without one stays as it is.
   virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);

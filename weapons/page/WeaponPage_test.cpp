@@ -420,7 +420,7 @@ TEST_F(WeaponPageTest, TheBuyGuideTakesOnlyACoinWeaponOfQualityOne) {
   EXPECT_TRUE(page->GuideBuyWeapon->activeSelf());
   // Weapon 202 with payments allowed opens its own sale and nothing further.
   page->GuideBuyWeaponHiPanelALL->SetActive(false);
-  neighbours->pay = true;
+  AllowPaying(true);
   page->ClickWeaponCallBack(202, false);
   EXPECT_EQ(page->currentWeaponId, 202);
   EXPECT_EQ(neighbours->offers, std::vector<std::string>{"ShowPika"});
