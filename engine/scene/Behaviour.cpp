@@ -49,7 +49,7 @@ void Behaviour::DeliverAwakeAndEnable() {
 
 void Behaviour::MarkEnableDelivered() {
   enableDelivered_ = true;
-  if (!started_) detail::State().startsDue = true;
+  if (!started_) detail::NoteStartDue(this);
 }
 
 void Behaviour::DeliverDisable() {

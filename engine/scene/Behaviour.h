@@ -87,6 +87,8 @@ class Behaviour : public Component {
   void DeliverDestroy();
   std::int32_t listIndex = -1;
   std::int32_t routineCount = 0;
+  // attachOrder: when it was attached among all behaviours; behaviours start in this order.
+  std::uint64_t attachOrder = 0;
 
  protected:
   Behaviour() = default;

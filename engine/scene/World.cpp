@@ -195,20 +195,41 @@ void DestroyNow(Object* object) {
   if (handle) owner->RemoveComponent(component);
 }
 
+namespace {
+// AttachedLater: the heap's order, the earliest attached on top.
+bool AttachedLater(const DueStart& a, const DueStart& b) { return a.attached > b.attached; }
+}  // namespace
+
+void NoteStartDue(Behaviour* behaviour) {
+  auto& due = State().dueStarts;
+  due.push_back({behaviour->attachOrder, Ref<Behaviour>(behaviour)});
+  std::push_heap(due.begin(), due.end(), AttachedLater);
+}
+
 void RunStarts() {
-  if (!State().startsDue) return;
-  // One that becomes startable during the pass after its place was passed is due again.
-  State().startsDue = false;
-  auto& pending = State().pendingStart;
-  // Index loop: a Start may add behaviours, which start in this same pass when active.
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    Behaviour* behaviour = pending[i].Get();
-    if (behaviour != nullptr && !behaviour->started() && behaviour->isActiveAndEnabled()) behaviour->DeliverStart();
+  auto& state = State();
+  if (state.dueStarts.empty()) return;
+  // One pass in attach order. A Start may attach behaviours or wake others: those attached after
+  // the one starting start in this same pass, those before it in the next.
+  // The held list gets its room with the due list's, at the scene loads that make it grow.
+  if (state.startsDueAgain.capacity() < state.dueStarts.capacity()) state.startsDueAgain.reserve(state.dueStarts.capacity());
+  std::uint64_t passed = 0;
+  while (!state.dueStarts.empty()) {
+    std::pop_heap(state.dueStarts.begin(), state.dueStarts.end(), AttachedLater);
+    DueStart next = std::move(state.dueStarts.back());
+    state.dueStarts.pop_back();
+    Behaviour* behaviour = next.behaviour.Get();
+    // A destroyed, started or since put-away one is dropped: waking again notes it again.
+    if (behaviour == nullptr || behaviour->started() || !behaviour->isActiveAndEnabled()) continue;
+    if (next.attached <= passed) {
+      state.startsDueAgain.push_back(std::move(next));
+      continue;
+    }
+    passed = next.attached;
+    behaviour->DeliverStart();
   }
-  std::erase_if(pending, [](const Ref<Behaviour>& handle) {
-    const Behaviour* behaviour = handle.Get();
-    return behaviour == nullptr || behaviour->started();
-  });
+  state.dueStarts.swap(state.startsDueAgain);
+  std::make_heap(state.dueStarts.begin(), state.dueStarts.end(), AttachedLater);
 }
 
 void RunDestroys() {
@@ -249,8 +270,7 @@ void AddBehaviour(Behaviour* behaviour) {
   state.behaviours.push_back(behaviour);
   state.behaviourCallbacks.push_back(behaviour->definedCallbacks());
   AddFrameCallbackPlaces(state, state.behaviourCallbacks.back(), place);
-  state.pendingStart.emplace_back(behaviour);
-  ++state.behavioursAttached;
+  behaviour->attachOrder = ++state.behavioursAttached;
 }
 
 void CompactLists() {
@@ -313,8 +333,8 @@ void World::Reset() {
   detail::ResetSceneManager();
   state.objectsHaveGaps = false;
   state.behavioursHaveGaps = false;
-  state.pendingStart.clear();
-  state.startsDue = false;
+  state.dueStarts.clear();
+  state.startsDueAgain.clear();
   state.destroyQueue.clear();
   state.delayedDestroys.clear();
   state.scenes.clear();

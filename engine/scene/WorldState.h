@@ -18,6 +18,12 @@ class GameObject;
 
 namespace detail {
 
+// DueStart: a behaviour yet to start, with its place in the attach order.
+struct DueStart {
+  std::uint64_t attached = 0;
+  Ref<Behaviour> behaviour;
+};
+
 struct SceneRecord {
   int handle = 0;
   std::string name;
@@ -46,11 +52,13 @@ struct WorldState {
   // behavioursAttached: counts every behaviour attached to any object, so that a summary kept of
   // one object's behaviours knows when it may be out of date.
   std::uint64_t behavioursAttached = 0;
-  std::vector<Ref<Behaviour>> pendingStart;
-  // startsDue: a behaviour that has not started became active and enabled since the last pass
-  // over pendingStart; until one does, no pending behaviour can start (pooled objects wait
-  // inactive in it for long).
-  bool startsDue = false;
+  // dueStarts: the behaviours yet to start that became active and enabled, a heap with the
+  // earliest attached on top, so that they start in the order they were attached. Only these are
+  // looked at: the many a pool keeps asleep, never started, cost a pass nothing.
+  // startsDueAgain: those that became startable during a pass after their place in it had gone,
+  // held for the next pass.
+  std::vector<DueStart> dueStarts;
+  std::vector<DueStart> startsDueAgain;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<SceneRecord> scenes;
@@ -70,6 +78,8 @@ inline constexpr std::array<std::uint8_t, 3> kFrameCallbackBits = {kFixedUpdateC
 
 // AddBehaviour: a behaviour just attached joins the end of the lists.
 void AddBehaviour(Behaviour* behaviour);
+// NoteStartDue: a behaviour yet to start became active and enabled; the next pass starts it.
+void NoteStartDue(Behaviour* behaviour);
 
 // Scene handles.
 int AddScene(std::string name);
