@@ -112,6 +112,24 @@ TEST_F(BehaviourTest, AWaitingBehaviourSwitchedOnInsideAnothersStartStartsBefore
   EXPECT_THAT(events, ElementsAre("s.Start", "w.Awake", "w.OnEnable", "w.Start", "w.Update", "w.LateUpdate"));
 }
 
+// Woken the other way round, waiting behaviours still start in the order they were attached.
+TEST_F(BehaviourTest, WokenBehavioursStartInTheOrderTheyWereAttached) {
+  GameObject* first = GameObject::Create("a");
+  GameObject* second = GameObject::Create("b");
+  for (GameObject* object : {first, second}) {
+    object->SetActive(false);
+    object->AddComponent<Recorder>();
+  }
+  Step(2);
+  second->SetActive(true);
+  first->SetActive(true);
+  events.clear();
+  Step();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "a.Start");
+  EXPECT_EQ(events[1], "b.Start");
+}
+
 TEST_F(BehaviourTest, DeactivatingAParentDisablesTheSubtreeAndDestroyEndsWithOnDestroy) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c");
