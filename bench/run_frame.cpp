@@ -18,10 +18,9 @@
 // live: she loses blood, dies, is revived through the revive dialog (its diamond revives taken,
 // then as the run seam revives) and flown to a revive point, and the save points raise the level
 // and hand over their coin bags; "save points" and "revives" count those of the counted frames.
-// Those events allocate nothing either: the first reads 0. With the player at the controls what
-// still allocates, about once in three thousand frames, is the run's own record growing: the
-// lists of the chests she has gained (doubling now and then) and a kill tally's first kill of a
-// kind from a direction (its entry, made once a run). Sound goes to a backend that plays it
+// Those events allocate nothing either, nor does the run's own record as the levels rise past a
+// thousand (the chest lists are cleared in place at each level, the kill tallies' rows lie in
+// pages reserved at the preload). Sound goes to a backend that plays it
 // nowhere, as a device would take it. The battle HUD is live in all (its score part shown, kills'
 // pop-ups flying to it); "hud" reads 1 when it is.
 // BM_RunFrameWithPickups: the recorded input played over and over as above, with the road's coins

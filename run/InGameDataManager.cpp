@@ -64,7 +64,11 @@ void InGameDataManager::Awake() {
   if (temporarySavePointDataManager == nullptr) {
     temporarySavePointDataManager = gameObject()->AddComponent<TemporarySavePointDataManager>();
   }
-  StockTallyEntries();
+  // The tallies' pages are made here, before the run, so that no kill makes them.
+  for (KillTally* tally : {&KillAnyMonsterCount, &KillNormalMonsterCount, &KillFlyMonsterCount, &KillHuDunMonsterCount,
+                           &KillMagicMonsterCount, &KillThiefMonsterCount, &KillHugeMonsterCount}) {
+    tally->Reserve();
+  }
 }
 
 void InGameDataManager::OnEnable() {

@@ -29,12 +29,8 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -42,12 +38,11 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/ComponentDeclaration.h"
+#include "run/KillTally.h"
 
 class Player;
 class TemporarySavePointDataManager;
 
-// AttactMonsterType: the key a kill is tallied under, by the way it was made.
-enum class AttactMonsterType { Up = 0, Left = 1, Right = 2, Down = 3, AOE = 4, CaiTou = 5, All = 6 };
 
 enum class ScreeShakeType { Normal = 0, UpAttact = 1, LeftAttact = 2, RightAttact = 3, AOE = 4, Caitou = 5, DownAttact = 6, UpAttactFlyMonster = 7 };
 
@@ -108,29 +103,8 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   float climbDistence = 0.0f;
   int currentCheckPointIndex = 0;
   float currentCheckPointZ = 0.0f;
-  // LevelCounts: kills by the save-point difficulty level they were made at, in level order.
-  // Room for the first levels is made with a key's first kill, so that a kill at a level the run
-  // has just reached makes nothing in its frame.
-  class LevelCounts {
-   public:
-    using Entry = std::pair<int, int>;
-    LevelCounts() = default;
-    LevelCounts(std::initializer_list<Entry> entries);
-    int& operator[](int level);
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
-    bool empty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
-    // Clear: no entries; the room stays for the next kills.
-    void Clear() { entries_.clear(); }
-    bool operator==(const LevelCounts& other) const { return entries_ == other.entries_; }
-
-   private:
-    std::vector<Entry> entries_;
-  };
-  // Kill tallies: per key, kills by level; any kind, then one per counted kind. Read and cleared
-  // by the save-point tallies.
-  using KillTally = std::map<AttactMonsterType, LevelCounts>;
+  // Kill tallies: any kind, then one per counted kind. Read and cleared by the save-point
+  // tallies.
   KillTally KillAnyMonsterCount;
   KillTally KillNormalMonsterCount;
   KillTally KillFlyMonsterCount;
@@ -138,10 +112,6 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally KillMagicMonsterCount;
   KillTally KillThiefMonsterCount;
   KillTally KillHugeMonsterCount;
-  // TallyKill: one kill at `level` under `key`. ClearTally: the tally emptied. A tally's entries
-  // come from and go back to a stock made with the run, so that a run's kills make nothing.
-  void TallyKill(KillTally& tally, AttactMonsterType key, int level);
-  void ClearTally(KillTally& tally);
   int UseSpeedUpTimes = 0;
   // The run's own record of the heroine's moves, never cleared during the run: kills by the kill
   // type that made them (other types in the last slot), super jumps, automatic turns.
@@ -248,13 +218,13 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally& GetKillMagicMonsterCount() { return KillMagicMonsterCount; }
   KillTally& GetKillThiefMonsterCount() { return KillThiefMonsterCount; }
   KillTally& GetKillHugeMonsterCount() { return KillHugeMonsterCount; }
-  void ClearKillAnyMonsterCount() { ClearTally(KillAnyMonsterCount); }
-  void ClearKillNormalMonsterCount() { ClearTally(KillNormalMonsterCount); }
-  void ClearKillFlyMonsterCount() { ClearTally(KillFlyMonsterCount); }
-  void ClearKillHuDunMonsterCount() { ClearTally(KillHuDunMonsterCount); }
-  void ClearKillMagicMonsterCount() { ClearTally(KillMagicMonsterCount); }
-  void ClearKillThiefMonsterCount() { ClearTally(KillThiefMonsterCount); }
-  void ClearKillHugeMonsterCount() { ClearTally(KillHugeMonsterCount); }
+  void ClearKillAnyMonsterCount() { KillAnyMonsterCount.Clear(); }
+  void ClearKillNormalMonsterCount() { KillNormalMonsterCount.Clear(); }
+  void ClearKillFlyMonsterCount() { KillFlyMonsterCount.Clear(); }
+  void ClearKillHuDunMonsterCount() { KillHuDunMonsterCount.Clear(); }
+  void ClearKillMagicMonsterCount() { KillMagicMonsterCount.Clear(); }
+  void ClearKillThiefMonsterCount() { KillThiefMonsterCount.Clear(); }
+  void ClearKillHugeMonsterCount() { KillHugeMonsterCount.Clear(); }
 
   // ---- combo ----
   void TriggerCombo();
@@ -320,19 +290,6 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   void RefreshScoreAfterFever();
 
  private:
-  // TallyStock: the tallies' stock of entries, one for each key of every tally. A copy of the
-  // manager (a clone) starts with none and makes its own when it wakes.
-  struct TallyStock {
-    std::vector<KillTally::node_type> entries;
-    TallyStock() = default;
-    TallyStock(const TallyStock&) {}
-    TallyStock& operator=(const TallyStock&) { return *this; }
-    TallyStock(TallyStock&&) = default;
-    TallyStock& operator=(TallyStock&&) = default;
-    ~TallyStock() = default;
-  };
-  TallyStock spareTallyEntries_;
-  void StockTallyEntries();
   static int TakeAndClear(int& field) {
     const int value = field;
     field = 0;

@@ -1,6 +1,5 @@
 // The run state's kill statistics: every kill of the heroine advances the task measures and is
 // tallied by kind, by the way it was made and by the difficulty level it was made at.
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -20,7 +19,7 @@ struct KindMeasures {
   std::string_view combo;
   std::array<std::string_view, 5> direction;
   std::string_view side;
-  InGameDataManager::KillTally InGameDataManager::* tally;
+  KillTally InGameDataManager::* tally;
 };
 
 using Run = InGameDataManager;
@@ -52,58 +51,6 @@ void Advance(std::string_view measure) { InGameDataManager::AdvanceMeasure(measu
 void AdvanceDaily(ZorvDailyTaskType type) { ReportDailyTask(type, 1); }
 
 }  // namespace
-
-InGameDataManager::LevelCounts::LevelCounts(std::initializer_list<Entry> entries) {
-  for (const Entry& entry : entries) (*this)[entry.first] = entry.second;
-}
-
-int& InGameDataManager::LevelCounts::operator[](int level) {
-  // kRoom: levels a run reaches; more only move the entries once.
-  constexpr std::size_t kRoom = 128;
-  if (entries_.capacity() == 0) entries_.reserve(kRoom);
-  auto at = std::lower_bound(entries_.begin(), entries_.end(), level,
-                             [](const Entry& entry, int wanted) { return entry.first < wanted; });
-  if (at == entries_.end() || at->first != level) at = entries_.insert(at, Entry{level, 0});
-  return at->second;
-}
-
-void InGameDataManager::StockTallyEntries() {
-  constexpr int kTallies = 7;
-  constexpr int kKeys = static_cast<int>(AttactMonsterType::All) + 1;
-  spareTallyEntries_.entries.reserve(kTallies * kKeys);
-  KillTally making;
-  for (int n = 0; n < kTallies * kKeys; ++n) {
-    auto [entry, made] = making.try_emplace(AttactMonsterType::All);
-    (void)made;
-    (void)entry->second[0];  // makes the entry's room for levels
-    KillTally::node_type node = making.extract(entry);
-    node.mapped().Clear();
-    spareTallyEntries_.entries.push_back(std::move(node));
-  }
-}
-
-void InGameDataManager::TallyKill(KillTally& tally, AttactMonsterType key, int level) {
-  auto at = tally.find(key);
-  if (at == tally.end()) {
-    if (spareTallyEntries_.entries.empty()) {
-      at = tally.try_emplace(key).first;
-    } else {
-      KillTally::node_type entry = std::move(spareTallyEntries_.entries.back());
-      spareTallyEntries_.entries.pop_back();
-      entry.key() = key;
-      at = tally.insert(std::move(entry)).position;
-    }
-  }
-  ++at->second[level];
-}
-
-void InGameDataManager::ClearTally(KillTally& tally) {
-  while (!tally.empty()) {
-    KillTally::node_type entry = tally.extract(tally.begin());
-    entry.mapped().Clear();
-    spareTallyEntries_.entries.push_back(std::move(entry));
-  }
-}
 
 void InGameDataManager::AdvanceMeasure(std::string_view measure) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(measure, 1);
@@ -161,7 +108,7 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
     default: break;
   }
   Advance(ITaskService::TARGET_TYPE_KILL_ANY);
-  TallyKill(KillAnyMonsterCount, key, level);
+  KillAnyMonsterCount.Add(key, level);
   for (const KindMeasures& kind : kInGameDataManagerKillsKinds) {
     if (kind.kind != monsterType) continue;
     Advance(kind.kill);
@@ -173,7 +120,7 @@ void InGameDataManager::KillMonsterKPIChange(std::string_view monsterType, int k
       Advance(kind.direction[static_cast<std::size_t>(killType)]);
     }
     if (killType == 0 || killType == 1) Advance(kind.side);
-    TallyKill(this->*kind.tally, key, level);
+    (this->*kind.tally).Add(key, level);
     return;
   }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ServiceFactory.h"
@@ -21,6 +23,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Key = AttactMonsterType;
+using LevelKills = std::vector<std::pair<int, int>>;
+using Tally = std::map<Key, LevelKills>;
+
+// Levels: a tally's kills as (level, kills) lists by key.
+Tally Levels(const KillTally& tally) {
+  Tally levels;
+  for (int key = 0; key < KillTally::kKeys; ++key) {
+    tally.ForEachLevel(static_cast<Key>(key), [&](int level, int kills) { levels[static_cast<Key>(key)].emplace_back(level, kills); });
+  }
+  return levels;
+}
 
 class MeasureLog : public ITaskService {
  public:
@@ -65,18 +78,18 @@ TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayA
                                    std::string(ITaskService::TARGET_TYPE_LEFT_KILL_N), std::string(ITaskService::TARGET_TYPE_SIDE_KILL_N)}));
   EXPECT_EQ(daily.Daily(ZorvDailyTaskType::LeftKillMonster), 1);
   EXPECT_EQ(daily.Daily(ZorvDailyTaskType::AOEKillMonster), 0);
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left][2], 1);
-  EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 1);
+  EXPECT_EQ(run->GetKillAnyMonsterCount().Count(Key::Left, 2), 1);
+  EXPECT_EQ(run->GetKillNormalMonsterCount().Count(Key::Left, 2), 1);
 
   tasks.measures.clear();
   run->KillMonsterKPIChange("Monster", 0, false, 0);
   EXPECT_EQ(tasks.measures.size(), 6u) << "no combo, no combo measures";
   EXPECT_EQ(daily.Daily(ZorvDailyTaskType::LeftKillMonster), 2);
-  EXPECT_EQ(run->GetKillNormalMonsterCount()[Key::Left][2], 2);
+  EXPECT_EQ(run->GetKillNormalMonsterCount().Count(Key::Left, 2), 2);
 }
 
 TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
-  for (InGameDataManager::KillTally* tally :
+  for (KillTally* tally :
        {&run->KillAnyMonsterCount, &run->KillNormalMonsterCount, &run->KillFlyMonsterCount, &run->KillHuDunMonsterCount,
         &run->KillMagicMonsterCount, &run->KillThiefMonsterCount, &run->KillHugeMonsterCount}) {
     EXPECT_TRUE(tally->empty());
@@ -93,19 +106,18 @@ TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
     AtDifficulty(k.level);
     run->KillMonsterKPIChange(k.kind, k.type, false, 0);
   }
-  using Tally = InGameDataManager::KillTally;
-  EXPECT_EQ(run->GetKillNormalMonsterCount(), (Tally{{Key::Up, {{1, 1}}}, {Key::All, {{1, 1}}}}));
-  EXPECT_EQ(run->GetKillFlyMonsterCount(), (Tally{{Key::AOE, {{1, 1}}}, {Key::All, {{4, 1}}}}));
-  EXPECT_EQ(run->GetKillThiefMonsterCount(), (Tally{{Key::Right, {{3, 1}}}}));
-  EXPECT_EQ(run->GetKillMagicMonsterCount(), (Tally{{Key::CaiTou, {{3, 1}}}}));
-  EXPECT_EQ(run->GetKillHugeMonsterCount(), (Tally{{Key::Down, {{3, 1}}}}));
-  EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{3, 1}, {4, 1}}}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::All], (InGameDataManager::LevelCounts{{1, 1}, {4, 1}}));
-  EXPECT_EQ(run->GetKillAnyMonsterCount()[Key::Left], (InGameDataManager::LevelCounts{{3, 1}, {4, 1}}));
+  EXPECT_EQ(Levels(run->GetKillNormalMonsterCount()), (Tally{{Key::Up, {{1, 1}}}, {Key::All, {{1, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillFlyMonsterCount()), (Tally{{Key::AOE, {{1, 1}}}, {Key::All, {{4, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillThiefMonsterCount()), (Tally{{Key::Right, {{3, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillMagicMonsterCount()), (Tally{{Key::CaiTou, {{3, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillHugeMonsterCount()), (Tally{{Key::Down, {{3, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillHuDunMonsterCount()), (Tally{{Key::Left, {{3, 1}, {4, 1}}}}));
+  EXPECT_EQ(Levels(run->GetKillAnyMonsterCount())[Key::All], (LevelKills{{1, 1}, {4, 1}}));
+  EXPECT_EQ(Levels(run->GetKillAnyMonsterCount())[Key::Left], (LevelKills{{3, 1}, {4, 1}}));
 
   run->ClearKillHuDunMonsterCount();
   run->KillMonsterKPIChange("ShieldMonster", 0, false, 0);
-  EXPECT_EQ(run->GetKillHuDunMonsterCount(), (Tally{{Key::Left, {{4, 1}}}})) << "a fresh inner map after a clear";
+  EXPECT_EQ(Levels(run->GetKillHuDunMonsterCount()), (Tally{{Key::Left, {{4, 1}}}})) << "no earlier level stays after a clear";
   // The run's own record by kill type is never cleared; unknown types share the last slot.
   EXPECT_EQ(run->killsByKillType, (std::array<int, InGameDataManager::kKillTypeSlots>{3, 1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1}));
 }

@@ -42,7 +42,7 @@ std::string_view DirectionName(int direction) {
 GameStatisticsService* ReportStatistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
 StatisticsNeighbours& Progress() { return GameStatisticsService::Neighbours(); }
 
-InGameDataManager::KillTally* TallyOf(InGameDataManager* run, std::string_view kind) {
+KillTally* TallyOf(InGameDataManager* run, std::string_view kind) {
   if (run == nullptr) return nullptr;
   if (kind == "Any") return &run->GetKillAnyMonsterCount();
   if (kind == "Normal") return &run->GetKillNormalMonsterCount();
@@ -111,22 +111,23 @@ void TemporarySavePointDataManager::AddKillMonsterTaskJinDu() {
 }
 
 void TemporarySavePointDataManager::KillMonsterTaskJinDu(std::string_view monsterType) {
-  InGameDataManager::KillTally* tally = TallyOf(RunState(), monsterType);
+  KillTally* tally = TallyOf(RunState(), monsterType);
   if (tally == nullptr || tally->empty()) return;
   const int all = static_cast<int>(AttactMonsterType::All);
-  for (const auto& [direction, byLevel] : *tally) {
-    const int own = static_cast<int>(direction);
+  for (int own = 0; own < KillTally::kKeys; ++own) {
+    const auto direction = static_cast<AttactMonsterType>(own);
+    if (!tally->Has(direction)) continue;
     const int t1 = GetNewTaskType(own, monsterType);
     const int t2 = GetNewTaskType(all, monsterType);
     // A kill tallied under `All` is already the measure of `All`: it counts once, not twice.
     const bool alsoAll = own != all;
     int sum = 0;
-    for (const auto& [level, count] : byLevel) {
+    tally->ForEachLevel(direction, [&](int level, int count) {
       const std::string rule = std::to_string(level);
       AddTaskSchedule(kTravalLevel, rule, t1, count);
       if (alsoAll) AddTaskSchedule(kTravalLevel, rule, t2, count);
       sum += count;
-    }
+    });
     AddTaskSchedule(kNone, "-1", t1, sum);
     if (alsoAll) AddTaskSchedule(kNone, "-1", t2, sum);
     ReportBattlePass(t1, sum);
@@ -137,7 +138,7 @@ void TemporarySavePointDataManager::KillMonsterTaskJinDu(std::string_view monste
 
 void TemporarySavePointDataManager::ClearKillMonsterDictionary(std::string_view monsterType) {
   InGameDataManager* run = RunState();
-  if (InGameDataManager::KillTally* tally = TallyOf(run, monsterType)) run->ClearTally(*tally);
+  if (KillTally* tally = TallyOf(run, monsterType)) tally->Clear();
 }
 
 int TemporarySavePointDataManager::GetNewTaskType(int attackDirection, std::string_view monsterType) {

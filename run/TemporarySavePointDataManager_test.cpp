@@ -209,9 +209,9 @@ TEST_F(TalliesTest, TheRunsProgressIsReportedOnceWithEachKillCountedUnderItsDire
                            {normal, ZorvDailyTaskType::KillMonster}, {normal, ZorvDailyTaskType::KillMonster, R::TravalLevel, "2"},
                            {M::Travel, ZorvDailyTaskType::KillMonster}});
   FinishBattleGuide();
-  run->KillFlyMonsterCount[AttactMonsterType::Left][3] = 2;
-  run->KillFlyMonsterCount[AttactMonsterType::Left][4] = 1;
-  run->KillNormalMonsterCount[AttactMonsterType::All][2] = 1;  // an impact kill, tallied under All
+  run->KillFlyMonsterCount.Add(AttactMonsterType::Left, 3, 2);
+  run->KillFlyMonsterCount.Add(AttactMonsterType::Left, 4, 1);
+  run->KillNormalMonsterCount.Add(AttactMonsterType::All, 2, 1);  // an impact kill, tallied under All
   tallies->LiftDifficultLevel();
   tallies->LiftDifficultLevel();  // level 3 reached
   tallies->SaveInGameData();
