@@ -35,6 +35,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "app/GameStart.h"
 #include "app/WindowedGame.h"
@@ -1040,6 +1041,12 @@ bool RunSettingsAsAFreshPlayer() {
 }
 
 int main(int argc, char** argv) {
+  // The frames allocate nothing and the few threads beside them (the save's writer, the web
+  // worker, the local server's) little; glibc's default makes an arena for each thread that meets
+  // a locked one, up to eight a core, and each keeps what it freed. How many get made is down to
+  // timing, which moved the peak memory by half a megabyte from one run to the next. Two are
+  // enough and keep it steady.
+  mallopt(M_ARENA_MAX, 2);
   // Past a file size limit (ulimit -f) the kernel would end the game by SIGXFSZ without a word;
   // ignored, the write fails with EFBIG, which the save's writer reports and the exit code shows.
   std::signal(SIGXFSZ, SIG_IGN);
