@@ -155,6 +155,16 @@ void Panel::ReserveBelow(const GameObject& root) {
   }
 }
 
+void Panel::ReserveForJoining(const Transform& under, std::size_t joining) {
+  Panel* panel = under.gameObject()->GetComponentInParent<Panel>(true);
+  if (panel == nullptr) return;
+  std::size_t own = 0;
+  for (const Widget* widget : panel->gameObject()->GetComponentsInChildren<Widget>(true)) {
+    if (widget->gameObject()->GetComponentInParent<Panel>(true) == panel) ++own;
+  }
+  panel->ReserveWidgets(own + joining);
+}
+
 void Panel::AddWidget(Widget* widget) {
   widget->AttachTo(this);
   widget->panelOrder = nextWidgetOrder++;

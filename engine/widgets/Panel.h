@@ -98,6 +98,10 @@ class Panel : public ComponentOf<Panel> {
   // room for them all beside the panels enabled now, so a page built hidden ahead of time grows
   // none of its lists when it first shows.
   static void ReserveBelow(const GameObject& root);
+  // ReserveForJoining: the nearest panel at or above `under`, shown or hidden, gets room for every
+  // widget that draws in it now and `joining` more, so that a part first shown in it, or moved
+  // under it, grows none of its lists. Nothing when there is no panel there.
+  static void ReserveForJoining(const Transform& under, std::size_t joining);
 
   // Engine-internal: widget registration and the draw-call pass of WidgetSystem.
   void AddWidget(Widget* widget);

@@ -191,5 +191,30 @@ TEST_F(PanelTest, RootScalesTheManualHeightOntoTheCameraView) {
   EXPECT_NEAR(rootPanel->worldCorners()[2].y, 1.0f, 1e-5);
 }
 
+TEST_F(PanelTest, APanelReservedForJoiningWidgetsTakesThemWithoutRegrowing) {
+  auto* page = Add<Panel>("Page");
+  Add<Swatch>("Icon", page->gameObject());
+  GameObject* hidden = Child("Hidden", page->gameObject());
+  hidden->SetActive(false);
+  Add<Swatch>("Later", hidden);  // draws in the page once shown
+  auto* inner = Add<Panel>("Inner", page->gameObject());
+  Add<Swatch>("Deep", inner->gameObject());  // the inner panel's own, not the page's
+  GameObject* slot = Child("Slot", page->gameObject());
+
+  // More than a destroyed panel's storage it may have taken holds.
+  constexpr int kJoining = 40;
+  Panel::ReserveForJoining(*slot->transform(), kJoining);
+  EXPECT_GE(page->widgets().capacity(), 2u + kJoining) << "its two own widgets and those joining";
+  const Widget* const* widgets = page->widgets().data();
+  hidden->SetActive(true);
+  for (int i = 0; i < kJoining; ++i) Add<Swatch>("Joining", slot);
+  EXPECT_EQ(page->widgets().size(), 2u + kJoining);
+  EXPECT_EQ(page->widgets().data(), widgets);
+
+  GameObject* loose = GameObject::Create("Loose");
+  Panel::ReserveForJoining(*loose->transform(), 3);  // no panel above: nothing to do
+  GameObject::Destroy(loose);
+}
+
 }  // namespace
 }  // namespace engine

@@ -222,19 +222,6 @@ constexpr int kModelHolderChild = 4;
 constexpr int kTravelInfoChild = 14;
 // The page's child that shows the best score (its line first).
 constexpr int kBestLineChild = 2;
-
-// ReserveForEveryWidget: room in `panel` (the nearest one at or above `under`) for every widget
-// that draws in it, shown or hidden, and `joining` more: a part first shown in it, or moved
-// under it, then grows none of its lists.
-void ReserveForEveryWidget(const engine::Transform& under, std::size_t joining) {
-  engine::Panel* panel = under.gameObject()->GetComponentInParent<engine::Panel>(true);
-  if (panel == nullptr) return;
-  std::size_t own = 0;
-  for (const engine::Widget* widget : panel->gameObject()->GetComponentsInChildren<engine::Widget>(true)) {
-    if (widget->gameObject()->GetComponentInParent<engine::Panel>(true) == panel) ++own;
-  }
-  panel->ReserveWidgets(own + joining);
-}
 }  // namespace
 
 void ResultPage::Prebuild() {
@@ -253,11 +240,11 @@ void ResultPage::Prebuild() {
   // the gain's own panel, shown before it, draws in the popup hub's. Both panels get their room.
   for (ResultExpPanel* panel : prebuilt_->GetComponentsInChildren<ResultExpPanel>(true)) {
     if (const engine::GameObject* smile = panel->PrepareSmile()) {
-      ReserveForEveryWidget(*transform(), smile->GetComponentsInChildren<engine::Widget>(true).size());
+      engine::Panel::ReserveForJoining(*transform(), smile->GetComponentsInChildren<engine::Widget>(true).size());
     }
   }
   if (const ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance(); hub != nullptr && hub->scoreMultiplierPanel) {
-    ReserveForEveryWidget(*hub->scoreMultiplierPanel->transform(), 0);
+    engine::Panel::ReserveForJoining(*hub->scoreMultiplierPanel->transform(), 0);
   }
   // Its panels' lists take their room now, not as the page and its screens first show; so do
   // the materials its colours are put on, and the lists its switching on and off goes through.

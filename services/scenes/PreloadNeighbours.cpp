@@ -124,7 +124,7 @@ void PreloadNeighbours::WarmRunScene() {
     engine::Transform* layer = ui3d->transform()->GetChild(0);
     layer->ReserveChildren(kRunningObjectsReserved);
     // The life bars' widgets join the layer's panel as they first show.
-    if (engine::Panel* panel = engine::Panel::Find(layer)) panel->ReserveWidgets(kRunningObjectsReserved * kWidgetsPerLifeBar);
+    engine::Panel::ReserveForJoining(*layer, kRunningObjectsReserved * kWidgetsPerLifeBar);
   }
   // The split road's spawner first wakes at the first split, mid-run: it is woken now, and
   // put back to sleep before it runs a frame.
