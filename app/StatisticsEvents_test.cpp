@@ -19,6 +19,7 @@
 #include "engine/net/WebRequests.h"
 #include "engine/time/Loop.h"
 #include "testing/ServerClientFixture.h"
+#include "testing/StatisticsTransport.h"
 
 namespace {
 
@@ -138,6 +139,27 @@ TEST_F(StatisticsEventsTest, EventsOfAFramePostAfterItWithTheSameForms) {
   std::vector<std::string> expected{Header() + ",50%25,3,True", Header() + ",a,b,c", Header() + ",7"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(vals, expected);
+}
+
+// Posts an earlier test left out (an endpoint slow to answer on a busy machine) fill the
+// sender's flights; a transport installed after them still sees its own post at once.
+TEST_F(StatisticsEventsTest, ATransportInstalledBehindPostsLeftOutSeesItsOwnAtOnce) {
+  class Unanswering : public ForwardingAnalyticsNeighbours {
+   public:
+    using ForwardingAnalyticsNeighbours::ForwardingAnalyticsNeighbours;
+    std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
+    std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm&, Answer, std::uint64_t) override { return nullptr; }
+  };
+  AnalyticsNeighbours::Use(std::make_unique<Unanswering>(AnalyticsNeighbours::Use(nullptr)));
+  for (int i = 0; i < 6; ++i) FlurryStatisticsGame::LogEvent("LeftOut", {i});
+  ASSERT_EQ(FlurryStatisticsGame::Pending(), 6u) << "four in flight, two waiting";
+  {
+    InstalledStatisticsTransport transport;
+    FlurryStatisticsGame::LogEvent("Seen", {1});
+    EXPECT_EQ(transport->Names(), (std::vector<std::string>{"Seen"}));
+  }
+  std::unique_ptr<AnalyticsNeighbours> mine = AnalyticsNeighbours::Use(nullptr);
+  AnalyticsNeighbours::Use(std::move(static_cast<Unanswering*>(mine.get())->game));
 }
 
 TEST_F(StatisticsEventsTest, NothingIsSentBeforeTheAddressIsKnownNorLater) {

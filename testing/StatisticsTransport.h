@@ -6,7 +6,7 @@
 // of; a test overrides only what it replaces. StatisticsTransport: one of them with an address
 // whose posts are recorded (the event's name and its values after the eight-value header) and
 // answered taken. InstalledStatisticsTransport: puts a StatisticsTransport in front of the
-// installed neighbours for its lifetime and puts them back afterwards.
+// installed neighbours for its lifetime (the sender starting over) and puts them back afterwards.
 //
 // Example:
 //   class PageTest : public engine::EngineTest {
@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsNeighbours.h"
+#include "analytics/FlurryStatisticsGame.h"
 
 class ForwardingAnalyticsNeighbours : public AnalyticsNeighbours {
  public:
@@ -112,6 +113,10 @@ class StatisticsTransport : public ForwardingAnalyticsNeighbours {
 class InstalledStatisticsTransport {
  public:
   InstalledStatisticsTransport() {
+    // Posts still out to the neighbours this stands in front of (an earlier test's, to an endpoint
+    // slow to answer on a busy machine) would hold the sender's flights, and the posts this
+    // transport is to see would wait behind them: the sender starts over.
+    FlurryStatisticsGame::ResetForTesting();
     auto made = std::make_unique<StatisticsTransport>(AnalyticsNeighbours::Use(nullptr));
     transport_ = made.get();
     AnalyticsNeighbours::Use(std::move(made));
