@@ -50,6 +50,4 @@ class ZorvSavePhotoShare : public engine::ComponentOf<ZorvSavePhotoShare> {
 
   Callback SavePhotoCallBack;
   Callback FailPhotoCallBack;
-
- private:
 };

@@ -65,10 +65,7 @@ void InGameDataManager::Awake() {
     temporarySavePointDataManager = gameObject()->AddComponent<TemporarySavePointDataManager>();
   }
   // The tallies' pages are made here, before the run, so that no kill makes them.
-  for (KillTally* tally : {&KillAnyMonsterCount, &KillNormalMonsterCount, &KillFlyMonsterCount, &KillHuDunMonsterCount,
-                           &KillMagicMonsterCount, &KillThiefMonsterCount, &KillHugeMonsterCount}) {
-    tally->Reserve();
-  }
+  for (KillTally* tally : KillTallies()) tally->Reserve();
 }
 
 void InGameDataManager::OnEnable() {

@@ -43,7 +43,6 @@
 class Player;
 class TemporarySavePointDataManager;
 
-
 enum class ScreeShakeType { Normal = 0, UpAttact = 1, LeftAttact = 2, RightAttact = 3, AOE = 4, Caitou = 5, DownAttact = 6, UpAttactFlyMonster = 7 };
 
 class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
@@ -218,6 +217,11 @@ class InGameDataManager : public engine::ComponentOf<InGameDataManager> {
   KillTally& GetKillMagicMonsterCount() { return KillMagicMonsterCount; }
   KillTally& GetKillThiefMonsterCount() { return KillThiefMonsterCount; }
   KillTally& GetKillHugeMonsterCount() { return KillHugeMonsterCount; }
+  // KillTallies: the seven tallies, any kind first.
+  std::array<KillTally*, 7> KillTallies() {
+    return {&KillAnyMonsterCount, &KillNormalMonsterCount, &KillFlyMonsterCount, &KillHuDunMonsterCount,
+            &KillMagicMonsterCount, &KillThiefMonsterCount, &KillHugeMonsterCount};
+  }
   void ClearKillAnyMonsterCount() { KillAnyMonsterCount.Clear(); }
   void ClearKillNormalMonsterCount() { KillNormalMonsterCount.Clear(); }
   void ClearKillFlyMonsterCount() { KillFlyMonsterCount.Clear(); }

@@ -89,9 +89,7 @@ TEST_F(KillStatisticsTest, AKillAdvancesItsMeasuresInOrderAndIsTalliedByKindWayA
 }
 
 TEST_F(KillStatisticsTest, TheSevenTalliesStartEmptyAndCountEachWayOfKilling) {
-  for (KillTally* tally :
-       {&run->KillAnyMonsterCount, &run->KillNormalMonsterCount, &run->KillFlyMonsterCount, &run->KillHuDunMonsterCount,
-        &run->KillMagicMonsterCount, &run->KillThiefMonsterCount, &run->KillHugeMonsterCount}) {
+  for (KillTally* tally : run->KillTallies()) {
     EXPECT_TRUE(tally->empty());
   }
   struct Kill {

@@ -3,7 +3,6 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
-#include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/GateConfiguration.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
@@ -98,7 +97,6 @@ int StatisticsNeighbours::DefaultCharacterLevel() {
   const RoleDetailData* role = Roles()->GetDefaultCharacter();
   return role != nullptr ? role->level : 1;
 }
-
 
 void StatisticsNeighbours::OnKPIChanged(std::string_view targetType, int amount) {
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(targetType, amount);
@@ -202,5 +200,3 @@ bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;
   return role != nullptr && role->IsSpecialLevelModel();
 }
-
-
