@@ -56,7 +56,9 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   info.startGroupIndex = 4;
   info.limit_atk = 9;
   info.rank_type = "90";
-  info.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"0"}};
+  EventAdditionInfo addition;
+  addition.bonus_modol = "0";
+  info.eventAdditonInfoList = {addition};
   info.eventLandRankRewardList = {{"w005", 1, 10}, {"b001", 2, 30}};
   ZorvEventServiceImpl* events = ZorvEventServiceImpl::SharedZorvEventService();
   EXPECT_FALSE(events->GetEventModeStatus());

@@ -1249,8 +1249,8 @@ class ScriptedPlayerStart : public ::testing::Test {
           << row->upgradeUnlockFunctionId << ", opened at level " << level;
     }
     // Home's role button from level 2, its left panel (the function of level 5) from level 5.
-    if (role->level >= 2) EXPECT_NE(ScriptedPlayer::Shown(kHomeRole), nullptr) << "home's role button at level " << role->level;
-    if (role->level >= 5) EXPECT_NE(ScriptedPlayer::Shown("LeftPanel/Panel"), nullptr) << "home's left panel at level " << role->level;
+    if (role->level >= 2) { EXPECT_NE(ScriptedPlayer::Shown(kHomeRole), nullptr) << "home's role button at level " << role->level; }
+    if (role->level >= 5) { EXPECT_NE(ScriptedPlayer::Shown("LeftPanel/Panel"), nullptr) << "home's left panel at level " << role->level; }
   }
 
   // ---- the traps, typed text and the store's sheet ----
@@ -1540,7 +1540,7 @@ TEST_F(ScriptedPlayerStart, Second) {
   PLAY(Picture("second", "home-after-ten-runs"));
   // The weapon page's buy guide, due once the first battle and the level tasks' guide are done.
   EXPECT_TRUE(Guides()->IsGuideOccured(7) && !Guides()->IsGuideOccured(10201)) << "the weapon page's buy guide is not due";
-  if (Guides()->IsGuideOccured(7) && !Guides()->IsGuideOccured(10201)) PLAY(ThroughTheWeaponGuide("second"));
+  if (Guides()->IsGuideOccured(7) && !Guides()->IsGuideOccured(10201)) { PLAY(ThroughTheWeaponGuide("second")); }
 
   std::ofstream figures(FiguresFile());
   for (const auto& [name, value] : HomeFigures()) figures << name << ": " << value << "\n";
@@ -1748,7 +1748,7 @@ TEST_F(ScriptedPlayerStart, Third) {
       }
       return page.has_value() || (ScriptedPlayer::Reaches(kCoffeeClose) && !MyButton::isFreeze());
     }, kSceneSeconds));
-    if (page) PLAY(Picture("third", "coffee-exchange-" + std::to_string(answered + 1)) && player->Press(*page));
+    if (page) { PLAY(Picture("third", "coffee-exchange-" + std::to_string(answered + 1)) && player->Press(*page)); }
   }
   PLAY(player->WaitFor(kCoffeeClose, kSceneSeconds) != nullptr && Picture("third", "coffee-after-exchange"));
   // With the coffee spent, the arrows browse the weapons still to exchange.

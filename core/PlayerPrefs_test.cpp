@@ -284,7 +284,7 @@ TEST_F(PlayerPrefsTest, ManyKeysOfEveryLengthKeepTheirValuesAndOrderThroughRoomM
       continue;
     }
     order.push_back(keyOf(i));
-    if (i > 2) EXPECT_EQ(PlayerPrefs::GetInt(keyOf(i)), i);
+    if (i > 2) { EXPECT_EQ(PlayerPrefs::GetInt(keyOf(i)), i); }
   }
   EXPECT_EQ(PlayerPrefs::GetString(keyOf(1)), "short");
   EXPECT_EQ(PlayerPrefs::GetString(keyOf(2)), std::string(200, 'v'));

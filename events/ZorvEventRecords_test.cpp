@@ -212,9 +212,12 @@ TEST_F(MilestoneTest, EachLandIsATaskOfTheEventsMeasureAndTasksOfADroppedEventGo
 
 TEST_F(MilestoneTest, AnEventRunTakesItsBonusFieldsAndFlagsFromTheEventAndThePagesTotal) {
   ZorvEventInfo adds = Event(1001, 3);
-  adds.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"0"}};
+  EventAdditionInfo addition;
+  addition.bonus_modol = "0";
+  adds.eventAdditonInfoList = {addition};
   ZorvEventInfo multiplies = Event(2002, 1);
-  multiplies.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"1"}};
+  addition.bonus_modol = "1";
+  multiplies.eventAdditonInfoList = {addition};
   events->SetZorvEventInfoList({adds, multiplies, Event(3003, 0)});
   struct Case {
     int eventId, total, mode, sum;

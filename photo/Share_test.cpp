@@ -138,7 +138,7 @@ TEST_F(ShareTest, AShareOpensTheDetailPageAndOnlyASaveOrShareCopiesThePictureToT
     EXPECT_FALSE(photo::ReadPng(copy).empty());
     Step(2);
     ASSERT_EQ(channel->shareDevice.commands.size(), sent + (row.sends ? 1 : 0)) << row.clicks.size();
-    if (row.sends) EXPECT_EQ(channel->shareDevice.commands.back(), command);
+    if (row.sends) { EXPECT_EQ(channel->shareDevice.commands.back(), command); }
     // The first handed-over share earns the ticket a frame later; its toast and event follow the button's.
     std::vector<std::string> toasts = photo::toastsShown, clicks = photo::clicksSent;
     std::erase(toasts, "SHARE_GET_TITCKS");

@@ -447,7 +447,7 @@ TEST_F(SeasonalShopsTest, EachModelTabWearsItsShopsOwnOutfitFromTheTables) {
   }
   EXPECT_EQ(hairs->GetHairFromModelName("c00_h51")->hairId, "h00_51") << "the nurse cap the event's completion asks for";
   for (const auto& row : ZorvNurseDuihuanPage::Rows()) {
-    if (row.ID.starts_with("e")) EXPECT_TRUE(row.ID.starts_with("e28_")) << "the nurse chain sells the nurse set: " << row.ID;
+    if (row.ID.starts_with("e")) { EXPECT_TRUE(row.ID.starts_with("e28_")) << "the nurse chain sells the nurse set: " << row.ID; }
   }
   // What the two exchanges sell last is the shop's own weapon; the whole nurse chain got completes
   // the nurse event, which then stops its chests.

@@ -99,8 +99,8 @@ TEST_F(MarketCoinTest, TheRowsStackBelowTheBannersThatAreStillNeeded) {
     ZorvMarketCoin* coin = Open();
     EXPECT_EQ(Has(coin, "CoinSale"), !c.coinsBought);
     EXPECT_EQ(Has(coin, "GemSale"), !c.gemsBought);
-    if (!c.gemsBought) EXPECT_FLOAT_EQ(Y(coin, "GemSale"), c.gemBanner);
-    if (!c.coinsBought) EXPECT_FLOAT_EQ(Y(coin, "CoinSale"), -156);
+    if (!c.gemsBought) { EXPECT_FLOAT_EQ(Y(coin, "GemSale"), c.gemBanner); }
+    if (!c.coinsBought) { EXPECT_FLOAT_EQ(Y(coin, "CoinSale"), -156); }
     EXPECT_FLOAT_EQ(Y(coin, "DiamondDaliy-0"), c.daily0);
     EXPECT_FLOAT_EQ(Y(coin, "1"), c.goods0);
     EXPECT_FLOAT_EQ(Y(coin, "2"), c.goods1);

@@ -256,7 +256,7 @@ TEST_F(YuRenMarketTest, TheDailyGiftOpensEachServerDayAndTheCoinProductGrantsWit
   EXPECT_FALSE(sale->GiftBuyButton->activeSelf());
   EXPECT_TRUE(sale->GiftGotButton->activeSelf());
   for (const engine::Ref<engine::GameObject>& never : {sale->GiftAdIcon, sale->GiftFreeButton}) {
-    if (never) EXPECT_FALSE(never->activeSelf());
+    if (never) { EXPECT_FALSE(never->activeSelf()); }
   }
 }
 

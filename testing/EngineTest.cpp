@@ -6,6 +6,8 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/CredentialStore.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 #include "testing/EndOfTestHook.h"
@@ -28,6 +30,11 @@ EngineTest::EngineTest() {
   // The random streams outlive the world: every test starts them where a fresh program does, so
   // what a test draws (a run's levels, say) never depends on the tests run before it.
   Random::InitState(Random::kDefaultSeed);
+  // The application's, device's and screen's states are process-wide too: a test that took the
+  // network away or turned the screen leaves the next test on a device it never asked for.
+  Application::Reset();
+  Device::Reset();
+  Screen::Reset();
   Application::SetPersistentDataPath(dataFolder_.Path().string());
   CredentialStore::SetKeyDirectory(dataFolder_.Path() / "keys");
 }

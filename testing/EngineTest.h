@@ -1,10 +1,13 @@
 // EngineTest: a GoogleTest fixture with a fresh, headless world per test and a hand-stepped clock.
 //
-// The world is reset before and after each test (objects, scenes, clock, loop hooks, routines)
-// and the random streams start over from their default seed, so nothing leaks between tests. The engine's component classes are registered, so a test may
-// load templates naming them (a game test program has registered the game's too). Saves and settings go to a fresh data folder of the test's own
-// (removed afterwards), never to the user's data directory. `Step` runs frames with a fixed frame time; routines, tweens
-// and physics advance only when the test steps. `log` captures every log line of the test.
+// The world is reset before and after each test (objects, scenes, clock, loop hooks, routines),
+// the application, device and screen go back to their defaults (the network reachable, the
+// portrait screen of the default size) and the random streams start over from their default
+// seed, so nothing leaks between tests. The engine's component classes are registered, so a test
+// may load templates naming them (a game test program has registered the game's too). Saves and
+// settings go to a fresh data folder of the test's own (removed afterwards), never to the user's
+// data directory. `Step` runs frames with a fixed frame time; routines, tweens and physics advance
+// only when the test steps. `log` captures every log line of the test.
 //
 // Example:
 //   class DoorTest : public engine::EngineTest {};

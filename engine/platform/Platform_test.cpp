@@ -19,6 +19,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 
 namespace engine {
@@ -293,6 +294,24 @@ TEST_F(PlatformTest, DeviceFactsAreDetectedAndCanBeReplaced) {
   Device::SetFacts(phone);
   EXPECT_EQ(Device::facts().model, "iPhone10,3");
   EXPECT_EQ(Device::facts().maxTextureSize, 8192);
+}
+
+// A test that took the network away or turned the screen hands the next one the device as a
+// fresh program has it (the shuffled pass once met a login refused for a network gone offline).
+TEST_F(PlatformTest, AnEngineTestStartsOnTheDefaultApplicationDeviceAndScreen) {
+  struct NextTest : EngineTest {
+    void TestBody() override {}
+  };
+  Application::SetInternetReachability(NetworkReachability::NotReachable);
+  Application::SetVersion("9.9.9");
+  Screen::SetResolution(640, 480);
+  Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+  const NextTest next;
+  EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(Application::version(), "1.0.0");
+  EXPECT_EQ(Screen::width(), Screen::kDefaultWidth);
+  EXPECT_EQ(Screen::height(), Screen::kDefaultHeight);
+  EXPECT_EQ(Screen::orientation(), ScreenOrientation::Portrait);
 }
 
 TEST(LocalNotificationsTest, AnIdScheduledAgainReplacesItsReminderAndCancelsDropThem) {

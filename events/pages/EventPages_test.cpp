@@ -916,7 +916,7 @@ TEST_F(EventPagesTest, EachBonusBarDrawsItsWayOfGettingAndItsTags) {
   EXPECT_TRUE(coins->Button->activeSelf());
   EXPECT_EQ(coins->LabOffMessege->transform()->parent()->gameObject()->activeSelf(), canPay) << "the discount tag needs payment";
   EXPECT_EQ(coins->LabYuanjia->transform()->parent()->gameObject()->activeSelf(), canPay);
-  if (canPay) EXPECT_EQ(coins->LabOffMessege->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_50%OFFMessege"));
+  if (canPay) { EXPECT_EQ(coins->LabOffMessege->text(), eventpages::Text("Event_EventDetailPage_additionItems_Equieped_50%OFFMessege")); }
 
   ZorvEventAddtionItemController* loan = bar("W101");
   ASSERT_NE(loan, nullptr);

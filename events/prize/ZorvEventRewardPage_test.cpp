@@ -141,7 +141,7 @@ TEST_F(EventRewardPageTest, AChestRewardShowsClosedAndTheStripsModelsLeaveTheirC
   ASSERT_EQ(holder->childCount(), 1);
   engine::Transform* chest = holder->GetChild(0);
   EXPECT_EQ(chest->localScale().x, 16.9f) << "the big cell's chest";
-  if (chest->childCount() > 1) EXPECT_FALSE(chest->GetChild(1)->gameObject()->activeSelf());
+  if (chest->childCount() > 1) { EXPECT_FALSE(chest->GetChild(1)->gameObject()->activeSelf()); }
   // The interface is drawn over the cameras: only the cell's own picture shows its model.
   engine::Transform* picture = page->trafRewardList->GetChild(0)->Find("ModelPicture");
   auto* view = picture != nullptr ? picture->gameObject()->GetComponent<engine::ModelViewWidget>() : nullptr;

@@ -159,7 +159,7 @@ TEST_F(EventRankingTest, TheCountdownRunsToTheStartInYellowAndEndsThreeMinutesEa
     Step();
     EXPECT_EQ(info->LabEndTips->gameObject()->activeSelf(), c.ended) << c.name;
     EXPECT_EQ(info->LabTime->gameObject()->activeSelf(), !c.ended) << c.name;
-    if (!c.ended) EXPECT_EQ(info->LabTime->color(), c.colour) << c.name;
+    if (!c.ended) { EXPECT_EQ(info->LabTime->color(), c.colour) << c.name; }
   }
 }
 

@@ -85,7 +85,7 @@ TEST_F(BattleHudToolListTest, TheHudsToolListOpensOnItsNotificationAndItsCloseBu
   ASSERT_NE(item, nullptr);
   ASSERT_NE(item->gameObject()->GetComponent<HideTexiaoOutOfUIScoreView>(), nullptr);
   engine::GameObject* glow = item->Find("Glow")->gameObject();
-  for (const auto [y, shown] : {std::pair{0.0f, true}, {300.0f, false}, {0.0f, true}}) {
+  for (const auto& [y, shown] : {std::pair{0.0f, true}, {300.0f, false}, {0.0f, true}}) {
     item->SetLocalPosition({0, y, 0});
     Step();
     EXPECT_EQ(glow->activeSelf(), shown) << y;

@@ -100,7 +100,7 @@ TEST_F(LevelTaskCardTest, AWeaponOrPartRewardShowsItsModelInTheLargeIcon) {
     Show(task);
     EXPECT_TRUE(big->gameObject()->activeInHierarchy()) << "the large icon is hidden";
     EXPECT_EQ(big->childCount(), row.model ? 1 : 0);
-    if (row.model && big->childCount() == 1) EXPECT_TRUE(big->GetChild(0)->gameObject()->activeInHierarchy());
+    if (row.model && big->childCount() == 1) { EXPECT_TRUE(big->GetChild(0)->gameObject()->activeInHierarchy()); }
     EXPECT_EQ(icon->enabled(), !row.model) << "the large icon's own picture";
     EXPECT_EQ(shown("Reward/Icon"), !row.model);
     EXPECT_EQ(shown("Reward/Count"), !row.model);
@@ -189,7 +189,9 @@ class EventTaskCardTest : public LevelTaskCardTest {
     event.end_time = "3/10/2030 12:00:00 PM";
     event.delet_time = "3/11/2030 1:00:00 PM";
     event.eventLandRankRewardList = std::vector<EventLandRankReward>{{"q000", 10, 5}, {"q000", 20, 10}, {"q000", 30, 15}, {"q000", 40, 20}};
-    event.eventAdditonInfoList = std::vector<EventAdditionInfo>{{"1"}};
+    EventAdditionInfo multiplies;
+    multiplies.bonus_modol = "1";
+    event.eventAdditonInfoList = {multiplies};
     events->SetZorvEventInfoList({event});
     ASSERT_TRUE(events->EnterEventRun(1001, 2));
     events->SetAddtionSum(3);

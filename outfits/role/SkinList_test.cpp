@@ -51,7 +51,8 @@ class FakeTaskTree : public ITaskService {
  public:
   std::optional<NewTaskLevelInfo> GetNewTaskLevelInfo(int level) override {
     if (level == 4) {
-      NewTaskLevelInfo info{{"HuiZhang_4", 3}, {}};
+      NewTaskLevelInfo info;
+      info.HuiZhangInfo = {"HuiZhang_4", 3};
       for (auto [reward, index] : {std::pair{ZorvReward{"q000", 10}, 39}, {ZorvReward{"k008", 1}, 40}, {ZorvReward{"k008", 1}, 41}}) {
         NewTaskInfo task;
         task.Reward = reward;
@@ -60,7 +61,11 @@ class FakeTaskTree : public ITaskService {
       }
       return info;
     }
-    if (level == 5) return NewTaskLevelInfo{{"HuiZhang_5", 5}, {}};
+    if (level == 5) {
+      NewTaskLevelInfo info;
+      info.HuiZhangInfo = {"HuiZhang_5", 5};
+      return info;
+    }
     return std::nullopt;
   }
   bool GetTaskIsComplete(int taskId) override { return complete == taskId; }

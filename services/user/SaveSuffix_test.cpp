@@ -36,7 +36,7 @@ TEST(SaveSuffixTest, ACopyGivesItsNameOnlyWhenThatIsAPlainNameOfBoundedLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SaveSuffix::Read(c.text), c.suffix);
-    if (c.suffix) EXPECT_EQ(SaveSuffix::Read(SaveSuffix::Format(*c.suffix)), c.suffix) << "written back, it reads the same";
+    if (c.suffix) { EXPECT_EQ(SaveSuffix::Read(SaveSuffix::Format(*c.suffix)), c.suffix) << "written back, it reads the same"; }
   }
 }
 
