@@ -10,8 +10,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
-#include "core/statistics/StatisticsNeighbours.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
+#include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "events/ZorvEventServiceImpl.h"
 #include "home/hub/HomeNeighbours.h"
@@ -119,10 +118,10 @@ TEST_F(ChallengeAndEventSeamsTest, AnEventRunStartedInTheServiceIsWhatEveryNeigh
   HudNeighbours::Current().StoreRankIcon(1, "a001");
   EXPECT_EQ(events->GetEventUserRankInfoById(30001)->at(1).pic_string, "a001") << "the shown icon is kept in the ranking";
 
-  StatisticsNeighbours statistics;
-  EXPECT_TRUE(statistics.GetEventModeStatus());
-  EXPECT_EQ(statistics.GetAddtionMode(), 0);
-  EXPECT_EQ(statistics.GetAddtionSum(), 20);
+  // The statistics store adds the event's percent bonus to the score multiplier as the run starts.
+  GameStatisticsService* statistics = Factory()->GetGameStatisticsService();
+  (void)statistics->GetScoreMultiplierWithGameStart();
+  EXPECT_FLOAT_EQ(statistics->GetEventAdditonScoreMultiplier(), 0.2f);
 
   // Back home from the result: the hub clears the run's flags when it does not open the ranking.
   events->SetReturnFromResult(true);

@@ -9,8 +9,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "ui/popups/PageIds.h"
-#include "core/statistics/GameStatisticsService.h"
-#include "core/statistics/StatisticsNeighbours.h"
+#include "core/services/ZorvEventService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
@@ -307,8 +306,8 @@ GuideContralTips Player::GetRealContralTips() {
 
 int Player::GetAddtionMutiple() {
   if (addtionMutiple != -1) return addtionMutiple;
-  StatisticsNeighbours& events = GameStatisticsService::Neighbours();
-  addtionMutiple = events.GetEventModeStatus() && events.GetAddtionMode() == 1 ? events.GetAddtionSum() : 1;
+  ZorvEventService* events = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService();
+  addtionMutiple = events->GetEventModeStatus() && events->GetAddtionMode() == 1 ? events->GetAddtionSum() : 1;
   return addtionMutiple;
 }
 

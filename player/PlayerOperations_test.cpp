@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,7 +5,6 @@
 
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +15,7 @@
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/MoverScene.h"
+#include "testing/TestEvents.h"
 
 namespace {
 
@@ -183,21 +182,13 @@ TEST_F(PlayerOperationsTest, GuideLevelsByName) {
 }
 
 TEST_F(PlayerOperationsTest, TheEventAdditionMultipleIsTakenOnceForTheRun) {
-  struct EventRun : StatisticsNeighbours {
-    bool GetEventModeStatus() override { return true; }
-    int GetAddtionMode() override { return mode; }
-    int GetAddtionSum() override { return 3; }
-    int mode = 1;
-  };
-  auto events = std::make_unique<EventRun>();
-  EventRun* event = events.get();
-  GameStatisticsServiceImpl::SetNeighbours(std::move(events));
+  TestEvents events;
+  events.Enter(TestEvents::kMultiplyingEvent, 2);  // the page's bonus total 2 multiplies by 3
   EXPECT_EQ(heroine->GetAddtionMutiple(), 3);
-  event->mode = 0;
+  events.Enter(TestEvents::kAddingEvent, 2);
   EXPECT_EQ(heroine->GetAddtionMutiple(), 3) << "kept for the rest of the run";
   heroine->addtionMutiple = -1;
   EXPECT_EQ(heroine->GetAddtionMutiple(), 1) << "an event that adds by percent multiplies by 1";
-  GameStatisticsServiceImpl::SetNeighbours(nullptr);
 }
 
 }  // namespace

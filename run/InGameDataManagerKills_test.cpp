@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +9,8 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
-#include "core/statistics/GameStatisticsServiceImpl.h"
-#include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -153,28 +152,27 @@ TEST_F(KillStatisticsTest, EveryHitOnBloodCountsAsHurtAndAFatalMonsterHitAsBeing
 
 // ---- the run's start -------------------------------------------------------------------------
 
-struct NoRoleAddition : StatisticsNeighbours {
-  float GetAllRoleScoreMuliter() override { return 0.0f; }
-};
-
 TEST_F(KillStatisticsTest, AfterTheRunStartsAKillScoresWithTheBasicMultiplierOfTheStatistics) {
   // Weapon 0 at level 10 adds levels 2 to 10 of the game's upgrade table: 0.02 + ... + 0.10.
   WeaponService* weapons = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService();
   weapons->SetWeaponLevel(0, 10);
   ASSERT_NEAR(weapons->GetAllWeaponAddition(), 0.54f, 1e-6f);
-  GameStatisticsServiceImpl::SetNeighbours(std::make_unique<NoRoleAddition>());
+  // Every character's level row adds too; the outfits' score function is closed.
+  const float roles = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetAllRoleScoreMuliter();
+  ASSERT_GT(roles, 0.0f);
+  const float basic = 1.54f + roles;
   EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.0f);
   run->SetcurrentScore(50);
   run->StartGame();
-  GameStatisticsServiceImpl::SetNeighbours(nullptr);
-  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), 1.54f);
+  EXPECT_FLOAT_EQ(run->GetBasicScoreMultiple(), basic);
   EXPECT_EQ(run->GetCurrentRoundScore(), 0);
   const int before = run->currentFeverScore;
   heroine->isFever = true;  // in a fever the run state itself collects the gain
   run->AddScoreByKillMonster(100.0f, {}, false, 0);
   heroine->isFever = false;
-  // Before the introduction every kill is perfect, and the perfect-kill bonus is open from the start.
-  EXPECT_EQ(run->currentFeverScore - before, 308);
+  // Before the introduction every kill is perfect, and the perfect-kill bonus, open from the
+  // start, doubles the kill's score.
+  EXPECT_EQ(run->currentFeverScore - before, 2 * static_cast<int>(std::lround(100.0f * basic)));
 }
 
 }  // namespace

@@ -19,9 +19,9 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/ZorvEventService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/statistics/StatisticsNeighbours.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "pickups/FeverModeManager.h"
@@ -112,7 +112,7 @@ void TemporarySavePointDataManager::LiftDifficultLevel() {
   ++difficultLevel;
   if (isFinishedBattleGuid()) {
     maxLevel_ = difficultLevel - (HaveFeverGuideLevel ? 1 : 0);
-    if (GameStatisticsService::Neighbours().GetEventModeStatus()) EventmaxLevel_ = difficultLevel;
+    if (Factory()->GetZorvEventService()->GetEventModeStatus()) EventmaxLevel_ = difficultLevel;
     if (maxLevel_ <= 0) maxLevel_ = 1;
     isCanShowNewRecord = maxLevel_ > SavePointStatistics()->GetMaxTravel();
   }
@@ -290,7 +290,7 @@ int TemporarySavePointDataManager::jiaosegongji() {
   if (jiaosegongji_ != -1) return jiaosegongji_;
   RunNeighbours& neighbours = RunNeighbours::Shared();
   int level = neighbours.DefaultWeaponLevel();
-  if (GameStatisticsService::Neighbours().GetEventModeStatus()) {
+  if (Factory()->GetZorvEventService()->GetEventModeStatus()) {
     const int limit = neighbours.EventAttackLimit();
     if (limit > 0 && limit < level) level = limit;
   }

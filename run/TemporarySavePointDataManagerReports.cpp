@@ -6,8 +6,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/GameStatisticsService.h"
-#include "core/statistics/StatisticsNeighbours.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -40,7 +40,6 @@ std::string_view DirectionName(int direction) {
 }
 
 GameStatisticsService* ReportStatistics() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService(); }
-StatisticsNeighbours& Progress() { return GameStatisticsService::Neighbours(); }
 
 KillTally* TallyOf(InGameDataManager* run, std::string_view kind) {
   if (run == nullptr) return nullptr;
@@ -83,7 +82,7 @@ void TemporarySavePointDataManager::saveMaxLevel() {
   int n = maxLevel();
   AddTaskSchedule(kNone, "-1", kTravel, n);
   ReportBattlePass(kTravel, n);
-  if (isDarkMode() || isGoldCityMode() || Progress().GetEventModeStatus()) n = 1;
+  if (isDarkMode() || isGoldCityMode() || ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetEventModeStatus()) n = 1;
   GameStatisticsService* statistics = ReportStatistics();
   if (statistics->GetMaxTravel() < n) {
     statistics->SetMaxTravel(n);

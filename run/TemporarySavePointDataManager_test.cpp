@@ -248,7 +248,7 @@ TEST_F(TalliesTest, ChallengeAndEventRunsKeepTheNormalBestButTheEventBestIsSaved
   EXPECT_EQ(stats->GetMaxTravel(), 1);
 
   modes->SetisDarkMode(false);
-  neighbours.eventRun = true;
+  events.Enter(TestEvents::kAddingEvent, 0);
   tallies->IsSavedInGameData = false;
   tallies->LiftDifficultLevel();
   tallies->SaveInGameData();

@@ -4,11 +4,12 @@
 // `now` is the server time (the device clock at UTC+0); `Advance` steps it. `writes` counts the
 // save-store flushes that wrote the file, so a test can tell a flushed write from an unflushed
 // one. `neighbours` answers what the test sets and records every report as one line of text; the
-// weapons are the game's own weapon service's (`HoldWeaponAt`).
+// weapons, outfits, hair, roles and events are the game's own services' (`HoldWeaponAt`,
+// `OwnOutfitSet`, `OwnHair`, `LevelDefaultCharacterTo`, `events`).
 //
 // Example:
 //   TEST_F(StatisticsFixture, ...) {
-//     neighbours.eventRun = true;
+//     events.Enter(TestEvents::kAddingEvent, 50);
 //     stats->RefreshHistoryMaxScore(700);
 //     EXPECT_EQ(neighbours.reports, (Lines{"kpi 86 700"}));     // the task service's measure
 //   }
@@ -23,28 +24,26 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
+#include "core/services/RoleService.h"
+#include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsNeighbours.h"
 #include "engine/date/DateTime.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
+#include "testing/TestEvents.h"
 
 using Lines = std::vector<std::string>;
 
 struct FakeNeighbours : StatisticsNeighbours {
-  bool eventRun = false;
-  int additionMode = 0;
-  int additionSum = 0;
-  float equipment = 0.0f;
-  float roles = 0.0f;
   std::map<int, float> levelMultipliers;
   std::optional<int> scorePartPrice;
   std::set<int> guides;
   std::map<int, ItemState> weapons;
-  std::set<std::string> completeSets;
   std::map<std::string, ItemState> parts;
-  std::set<std::string> hairs;
   std::map<std::string, std::string> hairModels;
   std::map<std::string, bool> skins;
   std::set<std::string> icons;
@@ -62,14 +61,9 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::map<std::string, engine::DateTime> lastDates;
   Lines reports;
 
-  bool GetEventModeStatus() override { return eventRun; }
-  int GetAddtionMode() override { return additionMode; }
-  int GetAddtionSum() override { return additionSum; }
   void OnKPIChanged(std::string_view targetType, int amount) override {
     reports.push_back("kpi " + std::string(targetType) + " " + std::to_string(amount));
   }
-  float GetAllEquipmentMultiple() override { return equipment; }
-  float GetAllRoleScoreMuliter() override { return roles; }
   std::optional<float> CharacterLevelScoreMultiper(int level) override {
     auto found = levelMultipliers.find(level);
     return found == levelMultipliers.end() ? std::nullopt : std::optional<float>(found->second);
@@ -77,15 +71,11 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::optional<int> MostPriceScorePartPrice() override { return scorePartPrice; }
   bool IsGuideOccured(int guideIndex) override { return guides.count(guideIndex) != 0; }
   ItemState GetWeaponByWeaponId(int weaponId) override { return weapons[weaponId]; }
-  bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId) override {
-    return completeSets.count(std::string(equipmentId)) != 0;
-  }
   std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view partId, int characterIndex) override {
     auto found = parts.find(std::string(partId));
     if (characterIndex != 0 || found == parts.end()) return std::nullopt;
     return found->second;
   }
-  bool GetHairIsOwn(std::string_view hairId) override { return hairs.count(std::string(hairId)) != 0; }
   std::string HairModelName(std::string_view hairId) override { return hairModels[std::string(hairId)]; }
   std::optional<bool> SkinIsGet(std::string_view skinId) override {
     auto found = skins.find(std::string(skinId));
@@ -105,7 +95,6 @@ struct FakeNeighbours : StatisticsNeighbours {
     reports.push_back("exchange owned " + std::string(duiHuanId));
   }
   std::optional<int> HomeSaleItemCount() override { return homeSaleItems; }
-  void SetHomeShowItemIsPush(std::string_view saleId) override { reports.push_back("home pushed " + std::string(saleId)); }
   std::optional<int> MarketSaleXianshiMiao(std::string_view saleId) override {
     auto found = saleSeconds.find(std::string(saleId));
     return found == saleSeconds.end() ? std::nullopt : std::optional<int>(found->second);
@@ -169,6 +158,24 @@ class StatisticsFixture : public engine::EngineTest {
     return weapons->GetAllWeaponAddition();
   }
 
+  // OwnOutfitSet: the four parts of outfit set `setId` ("e10") owned by character 0 on the game's
+  // equipment service; returns the complete sets' score multiplier then (0 while the outfits'
+  // score function "s001" is closed).
+  static float OwnOutfitSet(std::string_view setId) {
+    EquipmentService* outfits = Factory()->GetEquipmentService();
+    for (int slot = 0; slot < 4; ++slot) outfits->SetEquipmentPartToOwn(std::string(setId) + "_" + std::to_string(slot), 0);
+    return outfits->GetAllEquipmentMultiple();
+  }
+  static void OpenOutfitScores() { Factory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001"); }
+  static void OwnHair(std::string_view hairId) { Factory()->GetHairService()->SetHairIsOwn(hairId, true); }
+  // LevelDefaultCharacterTo: the default character at `level` on the game's role service; returns
+  // every character's level score multiplier then.
+  static float LevelDefaultCharacterTo(int level) {
+    RoleService* roles = Factory()->GetZorvRoleService();
+    roles->GetDefaultCharacter()->level = level;
+    return roles->GetAllRoleScoreMuliter();
+  }
+
   engine::testing::TempFolder folder;
   engine::DateTime now{2024, 3, 10, 9, 0, 0, 0, engine::DateTimeKind::Utc};
   int writes = 0;
@@ -176,4 +183,5 @@ class StatisticsFixture : public engine::EngineTest {
   std::unique_ptr<FakeNeighbours> installing = std::make_unique<FakeNeighbours>();
   FakeNeighbours& neighbours = *installing;
   GameStatisticsServiceImpl* stats = nullptr;
+  TestEvents events;
 };

@@ -10,6 +10,8 @@
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
+#include "core/services/HairService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
@@ -193,9 +195,8 @@ void GameStatisticsServiceImpl::addPiKaMaxLianxuTimes(int _maxTimes) {
 bool GameStatisticsServiceImpl::getISUnlockHushiEvent() { return Neighbours().DefaultCharacterLevel() >= LimitHushiLevel; }
 
 bool GameStatisticsServiceImpl::getIsCompleteHuShiEvent() {
-  StatisticsNeighbours& owner = Neighbours();
-  return owner.ChecekEquipmentGetallPartFromID(kNurseOutfit) && owner.GetHairIsOwn(kNurseHair) &&
-         owner.GetWeaponByWeaponId(kNurseWeapon).isOwned;
+  return Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(kNurseOutfit) &&
+         Factory()->GetHairService()->GetHairIsOwn(kNurseHair) && Neighbours().GetWeaponByWeaponId(kNurseWeapon).isOwned;
 }
 
 bool GameStatisticsServiceImpl::getIsGailvUp() {
@@ -256,7 +257,7 @@ bool GameStatisticsServiceImpl::GetRewardIsOwn(const std::string& RewardName) {
   if (IsLetter(RewardName, 0, 'e')) return OwnsOutfitPart(RewardName);
   if (IsLetter(RewardName, 0, 'w')) return OwnsWeapon(RewardName);
   if (IsLetter(RewardName, 0, 'h')) {
-    return Neighbours().GetHairIsOwn(IsLetter(RewardName, 1, 't') ? "h" + RewardName.substr(2) : RewardName);
+    return Factory()->GetHairService()->GetHairIsOwn(IsLetter(RewardName, 1, 't') ? "h" + RewardName.substr(2) : RewardName);
   }
   if (IsLetter(RewardName, 0, 'a')) return Neighbours().GetUserIconIsOwn(RewardName);
   if (IsLetter(RewardName, 0, 'k')) {

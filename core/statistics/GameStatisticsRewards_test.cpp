@@ -81,8 +81,8 @@ TEST_F(RewardsTest, NurseEvent) {
   EXPECT_FALSE(stats->getISUnlockHushiEvent());
   neighbours.characterLevel = 11;
   EXPECT_TRUE(stats->getISUnlockHushiEvent());
-  neighbours.completeSets = {"e28"};
-  neighbours.hairs = {"h00_51"};
+  OwnOutfitSet("e28");
+  OwnHair("h00_51");
   EXPECT_FALSE(stats->getIsCompleteHuShiEvent());
   neighbours.weapons[114] = ItemState{true, true};  // a trial weapon counts here
   EXPECT_TRUE(stats->getIsCompleteHuShiEvent());
@@ -114,7 +114,8 @@ TEST_F(RewardsTest, OwnershipByTheKindLetter) {
   neighbours.weapons[6] = ItemState{true, true};
   neighbours.parts["e21_0"] = ItemState{true, false};
   neighbours.parts["e21_1"] = ItemState{true, true};
-  neighbours.hairs = {"h00_3", "h02_1"};
+  OwnHair("h00_48");
+  OwnHair("h02_1");
   neighbours.icons = {"a01"};
   neighbours.skins["k3"] = true;
   struct Case {
@@ -123,7 +124,7 @@ TEST_F(RewardsTest, OwnershipByTheKindLetter) {
   };
   for (const Case& c : {Case{"w5", true}, Case{"wt5", true}, Case{"WT5", true}, Case{"w6", false}, Case{"w7", false},
                         Case{"e21_0", true}, Case{"et21_0", true}, Case{"E21_0", true}, Case{"e21_1", false},
-                        Case{"ht00_3", true}, Case{"h02_1", true}, Case{"h02_2", false}, Case{"a01", true},
+                        Case{"ht00_48", true}, Case{"h02_1", true}, Case{"h05_1", false}, Case{"a01", true},
                         Case{"k3", true}, Case{"t01", false}, Case{"q000", false}, Case{"", false}}) {
     EXPECT_EQ(stats->GetRewardIsOwn(c.id), c.owned) << c.id;
   }
@@ -138,9 +139,9 @@ TEST_F(RewardsTest, IdsTheTablesLackAreNotOwned) {
 }
 
 TEST_F(RewardsTest, ExchangesAreOwnedByTheirFlagOrTheirReward) {
-  EXPECT_FALSE(stats->GetOwnMarketDuiHuanInfoInPrefs("DH1", "h00_3"));
-  neighbours.hairs = {"h00_3"};
-  EXPECT_TRUE(stats->GetOwnMarketDuiHuanInfoInPrefs("DH1", "h00_3"));
+  EXPECT_FALSE(stats->GetOwnMarketDuiHuanInfoInPrefs("DH1", "h00_48"));
+  OwnHair("h00_48");
+  EXPECT_TRUE(stats->GetOwnMarketDuiHuanInfoInPrefs("DH1", "h00_48"));
   stats->SetOwnMarketDuiHuanInfoInPrefs("DH2", false, true);
   stats->SetOwnMarketDuiHuanInfoInPrefs("DH3", true, true);
   EXPECT_TRUE(stats->GetOwnMarketDuiHuanInfoInPrefs("DH3", "t01"));

@@ -5,8 +5,10 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 
 using Quillon::PlayerPrefs;
@@ -68,7 +70,7 @@ bool GameStatisticsServiceImpl::GetSaleisFristBuy() { return GuardedBool(GMKeys:
 
 void GameStatisticsServiceImpl::SetBannerIsShownInHome(const std::string& _BannerID, bool _isShown) {
   PlayerPrefs::SetBool(Keyed(GMKeys::K_IS_SL_, _BannerID), _isShown, true);
-  Neighbours().SetHomeShowItemIsPush(_BannerID);
+  Factory()->GetZorvGameDataService()->SetHomeShowItemIsPush(_BannerID);
 }
 
 bool GameStatisticsServiceImpl::GetBannerIsShownInHome(const std::string& _BannerID) {

@@ -4,6 +4,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "testing/StatisticsFixture.h"
 
 namespace {
@@ -78,10 +80,17 @@ TEST_F(SalesTest, TodaysSaleAndBanners) {
   EXPECT_EQ(stats->GetTodayNeedShowLimitSpecailPriceSaleID(), "S2");
   stats->SetTodayNeedShowLimitSpecailPriceSaleID("");
   EXPECT_EQ(stats->GetTodayNeedShowLimitSpecailPriceSaleID(), std::nullopt);
-  stats->SetBannerIsShownInHome("B1", true);
-  EXPECT_TRUE(stats->GetBannerIsShownInHome("B1"));
-  EXPECT_FALSE(stats->GetBannerIsShownInHome("B2"));
-  EXPECT_EQ(neighbours.reports, (Lines{"home pushed B1"}));
+  // The carousel of the game's tables, read before the banner is shown, so that only the push
+  // marks its entry.
+  std::vector<HomeSaleItemInfo>& carousel = Factory()->GetZorvGameDataService()->GetZorvHomeSaleItemList();
+  ASSERT_GE(carousel.size(), 2u);
+  const std::string shown = carousel.back().ItemID;
+  ASSERT_FALSE(carousel.back().ItemisShowInHome);
+  stats->SetBannerIsShownInHome(shown, true);
+  EXPECT_TRUE(stats->GetBannerIsShownInHome(shown));
+  EXPECT_FALSE(stats->GetBannerIsShownInHome(carousel.front().ItemID));
+  EXPECT_TRUE(carousel.back().ItemisShowInHome) << "the carousel's entry is pushed";
+  EXPECT_FALSE(carousel.front().ItemisShowInHome);
 }
 
 TEST_F(SalesTest, PaidRealMoneyFollowsTheWalletOverTheFlag) {

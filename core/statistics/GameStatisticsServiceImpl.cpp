@@ -9,9 +9,12 @@
 #include "core/SharedObject.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
+#include "core/services/ZorvEventService.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
@@ -195,7 +198,7 @@ int GameStatisticsServiceImpl::ReturnTotalCount(std::string_view _type) { return
 void GameStatisticsServiceImpl::SaveRunCount(std::string_view totalKey, std::string_view maxKey, int missionType,
                                              int count) {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
-  if (!Neighbours().GetEventModeStatus() && !modes.GetisDarkMode() && !modes.GetisGoldCityMode()) {
+  if (!Factory()->GetZorvEventService()->GetEventModeStatus() && !modes.GetisDarkMode() && !modes.GetisGoldCityMode()) {
     SaveTotalCount(totalKey, count, INT_MAX);
   }
   SaveMaxCount(maxKey, count);
@@ -275,18 +278,18 @@ void GameStatisticsServiceImpl::RefreshWeaponBasicScoreMultiplier() {
 }
 
 void GameStatisticsServiceImpl::RefreshEquipmentBasicScoreMultiplier() {
-  equipmentBasicScoreMultiplier = Neighbours().GetAllEquipmentMultiple();
+  equipmentBasicScoreMultiplier = Factory()->GetEquipmentService()->GetAllEquipmentMultiple();
 }
 
 void GameStatisticsServiceImpl::RefreshCharacterBasicScoreMultiplier() {
-  allCharacterScoreMultiplier = Neighbours().GetAllRoleScoreMuliter();
+  allCharacterScoreMultiplier = Factory()->GetZorvRoleService()->GetAllRoleScoreMuliter();
 }
 
 void GameStatisticsServiceImpl::RefreshEventAdditonScoreMultiplier() {
   eventAdditionScoreMultiplier = 0.0f;
-  StatisticsNeighbours& neighbours = Neighbours();
-  if (neighbours.GetEventModeStatus() && neighbours.GetAddtionMode() == 0) {
-    eventAdditionScoreMultiplier = static_cast<float>(neighbours.GetAddtionSum()) / 100.0f;
+  ZorvEventService* events = Factory()->GetZorvEventService();
+  if (events->GetEventModeStatus() && events->GetAddtionMode() == 0) {
+    eventAdditionScoreMultiplier = static_cast<float>(events->GetAddtionSum()) / 100.0f;
   }
 }
 

@@ -57,7 +57,11 @@ TEST_F(ScoresTest, EventAndChallengeRunsKeepTheTotalButRaiseTheBestAndReport) {
   ProgressTables progress({{MissionType::Comobo, ZorvDailyTaskType::CollectComobo}});
   GameLevelModeStatisticsService* modes = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameLevelModeStatisticsService();
   for (int mode = 0; mode < 3; ++mode) {
-    neighbours.eventRun = mode == 0;
+    if (mode == 0) {
+      events.Enter(TestEvents::kAddingEvent, 0);
+    } else {
+      TestEvents::Leave();
+    }
     modes->SetisDarkMode(mode == 1);
     modes->SetisGoldCityMode(mode == 2);
     PlayerPrefs::SetInt(GMKeys::K_TOT_C(), 10, false);
@@ -199,27 +203,32 @@ TEST_F(ScoresTest, FirstLastEntryReadDropsTheOldEntry) {
 TEST_F(ScoresTest, GameStartMultiplierSumsItsParts) {
   const float weapon = HoldWeaponAt(10);
   ASSERT_GT(weapon, 0.0f);
-  neighbours.equipment = 0.25f;
-  neighbours.roles = 1.0f;
-  neighbours.eventRun = true;
-  neighbours.additionSum = 50;
-  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + 1.75f);
+  OpenOutfitScores();
+  const float outfits = OwnOutfitSet("e10");
+  ASSERT_GT(outfits, 0.0f);
+  const float roles = LevelDefaultCharacterTo(3);
+  ASSERT_GT(roles, 0.0f);
+  events.Enter(TestEvents::kAddingEvent, 50);
+  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + outfits + roles + 0.5f);
   EXPECT_FLOAT_EQ(stats->GetEventAdditonScoreMultiplier(), 0.5f);
-  neighbours.additionMode = 1;  // the event adds its bonus another way
-  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + 1.25f);
+  events.Enter(TestEvents::kMultiplyingEvent, 50);  // the event adds its bonus another way
+  EXPECT_FLOAT_EQ(stats->GetScoreMultiplierWithGameStart(), weapon + outfits + roles);
   EXPECT_FLOAT_EQ(stats->GetEventAdditonScoreMultiplier(), 0.0f);
 }
 
 TEST_F(ScoresTest, MultiplierAtALevelTakesThatLevelsRowInPlaceOfTheCharacters) {
   const float weapon = HoldWeaponAt(10);
   ASSERT_GT(weapon, 0.0f);
-  neighbours.equipment = 0.25f;
-  neighbours.roles = 1.0f;
+  OpenOutfitScores();
+  const float outfits = OwnOutfitSet("e10");
+  ASSERT_GT(outfits, 0.0f);
+  const float roles = LevelDefaultCharacterTo(3);
+  ASSERT_GT(roles, 0.0f);
   neighbours.levelMultipliers[5] = 0.125f;
-  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(5), weapon + 0.375f);
-  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(99), weapon + 0.25f);  // no row: 0, with a warning
+  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(5), weapon + outfits + 0.125f);
+  EXPECT_FLOAT_EQ(stats->getScoreMultiplierWithCharacterLv(99), weapon + outfits);  // no row: 0, with a warning
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level 99"));
-  EXPECT_FLOAT_EQ(stats->GetCharacterBasicScoreMultiplier(), 1.0f);
+  EXPECT_FLOAT_EQ(stats->GetCharacterBasicScoreMultiplier(), roles);
 }
 
 TEST_F(ScoresTest, PerRunValues) {

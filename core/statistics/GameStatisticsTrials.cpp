@@ -3,6 +3,8 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/EquipmentService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/log/Log.h"
@@ -86,7 +88,7 @@ std::optional<std::string> GameStatisticsServiceImpl::GetNewTryPushID() {
   const std::optional<std::vector<std::string>> ids = Neighbours().TryEquipIDs();
   if (!ids) return std::nullopt;
   for (const std::string& id : *ids) {
-    if (!GetTryClothIsPush(id) && !GetClothisTryed(id) && !Neighbours().ChecekEquipmentGetallPartFromID(id)) {
+    if (!GetTryClothIsPush(id) && !GetClothisTryed(id) && !Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(id)) {
       return id;
     }
   }

@@ -65,7 +65,8 @@ TEST_F(PushCycleTest, NothingIsPushedBeforeTheMainGuide) {
 }
 
 TEST_F(PushCycleTest, OffersFollowTheTableSkippingOwnedSetsUntilTheCycleEnds) {
-  neighbours.completeSets = {"e22"};
+  neighbours.tryIds = Lines{"e21", "e28", "e23"};  // e28: a set of the game's outfit table, to own
+  OwnOutfitSet("e28");
   EXPECT_EQ(stats->GetNowPushClothID(), "e21");
   stats->SetTryClothIsPush("e21", true);
   stats->SetNowPushClothID("");

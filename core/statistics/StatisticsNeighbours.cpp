@@ -13,7 +13,6 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
-#include "core/services/ZorvEventService.h"
 #include "core/tables/ZorvGameDataService.h"
 
 namespace {
@@ -21,7 +20,6 @@ namespace {
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
 ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
-ZorvEventService* Events() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService(); }
 
 std::optional<engine::DateTime> ConfiguredDate(std::string_view key) {
   GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
@@ -60,18 +58,10 @@ void StatisticsNeighbours::LogStatisticsEvent(std::string_view name, int value) 
 bool StatisticsNeighbours::GetisRealNameVerifie() { return Channel().realNameVerified && Channel().realNameVerified(); }
 bool StatisticsNeighbours::GetisAdult() { return Channel().adult && Channel().adult(); }
 
-float StatisticsNeighbours::GetAllEquipmentMultiple() { return Outfits()->GetAllEquipmentMultiple(); }
-
-float StatisticsNeighbours::GetAllRoleScoreMuliter() { return Roles()->GetAllRoleScoreMuliter(); }
-
 std::optional<int> StatisticsNeighbours::MostPriceScorePartPrice() {
   const EquipmentPart* part = Outfits()->GetHaveSpecailGetwayEquipmentpartMostPrcie(0, GetAway::SCORE);
   if (part == nullptr) return std::nullopt;
   return part->price;
-}
-
-bool StatisticsNeighbours::ChecekEquipmentGetallPartFromID(std::string_view equipmentId) {
-  return Outfits()->ChecekEquipmentGetallPartFromID(equipmentId);
 }
 
 std::optional<ItemState> StatisticsNeighbours::GetEquipmentPartByCharacter(std::string_view partId, int characterId) {
@@ -80,8 +70,6 @@ std::optional<ItemState> StatisticsNeighbours::GetEquipmentPartByCharacter(std::
   if (part == nullptr || part->equipmentPartId != partId) return std::nullopt;
   return ItemState{part->isOwn, part->isTry};
 }
-
-bool StatisticsNeighbours::GetHairIsOwn(std::string_view hairId) { return Hairs()->GetHairIsOwn(hairId); }
 
 std::string StatisticsNeighbours::HairModelName(std::string_view hairId) {
   const Hair* hair = Hairs()->GetHair(hairId);
@@ -142,8 +130,6 @@ std::optional<int> StatisticsNeighbours::HomeSaleItemCount() {
   return static_cast<int>(Data()->GetZorvHomeSaleItemList().size());
 }
 
-void StatisticsNeighbours::SetHomeShowItemIsPush(std::string_view saleId) { Data()->SetHomeShowItemIsPush(saleId); }
-
 std::optional<int> StatisticsNeighbours::MarketSaleXianshiMiao(std::string_view saleId) {
   const ZorvMarketSaleData* pack = Data()->FindMarketsaleByID(saleId);
   if (pack == nullptr) return std::nullopt;
@@ -191,10 +177,6 @@ ItemState StatisticsNeighbours::GetWeaponByWeaponId(int weaponId) {
   const Weapon* weapon = ZorvServiceFactory::SharedZorvServiceFactory()->GetWeaponService()->GetWeaponByWeaponId(weaponId);
   return weapon ? ItemState{weapon->isOwned, weapon->isTry} : ItemState{};
 }
-
-bool StatisticsNeighbours::GetEventModeStatus() { return Events()->GetEventModeStatus(); }
-int StatisticsNeighbours::GetAddtionMode() { return Events()->GetAddtionMode(); }
-int StatisticsNeighbours::GetAddtionSum() { return Events()->GetAddtionSum(); }
 
 bool StatisticsNeighbours::IsSpecialLevelModel() {
   const RoleDetailData* role = Roles() != nullptr ? Roles()->GetDefaultCharacter() : nullptr;

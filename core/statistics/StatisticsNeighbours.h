@@ -48,19 +48,10 @@ class StatisticsNeighbours {
  public:
   virtual ~StatisticsNeighbours() = default;
 
-  // The current run: an event run, and the event's score addition (mode, percent), the live-event
-  // service's answers.
-  virtual bool GetEventModeStatus();
-  virtual int GetAddtionMode();
-  virtual int GetAddtionSum();
-
   // OnKPIChanged: the task service's KPI (the task tree and the battle pass are reported to
   // straight, core/services/ProgressReports.h).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
 
-  // Score multipliers of complete outfit sets and every character's level.
-  virtual float GetAllEquipmentMultiple();
-  virtual float GetAllRoleScoreMuliter();
   // CharacterLevelScoreMultiper: the level-up table's `scoreMultiper` of `level`; none when the
   // table has no row for it.
   virtual std::optional<float> CharacterLevelScoreMultiper(int level);
@@ -75,12 +66,9 @@ class StatisticsNeighbours {
 
   // Weapons: one weapon's state.
   virtual ItemState GetWeaponByWeaponId(int weaponId);
-  // Outfits: whether every part of the set named by an outfit id is owned (not on trial); one
-  // part of character `characterId` (none when the table lacks it).
-  virtual bool ChecekEquipmentGetallPartFromID(std::string_view equipmentId);
+  // Outfits: one part of character `characterId` (none when the table lacks it).
   virtual std::optional<ItemState> GetEquipmentPartByCharacter(std::string_view partId, int characterId);
-  // Hair: ownership and model name (the hair service answers unknown ids for its default hair).
-  virtual bool GetHairIsOwn(std::string_view hairId);
+  // HairModelName: a hair's model name (empty for a hair the table lacks).
   virtual std::string HairModelName(std::string_view hairId);
   // SkinIsGet: whether the skin is obtained; none when the skin table lacks it.
   virtual std::optional<bool> SkinIsGet(std::string_view skinId);
@@ -100,7 +88,6 @@ class StatisticsNeighbours {
   virtual void MarkMarketDuiHuanOwned(std::string_view duiHuanId);
   // HomeSaleItemCount: entries of the home sale carousel; none when there is no list.
   virtual std::optional<int> HomeSaleItemCount();
-  virtual void SetHomeShowItemIsPush(std::string_view saleId);
   // MarketSaleXianshiMiao: a sale pack's time limit in seconds; none when the table lacks it.
   virtual std::optional<int> MarketSaleXianshiMiao(std::string_view saleId);
   // FreeCoinLimitTimeCount: entries of the timed free coins' wait table.
