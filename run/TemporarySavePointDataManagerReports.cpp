@@ -82,7 +82,7 @@ void TemporarySavePointDataManager::saveMaxLevel() {
   int n = maxLevel();
   AddTaskSchedule(kNone, "-1", kTravel, n);
   ReportBattlePass(kTravel, n);
-  if (isDarkMode() || isGoldCityMode() || ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->GetEventModeStatus()) n = 1;
+  if (isDarkMode() || isGoldCityMode() || Factory()->GetZorvEventService()->GetEventModeStatus()) n = 1;
   GameStatisticsService* statistics = ReportStatistics();
   if (statistics->GetMaxTravel() < n) {
     statistics->SetMaxTravel(n);

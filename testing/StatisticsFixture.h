@@ -46,10 +46,7 @@ struct FakeNeighbours : StatisticsNeighbours {
   std::map<std::string, ItemState> parts;
   std::map<std::string, std::string> hairModels;
   std::map<std::string, bool> skins;
-  std::set<std::string> icons;
   int characterLevel = 1;
-  int freeChests = 0;
-  int spent = 0;
   std::optional<std::vector<std::string>> tryIds;
   std::map<std::string, GoodsInfo> goods;
   std::optional<DarkJoinAllowance> darkJoins;
@@ -82,9 +79,6 @@ struct FakeNeighbours : StatisticsNeighbours {
     return found == skins.end() ? std::nullopt : std::optional<bool>(found->second);
   }
   int DefaultCharacterLevel() override { return characterLevel; }
-  bool GetUserIconIsOwn(std::string_view iconId) override { return icons.count(std::string(iconId)) != 0; }
-  int GetCanGetFreeChestTimes() override { return freeChests; }
-  int GetUserChongzhi() override { return spent; }
   std::optional<std::vector<std::string>> TryEquipIDs() override { return tryIds; }
   std::optional<GoodsInfo> GetGoodsInfo(std::string_view goodsId) override {
     auto found = goods.find(std::string(goodsId));
@@ -163,7 +157,9 @@ class StatisticsFixture : public engine::EngineTest {
   // score function "s001" is closed).
   static float OwnOutfitSet(std::string_view setId) {
     EquipmentService* outfits = Factory()->GetEquipmentService();
-    for (int slot = 0; slot < 4; ++slot) outfits->SetEquipmentPartToOwn(std::string(setId) + "_" + std::to_string(slot), 0);
+    for (int slot = 0; slot < 4; ++slot) {
+      outfits->SetEquipmentPartToOwn(std::string(setId) + "_" + std::to_string(slot), 0);
+    }
     return outfits->GetAllEquipmentMultiple();
   }
   static void OpenOutfitScores() { Factory()->GetFunctionOpenService()->SetFunctionOpenStatus("s001"); }

@@ -14,6 +14,7 @@
 #include "core/services/HairService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "engine/date/NumberFormat.h"
@@ -101,7 +102,10 @@ void GameStatisticsServiceImpl::RestATMaxTravlPlayTimes(int Travel) { SetATMaxTr
 
 bool GameStatisticsServiceImpl::GotFreeMoney(int Travel) { return GetATMaxTravlPlayTimes(Travel) == -1; }
 
-int GameStatisticsServiceImpl::GetShopCanGetCount() { return Neighbours().GetCanGetFreeChestTimes(); }
+int GameStatisticsServiceImpl::GetShopCanGetCount() {
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  return user != nullptr ? user->GetCanGetFreeChestTimes() : 0;
+}
 
 // ---- Advert counters -------------------------------------------------------------------------
 
@@ -196,7 +200,8 @@ bool GameStatisticsServiceImpl::getISUnlockHushiEvent() { return Neighbours().De
 
 bool GameStatisticsServiceImpl::getIsCompleteHuShiEvent() {
   return Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(kNurseOutfit) &&
-         Factory()->GetHairService()->GetHairIsOwn(kNurseHair) && Neighbours().GetWeaponByWeaponId(kNurseWeapon).isOwned;
+         Factory()->GetHairService()->GetHairIsOwn(kNurseHair) &&
+         Neighbours().GetWeaponByWeaponId(kNurseWeapon).isOwned;
 }
 
 bool GameStatisticsServiceImpl::getIsGailvUp() {
@@ -257,9 +262,13 @@ bool GameStatisticsServiceImpl::GetRewardIsOwn(const std::string& RewardName) {
   if (IsLetter(RewardName, 0, 'e')) return OwnsOutfitPart(RewardName);
   if (IsLetter(RewardName, 0, 'w')) return OwnsWeapon(RewardName);
   if (IsLetter(RewardName, 0, 'h')) {
-    return Factory()->GetHairService()->GetHairIsOwn(IsLetter(RewardName, 1, 't') ? "h" + RewardName.substr(2) : RewardName);
+    const std::string hairId = IsLetter(RewardName, 1, 't') ? "h" + RewardName.substr(2) : RewardName;
+    return Factory()->GetHairService()->GetHairIsOwn(hairId);
   }
-  if (IsLetter(RewardName, 0, 'a')) return Neighbours().GetUserIconIsOwn(RewardName);
+  if (IsLetter(RewardName, 0, 'a')) {
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+    return user != nullptr && user->GetUserIconIsOwn(RewardName);
+  }
   if (IsLetter(RewardName, 0, 'k')) {
     const std::optional<bool> skin = Neighbours().SkinIsGet(RewardName);
     if (!skin) WarnMissing("skin", RewardName);

@@ -7,6 +7,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "testing/StatisticsFixture.h"
 
 namespace {
@@ -82,9 +83,12 @@ TEST_F(RewardsTest, NurseEvent) {
   neighbours.characterLevel = 11;
   EXPECT_TRUE(stats->getISUnlockHushiEvent());
   OwnOutfitSet("e28");
-  OwnHair("h00_51");
-  EXPECT_FALSE(stats->getIsCompleteHuShiEvent());
   neighbours.weapons[114] = ItemState{true, true};  // a trial weapon counts here
+  EXPECT_FALSE(stats->getIsCompleteHuShiEvent()) << "no hair";
+  OwnHair("h00_51");
+  neighbours.weapons[114] = ItemState{};
+  EXPECT_FALSE(stats->getIsCompleteHuShiEvent()) << "no weapon";
+  neighbours.weapons[114] = ItemState{true, true};
   EXPECT_TRUE(stats->getIsCompleteHuShiEvent());
   EXPECT_FALSE(stats->getIsGailvUp());  // no window configured
   neighbours.nurseStart = now.AddSeconds(-1);
@@ -116,7 +120,7 @@ TEST_F(RewardsTest, OwnershipByTheKindLetter) {
   neighbours.parts["e21_1"] = ItemState{true, true};
   OwnHair("h00_48");
   OwnHair("h02_1");
-  neighbours.icons = {"a01"};
+  Factory()->GetZorvUserInfoService()->SetUserIconIsOwn("a101", true, false);
   neighbours.skins["k3"] = true;
   struct Case {
     const char* id;
@@ -124,7 +128,8 @@ TEST_F(RewardsTest, OwnershipByTheKindLetter) {
   };
   for (const Case& c : {Case{"w5", true}, Case{"wt5", true}, Case{"WT5", true}, Case{"w6", false}, Case{"w7", false},
                         Case{"e21_0", true}, Case{"et21_0", true}, Case{"E21_0", true}, Case{"e21_1", false},
-                        Case{"ht00_48", true}, Case{"h02_1", true}, Case{"h05_1", false}, Case{"a01", true},
+                        Case{"ht00_48", true}, Case{"h02_1", true}, Case{"h05_1", false},
+                        Case{"a101", true}, Case{"a105", false},
                         Case{"k3", true}, Case{"t01", false}, Case{"q000", false}, Case{"", false}}) {
     EXPECT_EQ(stats->GetRewardIsOwn(c.id), c.owned) << c.id;
   }

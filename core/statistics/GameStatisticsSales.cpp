@@ -6,6 +6,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "core/statistics/StatisticsEntries.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -172,7 +173,8 @@ bool GameStatisticsServiceImpl::GetisBuySaleWeapon() { return GuardedBool(GMKeys
 // ---- Payment and account ---------------------------------------------------------------------
 
 bool GameStatisticsServiceImpl::GetPlayerIsPayRealMoney() {
-  const int spent = Neighbours().GetUserChongzhi();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  const int spent = user != nullptr ? user->GetUserChongzhi() : 0;
   if (!PlayerPrefs::HasKey(GMKeys::K_P_IP)) return spent >= 1;
   return spent > 0 || PlayerPrefs::GetBool(GMKeys::K_P_IP);
 }

@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "testing/StatisticsFixture.h"
 
@@ -95,11 +96,13 @@ TEST_F(SalesTest, TodaysSaleAndBanners) {
 
 TEST_F(SalesTest, PaidRealMoneyFollowsTheWalletOverTheFlag) {
   EXPECT_FALSE(stats->GetPlayerIsPayRealMoney());
-  neighbours.spent = 1;
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  user->SaveUserMoney(1);
   EXPECT_TRUE(stats->GetPlayerIsPayRealMoney());
   stats->SetPlayerIsPayRealMoney(false);
   EXPECT_TRUE(stats->GetPlayerIsPayRealMoney());
-  neighbours.spent = 0;
+  user->SaveUserMoney(-1);
+  ASSERT_EQ(user->GetUserChongzhi(), 0);
   EXPECT_FALSE(stats->GetPlayerIsPayRealMoney());
   stats->SetPlayerIsPayRealMoney(true);
   EXPECT_TRUE(stats->GetPlayerIsPayRealMoney());

@@ -88,7 +88,8 @@ std::optional<std::string> GameStatisticsServiceImpl::GetNewTryPushID() {
   const std::optional<std::vector<std::string>> ids = Neighbours().TryEquipIDs();
   if (!ids) return std::nullopt;
   for (const std::string& id : *ids) {
-    if (!GetTryClothIsPush(id) && !GetClothisTryed(id) && !Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(id)) {
+    if (!GetTryClothIsPush(id) && !GetClothisTryed(id) &&
+        !Factory()->GetEquipmentService()->ChecekEquipmentGetallPartFromID(id)) {
       return id;
     }
   }

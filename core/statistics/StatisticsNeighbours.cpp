@@ -10,7 +10,6 @@
 #include "core/services/ZorvCharacterService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -19,7 +18,6 @@ namespace {
 
 ZorvGameDataService* Data() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService(); }
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
 std::optional<engine::DateTime> ConfiguredDate(std::string_view key) {
   GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();
@@ -134,21 +132,6 @@ std::optional<int> StatisticsNeighbours::MarketSaleXianshiMiao(std::string_view 
   const ZorvMarketSaleData* pack = Data()->FindMarketsaleByID(saleId);
   if (pack == nullptr) return std::nullopt;
   return pack->XianshiMiao;
-}
-
-bool StatisticsNeighbours::GetUserIconIsOwn(std::string_view iconId) {
-  ZorvUserInfoService* user = User();
-  return user != nullptr && user->GetUserIconIsOwn(iconId);
-}
-
-int StatisticsNeighbours::GetCanGetFreeChestTimes() {
-  ZorvUserInfoService* user = User();
-  return user != nullptr ? user->GetCanGetFreeChestTimes() : 0;
-}
-
-int StatisticsNeighbours::GetUserChongzhi() {
-  ZorvUserInfoService* user = User();
-  return user != nullptr ? user->GetUserChongzhi() : 0;
 }
 
 std::optional<engine::DateTime> StatisticsNeighbours::StartNurseGailvUpTime() { return ConfiguredDate("StartNurseGailvUpTime"); }

@@ -1,23 +1,22 @@
-// StatisticsNeighbours: what the player-statistics store asks of the services around it (run
-// modes, events, tasks, battle pass, weapons, outfits, hair, skins, roles, the configuration
-// tables, the user info, the newbie guide, the store channel, the gate configuration, the time
-// service, analytics and the attribution wrapper). Whether a run plays a dark or gold-city level,
-// the days signed in and the owned weapons' score addition and best level are asked of the
-// level-mode progress, the sign-in service and the weapon service themselves.
+// StatisticsNeighbours: what the player-statistics store asks of the services around it where an
+// answer takes more than passing the question on: the task measures, one weapon's, outfit part's
+// or skin's state, a hair's model name, the default character's level and special-level flag, the
+// configuration tables' rows (none where a table lacks one), the newbie guide, the gate
+// configuration's dates, the store channel's account, the time service's counters, analytics and
+// the attribution wrapper. What a service answers as asked (whether the run is a ladder or an
+// event run and the event's bonus, the score additions of weapons, outfit sets and characters,
+// complete sets, hair, icons, the days signed in, free chests, money spent, the home carousel's
+// push) the store asks of that service itself.
 //
-// The store reaches the others only through this one seam. The base class reads the
-// configuration tables through the configuration-data service, the guides through the guide
-// service and hands the task measures to the task service; the roles, outfits, hair and skins come
-// from their services; without a running event or ladder run it answers as the game does then: no event, dark-mode or gold-city run, no multipliers,
-// no table rows, nothing owned, no money spent, a time service that never used a counter, and
-// other reports that go nowhere. As each service arrives, its answers are wired in here; tests
-// install a fake through GameStatisticsServiceImpl::SetNeighbours.
+// The base class answers from the composed game's services; where one is missing it answers as
+// the game does then: no table rows, nothing owned, a time service that never used a counter, and
+// reports that go nowhere. Tests install a fake through GameStatisticsServiceImpl::SetNeighbours.
 //
 // Example:
-//   class EventRun : public StatisticsNeighbours {
-//     bool GetEventModeStatus() override { return true; }
+//   class GuideDone : public StatisticsNeighbours {
+//     bool IsGuideOccured(int) override { return true; }
 //   };
-//   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<EventRun>());
+//   GameStatisticsServiceImpl::SetNeighbours(std::make_unique<GuideDone>());
 #pragma once
 
 #include <functional>
@@ -74,10 +73,6 @@ class StatisticsNeighbours {
   virtual std::optional<bool> SkinIsGet(std::string_view skinId);
   // Roles: the default character's level (its number is asked of the player service itself).
   virtual int DefaultCharacterLevel();
-  // User info: icon ownership, free chests the shop can give, real money spent.
-  virtual bool GetUserIconIsOwn(std::string_view iconId);
-  virtual int GetCanGetFreeChestTimes();
-  virtual int GetUserChongzhi();
 
   // Configuration tables. TryEquipIDs: the try-outfit rows' `TryEQUIPID`s in table order, none
   // when the table is missing. GetGoodsInfo: none for an id the goods table lacks.
