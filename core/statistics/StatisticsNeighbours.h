@@ -1,12 +1,13 @@
-// StatisticsNeighbours: what the player-statistics store asks of the services around it where an
-// answer takes more than passing the question on: the task measures, one weapon's, outfit part's
-// or skin's state, a hair's model name, the default character's level and special-level flag, the
-// configuration tables' rows (none where a table lacks one), the newbie guide, the gate
-// configuration's dates, the store channel's account, the time service's counters, analytics and
-// the attribution wrapper. What a service answers as asked (whether the run is a ladder or an
-// event run and the event's bonus, the score additions of weapons, outfit sets and characters,
-// complete sets, hair, icons, the days signed in, free chests, money spent, the home carousel's
-// push) the store asks of that service itself.
+// StatisticsNeighbours: what the player-statistics store asks of the services around it where the
+// answer is more than one service's own: shaped (one weapon's, outfit part's or skin's state, a
+// hair's model name, the default character's level and special-level flag, the configuration
+// tables' rows, none where a table lacks one), kept safe where a service may be missing (the task
+// measures, the newbie guide, the gate configuration's dates, the time service's counters) or
+// wired by the composition root (the store channel's account, analytics and the attribution
+// wrapper). What a service answers as asked (whether the run is a ladder or an event run and the
+// event's bonus, the score additions of weapons, outfit sets and characters, complete sets, hair,
+// icons, the days signed in, free chests, money spent, the home carousel's push) the store asks of
+// that service itself.
 //
 // The base class answers from the composed game's services; where one is missing it answers as
 // the game does then: no table rows, nothing owned, a time service that never used a counter, and
