@@ -185,7 +185,10 @@ TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetr
     EXPECT_NE(std::find(launch->steps.begin(), launch->steps.end(), std::string("sign-in ") + channel.channel),
               launch->steps.end());
   }
-  EXPECT_EQ(CountRequests(std::string(SDKOppoAccountManager::kAuthServlet)), 2) << "the token came twice, as asked";
+  // The log-in follows the first token; the second, asked for as the callback is set, may still be
+  // on its way to the server.
+  EXPECT_TRUE(StepUntil([&] { return CountRequests(std::string(SDKOppoAccountManager::kAuthServlet)) == 2; }))
+      << "the token came twice, as asked";
   EXPECT_EQ(CountRequests(std::string(HuaWeiSDKManager::kAuthServlet)), 1);
 
   // Offline the channel's log-in fails: the retry prompt, except for Oppo, which waits.
