@@ -600,8 +600,13 @@ TEST_F(FaultSwitchTest, DelaysAndHoldsKeepTheReplyBack) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_FALSE(held->IsDone());
-  Server().Faults().Release();
-  while (!held->IsDone()) requests.Pump();
+  // A release frees only the requests held by then, and on a busy machine this one may reach the
+  // server after the first: release until it answers.
+  while (!held->IsDone()) {
+    Server().Faults().Release();
+    requests.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   EXPECT_NE(held->text().find("\"now\""), std::string::npos);
 }
 

@@ -160,6 +160,9 @@ TEST_F(LaunchSequenceTest, AFailedLogInOpensTheRetryPromptWhoseRetryLogsInAndGoe
 // channel would.
 TEST_F(LaunchSequenceTest, EveryOtherChannelsSignInEndsInALogInAndAFailedOneRetriesButOppos) {
   engine::Ref<DownAssetManager> launch(StartLaunch());
+  // The first log-in takes the game home a second later; the sign-ins below still go through this
+  // launch, however long the server takes over them.
+  engine::Object::DontDestroyOnLoad(launch->gameObject());
   const auto logIns = [&] { return std::count(launch->steps.begin(), launch->steps.end(), "login"); };
   ASSERT_TRUE(StepUntil([&] { return launch && logIns() == 1; }, std::chrono::seconds(10)));
   auto* device = dynamic_cast<SimulatedChannelDevice*>(engine::PluginBridge::plugin());

@@ -191,6 +191,8 @@ TEST_F(PurchaseTest, EachWayAPaymentEndsGivesOneResultAndDeliversOnlyAConfirmedO
 // delivers nothing, a pay delivers once, and with no interface to ask on the purchase is cancelled.
 TEST_F(PurchaseTest, TheStoresSheetShowsThePriceAndChargesOnlyWhatIsPaidOnIt) {
   device->askBeforePaying = true;
+  // The log-in takes the game home a second after its reply; the sheet's interface is the home's.
+  ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name() == "SC_Home"; }, std::chrono::seconds(10)));
   engine::GameObject* root = engine::GameObject::Create("UIRoot");
   root->AddComponent<engine::WidgetRoot>();
   const auto sheet = [] { return engine::Object::FindObjectOfType<StoreConfirmSheet>(); };
@@ -260,7 +262,8 @@ TEST_F(PurchaseTest, APaidOrderCutOffBeforeItsDeliveryIsDeliveredOnceAtTheNextLo
   LogIn();
   Step(120);
   EXPECT_EQ(Delivered(), 1);
-  EXPECT_EQ(CountRequests("/Zorv/servlet/SaveUserPayInfoServlet"), 1);
+  // The restore posts its pay record as it delivers, and nothing above waited for that post.
+  EXPECT_TRUE(StepUntil([this] { return CountRequests("/Zorv/servlet/SaveUserPayInfoServlet") == 1; }));
   // Buying it again is a new order.
   device->switches.clear();
   const Result again = Buy(kPower);
