@@ -123,10 +123,11 @@ TEST_F(PurchaseTest, EachWayAPaymentEndsGivesOneResultAndDeliversOnlyAConfirmedO
   };
   const std::vector<Case> cases = {
       {"paid at the first check", {}, kPower, "success", "", 1, false},
+      // The provider's notice comes at once, but the server sees the order open at the first two
+      // checks: how late a notice is then never depends on how quickly the server answers.
       {"paid at the third check",
-       [](Device& device, zorv_server::LocalGameServer&) {
-         device.notice = Device::Notice::Late;
-         device.noticeFrames = 200;  // 3.3 s: after the second check, before the third
+       [](Device&, zorv_server::LocalGameServer& server) {
+         server.Faults().Add(Fault::Body(kCheck, R"({"status":"0","state":"open"})").Times(2));
        },
        kPower, "success", "", 3, false},
       {"never paid", [](Device& device, zorv_server::LocalGameServer&) { device.notice = Device::Notice::Skip; }, kPower, std::nullopt, "IP01", 5,

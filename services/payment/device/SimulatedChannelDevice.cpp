@@ -94,8 +94,9 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
   const engine::JsonParseResult parsed = engine::ParseJsonObject(command);
   const engine::Json& json = parsed.value;
   const engine::Json* order = parsed ? engine::JsonMember(json, "cpOrderid") : nullptr;
-  const std::optional<std::int64_t> amount = parsed ? engine::JsonInt64(json, "amount") : std::nullopt;
-  if (order == nullptr || !order->is_number_integer() || !amount || *amount <= 0) {
+  // A missing amount reads as none: it is refused as a bad order.
+  const std::int64_t amount = parsed ? engine::JsonInt64(json, "amount").value_or(0) : 0;
+  if (order == nullptr || !order->is_number_integer() || amount <= 0) {
     engine::Json data = engine::Json::object();
     data["cmd"] = "xiaomi_pay";
     data["reason"] = "bad order";
@@ -103,14 +104,14 @@ std::string SimulatedChannelDevice::Pay(std::string_view command) {
   }
   const std::string orderId = std::to_string(order->get<std::int64_t>());
   const bool ask = askBeforePaying.value_or(engine::Application::desktop() != nullptr);
-  if (!ask) return Charge(orderId, *amount);
+  if (!ask) return Charge(orderId, amount);
   // The store asks the person at the device; its answer comes on a later frame, as a store's does.
   const std::weak_ptr<bool> alive = alive_;
-  (void)StoreConfirmSheet::Ask(PriceText(*amount), [this, alive, orderId, yuan = *amount](bool pay) {
+  (void)StoreConfirmSheet::Ask(PriceText(amount), [this, alive, orderId, yuan = amount](bool pay) {
     if (alive.expired()) return;
     ++(pay ? sheetsPaid : sheetsCancelled);
     std::string reply = pay ? Charge(orderId, yuan) : Cancelled();
-    if (!reply.empty()) due_.push_back(Due{0, std::move(reply), {}, 0});
+    if (!reply.empty()) due_.push_back(Due{0, std::move(reply)});
   });
   return {};
 }
@@ -143,17 +144,16 @@ std::string SimulatedChannelDevice::Charge(const std::string& orderId, std::int6
     default: break;
   }
   if (notice == Notice::Send) (void)SendNotice(orderId, yuan * 100);
-  else if (notice == Notice::Late) due_.push_back(Due{noticeFrames, {}, orderId, yuan * 100});
   // Silent: the money is taken, the reply is lost.
   if (how.reply == Reply::Silent) return {};
   data["cpOrderid"] = orderId;
   data["code"] = 0;
   std::string reply = BridgeReply::Make(true, data);
   if (how.reply == Reply::Late) {
-    due_.push_back(Due{how.frames, std::move(reply), {}, 0});
+    due_.push_back(Due{how.frames, std::move(reply)});
     return {};
   }
-  if (how.reply == Reply::Twice) due_.push_back(Due{1, reply, {}, 0});
+  if (how.reply == Reply::Twice) due_.push_back(Due{1, reply});
   return reply;
 }
 
@@ -166,7 +166,6 @@ std::vector<std::string> SimulatedChannelDevice::TakeSent() {
       later.push_back(std::move(due));
       continue;
     }
-    if (!due.noticeOrder.empty()) (void)SendNotice(due.noticeOrder, due.noticeAmount);
     if (!due.reply.empty()) sent.push_back(std::move(due.reply));
   }
   due_ = std::move(later);

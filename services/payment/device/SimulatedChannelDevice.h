@@ -54,15 +54,14 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   using Reply = SimulatedChannelSdks::Reply;
   struct Switch {
     Reply reply = Reply::Answer;
-    // frames: how many frames a late reply (or a late notice) waits.
+    // frames: how many frames a late reply waits.
     int frames = 0;
   };
-  enum class Notice { Send, Skip, Late };
+  enum class Notice { Send, Skip };
 
   // switches: by command name; a command without one answers.
   std::map<std::string, Switch, std::less<>> switches;
   Notice notice = Notice::Send;
-  int noticeFrames = 0;
   // noticeBaseUrl: the provider's view of the game server; empty: the game's own address.
   std::string noticeBaseUrl;
   // pays: pay commands taken; notices: notices the server took.
@@ -111,9 +110,6 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   struct Due {
     int frames = 0;
     std::string reply;
-    // notice: a late notice to send before nothing else (order id, amount).
-    std::string noticeOrder;
-    long long noticeAmount = 0;
   };
   std::vector<Due> due_;
   // alive_: the sheet's answer finds the device still there.
