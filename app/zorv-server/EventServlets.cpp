@@ -244,6 +244,7 @@ ServerReply CurrentEventReward(ServerState& state, const ServerRequest& request)
   engine::Json reply = engine::Json::object();
   reply["reward_string"] = engine::Json::object();
   const std::string claim = "home-ranking-week:" + std::to_string(finished);
+  if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
   const bool first = state.InOneWrite([&] { return ServerReply::Text(state.store.Redeem(account->id, claim) ? "1" : "0"); }).body == "1";
   if (!first) return ServerReply::Json(reply);
   engine::Json info = RewardTable(state);

@@ -187,6 +187,9 @@ ServerReply GiftCode(ServerState& state, const ServerRequest& request) {
   const std::optional<std::string> content = state.store.FindGiftCode(code);
   if (!content) {
     reply["status"] = "3";
+  } else if (!state.store.HasRoomToGrow()) {
+    // A redemption is a row: on a disk down to its reserve none is kept, and none is granted.
+    return ServerReply::StoreFailure();
   } else if (!state.store.Redeem(userId, code)) {
     reply["status"] = "4";
   } else {

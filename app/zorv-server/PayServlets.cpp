@@ -75,6 +75,8 @@ void KeepOrder(ServerState& state, const Order& order) { state.store.PutFile(kOr
 
 ServerReply NewOrder(ServerState& state, const std::string& user, const std::string& third, const std::string& item,
                      std::int64_t amount) {
+  // Each order is a row kept for good.
+  if (!state.store.HasRoomToGrow()) return ServerReply::StoreFailure();
   return state.InOneWrite([&] {
     const std::optional<std::string> counter = state.store.FindFile(kCounter, "next");
     const std::int64_t id = counter ? ParseInteger(*counter).value_or(kFirstOrderId) : kFirstOrderId;

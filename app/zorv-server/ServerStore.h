@@ -129,7 +129,9 @@ class ServerStore {
   [[nodiscard]] virtual bool SetPasswordHash(const std::string& accountId, const PasswordHash& hash) = 0;
   virtual std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) = 0;
 
-  // Per device: the time stamp of the account's copy that device last wrote or received.
+  // Per device: the time stamp of the account's copy that device last wrote or received. Only a
+  // time at the account's newest copy tells anything, so a store may keep only the devices at the
+  // `timeMs` last set (those last written first): an older device then reads as none.
   virtual std::optional<std::int64_t> DeviceSyncTime(const std::string& accountId, const std::string& uuid) = 0;
   [[nodiscard]] virtual bool SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) = 0;
 

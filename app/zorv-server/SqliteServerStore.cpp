@@ -345,12 +345,16 @@ HomeScore HomeScoreFrom(const auto& row) {
 
 enum class StoreCheck { Sound, Damaged, Unreadable };
 
-// QuickCheck: SQLite's own check of the file's structure, before anything else reads or writes
-// it. A file that is no database at all counts as damaged; a file that cannot be read now (locked,
-// an I/O error) is not called damaged, so it is never moved aside for a passing cause.
-StoreCheck QuickCheck(sqlite3* db, std::string* reason) {
+// WholeCheck: SQLite's own check of the whole file, before anything else reads or writes it: its
+// structure and every index against its table. The quick check leaves the indexes out, and a
+// damaged index of secrets or accounts finds no row for the right key, which would refuse a
+// player without a word; the whole check costs about twice as much (1.0-1.7 s against 0.4-0.8 s
+// for a store of 100 000 accounts with 2 kB copies, 467 MB). A file that is no database at all
+// counts as damaged; a file that cannot be read now (locked, an I/O error) is not called damaged,
+// so it is never moved aside for a passing cause.
+StoreCheck WholeCheck(sqlite3* db, std::string* reason) {
   sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+  int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &statement, nullptr);
   std::string first;
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(statement);
@@ -364,6 +368,30 @@ StoreCheck QuickCheck(sqlite3* db, std::string* reason) {
   if (rc == SQLITE_ROW) return first == "ok" ? StoreCheck::Sound : StoreCheck::Damaged;
   const int primary = rc & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? StoreCheck::Damaged : StoreCheck::Unreadable;
+}
+
+// Asked: the first column of the first row of `sql` as a truth; nothing when it could not be
+// asked (a lock, an I/O error), which is never taken for "no".
+std::optional<bool> Asked(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  std::optional<bool> answer;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    answer = sqlite3_column_int(statement, 0) != 0;
+  }
+  sqlite3_finalize(statement);
+  return answer;
+}
+
+// CarriesChecksums: rows of the store are signed under its key (or the store keeps its key's
+// fingerprint), so no other key may ever serve it; a store of an older schema carries none.
+std::optional<bool> CarriesChecksums(sqlite3* db) {
+  const std::optional<bool> checksummed =
+      Asked(db, "SELECT EXISTS (SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'checksum')");
+  if (!checksummed || !*checksummed) return checksummed;
+  return Asked(db,
+               "SELECT EXISTS (SELECT 1 FROM meta WHERE name = 'key_fingerprint') OR "
+               "EXISTS (SELECT 1 FROM accounts WHERE checksum <> '') OR EXISTS (SELECT 1 FROM secrets WHERE checksum <> '') OR "
+               "EXISTS (SELECT 1 FROM passwords WHERE checksum <> '')");
 }
 
 // MoveWithoutReplacing: `from` under the name `to` unless `to` exists; a hard link and an unlink,
@@ -419,7 +447,7 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     rowKey = NewSecret();
   } else {
     std::string reason;
-    const StoreCheck check = QuickCheck(db, &reason);
+    const StoreCheck check = WholeCheck(db, &reason);
     if (check != StoreCheck::Sound) {
       sqlite3_close(db);
       if (check == StoreCheck::Unreadable) {
@@ -435,7 +463,22 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
       }
       return nullptr;
     }
-    rowKey = engine::KeyKeptInFile(name + ".key", "store key", error);
+    // A key made afresh over signed rows would refuse every account as damaged: such a store
+    // waits for its own key file instead.
+    const std::string keyFile = name + ".key";
+    std::error_code ec;
+    const bool keyKept = std::filesystem::exists(keyFile, ec) || ec;
+    const std::optional<bool> signedRows = keyKept ? std::optional<bool>(false) : CarriesChecksums(db);
+    if (!signedRows || *signedRows) {
+      if (error) {
+        *error = signedRows ? "the store [" + name + "] is signed under its key file [" + keyFile +
+                                  "], which is missing; never served (put that file back beside it)"
+                            : "cannot check [" + name + "]: " + sqlite3_errmsg(db);
+      }
+      sqlite3_close(db);
+      return nullptr;
+    }
+    rowKey = engine::KeyKeptInFile(keyFile, "store key", error);
     if (rowKey.empty()) {
       sqlite3_close(db);
       return nullptr;
@@ -447,6 +490,7 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
                nullptr);
   if (!store->Migrate(error)) return nullptr;
+  if (!inMemory && !store->HoldsItsKey(name, error)) return nullptr;
   if (!inMemory) {
     store->checkpointer_ = std::make_unique<Checkpointer>(name);
     sqlite3_wal_hook(db, &SqliteServerStore::WalCommitted, store.get());
@@ -500,6 +544,59 @@ bool SqliteServerStore::CheckedSecret(const Statement& row, const std::string& s
     return false;
   }
   return row.Text(1) == secretHash;
+}
+
+bool SqliteServerStore::HoldsItsKey(const std::string& name, std::string* error) {
+  // The fingerprint is the HMAC of a text no row signs (rows sign "<table>|..."): it tells the
+  // key without giving any of it away.
+  const std::string fingerprint = RowChecksum("key fingerprint", {});
+  std::string kept;
+  {
+    Statement read(*this, "SELECT value FROM meta WHERE name = 'key_fingerprint'");
+    if (read.Row()) kept = read.Text(0);
+  }
+  if (!kept.empty()) {
+    if (SameSecretText(kept, fingerprint)) return true;
+    if (error) {
+      *error = "the key file [" + name + ".key] is not the key the store [" + name +
+               "] is signed under (another store's?); never served (put the store's own key file beside it)";
+    }
+    return false;
+  }
+  // A store signed before it kept a fingerprint: the key is its own when the first signed rows
+  // hold under it (a few damaged rows do not fail it, another key fails them all).
+  constexpr int kRowsTried = 64;
+  int tried = 0;
+  int held = 0;
+  {
+    Statement rows(*this, "SELECT account_id, secret_hash, checksum FROM secrets WHERE checksum <> '' LIMIT ?");
+    rows.Bind(kRowsTried);
+    while (rows.Row()) {
+      ++tried;
+      held += SameSecretText(RowChecksum("secrets", {rows.Text(0), rows.Text(1)}), rows.Text(2));
+    }
+  }
+  if (tried == 0) {
+    static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE checksum <> '' LIMIT ?";
+    Statement rows(*this, kSql);
+    rows.Bind(kRowsTried);
+    while (rows.Row()) {
+      ++tried;
+      held += SameSecretText(AccountChecksum(AccountFrom(rows)), rows.Text(10));
+    }
+  }
+  if (tried > 0 && held == 0) {
+    if (error) {
+      *error = "the key file [" + name + ".key] is not the key the store [" + name +
+               "] is signed under: none of its signed rows holds; never served (put the store's own key file beside it)";
+    }
+    return false;
+  }
+  if (!Statement(*this, "INSERT OR IGNORE INTO meta (name, value) VALUES ('key_fingerprint', ?)").Bind(fingerprint).Run()) {
+    if (error) *error = std::string("cannot keep the store key's fingerprint: ") + sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
 }
 
 bool SqliteServerStore::HasRoomToGrow() {
@@ -719,6 +816,7 @@ std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std:
 }
 
 bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
+  if (!HasRoomToGrow()) return false;
   Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
                    "user_data = ?, data_time_ms = ?, data_uuid = ?, data_client_ms = ?, checksum = ? WHERE id = ?");
@@ -729,6 +827,7 @@ bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
 }
 
 bool SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
+  if (!HasRoomToGrow()) return false;
   Statement add(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash, checksum) VALUES (?, ?, ?)");
   return add.Bind(accountId).Bind(secretHash).Bind(RowChecksum("secrets", {accountId, secretHash})).Run();
 }
@@ -748,6 +847,7 @@ bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::s
 }
 
 bool SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
+  if (!HasRoomToGrow()) return false;
   Statement set(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations, checksum) VALUES (?, ?, ?, ?, ?)");
   set.Bind(accountId).Bind(hash.saltHex).Bind(hash.hashHex).Bind(hash.iterations);
   return set.Bind(RowChecksum("passwords", {accountId, hash.saltHex, hash.hashHex, std::to_string(hash.iterations)})).Run();
@@ -772,11 +872,26 @@ std::optional<std::int64_t> SqliteServerStore::DeviceSyncTime(const std::string&
 }
 
 bool SqliteServerStore::SetDeviceSyncTime(const std::string& accountId, const std::string& uuid, std::int64_t timeMs) {
-  return Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
-      .Bind(accountId)
-      .Bind(uuid)
-      .Bind(timeMs)
-      .Run();
+  Transaction transaction(*this);
+  if (!transaction.IsOpen()) return false;
+  // A device the account already has replaces its own row; only a new one grows the store.
+  const bool known = Statement(*this, "SELECT 1 FROM device_sync WHERE account_id = ? AND uuid = ?").Bind(accountId).Bind(uuid).Row();
+  if (!known && !HasRoomToGrow()) return false;
+  if (!Statement(*this, "INSERT OR REPLACE INTO device_sync (account_id, uuid, time_ms) VALUES (?, ?, ?)")
+           .Bind(accountId)
+           .Bind(uuid)
+           .Bind(timeMs)
+           .Run()) {
+    return false;
+  }
+  // A row older than the copy just recorded answers as no row does (that device has not the
+  // account's copy), so it goes; of the rest only the newest kKeptDevices stay. A replaced row
+  // takes the next rowid, so rowid orders the rows by their last write.
+  Statement drop(*this,
+                 "DELETE FROM device_sync WHERE account_id = ? AND (time_ms < ? OR rowid NOT IN "
+                 "(SELECT rowid FROM device_sync WHERE account_id = ? ORDER BY rowid DESC LIMIT ?))");
+  if (!drop.Bind(accountId).Bind(timeMs).Bind(accountId).Bind(kKeptDevices).Run()) return false;
+  return transaction.Commit();
 }
 
 void SqliteServerStore::AddGiftCode(const std::string& code, const std::string& content) {
@@ -826,6 +941,7 @@ std::optional<ServerEventResult> SqliteServerStore::FindEventResult(int eventId,
 }
 
 int SqliteServerStore::SaveEventResult(const ServerEventResult& result) {
+  if (!HasRoomToGrow()) return 0;
   Statement save(*this,
                  "INSERT INTO event_results (event_id, user_id, group_id, result, progress, progress_rwded, exts, "
                  "pic_string, nick_name, upscore_times) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -868,6 +984,7 @@ std::vector<ServerEventResult> SqliteServerStore::JoinedResults(const std::strin
 }
 
 bool SqliteServerStore::SaveHomeScore(std::int64_t weekKey, const HomeScore& score) {
+  if (!HasRoomToGrow()) return false;
   Statement save(*this,
                  "INSERT INTO home_scores (week_key, user_id, nick_name, pic_string, highest_score, exts, seq) "
                  "VALUES (?, ?, ?, ?, ?, ?, (SELECT COALESCE(MAX(seq), 0) + 1 FROM home_scores)) "

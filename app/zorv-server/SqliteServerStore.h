@@ -4,13 +4,17 @@
 // SQL. The schema carries its version in `schema_version`; Open brings an older file up to the
 // current version step by step and refuses a file written by a newer server.
 //
-// The store checks itself. Open runs SQLite's quick check first: a damaged file is never served
+// The store checks itself. Open runs SQLite's whole check first (the file's structure and every
+// index against its table; about 1-2 s for a store of 100 000 accounts): a damaged file is never served
 // and never written over, but kept aside under the first free name "<file>.damaged-<n>" (its log
 // beside it) and Open fails saying so. The rows that hold accounts (their cloud copies among
 // them), secrets and passwords carry a checksum, HMAC-SHA256 under the store's own key, kept in
 // "<file>.key" (made at random once, readable by the user only; a store in memory takes a fresh
 // one): it is written with each row and checked as each is read, and a row whose checksum fails
 // (or that an index found for another key) is refused with a log line, as if it were not there.
+// The store keeps its key's fingerprint: a store with signed rows whose key file is missing, or
+// whose key file holds another key, is never served (Open fails naming the file), and no new key
+// is ever made over signed rows; a fresh store makes its key.
 //
 // Example:
 //   std::string error;
@@ -46,6 +50,10 @@ class SqliteServerStore final : public ServerStore {
   // ones come, so any holder of a secret cannot grow the file without end.
   static constexpr std::int64_t kKeptStatistics = 20000;
   static constexpr std::int64_t kKeptFeedback = 20000;
+  // kKeptDevices: the devices of one account whose copy time is kept, the last written; a device
+  // row only tells whether that device holds the account's newest copy, so an older row, or one
+  // past these, reads as none: that device is told to take the copy again (isSync).
+  static constexpr std::int64_t kKeptDevices = 16;
   // kDiskReserveBytes: what a write that grows the store leaves free on its disk at the least;
   // below it the write is refused (503), so no client can fill the disk the game's save needs.
   static constexpr std::uint64_t kDiskReserveBytes = 64ULL * 1024 * 1024;
@@ -119,6 +127,10 @@ class SqliteServerStore final : public ServerStore {
   static int WalCommitted(void* self, sqlite3* db, const char* name, int frames);
   SqliteServerStore(sqlite3* db, std::filesystem::path folder, std::string rowKey);
   bool Migrate(std::string* error);
+  // HoldsItsKey: the store's rows are signed under rowKey_, told by the key's fingerprint kept in
+  // the store (kept there at the first open that finds none, once the signed rows hold under it);
+  // `error` says which key file is not the store's own.
+  bool HoldsItsKey(const std::string& name, std::string* error);
   // GiveRowsTheirChecksums: the step that brings rows written before checksums up to date.
   bool GiveRowsTheirChecksums();
   // RowChecksum: the checksum of one row of `table`, over every column in the table's order.

@@ -603,3 +603,169 @@ TEST(SqliteServerStoreTest, ADamagedStoreIsKeptAsideUnderAFreeNameAndAFreshOneSe
   ASSERT_TRUE(fresh);
   EXPECT_TRUE(fresh->IsEmpty());
 }
+
+namespace {
+
+// StoreSize: the store's size as its next reader sees it (its log's pages counted), in bytes.
+std::int64_t StoreSize(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  std::int64_t size = 0;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", -1, &statement, nullptr);
+  if (sqlite3_step(statement) == SQLITE_ROW) size = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return size;
+}
+
+// Asked: the one number `sql` gives on the store file.
+std::int64_t Asked(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+  const std::int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+// A holder of an account's secret logging in over and over, each time as a new device with the
+// longest id taken, adds no device row past the account's last kKeptDevices: the store stops
+// growing. The last devices still hold the copy; one pushed out is told to take it again.
+TEST(SqliteServerStoreTest, AFloodOfNewDeviceIdsKeepsTheAccountsLastDevicesOnly) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  StoreServer server(file);
+  const engine::Json login = engine::ParseJson(server.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", "-1"}, {"uuid", "d1"}})).value;
+  const std::string secret = engine::JsonString(login, "secret").value_or("");
+  const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(login, "user").value_or(""));
+  ASSERT_TRUE(user);
+  const std::string id = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
+  const std::string save = engine::Base64::Encode(R"({"userId":")" + id + R"(","userData":"coins=42"})");
+  ASSERT_EQ(server.Post("/Zorv/servlet/UpdateUserDataServlet", {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}},
+                        secret),
+            "1");
+  const auto device = [](int n) {
+    const std::string number = std::to_string(n);
+    return std::string(zorv_server::kMaxNameBytes - number.size(), 'u') + number;
+  };
+  const auto logIn = [&](int n) {
+    return engine::ParseJson(server.Post("/Zorv/gateSv", {{"cmd", "2"}, {"user_id", id}, {"uuid", device(n)}}, secret)).value;
+  };
+  constexpr int kFirst = 50;
+  constexpr int kAll = 400;
+  for (int n = 0; n < kFirst; ++n) ASSERT_TRUE(engine::JsonBool(logIn(n), "isSync").value_or(false)) << n;
+  const std::int64_t sizeAfterFirst = StoreSize(file);
+  for (int n = kFirst; n < kAll; ++n) ASSERT_TRUE(engine::JsonBool(logIn(n), "isSync").value_or(false)) << n;
+  EXPECT_EQ(Asked(file, "SELECT COUNT(*) FROM device_sync WHERE account_id = '" + id + "'"), SqliteServerStore::kKeptDevices);
+  // Each device row takes about 600 bytes with its index entry: the 350 later ones would be 200 kB.
+  EXPECT_LT(StoreSize(file) - sizeAfterFirst, 32 * 1024);
+  EXPECT_FALSE(engine::JsonBool(logIn(kAll - 1), "isSync").value_or(true)) << "a kept device";
+  EXPECT_TRUE(engine::JsonBool(logIn(0), "isSync").value_or(false)) << "a device pushed out";
+  // A new copy leaves the other devices' rows behind: they no longer hold the account's copy.
+  ASSERT_EQ(server.Post("/Zorv/servlet/UpdateUserDataServlet", {{"userId", id}, {"uuid", "d1"}, {"time_ms", NowMsText()}, {"userData", save}},
+                        secret),
+            "1");
+  EXPECT_EQ(Asked(file, "SELECT COUNT(*) FROM device_sync WHERE account_id = '" + id + "'"), 1);
+}
+
+// IndexPage: the bytes of the first page of `index` in the store file.
+std::pair<std::size_t, std::size_t> IndexPage(const std::filesystem::path& file, const std::string& index) {
+  const std::int64_t pageSize = Asked(file, "PRAGMA page_size");
+  const std::int64_t root = Asked(file, "SELECT rootpage FROM sqlite_master WHERE name = '" + index + "'");
+  return {static_cast<std::size_t>((root - 1) * pageSize), static_cast<std::size_t>(pageSize)};
+}
+
+// An index that no longer matches its table (a byte of the secrets' or the accounts' key index
+// changed) finds no row for the right key, so the right secret would be refused without a word:
+// the store is kept aside at open, saying so in one line, as any damaged file is.
+TEST(SqliteServerStoreTest, AChangedByteOfAKeyIndexIsFoundAtOpen) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path played = folder.Path() / "played.sqlite";
+  const store_check::PlayedStore store(played);
+  const std::string original = FileBytes(played);
+  const struct {
+    const char* index;
+    std::string keyText;
+  } cases[] = {
+      {"sqlite_autoindex_secrets_1", store.kept_[1].secretHash},
+      {"sqlite_autoindex_accounts_1", store.kept_[1].account.id},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    const auto [pageAt, pageSize] = IndexPage(played, c.index);
+    std::string bytes = original;
+    const std::size_t at = bytes.substr(pageAt, pageSize).find(c.keyText);
+    ASSERT_NE(at, std::string::npos);
+    char& changed = bytes[pageAt + at + c.keyText.size() - 1];
+    changed = changed == '0' ? '1' : '0';
+    const std::filesystem::path file = folder.Path() / (std::string(c.index) + ".sqlite");
+    store_check::WriteBytes(file, bytes);
+    store_check::WriteBytes(file.string() + ".key", FileBytes(played.string() + ".key"));
+    std::string error;
+    bool setAside = false;
+    EXPECT_EQ(SqliteServerStore::Open(file, &error, &setAside), nullptr);
+    EXPECT_TRUE(setAside);
+    EXPECT_NE(error.find("is damaged ("), std::string::npos) << error;
+    EXPECT_NE(error.find(c.index), std::string::npos) << error;
+    EXPECT_NE(error.find("kept aside as [" + file.string() + ".damaged-1]"), std::string::npos) << error;
+  }
+}
+
+// A store whose rows are signed is served only under its own key: with its key file gone, or
+// another store's in its place, it is refused at open with a line naming the file, and no key is
+// made over it; once its own key is back every account opens. A store signed before it kept its
+// key's fingerprint is told its key the same way, by its rows.
+TEST(SqliteServerStoreTest, ASignedStoreIsServedOnlyUnderItsOwnKey) {
+  engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "server.sqlite";
+  const std::filesystem::path keyFile = file.string() + ".key";
+  const store_check::PlayedStore played(file);
+  const std::string ownKey = FileBytes(keyFile);
+  { const store_check::PlayedStore other(folder.Path() / "other.sqlite"); }
+  const std::string otherKey = FileBytes(folder.Path() / "other.sqlite.key");
+  ASSERT_NE(ownKey, otherKey);
+  const auto servesEveryAccount = [&] {
+    std::string error;
+    std::unique_ptr<SqliteServerStore> store = SqliteServerStore::Open(file, &error);
+    if (!store) return ::testing::AssertionFailure() << error;
+    for (const store_check::PlayedStore::Kept& kept : played.kept_) {
+      if (store->FindAccount(kept.account.id) != kept.account || !store->HasSecretHash(kept.account.id, kept.secretHash)) {
+        return ::testing::AssertionFailure() << kept.account.id << " refused";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  };
+  const auto refused = [&](const std::string& said) {
+    std::string error;
+    bool setAside = false;
+    if (SqliteServerStore::Open(file, &error, &setAside)) return ::testing::AssertionFailure() << "served";
+    if (setAside || !std::filesystem::exists(file)) return ::testing::AssertionFailure() << "set aside";
+    if (error.find("[" + keyFile.string() + "]") == std::string::npos || error.find(said) == std::string::npos) {
+      return ::testing::AssertionFailure() << error;
+    }
+    return ::testing::AssertionSuccess();
+  };
+  for (const bool withFingerprint : {true, false}) {
+    SCOPED_TRACE(withFingerprint ? "a store with its key's fingerprint" : "a store signed before fingerprints");
+    if (!withFingerprint) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(db, "DELETE FROM meta WHERE name = 'key_fingerprint'", nullptr, nullptr, nullptr), SQLITE_OK);
+      EXPECT_EQ(sqlite3_changes(db), 1);
+      sqlite3_close(db);
+    }
+    std::filesystem::remove(keyFile);
+    EXPECT_TRUE(refused("which is missing"));
+    EXPECT_FALSE(std::filesystem::exists(keyFile)) << "a key was made over the signed rows";
+    store_check::WriteBytes(keyFile, otherKey);
+    EXPECT_TRUE(refused("is not the key the store"));
+    store_check::WriteBytes(keyFile, ownKey);
+    EXPECT_TRUE(servesEveryAccount());
+  }
+  EXPECT_EQ(Asked(file, "SELECT COUNT(*) FROM meta WHERE name = 'key_fingerprint'"), 1) << "kept again at the open it was missing";
+}
+
+}  // namespace
