@@ -367,6 +367,55 @@ TEST_F(LocalGameServerTest, AChannelProofIsTakenOnceAndOnlyNearTheServerClock) {
   EXPECT_EQ(bind(SignInProof("chn_5")), "1");
 }
 
+// The other store channels' proofs keep the same rule: the Oppo token (a stamped proof of the
+// ssoid) and the Huawei signature (dated by its `ts`) each hold once, and only near the server clock.
+TEST_F(LocalGameServerTest, OppoTokensAndHuaweiSignaturesAreTakenOnceAndOnlyNearTheServerClock) {
+  const std::int64_t window = std::chrono::milliseconds(zorv_server::ServerState::kChannelProofWindow).count();
+  const auto oppo = [&](const std::string& token, const std::string& ssoid = "op1") {
+    return engine::JsonString(Parsed(Post("/Zorv/servlet/OppoAuth", {{"ssoid", ssoid}, {"token", token}}).body), "resultCode").value_or("");
+  };
+  const auto token = [&](std::int64_t offsetMs) {
+    return engine::SignChannelProof(kChannelKey, "oppo", "op1", Server().Clock().NowMs() + offsetMs, engine::NewChannelNonce());
+  };
+  const std::string once = token(0);
+  const struct {
+    const char* what;
+    std::string token;
+    const char* code;
+  } tokens[] = {
+      {"a fresh token", once, "200"},
+      {"the same token again", once, "401"},
+      {"one made before the window", token(-window - 1000), "401"},
+      {"one made beyond the window", token(window + 1000), "401"},
+      {"a sign-in proof of the ssoid", SignInProof("op1"), "401"},
+      {"the old shape, undated", "n1." + zorv_server::ChannelProof(kChannelKey, "oppo|op1|n1"), "401"},
+  };
+  for (const auto& c : tokens) EXPECT_EQ(oppo(c.token), c.code) << c.what;
+  EXPECT_EQ(oppo(token(0), "op2"), "401") << "another ssoid's";
+
+  const auto huawei = [&](const std::string& ts, const std::string& signature) {
+    const std::string reply = Post("/Zorv/servlet/HuaweiAuth", {{"ts", ts}, {"playerId", "hw1"}, {"playerLevel", "3"}, {"playerSSign", signature}}).body;
+    return engine::JsonInt32(Parsed(reply), "rtnCode").value_or(99);
+  };
+  const auto signature = [&](const std::string& ts) { return zorv_server::ChannelProof(kChannelKey, "huawei|" + ts + "|hw1|3"); };
+  const std::string now = std::to_string(Server().Clock().NowMs());
+  const std::string late = std::to_string(Server().Clock().NowMs() + window + 1000);
+  const struct {
+    const char* what;
+    std::string ts;
+    std::string signature;
+    int code;
+  } signatures[] = {
+      {"a fresh signature", now, signature(now), 0},
+      {"the same signature again", now, signature(now), -1},
+      {"one dated 1970", "1", signature("1"), -1},
+      {"one dated beyond the window", late, signature(late), -1},
+      {"one dated in ticks", "638000000000000000", signature("638000000000000000"), -1},
+      {"another time under the same signature", now + "0", signature(now), -1},
+  };
+  for (const auto& c : signatures) EXPECT_EQ(huawei(c.ts, c.signature), c.code) << c.what;
+}
+
 TEST_F(LocalGameServerTest, GiftCodesCountOncePerAccount) {
   const Guest guest = NewGuest();
   const Guest other = NewGuest("device-2");

@@ -152,9 +152,13 @@ bool ServerState::TakesChannelProof(std::string_view label, const std::string& s
     engine::Log::Warning("ServerState: a " + std::string(label) + " proof that does not hold is refused");
     return false;
   }
+  return TakesOnce(label, stamp->ms, stamp->nonce);
+}
+
+bool ServerState::TakesOnce(std::string_view label, std::int64_t ms, const std::string& nonce) {
   const std::int64_t now = clock.NowMs();
   const std::int64_t window = std::chrono::duration_cast<std::chrono::milliseconds>(kChannelProofWindow).count();
-  if (stamp->ms < now - window || stamp->ms > now + window) {
+  if (ms < now - window || ms > now + window) {
     engine::Log::Warning("ServerState: a " + std::string(label) + " proof made more than " +
                          std::to_string(kChannelProofWindow.count()) + " minutes from the server clock is refused");
     return false;
@@ -165,7 +169,7 @@ bool ServerState::TakesChannelProof(std::string_view label, const std::string& s
     nonces_.erase(noncesByTime_.begin()->second);
     noncesByTime_.erase(noncesByTime_.begin());
   }
-  if (nonces_.contains(stamp->nonce)) {
+  if (nonces_.contains(nonce)) {
     engine::Log::Warning("ServerState: a " + std::string(label) + " proof taken before is refused");
     return false;
   }
@@ -173,8 +177,8 @@ bool ServerState::TakesChannelProof(std::string_view label, const std::string& s
     engine::Log::Warning("ServerState: too many channel proofs within the window; a " + std::string(label) + " proof is refused");
     return false;
   }
-  nonces_.emplace(stamp->nonce, stamp->ms);
-  noncesByTime_.emplace(stamp->ms, stamp->nonce);
+  nonces_.emplace(nonce, ms);
+  noncesByTime_.emplace(ms, nonce);
   return true;
 }
 

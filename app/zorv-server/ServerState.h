@@ -147,6 +147,12 @@ class ServerState {
   // ProvesSession: `session` is a channel session the device signed for this account (the same
   // shape, label "session"), within the window and not taken before.
   bool ProvesSession(const std::string& externalId, const std::string& session);
+  // TakesChannelProof: `proof` ("<ms>.<nonce>.<signature>", engine::SignChannelProof) holds for
+  // `label` and `subject`, and TakesOnce takes it.
+  bool TakesChannelProof(std::string_view label, const std::string& subject, std::string_view proof);
+  // TakesOnce: a signed proof of `label` dated `ms` (UTC milliseconds) with `nonce` is inside the
+  // window and its nonce was not taken before; it is then taken. The rule of every channel proof.
+  bool TakesOnce(std::string_view label, std::int64_t ms, const std::string& nonce);
 
   // WireUser: the server account object of the replies; `user_data` only when `withData`.
   static engine::Json WireUser(const ServerAccount& account, bool withData);
@@ -188,9 +194,6 @@ class ServerState {
   };
   std::mutex failuresMutex_;
   std::unordered_map<std::string, Failures> failures_;
-  // TakesChannelProof: `proof` holds for `label` and `subject`, is inside the window and its
-  // nonce was not taken before; it is then taken.
-  bool TakesChannelProof(std::string_view label, const std::string& subject, std::string_view proof);
   std::mutex noncesMutex_;
   // nonces_: the nonces of the proofs taken that are still inside the window, with their times;
   // noncesByTime_ orders them to be forgotten as the window passes.

@@ -116,7 +116,8 @@ TEST_F(HuaweiBridgeTest, ARealNameFailureClearsBothFlagsAndTheSendersSendNothing
 }
 
 TEST_F(HuaweiBridgeTest, TheSignatureCheckCallsOneActionForEveryAnswer) {
-  const std::string ts = "638000000000000000";
+  // The server takes a signature once, dated near its clock.
+  const std::string ts = std::to_string(SimulatedChannelDevice::NowMs());
   const std::string player = SimulatedChannelSdks::AccountId("huawei");
   const std::string sign = SimulatedChannelSdks::HuaweiSignature(ts, player, 3);
   const std::string path(HuaWeiSDKManager::kAuthServlet);

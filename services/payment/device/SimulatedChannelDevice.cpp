@@ -50,11 +50,11 @@ std::string SimulatedChannelDevice::Stamped(std::string_view label, std::string_
   const std::string key = ChannelKey();
   const std::string nonce = engine::NewChannelNonce();
   if (key.empty() || nonce.empty()) return {};
-  // The device's own clock, never the game's: a stage that pins the game's date must not date
-  // the channel's proofs.
-  const std::int64_t nowMs =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  return engine::SignChannelProof(key, label, subject, nowMs, nonce);
+  return engine::SignChannelProof(key, label, subject, NowMs(), nonce);
+}
+
+std::int64_t SimulatedChannelDevice::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 std::string SimulatedChannelDevice::Proof(std::string_view externalId) { return Stamped(engine::kSignInProofLabel, externalId); }

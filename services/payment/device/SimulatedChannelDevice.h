@@ -92,16 +92,20 @@ class SimulatedChannelDevice : public engine::PluginBridge::Plugin {
   // SignedSession: a fresh channel session of `account`, shaped as Proof with engine::kSessionProofLabel,
   // which the game server takes once before it takes the account on the session's word.
   static std::string SignedSession(std::string_view account);
+  // Stamped: a fresh proof of `subject` for `label`, shaped as Proof (the Oppo token among them).
+  static std::string Stamped(std::string_view label, std::string_view subject);
   // Signature: lower-case hex of the channel's plain signature of `text` (the pay notice and the
-  // other store channels' tokens); empty without a channel key.
+  // Huawei player signature); empty without a channel key.
   static std::string Signature(std::string_view text);
+  // NowMs: the device's own UTC time in milliseconds, never the game's (a stage that pins the
+  // game's date must not date the channel's proofs).
+  static std::int64_t NowMs();
   // InstallUnlessPresent: this device as the plug-in, unless one is installed.
   static void InstallUnlessPresent();
   // NoticeProof: the provider's signature of a paid notice.
   static std::string NoticeProof(std::string_view orderId, long long amountFen, std::string_view account);
 
  private:
-  static std::string Stamped(std::string_view label, std::string_view subject);
   std::string Pay(std::string_view command);
   // Charge: the money taken (as the switches say) and the pay reply, or nothing when it comes later.
   std::string Charge(const std::string& orderId, std::int64_t yuan);

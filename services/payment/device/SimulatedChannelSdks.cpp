@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -92,10 +91,7 @@ std::string SimulatedChannelSdks::AccountId(std::string_view channel) {
   return std::string(channel.substr(0, 2)) + engine::Device::uniqueIdentifier().substr(0, 12);
 }
 
-std::string SimulatedChannelSdks::OppoToken(std::string_view ssoid) {
-  const std::string nonce = Nonce();
-  return nonce + "." + SimulatedChannelDevice::Signature("oppo|" + std::string(ssoid) + "|" + nonce);
-}
+std::string SimulatedChannelSdks::OppoToken(std::string_view ssoid) { return SimulatedChannelDevice::Stamped("oppo", ssoid); }
 
 std::string SimulatedChannelSdks::HuaweiSigned(std::string_view ts, std::string_view playerId, int playerLevel) {
   return "huawei|" + std::string(ts) + "|" + std::string(playerId) + "|" + std::to_string(playerLevel);
@@ -114,7 +110,7 @@ std::string SimulatedChannelSdks::HuaweiLogin() {
 
 std::string SimulatedChannelSdks::HuaweiPlayerInfo() {
   engine::Json data = Data("huawei_get_playerinfo");
-  const std::string ts = std::to_string(engine::DateTime::utcNow().ticks());
+  const std::string ts = std::to_string(SimulatedChannelDevice::NowMs());
   const std::string playerId = AccountId("huawei");
   data["ts"] = ts;
   data["playerId"] = playerId;

@@ -12,8 +12,9 @@
 //   pay plug-in (SimulatedCarrierPay).
 //
 // The Oppo token and the Huawei player signature are signed under the installation's channel key
-// (SimulatedChannelDevice::Proof), which the game server's token and signature checks verify; the
-// device's ids are this device's, never logged.
+// (SimulatedChannelDevice::Stamped and Signature), which the game server's token and signature
+// checks verify, each once and near the device's own clock (the token carries its time and a
+// nonce, the signature its `ts` in milliseconds); the device's ids are this device's, never logged.
 //
 // Example:
 //   auto device = std::make_shared<SimulatedChannelDevice>();
