@@ -5,7 +5,10 @@
 // connection of its own that it keeps open (a client opens another only when the server closes
 // it), each request sent in one write. Target: 3,000 logins/s with 8 clients on the file store.
 // BM_NewAccountsKeptAlive_FileStore: the same clients each making new accounts (command 2 with no
-// user id). Target: 3,000/s. Both report the 99th percentile of the round trips, in ms.
+// user id), as new players on many devices would (the per-address allowances for requests
+// without a secret and for sign-ups lifted). Target: 3,000/s. Both report the 99th percentile of
+// the round trips, in ms, and count only accepted requests: any other answer (a 429, a returning
+// player made a new guest) fails the run.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -44,6 +47,8 @@ struct Bench {
     if (manyAddresses) {
       options.anonymousBurst = 1e9;
       options.anonymousPerSecond = 1e9;
+      options.signUpBurst = 1e9;
+      options.signUpsPerSecond = 1e9;
     }
     options.sntpPort = -1;
     server = std::make_unique<zorv_server::LocalGameServer>(std::move(options));
@@ -102,8 +107,9 @@ class KeptAliveClient {
   KeptAliveClient(const KeptAliveClient&) = delete;
   KeptAliveClient& operator=(const KeptAliveClient&) = delete;
 
-  // RoundTrip: `request` sent whole in one write and its reply read; false on a failed exchange.
-  bool RoundTrip(const std::string& request) {
+  // RoundTrip: `request` sent whole in one write and its reply read; false on a failed exchange
+  // or another status than 200. `body`, when given, takes the reply's body.
+  bool RoundTrip(const std::string& request, std::string* body = nullptr) {
     if (fd_ < 0 && !Open()) return false;
     if (::send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
       Close();
@@ -123,6 +129,7 @@ class KeptAliveClient {
     while (buffer_.size() < headEnd + 4 + length) {
       if (!Fill()) return false;
     }
+    if (body) body->assign(buffer_, headEnd + 4, length);
     buffer_.erase(0, headEnd + 4 + length);
     if (closes) Close();
     return ok;
@@ -205,12 +212,16 @@ void KeptAliveLogins(benchmark::State& state, const std::string& storePath, bool
     threads.emplace_back([&, i] {
       KeptAliveClient client(bench.Port());
       std::vector<double>& mine = latencies[static_cast<std::size_t>(i)];
+      std::string body;
       while (true) {
         start.arrive_and_wait();
         if (stop) return;
         for (int n = 0; n < kPerClient; ++n) {
           const auto before = std::chrono::steady_clock::now();
-          if (!client.RoundTrip(requests[static_cast<std::size_t>(i)])) ++failures;
+          // A returning player handed a secret was not let in: the server made a new guest.
+          const bool accepted = client.RoundTrip(requests[static_cast<std::size_t>(i)], &body) &&
+                                (body.find("\"secret\"") == std::string::npos) == returning;
+          if (!accepted) ++failures;
           mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
         }
         done.arrive_and_wait();
@@ -231,7 +242,7 @@ void KeptAliveLogins(benchmark::State& state, const std::string& storePath, bool
     std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at), all.end());
     state.counters["p99 ms"] = all[at];
   }
-  if (failures > 0) state.SkipWithError("a round trip failed");
+  if (failures > 0) state.SkipWithError("a request was not accepted");
   state.SetItemsProcessed(state.iterations() * clients * kPerClient);
 }
 
@@ -284,22 +295,57 @@ void BM_LoginRoundTrips_FileStore(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginRoundTrips_FileStore)->Arg(1)->Arg(8)->UseRealTime();
 
-// The login's own work on the server, without the transport.
+// Settings: the server's settings for the handlers' benchmarks, by name (a new member must not
+// shift the others).
+zorv_server::ServerSettings Settings(std::size_t maxUploadBytes) {
+  zorv_server::ServerSettings settings;
+  settings.passwordIterations = 1000;
+  settings.channelKey = "k";
+  settings.maxUploadBytes = maxUploadBytes;
+  settings.maxEventScore = 1000;
+  settings.httpPort = 1;
+  return settings;
+}
+
+// The login's own work on the server, without the transport: a returning player with a cloud copy
+// logging in from the device that has it. Only accepted logins count: a reply that is no login of
+// that account (a 429, a new guest) fails the run.
 void BM_LoginHandler(benchmark::State& state) {
   std::unique_ptr<zorv_server::ServerStore> store = zorv_server::SqliteServerStore::Open(":memory:");
   zorv_server::ServerClock clock;
   zorv_server::FaultSwitches faults;
   std::string error;
   (void)zorv_server::SeedStore(*store, zorv_server::LocalGameServer::DefaultSeedDir(), clock, &error);
-  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 20, 1000, 1, {}});
+  zorv_server::ServerState server(*store, clock, faults, Settings(1 << 20));
   zorv_server::ServerRequest request;
   request.path = "/Zorv/gateSv";
   request.form.list = {{"cmd", "2"}, {"isUnlockEvent", "True"}, {"user_id", "-1"}, {"uuid", "bench"}};
-  const engine::Json first = engine::ParseJson(zorv_server::HandleGateway(server, request).body).value;
-  request.bearer = engine::JsonString(first, "secret").value_or("");
-  const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(first, "user").value_or(""));
-  request.form.list[2].second = engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("");
-  for (auto _ : state) benchmark::DoNotOptimize(zorv_server::HandleGateway(server, request));
+  const zorv_server::ServerReply first = zorv_server::HandleGateway(server, request);
+  const engine::Json firstJson = engine::ParseJson(first.body).value;
+  request.bearer = engine::JsonString(firstJson, "secret").value_or("");
+  const std::optional<engine::Bytes> user = engine::Base64::Decode(engine::JsonString(firstJson, "user").value_or(""));
+  const std::string id = user ? engine::JsonString(engine::ParseJson(engine::ToText(*user)).value, "id").value_or("") : "";
+  if (first.status != 200 || request.bearer.empty() || id.empty()) {
+    state.SkipWithError(("no account was made: " + std::to_string(first.status) + " " + first.body).c_str());
+    return;
+  }
+  zorv_server::ServerAccount account = store->FindAccount(id).value_or(zorv_server::ServerAccount{});
+  account.userData = std::string(64 * 1024, 'x');
+  account.dataTimeMs = clock.NowMs();
+  account.dataUuid = "bench";
+  account.dataClientMs = account.dataTimeMs;
+  if (!store->UpdateAccount(account)) {
+    state.SkipWithError("the copy was not kept");
+    return;
+  }
+  request.form.list[2].second = id;
+  long long refused = 0;
+  for (auto _ : state) {
+    const zorv_server::ServerReply reply = zorv_server::HandleGateway(server, request);
+    refused += reply.status != 200 || reply.body.find("\"secret\"") != std::string::npos;
+    benchmark::DoNotOptimize(reply);
+  }
+  if (refused > 0) state.SkipWithError((std::to_string(refused) + " logins were not accepted").c_str());
 }
 BENCHMARK(BM_LoginHandler);
 
@@ -308,7 +354,7 @@ void BM_UploadHandler(benchmark::State& state) {
   std::unique_ptr<zorv_server::ServerStore> store = zorv_server::SqliteServerStore::Open(":memory:");
   zorv_server::ServerClock clock;
   zorv_server::FaultSwitches faults;
-  zorv_server::ServerState server(*store, clock, faults, zorv_server::ServerSettings{1000, "k", 1 << 22, 1000, 1, {}});
+  zorv_server::ServerState server(*store, clock, faults, Settings(1 << 22));
   const std::string id = store->CreateAccount({}).value_or(zorv_server::ServerAccount{}).id;
   store->AddSecretHash(id, zorv_server::HashSecret("s"));
   engine::Json record = engine::Json::object();
@@ -317,25 +363,41 @@ void BM_UploadHandler(benchmark::State& state) {
   engine::WebForm form;
   form.AddField("userId", id);
   form.AddField("uuid", "bench-device");
-  form.AddField("time_ms", "1");
+  // One stamp near the server clock for every copy: a copy of the same stamp is not older.
+  form.AddField("time_ms", clock.NowMs());
   form.AddField("userData", engine::Base64::Encode(engine::WriteJsonAscii(record)));
   const std::string body = form.Encode();
   zorv_server::ServerRequest request;
   request.name = "UpdateUserDataServlet";
   request.bearer = "s";
+  long long refused = 0;
   for (auto _ : state) {
     request.form = zorv_server::Fields::Decode(body);
-    benchmark::DoNotOptimize(zorv_server::HandleServlet(server, request));
+    const zorv_server::ServerReply reply = zorv_server::HandleServlet(server, request);
+    refused += reply.body != "1";
+    benchmark::DoNotOptimize(reply);
   }
+  if (refused > 0) state.SkipWithError((std::to_string(refused) + " copies were not kept").c_str());
 }
 BENCHMARK(BM_UploadHandler)->Unit(benchmark::kMillisecond);
 
 // The notice: the same round trip with next to no work on the server, for comparison.
 void BM_NoticeRoundTrips(benchmark::State& state) {
-  Bench bench(":memory:");
+  // Without a secret: the one address's allowance lifted, so that no answer is a 429.
+  Bench bench(":memory:", true);
   engine::WebForm form;
   form.AddField("cmd", "0");
-  for (auto _ : state) benchmark::DoNotOptimize(bench.Post("/Zorv/gateSv", form));
+  for (auto _ : state) {
+    const auto request = bench.requests.Post(bench.server->BaseUrl() + "/Zorv/gateSv", form);
+    while (!request->IsDone()) {
+      bench.requests.Pump();
+      std::this_thread::yield();
+    }
+    if (request->status() != 200) {
+      state.SkipWithError(("the notice was answered " + std::to_string(request->status())).c_str());
+      break;
+    }
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_NoticeRoundTrips)->UseRealTime();
@@ -347,7 +409,8 @@ void BM_Upload256kB(benchmark::State& state) {
   record["userId"] = bench.id;
   record["userData"] = save;
   const std::string userData = engine::Base64::Encode(engine::WriteJsonAscii(record));
-  long long timeMs = 1;
+  zorv_server::ServerClock clock;
+  long long timeMs = clock.NowMs();
   for (auto _ : state) {
     engine::WebForm form;
     form.AddField("userId", bench.id);
@@ -357,7 +420,10 @@ void BM_Upload256kB(benchmark::State& state) {
     form.AddField("localCountry", "US");
     form.AddField("country", "US");
     form.AddHeader("Authorization", "Bearer " + bench.secret);
-    benchmark::DoNotOptimize(bench.Post("/Zorv/servlet/UpdateUserDataServlet", form));
+    if (bench.Post("/Zorv/servlet/UpdateUserDataServlet", form) != "1") {
+      state.SkipWithError("a copy was not kept");
+      break;
+    }
   }
   state.SetBytesProcessed(state.iterations() * static_cast<long long>(save.size()));
 }
