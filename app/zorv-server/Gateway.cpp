@@ -52,6 +52,50 @@ std::optional<ServerAccount> NewAccount(ServerState& state, const engine::Json& 
   return state.store.CreateAccount(account);
 }
 
+// RecordDevice: whether the account's copy is news to device `uuid` (isSync), and the record that
+// the device now has it; run inside the step that read the account's copy.
+ServerReply RecordDevice(ServerState& state, const ServerAccount& account, const std::string& uuid, bool& isSync) {
+  if (!account.dataUuid.empty() && account.dataUuid != uuid) {
+    const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account.id, uuid);
+    isSync = !seen || *seen < account.dataTimeMs;
+  }
+  if (!uuid.empty() && !state.store.SetDeviceSyncTime(account.id, uuid, account.dataTimeMs)) return ServerReply::StoreFailure();
+  return ServerReply::Text("1");
+}
+
+// SyncDevice: the held account (`account`, nothing when its row is gone) with the copy this device
+// is sent, and the record that it has it, one step with reading that copy. The account is read and
+// checked before the step: the checksum over a copy costs more than the rest of a login, and every
+// other request waits for the store while a step is open. The step then only asks that the copy
+// is still the one read; when another device wrote one meanwhile the account is read again, and
+// at the last try inside the step.
+ServerReply SyncDevice(ServerState& state, const std::string& heldId, const std::string& uuid,
+                       std::optional<ServerAccount>& account, bool& isSync) {
+  constexpr int kReadsBeforeTheStep = 2;
+  constexpr int kCopyChanged = 409;
+  for (int read = 0; read < kReadsBeforeTheStep; ++read) {
+    account = state.store.FindAccount(heldId);
+    // A held id whose row is gone is made a new guest, as an id without its secret is; an account
+    // without a copy has nothing to sync.
+    if (!account || account->dataTimeMs <= 0) return ServerReply::Text("1");
+    isSync = false;
+    const ServerReply synced = state.InOneWrite([&] {
+      const std::optional<ServerStore::CopyStamp> stamp = state.store.FindCopyStamp(heldId);
+      if (!stamp || stamp->timeMs != account->dataTimeMs || stamp->uuid != account->dataUuid) {
+        return ServerReply::Text("", kCopyChanged);
+      }
+      return RecordDevice(state, *account, uuid, isSync);
+    });
+    if (synced.status != kCopyChanged) return synced;
+  }
+  isSync = false;
+  return state.InOneWrite([&] {
+    account = state.store.FindAccount(heldId);
+    if (!account || account->dataTimeMs <= 0) return ServerReply::Text("1");
+    return RecordDevice(state, *account, uuid, isSync);
+  });
+}
+
 // Login: commands 2 (all user information) and 13 (server information only).
 ServerReply Login(ServerState& state, const ServerRequest& request, bool withUser) {
   engine::Json reply = engine::Json::object();
@@ -99,20 +143,7 @@ ServerReply Login(ServerState& state, const ServerRequest& request, bool withUse
 
   bool isSync = false;
   if (!heldId.empty()) {
-    // The copy this device is sent, and the record that it has it, are one step with reading it.
-    const ServerReply synced = state.InOneWrite([&] {
-      account = state.store.FindAccount(heldId);
-      // A held id whose row is gone is made a new guest below, as an id without its secret is.
-      if (!account) return ServerReply::Text("1");
-      if (account->dataTimeMs > 0 && !account->dataUuid.empty() && account->dataUuid != uuid) {
-        const std::optional<std::int64_t> seen = state.store.DeviceSyncTime(account->id, uuid);
-        isSync = !seen || *seen < account->dataTimeMs;
-      }
-      if (account->dataTimeMs > 0 && !uuid.empty() && !state.store.SetDeviceSyncTime(account->id, uuid, account->dataTimeMs)) {
-        return ServerReply::StoreFailure();
-      }
-      return ServerReply::Text("1");
-    });
+    const ServerReply synced = SyncDevice(state, heldId, uuid, account, isSync);
     if (synced.status != 200) return synced;
   }
   // An id without its secret opens nothing: the caller becomes a new guest, made with its secret

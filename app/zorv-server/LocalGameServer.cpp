@@ -225,8 +225,11 @@ struct LocalGameServer::Impl {
   void RunOffLock(const std::function<void()>& job) { passwordWorkers.Run(job); }
 
   // HoldsAnySecret: the request shows a secret some account holds; the others are rate-limited.
-  bool HoldsAnySecret(const ServerRequest& asked) const {
-    return !asked.bearer.empty() && store->KnowsSecretHash(HashSecret(asked.bearer));
+  // The holder is kept with the request, so that its handler does not look the secret up again.
+  bool HoldsAnySecret(ServerRequest& asked) const {
+    if (asked.bearer.empty()) return false;
+    asked.secretHolder = store->SecretHolder(HashSecret(asked.bearer)).value_or("");
+    return !asked.secretHolder->empty();
   }
 
   engine::HttpServerReply Serve(const engine::HttpServerRequest& request) {

@@ -57,7 +57,9 @@ ServerReply ServerReply::Bytes(std::string bytes, std::string contentType) {
 ServerReply ServerReply::StoreFailure() { return Text("the server's store could not keep the change", 503); }
 
 bool ServerState::Holds(const std::string& accountId, const ServerRequest& request) const {
-  return IsRealId(accountId) && !request.bearer.empty() && store.HasSecretHash(accountId, HashSecret(request.bearer));
+  if (!IsRealId(accountId) || request.bearer.empty()) return false;
+  if (request.secretHolder) return *request.secretHolder == accountId;
+  return store.HasSecretHash(accountId, HashSecret(request.bearer));
 }
 
 std::optional<ServerAccount> ServerState::HeldAccount(const std::string& accountId, const ServerRequest& request) {

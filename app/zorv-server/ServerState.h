@@ -53,6 +53,10 @@ struct ServerRequest {
   std::string remoteAddress;
   // fromTheGame: the request showed the server's game key; no stranger's budget applies to it.
   bool fromTheGame = false;
+  // secretHolder: the account the bearer's secret belongs to ("" none) once the server has looked
+  // it up for this request; nothing before. Secrets are never taken back, so it holds for the
+  // whole request.
+  std::optional<std::string> secretHolder;
 };
 
 struct ServerReply {

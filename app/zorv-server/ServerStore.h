@@ -120,11 +120,19 @@ class ServerStore {
   virtual std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName,
                                                              const std::string& exceptId) = 0;
   [[nodiscard]] virtual bool UpdateAccount(const ServerAccount& account) = 0;
+  // CopyStamp: when the account's kept copy was taken and from which device (dataTimeMs,
+  // dataUuid), read as the row holds them, unchecked and cheap: for a step that has read the
+  // account (checked) just before and asks only whether its copy is still the one it read.
+  struct CopyStamp {
+    std::int64_t timeMs = 0;
+    std::string uuid;
+  };
+  virtual std::optional<CopyStamp> FindCopyStamp(const std::string& id) = 0;
 
   // Secrets are kept as digests; a match names the account that holds the secret.
   [[nodiscard]] virtual bool AddSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
-  // KnowsSecretHash: some account holds this secret.
-  virtual bool KnowsSecretHash(const std::string& secretHash) = 0;
+  // SecretHolder: the account that holds this secret, nothing when none does.
+  virtual std::optional<std::string> SecretHolder(const std::string& secretHash) = 0;
   virtual bool HasSecretHash(const std::string& accountId, const std::string& secretHash) = 0;
   [[nodiscard]] virtual bool SetPasswordHash(const std::string& accountId, const PasswordHash& hash) = 0;
   virtual std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) = 0;

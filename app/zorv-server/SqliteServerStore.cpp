@@ -223,7 +223,8 @@ int SqliteServerStore::WalCommitted(void* self, sqlite3* db, const char* name, i
 
 namespace {
 
-// The checked rows are read by rowid, found through an index in a subquery: a lookup that reads
+// The checked rows are read by rowid, found through an index in a scalar subquery (a list one
+// builds a table for each lookup): a lookup that reads
 // its columns straight from an index would take the index's copy of a value and check the
 // table's checksum against it, leaving a changed table row unseen.
 constexpr std::string_view kAccountColumns =
@@ -523,10 +524,19 @@ std::string SqliteServerStore::AccountChecksum(const ServerAccount& account) con
                                   account.dataUuid, std::to_string(account.dataClientMs)});
 }
 
-std::optional<ServerAccount> SqliteServerStore::CheckedAccount(const Statement& row,
-                                                               const std::function<bool(const ServerAccount&)>& asked) {
-  ServerAccount account = AccountFrom(row);
-  if (!SameSecretText(AccountChecksum(account), row.Text(10))) {
+std::optional<SqliteServerStore::SignedRow<ServerAccount>> SqliteServerStore::ReadAccount(
+    std::string_view sql, const std::function<void(Statement&)>& bind) {
+  Statement find(*this, sql);
+  bind(find);
+  if (!find.Row()) return std::nullopt;
+  return SignedRow<ServerAccount>{AccountFrom(find), find.Text(10)};
+}
+
+std::optional<ServerAccount> SqliteServerStore::CheckedAccount(std::optional<SignedRow<ServerAccount>> row,
+                                                               const std::function<bool(const ServerAccount&)>& asked) const {
+  if (!row) return std::nullopt;
+  ServerAccount& account = row->value;
+  if (!SameSecretText(AccountChecksum(account), row->checksum)) {
     engine::Log::Error("zorv-server store: the account row of [" + account.id + "] fails its checksum; refused");
     return std::nullopt;
   }
@@ -538,12 +548,12 @@ std::optional<ServerAccount> SqliteServerStore::CheckedAccount(const Statement& 
   return account;
 }
 
-bool SqliteServerStore::CheckedSecret(const Statement& row, const std::string& secretHash) {
-  if (!SameSecretText(RowChecksum("secrets", {row.Text(0), row.Text(1)}), row.Text(2))) {
-    engine::Log::Error("zorv-server store: a secret row of [" + row.Text(0) + "] fails its checksum; refused");
+bool SqliteServerStore::CheckedSecret(const SecretRow& row, const std::string& secretHash) const {
+  if (!SameSecretText(RowChecksum("secrets", {row.accountId, row.secretHash}), row.checksum)) {
+    engine::Log::Error("zorv-server store: a secret row of [" + row.accountId + "] fails its checksum; refused");
     return false;
   }
-  return row.Text(1) == secretHash;
+  return row.secretHash == secretHash;
 }
 
 bool SqliteServerStore::HoldsItsKey(const std::string& name, std::string* error) {
@@ -787,78 +797,101 @@ bool SqliteServerStore::WriteTransaction(const std::function<bool()>& step) {
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccount(const std::string& id) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE id = ?)";
-  Statement find(*this, kSql);
-  if (!find.Bind(id).Row()) return std::nullopt;
-  return CheckedAccount(find, [&](const ServerAccount& found) { return found.id == id; });
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid = (SELECT rowid FROM accounts WHERE id = ? LIMIT 1)";
+  return CheckedAccount(ReadAccount(kSql, [&](Statement& find) { find.Bind(id); }),
+                        [&](const ServerAccount& found) { return found.id == id; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByUserName(const std::string& userName) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE user_name = ?) LIMIT 1";
-  Statement find(*this, kSql);
-  if (!find.Bind(userName).Row()) return std::nullopt;
-  return CheckedAccount(find, [&](const ServerAccount& found) { return found.userName == userName; });
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid = (SELECT rowid FROM accounts WHERE user_name = ? LIMIT 1)";
+  return CheckedAccount(ReadAccount(kSql, [&](Statement& find) { find.Bind(userName); }),
+                        [&](const ServerAccount& found) { return found.userName == userName; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByThirdId(const std::string& thirdId) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE third_id = ? OR third_id_01 = ?) LIMIT 1";
-  Statement find(*this, kSql);
-  if (!find.Bind(thirdId).Bind(thirdId).Row()) return std::nullopt;
-  return CheckedAccount(find, [&](const ServerAccount& found) { return found.thirdId == thirdId || found.thirdId01 == thirdId; });
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid = (SELECT rowid FROM accounts WHERE third_id = ? OR third_id_01 = ? LIMIT 1)";
+  return CheckedAccount(ReadAccount(kSql, [&](Statement& find) { find.Bind(thirdId).Bind(thirdId); }),
+                        [&](const ServerAccount& found) { return found.thirdId == thirdId || found.thirdId01 == thirdId; });
 }
 
 std::optional<ServerAccount> SqliteServerStore::FindAccountByNickName(const std::string& nickName,
                                                                       const std::string& exceptId) {
-  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid IN (SELECT rowid FROM accounts WHERE nick_name = ? AND id <> ?) LIMIT 1";
-  Statement find(*this, kSql);
-  if (!find.Bind(nickName).Bind(exceptId).Row()) return std::nullopt;
-  return CheckedAccount(find, [&](const ServerAccount& found) { return found.nickName == nickName && found.id != exceptId; });
+  static const std::string kSql = "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE rowid = (SELECT rowid FROM accounts WHERE nick_name = ? AND id <> ? LIMIT 1)";
+  return CheckedAccount(ReadAccount(kSql, [&](Statement& find) { find.Bind(nickName).Bind(exceptId); }),
+                        [&](const ServerAccount& found) { return found.nickName == nickName && found.id != exceptId; });
 }
 
 bool SqliteServerStore::UpdateAccount(const ServerAccount& account) {
   if (!HasRoomToGrow()) return false;
+  const std::string checksum = AccountChecksum(account);
   Statement update(*this,
                    "UPDATE accounts SET user_name = ?, nick_name = ?, pic_string = ?, third_id = ?, third_id_01 = ?, "
                    "user_data = ?, data_time_ms = ?, data_uuid = ?, data_client_ms = ?, checksum = ? WHERE id = ?");
   update.Bind(account.userName).Bind(account.nickName).Bind(account.picString).Bind(account.thirdId);
   update.Bind(account.thirdId01).Bind(account.userData).Bind(account.dataTimeMs).Bind(account.dataUuid);
-  update.Bind(account.dataClientMs).Bind(AccountChecksum(account));
+  update.Bind(account.dataClientMs).Bind(checksum);
   return update.Bind(account.id).Run();
+}
+
+std::optional<ServerStore::CopyStamp> SqliteServerStore::FindCopyStamp(const std::string& id) {
+  Statement find(*this, "SELECT data_time_ms, data_uuid FROM accounts WHERE id = ?");
+  if (!find.Bind(id).Row()) return std::nullopt;
+  return CopyStamp{find.Int64(0), find.Text(1)};
 }
 
 bool SqliteServerStore::AddSecretHash(const std::string& accountId, const std::string& secretHash) {
   if (!HasRoomToGrow()) return false;
+  const std::string checksum = RowChecksum("secrets", {accountId, secretHash});
   Statement add(*this, "INSERT OR IGNORE INTO secrets (account_id, secret_hash, checksum) VALUES (?, ?, ?)");
-  return add.Bind(accountId).Bind(secretHash).Bind(RowChecksum("secrets", {accountId, secretHash})).Run();
+  return add.Bind(accountId).Bind(secretHash).Bind(checksum).Run();
 }
 
-bool SqliteServerStore::KnowsSecretHash(const std::string& secretHash) {
-  Statement find(*this, "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE secret_hash = ?)");
-  find.Bind(secretHash);
-  while (find.Row()) {
-    if (CheckedSecret(find, secretHash)) return true;
-  }
-  return false;
+std::vector<SqliteServerStore::SecretRow> SqliteServerStore::ReadSecrets(std::string_view sql,
+                                                                          const std::function<void(Statement&)>& bind) {
+  std::vector<SecretRow> rows;
+  Statement find(*this, sql);
+  bind(find);
+  while (find.Row()) rows.push_back(SecretRow{find.Text(0), find.Text(1), find.Text(2)});
+  return rows;
+}
+
+std::optional<std::string> SqliteServerStore::SecretHolder(const std::string& secretHash) {
+  const std::vector<SecretRow> rows = ReadSecrets(
+      "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid = (SELECT rowid FROM secrets WHERE secret_hash = ? LIMIT 1)",
+      [&](Statement& find) { find.Bind(secretHash); });
+  if (rows.empty() || !CheckedSecret(rows.front(), secretHash)) return std::nullopt;
+  return rows.front().accountId;
 }
 
 bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
-  Statement find(*this, "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid IN (SELECT rowid FROM secrets WHERE account_id = ? AND secret_hash = ?)");
-  return find.Bind(accountId).Bind(secretHash).Row() && CheckedSecret(find, secretHash) && find.Text(0) == accountId;
+  const std::vector<SecretRow> rows = ReadSecrets(
+      "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid = (SELECT rowid FROM secrets WHERE account_id = ? AND "
+      "secret_hash = ? LIMIT 1)",
+      [&](Statement& find) { find.Bind(accountId).Bind(secretHash); });
+  return !rows.empty() && CheckedSecret(rows.front(), secretHash) && rows.front().accountId == accountId;
 }
 
 bool SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {
   if (!HasRoomToGrow()) return false;
+  const std::string checksum = RowChecksum("passwords", {accountId, hash.saltHex, hash.hashHex, std::to_string(hash.iterations)});
   Statement set(*this, "INSERT OR REPLACE INTO passwords (account_id, salt, hash, iterations, checksum) VALUES (?, ?, ?, ?, ?)");
   set.Bind(accountId).Bind(hash.saltHex).Bind(hash.hashHex).Bind(hash.iterations);
-  return set.Bind(RowChecksum("passwords", {accountId, hash.saltHex, hash.hashHex, std::to_string(hash.iterations)})).Run();
+  return set.Bind(checksum).Run();
 }
 
 std::optional<PasswordHash> SqliteServerStore::FindPasswordHash(const std::string& accountId) {
-  Statement find(*this, "SELECT account_id, salt, hash, iterations, checksum FROM passwords WHERE rowid IN (SELECT rowid FROM passwords WHERE account_id = ?)");
-  if (!find.Bind(accountId).Row()) return std::nullopt;
-  PasswordHash hash{find.Text(1), find.Text(2), find.Int(3)};
-  const std::string checksum = RowChecksum("passwords", {find.Text(0), hash.saltHex, hash.hashHex, std::to_string(hash.iterations)});
-  if (!SameSecretText(checksum, find.Text(4)) || find.Text(0) != accountId) {
+  std::string keptId;
+  std::string keptChecksum;
+  PasswordHash hash;
+  {
+    Statement find(*this, "SELECT account_id, salt, hash, iterations, checksum FROM passwords WHERE rowid = (SELECT rowid FROM passwords WHERE account_id = ? LIMIT 1)");
+    if (!find.Bind(accountId).Row()) return std::nullopt;
+    keptId = find.Text(0);
+    hash = PasswordHash{find.Text(1), find.Text(2), find.Int(3)};
+    keptChecksum = find.Text(4);
+  }
+  const std::string checksum = RowChecksum("passwords", {keptId, hash.saltHex, hash.hashHex, std::to_string(hash.iterations)});
+  if (!SameSecretText(checksum, keptChecksum) || keptId != accountId) {
     engine::Log::Error("zorv-server store: the password row of [" + accountId + "] fails its checksum; refused");
     return std::nullopt;
   }

@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/zorv-server/ServerStore.h"
 
@@ -87,8 +88,9 @@ class SqliteServerStore final : public ServerStore {
   std::optional<ServerAccount> FindAccountByThirdId(const std::string& thirdId) override;
   std::optional<ServerAccount> FindAccountByNickName(const std::string& nickName, const std::string& exceptId) override;
   bool UpdateAccount(const ServerAccount& account) override;
+  std::optional<CopyStamp> FindCopyStamp(const std::string& id) override;
   bool AddSecretHash(const std::string& accountId, const std::string& secretHash) override;
-  bool KnowsSecretHash(const std::string& secretHash) override;
+  std::optional<std::string> SecretHolder(const std::string& secretHash) override;
   bool HasSecretHash(const std::string& accountId, const std::string& secretHash) override;
   bool SetPasswordHash(const std::string& accountId, const PasswordHash& hash) override;
   std::optional<PasswordHash> FindPasswordHash(const std::string& accountId) override;
@@ -136,11 +138,29 @@ class SqliteServerStore final : public ServerStore {
   // RowChecksum: the checksum of one row of `table`, over every column in the table's order.
   std::string RowChecksum(std::string_view table, std::initializer_list<std::string_view> columns) const;
   std::string AccountChecksum(const ServerAccount& account) const;
-  // CheckedAccount: the account on `row`'s current row when its checksum holds and `asked`
-  // (what the lookup asked for) fits it; else nothing and a log line.
-  std::optional<ServerAccount> CheckedAccount(const Statement& row, const std::function<bool(const ServerAccount&)>& asked);
-  // CheckedSecret: the secret row on `row` (account_id, secret_hash, checksum) holds its checksum.
-  bool CheckedSecret(const Statement& row, const std::string& secretHash);
+  // Rows are read under the store's lock and checked after it is let go: a checksum over a cloud
+  // copy costs more than reading it, and every other request waits for that lock.
+  // SignedRow: a row's values as read, with the checksum kept beside them.
+  template <typename Value>
+  struct SignedRow {
+    Value value;
+    std::string checksum;
+  };
+  struct SecretRow {
+    std::string accountId;
+    std::string secretHash;
+    std::string checksum;
+  };
+  // ReadAccount: the first row of `sql` (kAccountColumns, its values bound by `bind`), unchecked.
+  std::optional<SignedRow<ServerAccount>> ReadAccount(std::string_view sql, const std::function<void(Statement&)>& bind);
+  // CheckedAccount: the account of `row` when its checksum holds and `asked` (what the lookup
+  // asked for) fits it; else nothing and a log line.
+  std::optional<ServerAccount> CheckedAccount(std::optional<SignedRow<ServerAccount>> row,
+                                              const std::function<bool(const ServerAccount&)>& asked) const;
+  // ReadSecrets: the rows of `sql` (account_id, secret_hash, checksum), unchecked.
+  std::vector<SecretRow> ReadSecrets(std::string_view sql, const std::function<void(Statement&)>& bind);
+  // CheckedSecret: the secret row holds its checksum and is `secretHash`.
+  bool CheckedSecret(const SecretRow& row, const std::string& secretHash) const;
   sqlite3_stmt* Prepared(std::string_view sql);
   // AddKeptLine: one row by `insert` (its values bound by `bind`) into `table`, whose `seq`
   // counts rows, and the rows older than the newest `keep` dropped, in one transaction.

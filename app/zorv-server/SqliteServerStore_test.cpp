@@ -565,7 +565,7 @@ TEST(SqliteServerStoreTest, EveryChangedByteOfAnAccountSecretOrCopyRowIsRefusedN
       const std::optional<zorv_server::ServerAccount> byName = flipped->FindAccountByUserName(kept.account.userName);
       const std::optional<zorv_server::PasswordHash> password = flipped->FindPasswordHash(kept.account.id);
       refused |= !byId || !byName || !password || !flipped->HasSecretHash(kept.account.id, kept.secretHash) ||
-                 !flipped->KnowsSecretHash(kept.secretHash);
+                 flipped->SecretHolder(kept.secretHash) != kept.account.id;
       servedChanged += (byId && *byId != kept.account) + (byName && *byName != kept.account);
       servedChanged += password && (password->saltHex != kept.password.saltHex || password->hashHex != kept.password.hashHex ||
                                     password->iterations != kept.password.iterations);
