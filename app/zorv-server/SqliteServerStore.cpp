@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 
 #include <condition_variable>
 #include <mutex>
@@ -216,7 +217,14 @@ int SqliteServerStore::WalCommitted(void* self, sqlite3* db, const char* name, i
   // A log far beyond the mark means the thread cannot keep up (or has no connection): then the
   // request checkpoints, as SQLite would, so the log never grows without end.
   if (!store->checkpointer_->Ask() || frames >= kInlineCheckpointFrames) {
-    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Busy: the thread's checkpoint is under way (a slow disk sync), and every write meanwhile
+    // lengthens the log. Past kMostLogFrames the request waits for it and copies the rest itself,
+    // holding the other writes back, so that no flood of writes grows the log without end.
+    for (int waitedMs = 0; rc == SQLITE_BUSY && frames >= kMostLogFrames && waitedMs < kBusyTimeoutMs; ++waitedMs) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      rc = sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
   }
   return SQLITE_OK;
 }
@@ -488,8 +496,10 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(
       db, inMemory ? std::filesystem::path() : std::filesystem::absolute(path).parent_path(), std::move(rowKey)));
   // A crash loses at most the last transactions, never the file; reads do not wait for writes.
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
-               nullptr);
+  // The log, once copied in whole, starts again from its head and is cut back to kLogBytesKept.
+  const std::string pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+                              "PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept) + ";";
+  sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
   if (!store->Migrate(error)) return nullptr;
   if (!inMemory && !store->HoldsItsKey(name, error)) return nullptr;
   if (!inMemory) {
