@@ -496,10 +496,8 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
   std::unique_ptr<SqliteServerStore> store(new SqliteServerStore(
       db, inMemory ? std::filesystem::path() : std::filesystem::absolute(path).parent_path(), std::move(rowKey)));
   // A crash loses at most the last transactions, never the file; reads do not wait for writes.
-  // The log, once copied in whole, starts again from its head and is cut back to kLogBytesKept.
-  const std::string pragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
-                              "PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept) + ";";
-  sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
+               nullptr);
   if (!store->Migrate(error)) return nullptr;
   if (!inMemory && !store->HoldsItsKey(name, error)) return nullptr;
   if (!inMemory) {

@@ -74,10 +74,10 @@ class SqliteServerStore final : public ServerStore {
   static constexpr int kCheckpointFrames = 1000;
   static constexpr int kInlineCheckpointFrames = 4000;
   // kMostLogFrames: past this length the request that wrote waits for a checkpoint under way and
-  // makes its own (writes wait meanwhile), so the log stays near it however fast writes come;
-  // kLogBytesKept: the log file's size once it starts again from its head.
+  // makes its own (writes wait meanwhile), so the log file stays near it however fast writes come
+  // (the file is reused from its head, never cut: cutting it at each start again cost a fifth of
+  // the sign-ups a second).
   static constexpr int kMostLogFrames = 6000;
-  static constexpr std::int64_t kLogBytesKept = 4LL * 1024 * 1024;
 
   // SetDiskReserve: another reserve than kDiskReserveBytes (tests: one beyond any disk).
   void SetDiskReserve(std::uint64_t bytes) { diskReserve_ = bytes; }
