@@ -448,6 +448,16 @@ TEST(SqliteServerStoreTest, ADiskDownToTheSavesReserveTakesNothingThatGrowsTheSt
   store.SetDiskReserve(0);
   EXPECT_EQ(BodyOf(PostForm(port, "/Zorv/servlet/UpdateUserDataServlet", upload, bearer)), "1");
   EXPECT_NE(BodyOf(PostForm(port, "/Zorv/gateSv", "cmd=4&user_id=" + id, bearer)).find("coins=5"), std::string::npos);
+  // With a copy kept, a log-in records its device: a device the account has rewrites its own row,
+  // a new one would add a row.
+  store.SetDiskReserve(std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=" + id + "&uuid=d1", bearer)), 200);
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=" + id + "&uuid=d9", bearer)), 503);
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=12&user_id=" + id + "&cdkey_no=ZORVSTART", bearer)), 503);
+  store.SetDiskReserve(0);
+  EXPECT_EQ(StatusOf(PostForm(port, "/Zorv/gateSv", "cmd=2&user_id=" + id + "&uuid=d9", bearer)), 200);
+  EXPECT_EQ(BodyOf(PostForm(port, "/Zorv/gateSv", "cmd=12&user_id=" + id + "&cdkey_no=ZORVSTART", bearer)),
+            R"({"status":"1","payload":{"cdkey_content":"q000,100;t001,2"}})");
 }
 
 }  // namespace
