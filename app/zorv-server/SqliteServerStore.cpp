@@ -854,29 +854,28 @@ bool SqliteServerStore::AddSecretHash(const std::string& accountId, const std::s
   return add.Bind(accountId).Bind(secretHash).Bind(checksum).Run();
 }
 
-std::vector<SqliteServerStore::SecretRow> SqliteServerStore::ReadSecrets(std::string_view sql,
-                                                                          const std::function<void(Statement&)>& bind) {
-  std::vector<SecretRow> rows;
+std::optional<SqliteServerStore::SecretRow> SqliteServerStore::ReadSecret(std::string_view sql,
+                                                                           const std::function<void(Statement&)>& bind) {
   Statement find(*this, sql);
   bind(find);
-  while (find.Row()) rows.push_back(SecretRow{find.Text(0), find.Text(1), find.Text(2)});
-  return rows;
+  if (!find.Row()) return std::nullopt;
+  return SecretRow{find.Text(0), find.Text(1), find.Text(2)};
 }
 
 std::optional<std::string> SqliteServerStore::SecretHolder(const std::string& secretHash) {
-  const std::vector<SecretRow> rows = ReadSecrets(
+  const std::optional<SecretRow> row = ReadSecret(
       "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid = (SELECT rowid FROM secrets WHERE secret_hash = ? LIMIT 1)",
       [&](Statement& find) { find.Bind(secretHash); });
-  if (rows.empty() || !CheckedSecret(rows.front(), secretHash)) return std::nullopt;
-  return rows.front().accountId;
+  if (!row || !CheckedSecret(*row, secretHash)) return std::nullopt;
+  return row->accountId;
 }
 
 bool SqliteServerStore::HasSecretHash(const std::string& accountId, const std::string& secretHash) {
-  const std::vector<SecretRow> rows = ReadSecrets(
+  const std::optional<SecretRow> row = ReadSecret(
       "SELECT account_id, secret_hash, checksum FROM secrets WHERE rowid = (SELECT rowid FROM secrets WHERE account_id = ? AND "
       "secret_hash = ? LIMIT 1)",
       [&](Statement& find) { find.Bind(accountId).Bind(secretHash); });
-  return !rows.empty() && CheckedSecret(rows.front(), secretHash) && rows.front().accountId == accountId;
+  return row && CheckedSecret(*row, secretHash) && row->accountId == accountId;
 }
 
 bool SqliteServerStore::SetPasswordHash(const std::string& accountId, const PasswordHash& hash) {

@@ -33,7 +33,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "app/zorv-server/ServerStore.h"
 
@@ -162,8 +161,8 @@ class SqliteServerStore final : public ServerStore {
   // asked for) fits it; else nothing and a log line.
   std::optional<ServerAccount> CheckedAccount(std::optional<SignedRow<ServerAccount>> row,
                                               const std::function<bool(const ServerAccount&)>& asked) const;
-  // ReadSecrets: the rows of `sql` (account_id, secret_hash, checksum), unchecked.
-  std::vector<SecretRow> ReadSecrets(std::string_view sql, const std::function<void(Statement&)>& bind);
+  // ReadSecret: the first row of `sql` (account_id, secret_hash, checksum), unchecked.
+  std::optional<SecretRow> ReadSecret(std::string_view sql, const std::function<void(Statement&)>& bind);
   // CheckedSecret: the secret row holds its checksum and is `secretHash`.
   bool CheckedSecret(const SecretRow& row, const std::string& secretHash) const;
   sqlite3_stmt* Prepared(std::string_view sql);
