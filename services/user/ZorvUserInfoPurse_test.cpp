@@ -14,12 +14,17 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
+#include "testing/PurseKit.h"
 #include "testing/StopSweep.h"
 #include "testing/TempFolder.h"
 
 namespace {
 
 using Quillon::PlayerPrefs;
+using engine::testing::Got;
+using engine::testing::SetBalance;
+using engine::testing::Spent;
+using engine::testing::Wallet;
 
 constexpr std::string_view kBought = "K_PURSE_TEST_BOUGHT";
 
@@ -33,18 +38,7 @@ class PurseTest : public engine::EngineTest {
     (void)PlayerPrefs::WaitForPendingWrites();
     ZorvServiceFactory::DestoryServiceFactory();
   }
-  static Purse& Wallet() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetPurse(); }
-  static ZorvUserInfoService& User() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
-  static void SetBalance(Currency currency, int count) {
-    if (currency == Currency::Coins) User().AddCoinCount(count - User().GetCoinCount());
-    else User().AddDiamondCount(count - User().GetDiamondCount(), false);
-  }
-  static int Spent(Currency currency) {
-    return currency == Currency::Coins ? User().GetUserTotalCostCoin() : User().GetUserTotalCostDiamond();
-  }
-  static int Got(Currency currency) {
-    return currency == Currency::Coins ? User().GetUserTotalGetCoin() : User().GetUserTotalGetDiamond();
-  }
+  static ZorvUserInfoService& User() { return engine::testing::UserRecord(); }
   static int Bought() { return PlayerPrefs::GetInt(kBought, 0); }
   static void Buy() { PlayerPrefs::SetInt(kBought, Bought() + 1, true); }
 
