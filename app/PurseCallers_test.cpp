@@ -3,6 +3,7 @@
 // The purse's own answers are tested beside it (services/user/ZorvUserInfoPurse_test.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "blindbox/ZorvBlindBoxShopDuiHuanPage.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "core/PlayerPrefs.h"
+#include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BlindBoxService.h"
 #include "core/services/Purse.h"
@@ -25,7 +27,9 @@
 #include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "server/user/UserIconSelfController.h"
 #include "services/rewards/RevealQueues.h"
+#include "shop/BuyCoinPanel.h"
 #include "shop/ShopPurchaseFixture.h"
+#include "shop/ShopWindows.h"
 #include "shop/ZorvMarketItemBar.h"
 #include "shop/ZorvMarketSale.h"
 #include "testing/RewardPageKit.h"
@@ -100,6 +104,8 @@ TEST_F(PurseCallersTest, AStopAfterAnyWriteOfASpendTakesThePriceExactlyWhenItBuy
   ZorvMarketItemBar* ticketGood = nullptr;
   ZorvMarketItemBar* coinGood = nullptr;
   UserIconSelfController* icon = nullptr;
+  BuyCoinPanel* coinPack = nullptr;
+  int packCoins = 0, packPrice = 0;
   const std::vector<Caller> callers = {
       {"the purse and the record of a purchase", Currency::Coins, [] {}, [] {}, [] { return 120; },
        [] { (void)Wallet().Spend(Currency::Coins, 120, [] { Buy(); }); }, [] { return Bought(); }},
@@ -132,6 +138,18 @@ TEST_F(PurseCallersTest, AStopAfterAnyWriteOfASpendTakesThePriceExactlyWhenItBuy
        },
        [] { return 1000; }, [&] { icon->BuyICONByCoin(); FinishPage(); },
        [] { return (User().GetUserIconIsOwn("a614") ? 1 : 0) + Waiting("a614"); }},
+      {"the buy-coins panel's diamond pack, granted on the reward page", Currency::Diamonds, [] {},
+       [&] {
+         FreshPage();
+         SetBalance(Currency::Coins, 0);  // so the coins counted are the pack's alone
+         coinPack = ShopWindows::ShowPayPopup(nullptr, 0, 200, nullptr, 9);
+         ASSERT_NE(coinPack, nullptr);
+         ASSERT_TRUE(coinPack->marketCoinData() && coinPack->marketCoinData()->costType == RewardCode::DIAMONDS);
+         packCoins = coinPack->GetCoin;
+         packPrice = std::stoi(coinPack->marketCoinData()->price);
+       },
+       [&] { return packPrice; }, [&] { coinPack->BuyCoinComfirm_Diamand(); FinishPage(); },
+       [&] { return (User().GetCoinCount() + Waiting()) / std::max(packCoins, 1); }},
       {"the event window's join for diamonds", Currency::Diamonds,
        [&] {
          auto made = engine::Resources::LoadTemplate("UI/EventBuyTicksWindow");
