@@ -5,9 +5,9 @@
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
-#include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -97,11 +97,8 @@ void ZorvBlindBoxShopDuiHuanPage::SetDaojishiLabel() {
 
 void ZorvBlindBoxShopDuiHuanPage::RefreshDuiHuanList() {
   const int price = RefreshCost();
+  if (RealRefreshDuiHuanList() != SpendResult::Short) return;
   const int held = User()->GetDiamondCount();
-  if (held >= price) {
-    RealRefreshDuiHuanList();
-    return;
-  }
   if (!GameGate::sharedInstance()->CanPay()) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
@@ -121,21 +118,21 @@ void ZorvBlindBoxShopDuiHuanPage::BuyDiamondsSuccCallBack() {
   RefreshDuiHuanList();
 }
 
-void ZorvBlindBoxShopDuiHuanPage::RealRefreshDuiHuanList() {
+SpendResult ZorvBlindBoxShopDuiHuanPage::RealRefreshDuiHuanList() {
   BlindBoxService& boxes = ZorvBlindBoxShopManager::Boxes();
   const int price = RefreshCost();
-  {
-    // The diamonds, the count and the new offers are kept together.
-    Quillon::PlayerPrefs::OneWrite together;
-    User()->AddDiamondCount(-price, true);
+  // The diamonds, the count and the new offers are kept together.
+  const SpendResult paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetPurse()->Spend(Currency::Diamonds, price, [&] {
     boxes.AddRefreshDuiHuanListUseDiamondsCount(price);
     boxes.SetTodayRefreshDuiHuanListTimes(boxes.GetTodayRefreshDuiHuanListTimes() + 1);
     boxes.RefreshBlindBoxShopCurDuiHuanListToString();
-  }
+  });
+  if (paid != SpendResult::Spent) return paid;
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamonds_UseWay_RefreshBoxDuiHuanList, {std::to_string(price)});
   RefreshCostLab();
   StopRoutine("TweenScaleList");
   StartRoutine("TweenScaleList", TweenScaleList());
+  return paid;
 }
 
 engine::Routine ZorvBlindBoxShopDuiHuanPage::TweenScaleList() {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "core/services/Purse.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -36,7 +37,8 @@ class ZorvBlindBoxShopDuiHuanPage : public engine::ComponentOf<ZorvBlindBoxShopD
   void RefreshDuiHuanList();
   void RefreshCallBack();
   void BuyDiamondsSuccCallBack();
-  void RealRefreshDuiHuanList();
+  // RealRefreshDuiHuanList: new offers for the refresh's diamonds, or the purse's answer why not.
+  SpendResult RealRefreshDuiHuanList();
   void RefreshCostLab();
   void SetDaojishiLabel();
   void InitDuiHuanList(bool setAction = true);

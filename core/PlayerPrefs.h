@@ -132,7 +132,7 @@ class PlayerPrefs {
   // OneWrite: while one lives, the flushes asked for are held and made as one when the outermost
   // ends, so a charge and what it pays for reach the disk together or not at all. Nests; main
   // thread only.
-  //   { PlayerPrefs::OneWrite together; user->AddCoinCount(-cost); weapons->SetWeaponLevel(id, level + 1); }
+  //   { PlayerPrefs::OneWrite together; PlayerPrefs::SetInt(kClaimDay, today, true); tools->AddPregameToolCount(kind, 1); }
   class OneWrite {
    public:
     OneWrite();

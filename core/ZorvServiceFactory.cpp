@@ -163,6 +163,8 @@ ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
   return LookedUp(ZorvCreators("GetZorvUserInfoService").zorvUserInfoService);
 }
 
+Purse* ZorvServiceFactory::GetPurse() { return LookedUp(ZorvCreators("GetPurse").purse); }
+
 GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
   return LookedUp(ZorvCreators("GetGateConfiguration").gateConfiguration);
 }

@@ -71,6 +71,7 @@ class BlindBoxService;
 class SummerService;
 class IMyButtonStrategyService;
 class ZorvUserInfoService;
+class Purse;
 class GateConfiguration;
 class ZorvEventService;
 class ZorvRewardService;
@@ -109,6 +110,8 @@ struct ZorvServiceCreators {
   // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
   // configuration the gateway holds.
   std::function<ZorvUserInfoService*()> zorvUserInfoService;
+  // purse: the one door of coins and diamonds (the user record of the current scene).
+  std::function<Purse*()> purse;
   std::function<GateConfiguration*()> gateConfiguration;
   std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
@@ -208,6 +211,8 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   SummerService* GetSummerService();
   IMyButtonStrategyService* GetButtonStrategyService();
   ZorvUserInfoService* GetZorvUserInfoService();
+  // GetPurse: every spend and grant of coins and diamonds (core/services/Purse.h).
+  Purse* GetPurse();
   GateConfiguration* GetGateConfiguration();
   ZorvEventService* GetZorvEventService();
   ZorvRewardService* GetZorvRewardService();

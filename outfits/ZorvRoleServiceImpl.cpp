@@ -10,6 +10,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
+#include "core/services/Purse.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvCharacterService.h"
@@ -372,7 +373,7 @@ void ZorvRoleServiceImpl::ClloctedPrize(int maxLevel, const ZorvLevelUpConfigure
       Factory()->GetFunctionOpenService()->SetFunctionOpenStatus(unlockId);
     }
   } else if (unlockId == RewardCode::DIAMONDS) {
-    if (ZorvUserInfoService* user = Factory()->GetZorvUserInfoService()) user->AddDiamondCount(levelUpData.diamondCount, true);
+    if (Purse* purse = Factory()->GetPurse()) purse->Grant(Currency::Diamonds, levelUpData.diamondCount, {}, GrantSound::Chime);
     OutfitServiceNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_LevelUp, levelUpData.diamondCount);
   }
   CharacterUpGrade(defaultCharacterId);

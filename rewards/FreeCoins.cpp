@@ -14,6 +14,7 @@
 #include "core/services/EquipmentService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -204,10 +205,9 @@ void VwParts4FreeCoins::SetUserSkipDaoJiShiTimes(int times) { PlayerPrefs::SetIn
 
 void VwParts4FreeCoins::ClickSkipDaoJiShi() {
   const int cost = SkipDaoJiShiCost();
-  const int held = Factory()->GetZorvUserInfoService()->GetDiamondCount();
-  if (held >= cost) {
-    SkipDaoJiShi(cost);
-  } else if (!Factory()->GetStore()->CanPay()) {
+  if (SkipDaoJiShi(cost) != SpendResult::Short) return;
+  const int held = Factory()->GetPurse()->Balance(Currency::Diamonds);
+  if (!Factory()->GetStore()->CanPay()) {
     FreeCoinNeighbours::Shared().ShowNotEnoughGems();
   } else {
     ShowBuyDiamodPopup(cost - held);
@@ -219,17 +219,17 @@ void VwParts4FreeCoins::ShowBuyDiamodPopup(int NeedDiamondCount) {
   FreeCoinNeighbours::Shared().OpenDiamondSale(NeedDiamondCount, [this] { ClickSkipDaoJiShi(); });
 }
 
-void VwParts4FreeCoins::SkipDaoJiShi(int cost) {
-  {
-    // The gems and the ended count-down they buy reach the save together.
-    PlayerPrefs::OneWrite together;
-    Factory()->GetZorvUserInfoService()->AddDiamondCount(-cost, false);
+SpendResult VwParts4FreeCoins::SkipDaoJiShi(int cost) {
+  // The gems and the ended count-down they buy reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, cost, [&] {
     nextDate = ServerNow();
     PlayerPrefs::SetLong(key_ads_freecoin_time_point(), nextDate.ticks(), true);
     SetUserSkipDaoJiShiTimes(GetUserSkipDaoJiShiTimes() + 1);
-  }
+  });
+  if (paid != SpendResult::Spent) return paid;
   RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_SkipFreeCoinDaoJiShi, {std::to_string(cost)});
   UpdateTimeStr();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   SetAction(gobjCancelButton, "RealCloseWindow");
+  return paid;
 }

@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "core/GMKeys.h"
+#include "core/services/Purse.h"
 #include "engine/date/DateTime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -99,7 +100,8 @@ class VwParts4FreeCoins : public engine::ComponentOf<VwParts4FreeCoins, ViewBase
   static void SetUserSkipDaoJiShiTimes(int times);
   void ClickSkipDaoJiShi();
   void ShowBuyDiamodPopup(int NeedDiamondCount);
-  void SkipDaoJiShi(int cost);
+  // SkipDaoJiShi: the count-down ended for `cost` gems, or the purse's answer why not.
+  SpendResult SkipDaoJiShi(int cost);
 
   engine::DateTime nextDate;
   int freecoin = 0;

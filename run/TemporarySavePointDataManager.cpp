@@ -10,6 +10,7 @@
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
@@ -19,6 +20,7 @@
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -251,19 +253,21 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   const float gb = neighbours.AddZhanChangGemBuff();
   const int c = F.coinCount;
   const int coins = BeiShu * D * (c + static_cast<int>(cb / 100.0f * static_cast<float>(c)));
-  ZorvUserInfoService* purse = Factory()->GetZorvUserInfoService();
-  purse->AddCoinCount(coins);
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Coin_Get_Way_FromGame, std::to_string(coins));
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  Purse& purse = *Factory()->GetPurse();
+  // The whole payout reaches the save in one write: a stop keeps all of it or none.
+  Quillon::PlayerPrefs::OneWrite together;
+  purse.Grant(Currency::Coins, coins, {AnalyticsEvent::Coin_Get_Way_FromGame, {std::to_string(coins)}});
   const int d = F.diamondCount;
   int bonus = 0;
   if (d != 0) {
     bonus = static_cast<int>(gb / 100.0f * static_cast<float>(d));
     if (bonus == 0) bonus = 1;
   }
-  purse->AddDiamondCount(BeiShu * (d + bonus) * D, false);
-  purse->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
+  purse.Grant(Currency::Diamonds, BeiShu * (d + bonus) * D);
+  user->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
   ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
-  purse->AddNurseChestCount(BeiShu * F.HushiChestCount);
+  user->AddNurseChestCount(BeiShu * F.HushiChestCount);
   if (Market_Data* market = Factory()->MarketData()) market->AddMarketChestCount(BeiShu * F.ChristmasChestCount);
   if (F.HushiChestCount != 0) ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {

@@ -79,5 +79,18 @@ check passes service-slots "a getter's caller" core/services/Planted.cpp 'Store&
 check passes service-slots "a slot in a comment" core/services/Planted.h '// no static Planted& Shared(); here'
 check passes service-slots "an implementation's accessor outside core/services/" services/store/Planted.h 'static Planted& Shared();'
 
+check refuses purse-only "a page's own spend" shop/Planted.cpp 'if (user->GetCoinCount() >= price) user->AddCoinCount(-price);'
+check refuses purse-only "a grant in the run" run/Planted.cpp 'Factory()->GetZorvUserInfoService()->AddDiamondCount(5, true);'
+check refuses purse-only "a member pointer in the page kit" ui/Planted.h 'auto change = &ZorvUserInfoService::AddCoinCount;'
+check refuses purse-only "a page of a small service's folder" events/detail/Planted.cpp 'User().AddDiamondCount(-150, true);'
+check refuses purse-only "the composition root" startup/Planted.cpp 'user->AddCoinCount(500);'
+check refuses purse-only "a second declaration in core" core/services/Planted.h 'virtual void AddCoinCount(int delta) = 0;'
+check passes purse-only "the purse behind the interface" services/user/Planted.cpp 'if (price > 0) AddCoinCount(-price);'
+check passes purse-only "a main-job stage setting a balance" app/stages/Planted.cpp 'user->AddDiamondCount(20 - user->GetDiamondCount(), false);'
+check passes purse-only "a test setting a balance" shop/Planted_test.cpp 'User()->AddCoinCount(300 - User()->GetCoinCount());'
+check passes purse-only "a spend through the purse" shop/Planted.cpp 'if (Factory()->GetPurse()->Spend(Currency::Coins, price, buy) == SpendResult::Short) Offer();'
+check passes purse-only "another currency" run/Planted.cpp 'user->AddYuRenCoinCount(5, false);'
+check passes purse-only "a name in a comment" shop/Planted.cpp 'Buy();  // no AddCoinCount here'
+
 [ $failures -eq 0 ] && echo "rule-check-test: the rule check refuses every planted line and lets the rest through"
 exit $((failures > 0))

@@ -3,7 +3,7 @@
 # and fails when there is one.
 #
 #   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id,
-#                                 service-slots (default: all)
+#                                 service-slots, purse-only (default: all)
 #
 #   reward-codes     a reward code the code names itself is a RewardCode constant
 #                    (core/RewardCodeNames.inc), never a literal such as "q000"
@@ -16,11 +16,14 @@
 #                    chestPlayingUIManager::Shared()
 #   service-slots    a service interface in core/services/ declares no static `Shared()` slot: its
 #                    callers ask the locator's getter (core/ZorvServiceFactory.h)
+#   purse-only       coins and diamonds change through the Purse (core/services/Purse.h): only
+#                    services/, the interface that declares them and the main job's stages name
+#                    AddCoinCount / AddDiamondCount
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
 # after `//` is a comment and counts for nothing.
 set -euo pipefail
 
-rules="reward-codes analytics-names store-purchases reveal-by-id service-slots"
+rules="reward-codes analytics-names store-purchases reveal-by-id service-slots purse-only"
 if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 cd "${1:-$scripts/..}"
@@ -90,6 +93,15 @@ for rule in $rules; do
       slot='\bstatic\b[^;]*\bShared\s*\('
       refuse service-slots "ask the locator's getter (core/ZorvServiceFactory.h), not a slot on the interface" \
         "$slot" core/services ;;
+    purse-only)
+      # The purse and the reward grant (services/) change the record's balances; the main job's
+      # stages set a scene's balance before they play it. A call, a member pointer or a new
+      # declaration anywhere else is a second door.
+      spared='services/|app/stages/|core/services/ZorvUserInfoService\.h:'
+      # shellcheck disable=SC2086
+      refuse purse-only "spend or grant through Factory()->GetPurse() (core/services/Purse.h)" \
+        '\b(AddCoinCount|AddDiamondCount)\b' $gameFolders
+      spared='' ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac
 done

@@ -2,15 +2,14 @@
 
 #include <charconv>
 
-#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/ui/ZorvLocalizationUIShow.h"
 #include "engine/log/Log.h"
@@ -144,8 +143,9 @@ void BuyCoinPanel::BuyCoinComfirm() {
 void BuyCoinPanel::BuyCoinComfirm_Diamand() {
   if (!marketCoinData_) return;
   const int price = BuyCoinPanelWhole(marketCoinData_->price);
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (user->GetDiamondCount() < price) {
+  // The gems and the coins they buy (granted as the reward page opens) reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, price, [this] { FuncBuyStatuse(); });
+  if (paid == SpendResult::Short) {
     engine::Ref<BuyCoinPanel> self(this);
     Factory()->GetStore()->PurchaseDiamondShort(
         price,
@@ -156,12 +156,7 @@ void BuyCoinPanel::BuyCoinComfirm_Diamand() {
           if (self) self->PayFail(payType);
         },
         sourceIndexCode);
-    return;
   }
-  // The gems and the coins they buy (granted as the reward page opens) reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  user->AddDiamondCount(-price, false);
-  FuncBuyStatuse();
 }
 
 void BuyCoinPanel::PaySuccess(const std::string& /*payType*/) {

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
 
-#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
 #include "core/ServiceFactory.h"
@@ -14,10 +14,10 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvToolService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -44,7 +44,6 @@ using slot_pages::Whole;
 
 namespace {
 ZorvGameDataService* MarketChestToolData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* MarketChestToolUser() { return Factory()->GetZorvUserInfoService(); }
 void Sprite(engine::Transform* object, const std::string& name) {
   if (auto* sprite = On<engine::AtlasSprite>(object)) sprite->SetSpriteName(name);
 }
@@ -121,37 +120,29 @@ void ZorvMarketChestBuy::BuyButton() {
   if (chestIndex < 0 || chestIndex >= static_cast<int>(rows.size())) return;
   const ZorvMarketChestData& row = rows[static_cast<std::size_t>(chestIndex)];
   price = Whole(row.price);
-  ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketChestBuy> self(this);
   isSuccess = false;
+  const std::optional<Currency> currency = CurrencyOfCode(row.costType);
+  if (!currency) return;
+  Purse& purse = *Factory()->GetPurse();
   // The price and the chest waiting on the reveal's queue reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  if (row.costType == RewardCode::DIAMONDS) {
-    if (user->GetDiamondCount() < price) {
-      Factory()->GetStore()->PurchaseDiamondShort(
-          price, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
-          [self](const std::string& payType) { if (self) self->PayFail(payType); }, 6);
-      return;
-    }
-    user->AddDiamondCount(-price, false);
-    isSuccess = true;
-  } else if (row.costType == RewardCode::COINS) {
-    const int held = user->GetCoinCount();
-    if (held < price) {
-      ShopNeighbours::Shared().ShowPayPopup(held, price - held, [self](bool bought) { if (self) self->BuyCallBack(bought); },
-                                            chestIndex == 0 ? 4 : 5);
-      return;
-    }
-    user->AddCoinCount(-price);
-    isSuccess = true;
+  const SpendResult paid = purse.Spend(*currency, price, [&] {
+    MyButton::SetIsFreeze(true);
+    ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+    if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_BUY_CHEST, 1);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
+    pages::OpenChestOpening(pages::ChestOpening::Chests({row.id}, false));
+  });
+  if (paid == SpendResult::Short && *currency == Currency::Diamonds) {
+    Factory()->GetStore()->PurchaseDiamondShort(
+        price, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
+        [self](const std::string& payType) { if (self) self->PayFail(payType); }, 6);
+  } else if (paid == SpendResult::Short) {
+    const int held = purse.Balance(Currency::Coins);
+    ShopNeighbours::Shared().ShowPayPopup(held, price - held, [self](bool bought) { if (self) self->BuyCallBack(bought); },
+                                          chestIndex == 0 ? 4 : 5);
   }
-  if (!isSuccess) return;
-  isSuccess = false;
-  MyButton::SetIsFreeze(true);
-  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->OnKPIChanged(ITaskService::TARGET_TYPE_BUY_CHEST, 1);
-  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
-  pages::OpenChestOpening(pages::ChestOpening::Chests({row.id}, false));
+  if (paid != SpendResult::Spent) return;
   StartRoutine("DelayUnlcokButton", DelayUnlcokButton());
 }
 
@@ -270,33 +261,28 @@ void ZorvMarketToolBuy::BuyButton() {
   const ZorvMarketToolData* row = ToolRow(toolIndex);
   if (row == nullptr || Locked(*row)) return;
   const int cost = Whole(row->price);
-  ZorvUserInfoService* user = MarketChestToolUser();
   engine::Ref<ZorvMarketToolBuy> self(this);
   isSuccess = false;
+  // A row not priced in diamonds is priced in coins.
+  const Currency currency = row->costType == RewardCode::DIAMONDS ? Currency::Diamonds : Currency::Coins;
   // The price and the tools it buys reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  if (row->costType == RewardCode::DIAMONDS) {
-    if (user->GetDiamondCount() < cost) {
-      Factory()->GetStore()->PurchaseDiamondShort(
-          cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
-          [self](const std::string& payType) { if (self) self->PayFail(payType); }, 11);
-      return;
+  const SpendResult paid = Factory()->GetPurse()->Spend(currency, cost, [&] {
+    ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
+    ZorvToolService* tools = Factory()->GetToolService();
+    if (toolIndex == kBundle) {
+      for (int type = 0; type < kBundle; ++type) tools->AddPregameToolCount(static_cast<ZORV_TOOL_TYPE>(type), 1);
+      NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_MARKET_REFRESH_TOOL_COUNT);
+    } else {
+      tools->AddPregameToolCount(static_cast<ZORV_TOOL_TYPE>(toolIndex), 1);
+      ZorvMarketRefreshToolCount();
     }
-    user->AddDiamondCount(-cost, false);
-  } else {
-    if (user->GetCoinCount() < cost) return;
-    user->AddCoinCount(-cost);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
+  });
+  if (paid == SpendResult::Short && currency == Currency::Diamonds) {
+    Factory()->GetStore()->PurchaseDiamondShort(
+        cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
+        [self](const std::string& payType) { if (self) self->PayFail(payType); }, 11);
   }
-  ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  ZorvToolService* tools = Factory()->GetToolService();
-  if (toolIndex == kBundle) {
-    for (int type = 0; type < kBundle; ++type) tools->AddPregameToolCount(static_cast<ZORV_TOOL_TYPE>(type), 1);
-    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_MARKET_REFRESH_TOOL_COUNT);
-  } else {
-    tools->AddPregameToolCount(static_cast<ZORV_TOOL_TYPE>(toolIndex), 1);
-    ZorvMarketRefreshToolCount();
-  }
-  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
 }
 
 void ZorvMarketToolBuy::ZorvMarketRefreshToolCount() {

@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "core/AnalyticsEvent.h"
-#include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/log/Log.h"
@@ -21,14 +20,12 @@
 #include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
-using Quillon::PlayerPrefs;
 using slot_pages::Child;
 using slot_pages::SlotIndex;
 using slot_pages::Whole;
 
 namespace {
 ZorvGameDataService* MarketDiamondData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* MarketDiamondUser() { return Factory()->GetZorvUserInfoService(); }
 void BuySound() { ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f); }
 void ShowGained(std::string_view code, int count) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGetCurrencyPopUp(code, count, nullptr);
@@ -70,16 +67,21 @@ void ZorvMarketCoinBuy::BuyButton() {
   if (coinData == nullptr) return;
   if (coinData->costType == RewardCode::DIAMONDS) {
     const int cost = Whole(coinData->price);
-    ZorvUserInfoService* user = MarketDiamondUser();
-    if (user->GetDiamondCount() < cost) {
+    const int count = Whole(coinData->count);
+    Purse& purse = *Factory()->GetPurse();
+    // The diamonds and the coins they buy are kept together.
+    const SpendResult paid = purse.Spend(Currency::Diamonds, cost, [&] { purse.Grant(Currency::Coins, count); });
+    if (paid == SpendResult::Short) {
       engine::Ref<ZorvMarketCoinBuy> self(this);
       Factory()->GetStore()->PurchaseDiamondShort(
           cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
           [self](const std::string& payType) { if (self) self->PayFail(payType); }, kShortSource);
       return;
     }
-    isSuccess = true;
-    FuncBuyStatuse();
+    if (paid != SpendResult::Spent) return;
+    BuySound();
+    LogCoinsGained(count);
+    ShowGained(RewardCode::COINS, count);
     return;
   }
   // A row for real money buys its own product, whose delivery queues the coins.
@@ -87,23 +89,10 @@ void ZorvMarketCoinBuy::BuyButton() {
 }
 
 void ZorvMarketCoinBuy::FuncBuyStatuse() {
-  if (isSuccess && coinData != nullptr) {
-    if (coinData->costType == RewardCode::DIAMONDS) {
-      const int count = Whole(coinData->count);
-      {
-        // The diamonds and the coins they buy are kept together.
-        PlayerPrefs::OneWrite together;
-        MarketDiamondUser()->AddDiamondCount(-Whole(coinData->price), false);
-        MarketDiamondUser()->AddCoinCount(count);
-      }
-      BuySound();
-      LogCoinsGained(count);
-      ShowGained(RewardCode::COINS, count);
-    } else {
-      // Paid with real money: the payment's delivery holds the coins.
-      BuySound();
-      if (std::optional<ZorvReward> gained = GrantQueuedAndShow(coinData->realmoneytype)) LogCoinsGained(gained->rewardCount);
-    }
+  // Paid with real money (a diamond row is bought by BuyButton): the payment's delivery holds the coins.
+  if (isSuccess && coinData != nullptr && coinData->costType != RewardCode::DIAMONDS) {
+    BuySound();
+    if (std::optional<ZorvReward> gained = GrantQueuedAndShow(coinData->realmoneytype)) LogCoinsGained(gained->rewardCount);
   }
   isSuccess = false;
 }

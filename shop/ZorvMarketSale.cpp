@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -17,6 +16,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -393,29 +393,15 @@ void ZorvMarketSale::Buy(const std::string& realmoneytype) {
     WatchADGetHuanHua();
     return;
   }
-  ZorvUserInfoService* user = MarketSaleUser();
   ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  if (row->costType == RewardCode::COINS) {
+  if (const std::optional<Currency> currency = CurrencyOfCode(row->costType)) {
     const int price = MarketSaleWhole(row->price);
-    if (user->GetCoinCount() < price) {
-      if (hub != nullptr) hub->ShowSimplePopupNeedMoreGold();
-      return;
+    // The price and the good it buys (granted as the reward page opens) reach the save together.
+    const SpendResult paid = Factory()->GetPurse()->Spend(*currency, price, [this] { PaySuccess(""); });
+    if (paid == SpendResult::Short && hub != nullptr) {
+      if (*currency == Currency::Coins) hub->ShowSimplePopupNeedMoreGold();
+      else hub->ShowBuyDiamodPopup();
     }
-    // The coins and the good they buy (granted as the reward page opens) reach the save together.
-    Quillon::PlayerPrefs::OneWrite together;
-    user->AddCoinCount(-price);
-    PaySuccess("");
-    return;
-  }
-  if (row->costType == RewardCode::DIAMONDS) {
-    const int price = MarketSaleWhole(row->price);
-    if (user->GetDiamondCount() < price) {
-      if (hub != nullptr) hub->ShowBuyDiamodPopup();
-      return;
-    }
-    Quillon::PlayerPrefs::OneWrite together;
-    user->AddDiamondCount(-price, true);
-    PaySuccess("");
     return;
   }
   if (row->costType == RewardCode::WATCH_AD) {

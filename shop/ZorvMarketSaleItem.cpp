@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
-#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -14,10 +14,10 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -367,19 +367,11 @@ void ZorvMarketSaleItem::BuyItem() {
     engine::Log::Warning("ZorvMarketSaleItem: pack " + state->SaleID + " has no rewards and is not sold");
     return;
   }
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (state->costType == RewardCode::COINS || state->costType == RewardCode::DIAMONDS) {
-    const bool coins = state->costType == RewardCode::COINS;
-    const int held = coins ? user->GetCoinCount() : user->GetDiamondCount();
-    if (held < state->price) {
-      ShopNeighbours::Shared().ShowCurrencyShortfall(state->costType, state->price - held);
-      return;
-    }
+  if (const std::optional<Currency> currency = CurrencyOfCode(state->costType)) {
+    Purse& purse = *Factory()->GetPurse();
     // The price and the pack (granted as its reward page or popup opens) reach the save together.
-    Quillon::PlayerPrefs::OneWrite together;
-    if (coins) user->AddCoinCount(-state->price);
-    else user->AddDiamondCount(-state->price, false);
-    Paid(state, false);
+    const SpendResult paid = purse.Spend(*currency, state->price, [&] { Paid(state, false); });
+    if (paid == SpendResult::Short) ShopNeighbours::Shared().ShowCurrencyShortfall(state->costType, state->price - purse.Balance(*currency));
     return;
   }
   if (IsFree(state->costType)) {

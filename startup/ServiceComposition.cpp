@@ -285,6 +285,7 @@ ZorvServiceCreators ZorvCreators() {
   c.timeService = MakeServiceCreator<TimeService, ITimeService>();
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
   c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
+  c.purse = []() -> Purse* { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
   c.gateConfiguration = [] { return GameGate::sharedInstance(); };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };

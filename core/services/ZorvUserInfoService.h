@@ -4,12 +4,14 @@
 // ZorvServiceFactory::GetZorvUserInfoService.
 //
 // The operations are listed in the record's slot order; the sale, monthly-card, face-part,
-// nurse-event and user-icon slots join the list with their own services. Balances and counters
-// have no floor: callers check before they spend.
+// nurse-event and user-icon slots join the list with their own services. Counters have no floor:
+// callers check before they spend. Coins and diamonds change only through the Purse
+// (core/services/Purse.h), which checks the balance; AddCoinCount and AddDiamondCount are its
+// workings, called inside services/ alone (scripts/rule-check.sh holds it).
 //
 // Example:
 //   ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
-//   if (user->GetCoinCount() >= price) user->AddCoinCount(-price);
+//   if (user->GetStrengthCount() >= 1) user->AddStrengthCount(-1, false);
 #pragma once
 
 #include <cstdint>

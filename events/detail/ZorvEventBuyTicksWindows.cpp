@@ -10,6 +10,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -285,20 +286,18 @@ void ZorvEventBuyTicksWindows::SetMarketDiamondDaliy() {
 
 void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
   ZorvUserInfoService* user = EventBuyTicksWindowsUser();
-  if (user->GetDiamondCount() < DiamondBuyTicksCost) {
+  // The tickets and their price reach the save together.
+  const SpendResult paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetPurse()->Spend(Currency::Diamonds, DiamondBuyTicksCost, [user] {
+    user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
+  });
+  if (paid == SpendResult::Short) {
     if (CanBuyDimaond()) {
       SetMarketDiamondDaliy();
     } else if (ZorvCommonPopup* hub = Hub()) {
       hub->ShowBuyDiamodPopup();
     }
-    return;
   }
-  {
-    // The tickets and their price reach the save together.
-    Quillon::PlayerPrefs::OneWrite together;
-    user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
-    user->AddDiamondCount(-DiamondBuyTicksCost, true);
-  }
+  if (paid != SpendResult::Spent) return;
   FlurryStatisticsGame::Diamond_Use_Way_BuyTicks(DiamondBuyTicksCost);
   NotificationCenter::Post(this, Names::ZORV_REFRESH_HOME_ASSET);
   NotificationCenter::Post(this, Names::REFRESH_EVENT_JOINCOUNT);

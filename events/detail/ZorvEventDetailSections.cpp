@@ -13,6 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
@@ -683,15 +684,22 @@ void ZorvEventDetailAddition::EventDressBuy(const std::string& key) {
 }
 
 void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, const std::string& key) {
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  Purse& purse = *Factory()->GetPurse();
   const int price = record.bonus_getwayprice;
-  if (user->GetCoinCount() < price) {
+  // The coins and the item waiting on the reveal's queue reach the save in one write: a stop
+  // before the reveal leaves the item queued, and the next start's reveal grants it.
+  const SpendResult paid = purse.Spend(Currency::Coins, price, [&] {
+    PaymentDelivery::QueueRewards({ZorvReward{key, 1}});
+    (void)Quillon::PlayerPrefs::Flush();
+  });
+  if (paid == SpendResult::BadPrice) return;
+  if (paid == SpendResult::Short) {
     ZorvCommonPopup* hub = Hub();
     if (hub == nullptr) return;
     if (!GameGate::sharedInstance()->CanPay()) return hub->ShowSimplePopupNeedMoreGold();
     // The coin pack for the shortfall; coins bought, the press is tried again.
     engine::Ref<ZorvEventDetailAddition> self(this);
-    const int have = static_cast<int>(user->GetCoinCount());
+    const int have = purse.Balance(Currency::Coins);
     const int eventId = record.event_id;
     const std::string way = std::to_string(record.bonus_getway);
     hub->Open(pages::kPayPopup, {have, price - have, [self, key, eventId, way](bool bought) {
@@ -701,14 +709,6 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
                                    FlurryStatisticsGame::Eventdeatil_Click_Buy_AddtionEquip(eventId, key, way, false);
                                  }, kCoinPackSource});
     return;
-  }
-  {
-    // The coins and the item waiting on the reveal's queue reach the save in one write: a stop
-    // before the reveal leaves the item queued, and the next start's reveal grants it.
-    Quillon::PlayerPrefs::OneWrite together;
-    user->AddCoinCount(-price);
-    PaymentDelivery::QueueRewards({ZorvReward{key, 1}});
-    (void)Quillon::PlayerPrefs::Flush();
   }
   Success = 1;
   // The reveal shows and grants what waits, as after a real-money purchase of the same item.

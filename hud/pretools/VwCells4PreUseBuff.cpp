@@ -6,6 +6,7 @@
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -149,17 +150,18 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   }
   const int price = preToolData ? preToolData->toolCost : 0;
   const bool owned = Stock()->GetPregameToolCount(toolType) >= 1;
-  if (!owned && User()->GetDiamondCount() < price) {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-    return;
-  }
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (owned) {
     FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
   } else {
-    User()->AddDiamondCount(-price, true);
-    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool,
-                                       std::to_string(price));
+    // The tool bought lasts for the coming run only: the spend is the one write.
+    const SpendResult paid = Factory()->GetPurse()->Spend(
+        Currency::Diamonds, price, {},
+        {event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool, {std::to_string(price)}});
+    if (paid == SpendResult::Short) {
+      if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+    }
+    if (paid != SpendResult::Spent) return;
   }
   PlayClickSound();
   Chosen(true);

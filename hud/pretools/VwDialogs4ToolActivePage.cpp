@@ -13,6 +13,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
+#include "core/services/Purse.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -284,13 +285,12 @@ void VwDialogs4ToolActivePage::UsePefectUp() {
 bool VwDialogs4ToolActivePage::PayDiamonds(ZORV_TOOL_TYPE kind) {
   const std::optional<PreGameTool> row = Factory()->GetToolService()->GetToolData(kind);
   const int price = row ? row->toolCost : 0;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (user->GetDiamondCount() < price) {
+  // What the gems buy lasts for this run only: the spend is the one write.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, price);
+  if (paid == SpendResult::Short) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-    return false;
   }
-  if (price > 0) user->AddDiamondCount(-price, true);
-  return true;
+  return paid == SpendResult::Spent;
 }
 
 void VwDialogs4ToolActivePage::WatchADAddATK() {

@@ -10,6 +10,7 @@
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -292,60 +293,58 @@ void EquipmentUiController::GetNoHavePart() {
   if (!anyBuyable) return;
   Freeze();
   const int cost = CoinCost(equipmentService, *noHavePartStringList);
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  const int coins = user->GetCoinCount();
-  if (coins < cost) {
-    Unfreeze();
-    engine::Ref<EquipmentUiController> self = this;
-    EquipmentPageNeighbours::Shared().ShowPayPopup(coins, cost, [self](bool paid) {
-      if (paid && self) self->GetNoHavePart();
-    }, kPaySourceCode);
-    return;
-  }
-  equipment_kit::PlayRestarting("SFX_Appearance_Get");
+  Purse& purse = *Factory()->GetPurse();
   // The parts and their price reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  engine::Transform* panel = needBuyPartPage ? needBuyPartPage->transform() : nullptr;
-  SetActive(ChildOf(panel, 2), false);
-  SetActive(ChildOf(panel, 3), false);
-  SetLabel(ChildOf(panel, 1), "PURCHASE SUCCEEDED");
-  SetActive(ChildOf(panel, 4), true);
-  engine::Transform* cells = ChildOf(panel, 0);
-  const int character = equipment_kit::CurrentCharacter();
-  float gains = 0.0f;
-  std::vector<int> touched;
-  for (std::size_t i = 0; i < noHavePartStringList->size(); ++i) {
-    const std::string id = (*noHavePartStringList)[i];
-    EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
-    if (!CoinPriced(part)) continue;
-    if (engine::Transform* cell = ChildOf(cells, static_cast<int>(i))) {
-      EquipmentPageNeighbours::Shared().CreateBuyEquipmentPart(cell);
-      SetActive(ChildOf(cell, 2), true);
-      SetActive(ChildOf(cell, 3), true);
+  const SpendResult paid = purse.Spend(Currency::Coins, cost, [&] {
+    equipment_kit::PlayRestarting("SFX_Appearance_Get");
+    engine::Transform* panel = needBuyPartPage ? needBuyPartPage->transform() : nullptr;
+    SetActive(ChildOf(panel, 2), false);
+    SetActive(ChildOf(panel, 3), false);
+    SetLabel(ChildOf(panel, 1), "PURCHASE SUCCEEDED");
+    SetActive(ChildOf(panel, 4), true);
+    engine::Transform* cells = ChildOf(panel, 0);
+    const int character = equipment_kit::CurrentCharacter();
+    float gains = 0.0f;
+    std::vector<int> touched;
+    for (std::size_t i = 0; i < noHavePartStringList->size(); ++i) {
+      const std::string id = (*noHavePartStringList)[i];
+      EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
+      if (!CoinPriced(part)) continue;
+      if (engine::Transform* cell = ChildOf(cells, static_cast<int>(i))) {
+        EquipmentPageNeighbours::Shared().CreateBuyEquipmentPart(cell);
+        SetActive(ChildOf(cell, 2), true);
+        SetActive(ChildOf(cell, 3), true);
+      }
+      if (cells != nullptr) {
+        engine::Sequence::Create()
+            .Append(engine::TransformTweens::Scale(cells, buyEquipmentPartEnlareScale, buyEquipmentPartEnlargeTime).SetEase(engine::Ease::Linear))
+            .Append(engine::TransformTweens::Scale(cells, 1.0f, buyEquipmentPartShrinkTime).SetEase(engine::Ease::Linear));
+      }
+      equipmentService->SetEquipmentPartToOwn(id, 0);
+      equipmentService->SetDefaultEquipmentPart(equipment_kit::SlotOf(id), id, character);
+      equipmentService->SetEquipmentPartNotNew(id);
+      Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
+      if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
+      if (equipmentService->GetEquipmentPartsIsOwned(id, 0)) {
+        if (const Equipment* set = equipmentService->GetEquipment(part->equipmentId, 0)) gains += set->equipmentMultiple;
+      }
     }
-    if (cells != nullptr) {
-      engine::Sequence::Create()
-          .Append(engine::TransformTweens::Scale(cells, buyEquipmentPartEnlareScale, buyEquipmentPartEnlargeTime).SetEase(engine::Ease::Linear))
-          .Append(engine::TransformTweens::Scale(cells, 1.0f, buyEquipmentPartShrinkTime).SetEase(engine::Ease::Linear));
-    }
-    equipmentService->SetEquipmentPartToOwn(id, 0);
-    equipmentService->SetDefaultEquipmentPart(equipment_kit::SlotOf(id), id, character);
-    equipmentService->SetEquipmentPartNotNew(id);
-    Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
-    if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
-    if (equipmentService->GetEquipmentPartsIsOwned(id, 0)) {
-      if (const Equipment* set = equipmentService->GetEquipment(part->equipmentId, 0)) gains += set->equipmentMultiple;
-    }
-  }
-  user->AddCoinCount(-cost);
-  EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::Coin_Use_Way_Equip, std::to_string(cost));
-  equipment_kit::PlayRestarting("c000_VO_SuitSave" + std::to_string(engine::Random::Range(RandomStreams::kOutfitPage, 1, 6)), 0.5f);
-  NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_PART4_ANIMATION);
-  if (getItAnchor) EquipmentPageNeighbours::Shared().CreateEquipGetit(getItAnchor->transform());
-  completeEquipmentAdd = gains;
-  temp_newCompleteEquipmentList = touched;
+    EquipmentPageNeighbours::Shared().Report(AnalyticsEvent::Coin_Use_Way_Equip, std::to_string(cost));
+    equipment_kit::PlayRestarting("c000_VO_SuitSave" + std::to_string(engine::Random::Range(RandomStreams::kOutfitPage, 1, 6)), 0.5f);
+    NotificationCenter::Post(this, ZorVNotificationConstant::PLAY_PART4_ANIMATION);
+    if (getItAnchor) EquipmentPageNeighbours::Shared().CreateEquipGetit(getItAnchor->transform());
+    completeEquipmentAdd = gains;
+    temp_newCompleteEquipmentList = touched;
+    Unfreeze();
+    RefreshEquipmentCollectStatus();
+  });
+  if (paid == SpendResult::Spent) return;
   Unfreeze();
-  RefreshEquipmentCollectStatus();
+  if (paid != SpendResult::Short) return;
+  engine::Ref<EquipmentUiController> self = this;
+  EquipmentPageNeighbours::Shared().ShowPayPopup(purse.Balance(Currency::Coins), cost, [self](bool bought) {
+    if (bought && self) self->GetNoHavePart();
+  }, kPaySourceCode);
 }
 
 void EquipmentUiController::GetNoHavePart_Old() {
@@ -357,30 +356,30 @@ void EquipmentUiController::GetNoHavePart_Old() {
   for (const std::string& id : *noHavePartStringList) {
     if (const EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0)) cost += part->price;
   }
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (user->GetDiamondCount() < cost) {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-    Unfreeze();
-    return;
-  }
-  Quillon::PlayerPrefs::OneWrite together;
-  const int character = equipment_kit::CurrentCharacter();
-  float gains = 0.0f;
-  std::vector<int> touched;
-  for (const std::string& id : *noHavePartStringList) {
-    EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
-    if (part == nullptr) continue;
-    equipmentService->SetEquipmentPartToOwn(id, 0);
-    equipmentService->SetDefaultEquipmentPart(equipment_kit::SlotOf(id), id, character);
-    equipmentService->SetEquipmentPartNotNew(id);
-    if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
-    if (equipmentService->GetEquipmentPartsIsOwned(id, 0)) {
-      if (const Equipment* set = equipmentService->GetEquipment(part->equipmentId, 0)) gains += set->equipmentMultiple;
+  // The gems and the parts they buy reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, cost, [&] {
+    const int character = equipment_kit::CurrentCharacter();
+    float gains = 0.0f;
+    std::vector<int> touched;
+    for (const std::string& id : *noHavePartStringList) {
+      EquipmentPart* part = equipmentService->GetEquipmentPartByCharacter(id, 0);
+      if (part == nullptr) continue;
+      equipmentService->SetEquipmentPartToOwn(id, 0);
+      equipmentService->SetDefaultEquipmentPart(equipment_kit::SlotOf(id), id, character);
+      equipmentService->SetEquipmentPartNotNew(id);
+      if (std::find(touched.begin(), touched.end(), part->equipmentId) == touched.end()) touched.push_back(part->equipmentId);
+      if (equipmentService->GetEquipmentPartsIsOwned(id, 0)) {
+        if (const Equipment* set = equipmentService->GetEquipment(part->equipmentId, 0)) gains += set->equipmentMultiple;
+      }
     }
+    completeEquipmentAdd = gains;
+    temp_newCompleteEquipmentList = touched;
+    Unfreeze();
+  });
+  if (paid == SpendResult::Spent) return;
+  if (paid == SpendResult::Short) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
   }
-  user->AddDiamondCount(-cost, true);
-  completeEquipmentAdd = gains;
-  temp_newCompleteEquipmentList = touched;
   Unfreeze();
 }
 

@@ -1,12 +1,11 @@
 #include "outfits/role/RoleInfoPanels.h"
 
-#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvCharacterService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
@@ -66,20 +65,18 @@ void RoleBuyPageInfo::BuyCharacter() {
     return;
   }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  ZorvUserInfoService* user = factory->GetZorvUserInfoService();
   const int price = characterData->characterBuyCostCount;
-  if (user->GetDiamondCount() < price) {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-    return;
-  }
   // The id is copied: the panel's row may be replaced while the page refreshes for the purchase.
   const std::string bought = characterId;
   // The character and its price reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  factory->GetZorvRoleService()->BuyCharacter(bought);
-  ShowLevelPanel(upgradePage.Get(), bought);
-  if (page) page->RefreshHairData(bought);
-  gameObject()->SetActive(false);
-  user->AddDiamondCount(-price, true);
-  NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+  const SpendResult paid = factory->GetPurse()->Spend(Currency::Diamonds, price, [&] {
+    factory->GetZorvRoleService()->BuyCharacter(bought);
+    ShowLevelPanel(upgradePage.Get(), bought);
+    if (page) page->RefreshHairData(bought);
+    gameObject()->SetActive(false);
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+  });
+  if (paid == SpendResult::Short) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+  }
 }

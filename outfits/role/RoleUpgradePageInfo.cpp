@@ -10,11 +10,11 @@
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/ZorvCharacterService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/LevelUpTable.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -184,21 +184,16 @@ void RoleUpgradePageInfo::UpGrade() {
     engine::Log::Warning("role level panel: " + characterId + " is at its top level; nothing to buy", this);
     return;
   }
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = levelUpData->upGradeCostDiamondCount;
-  if (user->GetDiamondCount() < cost) {
+  // The gems and the level they buy (owed until the bar has run) reach the disk together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, cost, [] { Factory()->GetZorvRoleService()->SetNeedAddGrade(1); });
+  if (paid == SpendResult::Short) {
     engine::Ref<RoleUpgradePageInfo> self = this;
     Factory()->GetStore()->PurchaseDiamondShort(
         cost, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
         [self](const std::string& payType) { if (self) self->PayFail(payType); }, kDiamondShortSource);
-    return;
   }
-  {
-    // The gems and the level they buy (owed until the bar has run) reach the disk together.
-    Quillon::PlayerPrefs::OneWrite together;
-    user->AddDiamondCount(-cost, true);
-    Factory()->GetZorvRoleService()->SetNeedAddGrade(1);
-  }
+  if (paid != SpendResult::Spent) return;
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   MyButton::SetIsFreeze(true);
   RoleUpgradePageInfoPlay("SFX_ExpUp");
@@ -303,7 +298,7 @@ void RoleUpgradePageInfo::UnlockRewardComfirmClicle(const std::optional<UnlockRe
   }
   if (!reward) return;
   if (reward->rewardType == RewardCode::DIAMONDS) {
-    Factory()->GetZorvUserInfoService()->AddDiamondCount(reward->rewardNum, true);
+    Factory()->GetPurse()->Grant(Currency::Diamonds, reward->rewardNum, {}, GrantSound::Chime);
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   } else if (reward->rewardType.starts_with("b")) {
     for (int i = 0; i < reward->rewardNum; ++i) chestIdList.push_back(reward->rewardType);

@@ -18,6 +18,7 @@
 #include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -410,22 +411,21 @@ void skinPurchaseNew::ShowFaceItemInfo(std::string_view costType, int collect, i
 
 void skinPurchaseNew::ClickGetMouth() {
   if (!mouth || !ColliderEnabled(GobjGetMouthBtn)) return;  // a second tap of one purchase
-  const int collect = mouth->UserCollect();
   const int price = mouth->price;
   const std::string& cost = mouth->costtype;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (collect >= price) {
+  if (const std::optional<Currency> currency = CurrencyOfCode(cost)) {
+    Purse& purse = *Factory()->GetPurse();
     // The price and the style (granted as its reward page opens) reach the save together.
-    Quillon::PlayerPrefs::OneWrite together;
-    if (cost == RewardCode::COINS) user->AddCoinCount(-price);
-    else if (cost == RewardCode::DIAMONDS) user->AddDiamondCount(-price, true);
-    else if (cost != "paytimes") return;  // a "paytimes" style is earned by the payments alone
-    GrantMouth();
+    if (purse.Spend(*currency, price, [this] { GrantMouth(); }) != SpendResult::Short) return;
+    SkinPurchasePanelsPlay("SFX_Window_Inform");
+    OpenCurrencySale(*currency == Currency::Coins, price - purse.Balance(*currency));
     return;
   }
-  if (cost != RewardCode::COINS && cost != RewardCode::DIAMONDS) return;
-  SkinPurchasePanelsPlay("SFX_Window_Inform");
-  OpenCurrencySale(cost == RewardCode::COINS, price - collect);
+  // A "paytimes" style is earned by the payments alone.
+  if (cost == "paytimes" && mouth->UserCollect() >= price) {
+    Quillon::PlayerPrefs::OneWrite together;
+    GrantMouth();
+  }
 }
 
 void skinPurchaseNew::GrantMouth() {
@@ -574,19 +574,13 @@ void skinpurchase::OnClick2Get() {
     if (self) self->PayFail(payType);
   };
   if (isCostGold) {
-    if (cost <= user->GetCoinCount()) {
-      PaySuccess(RewardCode::COINS);
-      return;
-    }
+    if (PayForSkin() != SpendResult::Short) return;
     EquipmentPageNeighbours::Shared().ShowPayPopup(user->GetCoinCount(), cost, [paid, failed](bool bought) {
       if (bought) paid(RewardCode::COINS);
       else failed(RewardCode::COINS);
     }, 7);
   } else if (isCostGem) {
-    if (cost <= user->GetDiamondCount()) {
-      PaySuccess(RewardCode::DIAMONDS);
-      return;
-    }
+    if (PayForSkin() != SpendResult::Short) return;
     Factory()->GetStore()->PurchaseDiamondShort(cost, paid, failed, 7);
   } else if (isCostRMB) {
     Factory()->GetStore()->Purchase(
@@ -607,21 +601,33 @@ void skinpurchase::OnClick2Get() {
   }
 }
 
+SpendResult skinpurchase::PayForSkin() {
+  const int cost = static_cast<int>(m_data->costVal);
+  const Currency currency = isCostGem ? Currency::Diamonds : Currency::Coins;
+  // The skin and its price reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(currency, cost, [&] {
+    HasSkin();
+    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
+    RolePageNeighbours::Shared().LogEvent(isCostGem ? AnalyticsEvent::Diamond_Use_Way_BuySkin : AnalyticsEvent::Coin_Use_Way_Skin, "", cost);
+  });
+  if (paid == SpendResult::Spent) {
+    Replay("SFX_Window_Inform");
+    Replay("SFX_F_GetChest");
+  }
+  return paid;
+}
+
 void skinpurchase::PaySuccess(const std::string& /*payType*/) {
   if (m_data == nullptr) return;
-  // The skin and its price reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  HasSkin();
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  const int cost = static_cast<int>(m_data->costVal);
-  if (isCostGem) {
-    user->AddDiamondCount(-cost, true);
-    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin, "", cost);
-  } else if (isCostGold) {
-    user->AddCoinCount(-cost);
-    NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_Skin, "", cost);
+  if (isCostGem || isCostGold) {
+    // A purchase that answered success may still have left the balance short: no skin without its price.
+    if (PayForSkin() != SpendResult::Spent) engine::Log::Warning("skin purchase: " + m_data->textrueID + " is not paid for; nothing is given", this);
+    return;
+  }
+  {
+    // The skin and the record of the adverts it took reach the save together.
+    Quillon::PlayerPrefs::OneWrite together;
+    HasSkin();
   }
   Replay("SFX_Window_Inform");
   Replay("SFX_F_GetChest");
@@ -684,16 +690,14 @@ void skinpurchase::WatchAdSuccess() {
 
 void skinpurchase::BuyByDiamond() {
   if (m_data == nullptr) return;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = 12 * static_cast<int>(m_data->costVal);
-  if (cost <= user->GetDiamondCount()) {
-    Quillon::PlayerPrefs::OneWrite together;
-    user->AddDiamondCount(-cost, true);
+  // The gems and the skin reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, cost, [&] {
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
     RolePageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin, "", static_cast<int>(m_data->costVal));
     HasSkin();
-    return;
-  }
+  });
+  if (paid != SpendResult::Short) return;
   engine::Ref<skinpurchase> self = this;
   Factory()->GetStore()->PurchaseDiamondShort(
       cost,

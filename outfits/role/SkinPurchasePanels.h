@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/Purse.h"
 #include "core/tables/meta/SkinFace.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -126,6 +127,8 @@ class skinpurchase : public engine::ComponentOf<skinpurchase> {
   // to the reward queue with its payment; the panel's success only reveals it.
   static void RegisterDelivery();
   void PaySuccess(const std::string& payType);
+  // PayForSkin: the skin bought for its coins or gems, or the purse's answer why not.
+  SpendResult PayForSkin();
   void RmbPaySuccess(const std::string& payType);
   void PayFail(const std::string& payType);
   void WatchAdSuccess();

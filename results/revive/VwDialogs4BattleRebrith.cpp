@@ -18,6 +18,7 @@
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -182,7 +183,6 @@ void VwDialogs4BattleRebrith::Call4Init() {
   NotificationCenter::DefaultCenter()->AddObserver(this, Names::ZORV_REBIRTH_PAGE_HIDE);
   reliveDiamondCost = 100;
   BuyCoinrealmoneyType.clear();
-  BuyCoin = 0;
   SetActive(rebirthParent.Get(), !levelMode());
   SetActive(levelModePanel.Get(), levelMode());
 }
@@ -370,11 +370,7 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
     Reborn();
     return;
   }
-  if (getCurGems() >= reliveDiamondCost) {
-    startReduceTime = false;
-    DiamondPaySuccess();
-    return;
-  }
+  if (DiamondPaySuccess()) return;
   cover_.Hide();
   ShowPanel(false);
   startReduceTime = false;
@@ -391,11 +387,14 @@ void VwDialogs4BattleRebrith::DiamondRebirth() {
   }
 }
 
-void VwDialogs4BattleRebrith::DiamondPaySuccess() {
-  User()->AddDiamondCount(-reliveDiamondCost, true);
+bool VwDialogs4BattleRebrith::DiamondPaySuccess() {
+  // The revive is the run's, not the save's: the spend is the one write.
+  if (Factory()->GetPurse()->Spend(Currency::Diamonds, reliveDiamondCost) != SpendResult::Spent) return false;
+  startReduceTime = false;
   RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
   ReportWay("diamond_" + std::to_string(reliveDiamondCost));
   Reborn();
+  return true;
 }
 
 void VwDialogs4BattleRebrith::BuyDiamondSuccessCallBack() {
@@ -553,15 +552,13 @@ void VwDialogs4BattleRebrith::RebirthItemPayReborn() {
 
 void VwDialogs4BattleRebrith::CoinPaySuccess(const std::string& /*ignored*/) {
   const int cost = reliveCoinCost();
-  // The balance is checked before the coins are taken: a coin revive the player cannot afford
-  // fails as a declined payment instead of driving the purse below zero.
-  if (static_cast<long long>(getCurCoin()) + BuyCoin < cost) {
+  // A coin revive the player cannot afford fails as a declined payment instead of driving the
+  // balance below zero.
+  if (Factory()->GetPurse()->Spend(Currency::Coins, cost) != SpendResult::Spent) {
     CoinPayFail();
     return;
   }
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_F_GetChest", 0.5f);
-  User()->AddCoinCount(BuyCoin - cost);
-  BuyCoin = 0;
   RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
   ReportWay("coin");
   Reborn();

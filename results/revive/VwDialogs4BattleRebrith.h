@@ -101,7 +101,6 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   static std::string CountdownText(float secondsLeft);
   engine::GameObject* Part(std::string_view normalPath, std::string_view levelPath) const;
 
-  int BuyCoin = 0;
   std::string BuyCoinrealmoneyType;
 
  protected:
@@ -125,7 +124,8 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   // InstallCompletion: the offer's purchase goes on with the revive, its close back to the dialog.
   void InstallCompletion(DiamondOffer& offer);
   void DiamondRebirth();
-  void DiamondPaySuccess();
+  // DiamondPaySuccess: the revive bought with gems; false, taking nothing, when they are short.
+  [[nodiscard]] bool DiamondPaySuccess();
   void RMBRebirth();
   void RMBPaySuccess(const std::string& ignored);
   void PayFail(const std::string& ignored);

@@ -12,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -275,7 +276,7 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
                             ResultsNeighbours::CurrentMode());
     RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
     RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
-    Factory()->GetZorvUserInfoService()->AddDiamondCount(count, true);
+    Factory()->GetPurse()->Grant(Currency::Diamonds, count, {}, GrantSound::Chime);
   } else {
     // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
     RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");

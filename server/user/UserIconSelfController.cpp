@@ -12,6 +12,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -288,13 +289,12 @@ void UserIconSelfController::SuccessBuyCallBack(bool /*_SUCCESS*/) {
 
 void UserIconSelfController::BuyICONByCoin() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoService* user = User();
-  const int have = user->GetCoinCount();
+  Purse& purse = *Factory()->GetPurse();
   const int price = Int(TempiconInfo->Price);
-  if (have >= price) {
-    user->AddCoinCount(-price);
-    return SuccessBuyCallBack(true);
-  }
+  // The coins and the icon handed over reach the save together.
+  const SpendResult paid = purse.Spend(Currency::Coins, price, [this] { SuccessBuyCallBack(true); });
+  if (paid != SpendResult::Short) return;
+  const int have = purse.Balance(Currency::Coins);
   if (GameGate::sharedInstance()->CanPay()) {
     engine::Ref<UserIconSelfController> self(this);
     SettingsNeighbours::Get().ShowPayPopup(have, price - have, [self, price, have](bool bought) {
@@ -316,14 +316,12 @@ void UserIconSelfController::BuyICONByCoin() {
 
 void UserIconSelfController::BuyICONByGem() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoService* user = User();
   const int price = Int(TempiconInfo->Price);
-  if (user->GetDiamondCount() < price) {
+  // The gems and the icon handed over reach the save together.
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, price, [this] { SuccessBuyCallBack(true); });
+  if (paid == SpendResult::Short) {
     if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowBuyDiamodPopup();
-    return;
   }
-  user->AddDiamondCount(-price, true);
-  SuccessBuyCallBack(true);
 }
 
 void UserIconSelfController::FailBuyCallBack(bool /*_SUCCESS*/) {

@@ -15,6 +15,7 @@
 #include "core/services/BlindBoxService.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/Purse.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvToolService.h"
@@ -85,8 +86,8 @@ bool ZorvRewardServiceImpl::Grant(std::string_view c, int n) {
       Factory()->GetToolService()->AddPregameToolCountWithToolId(c, n);
       return true;
     case 'q':
-      if (c == RewardCode::COINS) User()->AddCoinCount(n);
-      if (c == RewardCode::DIAMONDS) User()->AddDiamondCount(n, true);
+      if (c == RewardCode::COINS) Factory()->GetPurse()->Grant(Currency::Coins, n);
+      if (c == RewardCode::DIAMONDS) Factory()->GetPurse()->Grant(Currency::Diamonds, n, {}, GrantSound::Chime);
       if (c == RewardCode::STAMINA) User()->AddStrengthCount(n, true);
       return true;
     case 'e':

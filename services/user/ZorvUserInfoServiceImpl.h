@@ -12,12 +12,16 @@
 // creates a missing entry with its default or returns the default without writing, as each
 // says. Every wallet change ends with one cloud upload (UserInfoNeighbours::SaveUserData).
 //
+// The record is also the game's Purse: pages change the wallet only through Spend and Grant,
+// which call AddCoinCount / AddDiamondCount inside one write.
+//
 // Example:
-//   ZorvUserInfoService* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
-//   user->AddCoinCount(120);                 // analytics, progress, totals, upload
+//   ZorvUserInfoServiceImpl* user = ZorvUserInfoServiceImpl::SharedZorvUserInfoService();
+//   user->Grant(Currency::Coins, 120);      // analytics, progress, totals, upload, one write
 //   int coins = user->GetCoinCount();
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +32,7 @@
 
 #include "core/GMKeys.h"
 #include "core/Notification.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -35,7 +40,7 @@
 class UserInfoNeighbours;
 class TimeService;
 
-class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceImpl>, public ZorvUserInfoService {
+class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceImpl>, public ZorvUserInfoService, public Purse {
  public:
   static constexpr std::string_view kObjectName = "Default ZorvUserInfoService";
   static std::string_view CD_STRENGTH_KEY();
@@ -79,6 +84,12 @@ class ZorvUserInfoServiceImpl : public engine::ComponentOf<ZorvUserInfoServiceIm
   ZorvUserInfoServiceImpl(const ZorvUserInfoServiceImpl& other) : ComponentOf(other) {}
 
   void Awake() override;
+
+  // Purse (ZorvUserInfoPurse.cpp): the wallet's one door, over AddCoinCount and AddDiamondCount.
+  int Balance(Currency currency) override;
+  SpendResult Spend(Currency currency, int price, const std::function<void()>& buy = {},
+                    const PurseStatistic& statistic = {}) override;
+  void Grant(Currency currency, int amount, const PurseStatistic& statistic = {}, GrantSound sound = GrantSound::Quiet) override;
 
   // ZorvUserInfoService.
   int GetCoinCount() override;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "core/AnalyticsEvent.h"
@@ -7,7 +8,7 @@
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
-#include "core/services/ZorvUserInfoService.h"
+#include "core/services/Purse.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -534,14 +535,6 @@ void BattlePassPage_Subpage_Level::DoShow(bool IsClickMark) {
 
 int BattlePassPage_Subpage_Level::SkipCost() const { return BattlePassLevelPagePass().battlePassData().SkipCostCount; }
 
-int BattlePassPage_Subpage_Level::UserOwnCurrencyCount() const {
-  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (type == RewardCode::COINS) return user->GetCoinCount();
-  if (type == RewardCode::DIAMONDS) return user->GetDiamondCount();
-  return 0;
-}
-
 void BattlePassPage_Subpage_Level::ShowComfirmSkipLevelWindow(std::function<void()> action) {
   ComfirmSkipLevelFun = std::move(action);
   SetGobjActive(SkipLevelWindow.Get(), true);
@@ -564,29 +557,22 @@ void BattlePassPage_Subpage_Level::CloseComfirmSkipLevelWindow() {
 void BattlePassPage_Subpage_Level::ComfirmSkipLevel() {
   SetGobjActive(SkipLevelWindow.Get(), false);
   const int price = SkipCost();
-  const int have = UserOwnCurrencyCount();
-  if (have >= price) {
-    if (!ComfirmSkipLevelFun) return;
-    {
-      // The price and the level it buys reach the save together.
-      PlayerPrefs::OneWrite together;
-      SkipSuccessCostCurrency(price);
-      std::exchange(ComfirmSkipLevelFun, nullptr)();
-    }
+  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
+  const std::optional<Currency> currency = CurrencyOfCode(type);
+  if (!currency) {
+    engine::Log::Error("货币类型错误===" + type, this);
     return;
   }
+  if (!ComfirmSkipLevelFun) return;
+  Purse& purse = *Factory()->GetPurse();
+  // The price and the level it buys reach the save together.
+  const SpendResult paid = purse.Spend(*currency, price, [this] { std::exchange(ComfirmSkipLevelFun, nullptr)(); });
+  if (paid != SpendResult::Short) return;
+  const int have = purse.Balance(*currency);
   engine::Ref<BattlePassPage_Subpage_Level> self(this);
   ShowBuyCurrencyPopup(price - have, [self] {
     if (self) self->ComfirmSkipLevel();
   });
-}
-
-void BattlePassPage_Subpage_Level::SkipSuccessCostCurrency(int cost) {
-  const std::string& type = BattlePassLevelPagePass().battlePassData().SkipCostType;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (type == RewardCode::COINS) user->AddCoinCount(-cost);
-  else if (type == RewardCode::DIAMONDS) user->AddDiamondCount(-cost, true);
-  else engine::Log::Error("货币类型错误", this);
 }
 
 void BattlePassPage_Subpage_Level::ShowBuyCurrencyPopup(int NeedDiamondCount, std::function<void()> BuySuccessCallBack) {

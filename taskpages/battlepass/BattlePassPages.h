@@ -286,11 +286,9 @@ class BattlePassPage_Subpage_Level : public engine::ComponentOf<BattlePassPage_S
   void CheckRedPointStatu();
   void BuySeasonPassSuccessCallBack();
   void ShowBuyCurrencyPopup(int NeedDiamondCount, std::function<void()> BuySuccessCallBack);
-  void SkipSuccessCostCurrency(int cost);
   void RefreshAllLevelReward();
   void AndroidBackBtnCallBack() {}
   int SkipCost() const;
-  int UserOwnCurrencyCount() const;
   static int MaxRewardItemCount();
   std::vector<battlePassItem_Level*> Rows() const;
 

@@ -209,7 +209,7 @@ std::string DailyMissionPageController::GetWeaponOrder(const Weapon* weapon) con
   const int children = WeaponParent ? WeaponParent->childCount() : 0;
   for (int i = 0; weapon != nullptr && i < children; ++i) {
     if (GetWeaponId(i) == weapon->locUniqueId) {
-      char text[8];
+      char text[12];
       std::snprintf(text, sizeof text, "%02d", i + 1);
       return text;
     }

@@ -10,8 +10,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Purse.h"
 #include "core/services/RoleService.h"
-#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -507,22 +507,21 @@ int TaskTreeSingleItem::SkipCost() const {
 void TaskTreeSingleItem::RefreshLabSkipCost() { SetUiLabelText(LabSkipCost.Get(), std::to_string(SkipCost()), true); }
 
 void TaskTreeSingleItem::SkipCurTask() {
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  Purse& purse = *Factory()->GetPurse();
   const int cost = SkipCost();
-  const int coins = user->GetCoinCount();
-  if (coins < cost) {
+  // The skip, its price and the progress it buys reach the disk together.
+  const SpendResult paid = purse.Spend(Currency::Coins, cost, [this] {
+    task_tree::Tree().AddCurLevelSkipTimes();
+    task_tree::Tree().AddTaskSchedule(CurTaskInfo, CurTaskInfo.target);
+  });
+  if (paid == SpendResult::BadPrice) return;
+  if (paid == SpendResult::Short) {
+    const int coins = purse.Balance(Currency::Coins);
     engine::Ref<TaskTreeSingleItem> self(this);
     if (PopupCoinsSaleCallBack) PopupCoinsSaleCallBack(cost - coins, [self] {
       if (self) self->SkipCurTask();
     });
     return;
-  }
-  {
-    // The skip, its price and the progress it buys reach the disk together.
-    Quillon::PlayerPrefs::OneWrite together;
-    task_tree::Tree().AddCurLevelSkipTimes();
-    user->AddCoinCount(-cost);
-    task_tree::Tree().AddTaskSchedule(CurTaskInfo, CurTaskInfo.target);
   }
   PlayCompleteParticle();
   SetSliTaskSchedule(CurTaskInfo);

@@ -7,6 +7,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
@@ -150,8 +151,8 @@ void ZorvSignInServiceImpl::SetTodaySignInToRecordOfThisMonth() {
 void ZorvSignInServiceImpl::ResetSignInRecordOfThisMonth() { PlayerPrefs::SetInt(GMKeys::K_S_MTH_R(), 0, false); }
 void ZorvSignInServiceImpl::CollectMonthlyModeSignPrize() {
   const int row = GetTodayDate() - 1;
-  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
-  if (row >= 0 && row < static_cast<int>(allSignInPrize.size()) && user != nullptr) user->AddCoinCount(allSignInPrize[row].count);
+  Purse* purse = Factory()->GetPurse();
+  if (row >= 0 && row < static_cast<int>(allSignInPrize.size()) && purse != nullptr) purse->Grant(Currency::Coins, allSignInPrize[row].count);
 }
 void ZorvSignInServiceImpl::SetMonthlyModeSignIn() {
   if (!GetMonthModeTodayIsCanSignIn()) return;

@@ -8,6 +8,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITaskService.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -44,7 +45,7 @@ void ZorvCommonPopup::ShowADCoinsTips(int coins) {
   engine::Label* count = LabCoinCount ? LabCoinCount.Get() : (AD_coins_tips ? LabelOf(AD_coins_tips.Get(), 0) : nullptr);
   if (count != nullptr) count->SetText(std::to_string(coins));
   // The coins are the player's whether or not the tip can be shown.
-  ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->AddCoinCount(coins);
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetPurse()->Grant(Currency::Coins, coins);
   if (AD_coins_tips) AD_coins_tips->SetActive(true);
 }
 

@@ -2,13 +2,15 @@
 
 #include <charconv>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
-#include "core/PlayerPrefs.h"
 #include "core/NotificationCenter.h"
 #include "core/ObjectPool.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/Purse.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
@@ -47,22 +49,15 @@ std::string Percent(float addition) {
   return text;
 }
 
-// Pay: takes `cost` in `currency` (coins or gems); false, taking nothing, when short or when the
-// currency is neither.
-bool Pay(const std::string& currency, int cost) {
-  ZorvUserInfoService* user = User();
-  if (currency == RewardCode::COINS) {
-    if (user->GetCoinCount() < cost) return false;
-    user->AddCoinCount(-cost);
-    return true;
+// Pay: takes `cost` in `currency` (coins or gems) and runs `buy` in one write; false, taking
+// nothing, when short or when the currency is neither.
+bool Pay(const std::string& currency, int cost, const std::function<void()>& buy) {
+  const std::optional<Currency> paidIn = CurrencyOfCode(currency);
+  if (!paidIn) {
+    engine::Log::Warning("weapon detail view: an upgrade paid in " + currency + " is refused");
+    return false;
   }
-  if (currency == RewardCode::DIAMONDS) {
-    if (user->GetDiamondCount() < cost) return false;
-    user->AddDiamondCount(-cost, true);
-    return true;
-  }
-  engine::Log::Warning("weapon detail view: an upgrade paid in " + currency + " is refused");
-  return false;
+  return Factory()->GetPurse()->Spend(*paidIn, cost, buy) == SpendResult::Spent;
 }
 
 }  // namespace
@@ -198,12 +193,8 @@ void WeaponDetaillController::LevelUp() {
   Weapon* weapon = weapons->GetWeaponByWeaponId(id);
   if (weapon == nullptr || weapons->WeaponIsTopLevel(*weapon)) return;
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(weapon->level);
-  {
-    // The price and the level it buys reach the save together.
-    Quillon::PlayerPrefs::OneWrite together;
-    if (!Pay(upgrade.enhanceCurrencyType, upgrade.enhanceCurrencyCost)) return;
-    weapons->SetWeaponLevel(id, weapon->level + 1);
-  }
+  // The price and the level it buys reach the save together.
+  if (!Pay(upgrade.enhanceCurrencyType, upgrade.enhanceCurrencyCost, [&] { weapons->SetWeaponLevel(id, weapon->level + 1); })) return;
   RefrushWeaponDetailUI(id);
   NotificationCenter::Post(this, ZorVNotificationConstant::REFRUSH_MONEY);
 }

@@ -21,6 +21,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/net/GameGate.h"
+#include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/Store.h"
 #include "shop/CurrencySalePopups.h"
@@ -136,32 +137,31 @@ void WeaponUiController::EnhanceDo() {
   const int level = weapon->level;
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
-  ZorvUserInfoService* user = User();
   const bool coins = upgrade.enhanceCurrencyType == kWeaponEnhanceCoins;
   const bool gems = upgrade.enhanceCurrencyType == kGems;
-  // A purchase that answered success may still have left the balance short: nothing is taken
-  // that is not there, and no level is given without its price.
   const bool free = isGuideUpGradeWeapon;
-  const int balance = coins ? user->GetCoinCount() : gems ? user->GetDiamondCount() : 0;
-  if (!free && (coins || gems) && balance < cost) {
-    engine::Log::Warning("weapon page: enhancing weapon " + std::to_string(currentWeaponId) + " costs " + std::to_string(cost) +
-                         " but only " + std::to_string(balance) + " are there; nothing is charged");
-    return;
-  }
-  isGuideUpGradeWeapon = false;
-  {
-    // The price and the level it buys reach the disk in one write.
-    Quillon::PlayerPrefs::OneWrite together;
-    if (coins && !free) {
-      user->AddCoinCount(-cost);
-      around.LogEvent(AnalyticsEvent::Coin_Use_Way_WeaponLevelUp, {std::to_string(cost)});
-    } else if (gems && !free) {
-      user->AddDiamondCount(-cost, true);
-    }
-    // 4 to 6. The task measure, the gain sequence and the new level.
+  // 4 to 6. The task measure, the gain sequence and the new level: what the price buys.
+  auto levelUp = [&] {
+    if (coins && !free) around.LogEvent(AnalyticsEvent::Coin_Use_Way_WeaponLevelUp, {std::to_string(cost)});
     around.OnKPIChanged(ITaskService::TARGET_TYPE_UPDATE_WEAPON, 1);
     StartGain(weapons->GetCurrenctscoreAdditionin(level + 1));
     weapons->SetWeaponLevel(currentWeaponId, level + 1);
+  };
+  if (!free && (coins || gems)) {
+    // A purchase that answered success may still have left the balance short: nothing is taken
+    // that is not there, and no level is given without its price.
+    Purse& purse = *Factory()->GetPurse();
+    const Currency currency = coins ? Currency::Coins : Currency::Diamonds;
+    if (purse.Spend(currency, cost, levelUp) != SpendResult::Spent) {
+      engine::Log::Warning("weapon page: enhancing weapon " + std::to_string(currentWeaponId) + " costs " + std::to_string(cost) +
+                           " but only " + std::to_string(purse.Balance(currency)) + " are there; nothing is charged");
+      return;
+    }
+    isGuideUpGradeWeapon = false;
+  } else {
+    isGuideUpGradeWeapon = false;
+    Quillon::PlayerPrefs::OneWrite together;
+    levelUp();
   }
   // 7, 8. Sound and the level-up effect.
   Audio()->PlaytAudioInterrupted("SFX_Weapon_Enhanced", 1.0f);

@@ -16,6 +16,7 @@
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/PushNotificationService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/Store.h"
@@ -138,9 +139,8 @@ Outcome Dispatch(WeaponUiController& page, const Weapon& weapon, const WeaponGet
     return enough ? Outcome::Grant : Outcome::Close;
   }
   if (way.IsGems4Get()) {
-    ZorvUserInfoService* user = User();
-    if (user->GetDiamondCount() >= way.price) {
-      user->AddDiamondCount(-way.price, true);
+    // The caller's one write holds the gems and the weapon they buy.
+    if (Factory()->GetPurse()->Spend(Currency::Diamonds, way.price) == SpendResult::Spent) {
       page.getWayType = "diamond";
       return Outcome::Grant;
     }
@@ -347,17 +347,17 @@ void WeaponUiController::ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, boo
   // 1. The best owned level may be one below the weapon's start level.
   if (Weapons()->getOwnWeaponmaxlevel() < weapon->startlevel - 1) return Toast(GetItToast::CoinLevelShort, weapon->startlevel - 1);
   // 2. The price, free in the guided purchase.
-  ZorvUserInfoService* user = User();
+  // The caller's one write holds the coins and the weapon they buy.
+  Purse& purse = *Factory()->GetPurse();
   const int price = isGuideBuyWeaponForFreePrice ? 0 : way.price;
-  const int coins = user->GetCoinCount();
-  if (coins >= price) {
-    user->AddCoinCount(-price);
+  if (purse.Spend(Currency::Coins, price) == SpendResult::Spent) {
     WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Use_Way_BuyWeapon, {std::to_string(price)});
     GetWayType = isGuideBuyWeaponForFreePrice ? "guide" : "coin";
     costEnough = true;
     return;
   }
   // 3. Short: the coin sale or the buy-coins panel, whose purchase clicks again.
+  const int coins = purse.Balance(Currency::Coins);
   BuyWeaponNeedBuyCoinCounts = way.price - coins;
   engine::Ref<WeaponUiController> self = this;
   OfferCoins(BuyWeaponNeedBuyCoinCounts, [self] {

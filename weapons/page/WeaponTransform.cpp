@@ -8,6 +8,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -142,16 +143,14 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
 void WeaponUiController::BuyHuanHuaByGem() {
   if (FreeBatchToday()) return WatchADSuccessBuyHuanHua();
   const int price = WholeNumber(NeedBuyData.price, "price");
-  ZorvUserInfoService* user = User();
-  if (user->GetDiamondCount() < price) {
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
-    return;
-  }
   // The gems and the cards they buy (granted as the reward page opens) reach the save together.
-  Quillon::PlayerPrefs::OneWrite together;
-  user->AddDiamondCount(-price, true);
-  SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
-  WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuyHuanHua, {std::to_string(price)});
+  const SpendResult paid = Factory()->GetPurse()->Spend(Currency::Diamonds, price, [&] {
+    SuccessBuyHuanHuaCallBack(NeedBuyData.realmoneytype);
+    WeaponPageNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_BuyHuanHua, {std::to_string(price)});
+  });
+  if (paid == SpendResult::Short) {
+    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
+  }
 }
 
 void WeaponUiController::WatchADSuccessBuyHuanHua() {
