@@ -17,6 +17,7 @@
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/LocalGameServer.h"
+#include "app/zorv-server/ServerState.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"

@@ -23,7 +23,9 @@ TEST(SdlAudioBackend, TheSoundLibrarySpeaksOnlyThroughTheGamesOneWarning) {
   EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
   // One for the open; an open device may add one at its close for what came while it played.
   EXPECT_LE(log.Count(LogLevel::Warning), opened ? 2u : 1u);
-  if (!opened) EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio: ")) << "no warning for a sound device that did not open";
+  if (!opened) {
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio: ")) << "no warning for a sound device that did not open";
+  }
   for (const LogLine& line : log.lines()) EXPECT_EQ(line.text.find("ALSA lib"), std::string::npos) << line.text;
 }
 
