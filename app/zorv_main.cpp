@@ -1204,5 +1204,11 @@ int main(int argc, char** argv) {
   // the player had at that moment was not kept.
   const bool kept = GameStart::KeepWhatChanged() && Quillon::PlayerPrefsWriter::FailedWrites() == 0;
   if (!kept) std::fprintf(stderr, "zorv: what this run changed was not saved (see the errors above)\n");
+  if (!engine::Device::identifierKept()) {
+    std::fprintf(stderr, "zorv: the device identifier could be kept in neither %s nor %s; the save was not "
+                         "enciphered under it, and this run ends with an error\n",
+                 std::string(engine::Device::kFileName).c_str(), std::string(engine::Device::kCopyFileName).c_str());
+    return kStageFailed;
+  }
   return ran && kept ? 0 : kStageFailed;
 }
