@@ -206,6 +206,8 @@ void ReportAnalytics() {
   std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu; %zu named outside the "
               "catalogue)\n",
               families.c_str(), catalogued, tally.posted, tally.taken, FlurryStatisticsGame::freeForm());
+  std::printf("zorv: web client: %zu connections opened, %zu statistics posts sent again, %zu refused\n",
+              engine::WebRequests::Shared().connectionsMade(), tally.resent, tally.failed);
 }
 
 void RunEmptyScene() {
@@ -774,8 +776,6 @@ class ScratchGameServer {
       return;
     }
     before_ = ServerSettings::Get();
-    gameKeyBefore_ = AccountCredentials::GameKey();
-    AccountCredentials::UseGameKey(server_->GameKey());
     ServerSettings::Values where = before_;
     where.useCloud = false;
     where.serverHttps = false;
@@ -783,6 +783,9 @@ class ScratchGameServer {
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     where.accountHost = "127.0.0.1";
     where.accountPort = server_->Ports().http;
+    // The scratch server's key goes to the addresses that name it; the statistics address stays
+    // the game's own server, with that server's key.
+    where.gameKey = where.accountKey = server_->GameKey();
     ServerSettings::Use(where);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
@@ -808,7 +811,6 @@ class ScratchGameServer {
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     engine::Application::SetPersistentDataPath(dataDir_);
     ServerSettings::Use(before_);
-    AccountCredentials::UseGameKey(gameKeyBefore_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
     XiaoMiSDKManager::ResetForTesting();
@@ -829,7 +831,6 @@ class ScratchGameServer {
   std::string dataDir_;
   std::filesystem::path scratch_;
   std::unique_ptr<zorv_server::LocalGameServer> server_;
-  std::string gameKeyBefore_;
   ServerSettings::Values before_;
   std::string playersStore_;
   bool started_ = false;
