@@ -340,6 +340,22 @@ TEST_F(StatisticsEventsTest, PostsTheEndpointCannotTakeNowAreKeptAndSentAgain) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "a refusal is said";
 }
 
+TEST_F(StatisticsEventsTest, PostsStillKeptWhenTheGameEndsAreSaid) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("busy", 503));
+  FlurryStatisticsGame::LogEvent("Unsent", {1});
+  FlurryStatisticsGame::LogEvent("Unsent", {2});
+  EXPECT_FALSE(FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds(300)));
+  engine::LogCapture log(true);
+  EXPECT_EQ(FlurryStatisticsGame::Unsent(), 2u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2 statistics events were not taken"));
+  server.Script("/statistics", Reply::Text("1"));
+  ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(8)));
+  engine::LogCapture quiet(true);
+  EXPECT_EQ(FlurryStatisticsGame::Unsent(), 0u);
+  EXPECT_EQ(quiet.Count(engine::LogLevel::Warning), 0u) << "nothing to say when all went out";
+}
+
 TEST_F(StatisticsEventsTest, PostsToANewServerAddressKeepTheirOwnServersKey) {
   // A second server takes over the game-server addresses (as the main job's scratch servers do);
   // the statistics address stays the game's own server, and so does the key its posts show.
