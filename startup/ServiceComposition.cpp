@@ -205,8 +205,7 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
     }
     // The player's own posts are told apart from a flood by the account's secret, as the gateway's
     // are; a kept form shows the secret and the request id of this post, not of the one before it.
-    form.ClearHeaders();
-    form.AddHeader(std::string(engine::WebRequests::kRequestIdHeader), std::string(requestId));
+    form.SetHeaderAlone(engine::WebRequests::kRequestIdHeader, requestId);
     AccountCredentials::AddBearer(form);
     // A plain function and a number: the request keeps its callback without a heap copy.
     return engine::WebRequests::Shared().Post(

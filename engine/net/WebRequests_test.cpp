@@ -196,6 +196,12 @@ TEST_F(WebRequestsTest, FormsDecodeBackAndCarryHeadersWithoutLineBreaks) {
   EXPECT_TRUE(received.HasHeader("Authorization"));
   EXPECT_FALSE(received.HasHeader("X-Injected"));
   EXPECT_FALSE(received.HasHeader("X-Other"));
+
+  // A kept form names its next post alone.
+  form.SetHeaderAlone("X-Zorv-Request-Id", "next-post-000001");
+  EXPECT_EQ(form.headers(), (WebRequest::Headers{{"X-Zorv-Request-Id", "next-post-000001"}}));
+  form.SetHeaderAlone("X-Zorv-Request-Id", "a\r\nX-Other: b");
+  EXPECT_TRUE(form.headers().empty());
 }
 
 TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
