@@ -7,7 +7,7 @@
 //
 // Example:
 //   AnalyticsNeighbours& around = AnalyticsNeighbours::Shared();
-//   if (around.KnowsStatisticsAddress()) request = around.Post(around.StatisticsAddress(), form, Answered, flight);
+//   if (around.KnowsStatisticsAddress()) request = around.Post(around.StatisticsAddress(), form, id, Answered, flight);
 #pragma once
 
 #include <cstdint>
@@ -35,20 +35,28 @@ class AnalyticsNeighbours {
   // KnowsStatisticsAddress: whether StatisticsAddress is set, asked on every event (a frame
   // asks it, so the game's answer copies no text).
   virtual bool KnowsStatisticsAddress() { return !StatisticsAddress().empty(); }
-  // Answer: told once, on the main loop, whether the server took a post (a "1" reply); `tag` is
-  // the poster's own number for it. A plain function and a number, so that a post keeps no
-  // callable on the heap.
-  using Answer = void (*)(std::uint64_t tag, bool taken);
+  // Reply: how a post ended. Taken: the endpoint's "1". Again: no answer (no connection, a
+  // dropped one, a time-out) or one that says "later" (429, 5xx): the post is kept and sent again.
+  // Refused: any other answer; the endpoint will never take this post.
+  enum class Reply { Taken, Again, Refused };
+  // ReplyOf: the rule above for a transfer that ended with `status` (0: none came) and `body`.
+  static Reply ReplyOf(long status, std::string_view body);
+  // Answer: told once, on the main loop, how the server answered a post; `tag` is the poster's
+  // own number for it. A plain function and a number, so that a post keeps no callable on the heap.
+  using Answer = void (*)(std::uint64_t tag, Reply reply);
   // Post: one form POST, one attempt; `answer` runs once with `tag`, or never when the transfer
-  // was abandoned (a world reset aborts every transfer without an answer). The form is the
-  // poster's kept one: the transport may add its headers to it (its fields are left as given).
-  // The result is the request, which tells afterwards whether the post ended, answered or not;
-  // null when no request is under way (answered already, or refused).
-  virtual std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
-                                                   std::uint64_t tag) {
+  // was abandoned (a world reset aborts every transfer without an answer). `requestId` names the
+  // logical post, the same on every attempt (engine::WebRequests::kRequestIdHeader), so that the
+  // endpoint logs it once however often it arrives. The form is the poster's kept one: the
+  // transport may set its headers (its fields are left as given). The result is the request,
+  // which tells afterwards whether the post ended, answered or not; null when no request is
+  // under way (answered already, or refused).
+  virtual std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form,
+                                                   std::string_view requestId, Answer answer, std::uint64_t tag) {
     (void)url;
     (void)form;
-    answer(tag, false);
+    (void)requestId;
+    answer(tag, Reply::Refused);
     return nullptr;
   }
   // DeliverAnswers: hands over the answers that have come in (the main loop does this each frame).

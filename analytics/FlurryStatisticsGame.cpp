@@ -26,6 +26,8 @@
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebForm.h"
+#include "engine/net/WebRequests.h"
+#include "engine/scene/World.h"
 #include "engine/time/Loop.h"
 
 using Quillon::PlayerPrefs;
@@ -36,6 +38,11 @@ namespace {
 // as in flight after this long, so a lost answer cannot hold the queue forever.
 constexpr auto kStaleAfter = std::chrono::seconds(45);
 constexpr auto kWarnEvery = std::chrono::minutes(1);
+// kFirstPause, kLongestPause: after a post the endpoint could not take now (no connection, 429,
+// 503), sending pauses this long, doubled for each such answer in a row up to the longest.
+constexpr auto kFirstPause = std::chrono::milliseconds(200);
+constexpr auto kLongestPause = std::chrono::seconds(5);
+constexpr std::size_t kRequestIdLength = 32;
 
 // A post's texts, in a place kept from post to post. Places are made ahead with room for a
 // usual event and reused last in, first out, so the few in use stay warm; a backlog makes more
@@ -44,6 +51,9 @@ struct PostPlace {
   std::string url;
   std::string name;
   std::string val;
+  // requestId: names the post on every attempt, so the endpoint logs it once.
+  std::string requestId;
+  unsigned attempts = 0;
 };
 
 constexpr std::size_t kPlacesMadeAhead = 16;
@@ -56,6 +66,7 @@ std::unique_ptr<PostPlace> MakePlace() {
   place->url.reserve(kPlaceNameRoom);
   place->name.reserve(kPlaceNameRoom);
   place->val.reserve(kPlaceValRoom);
+  place->requestId.reserve(kRequestIdLength);
   return place;
 }
 
@@ -63,6 +74,8 @@ struct Flight {
   bool used = false;
   std::uint64_t id = 0;
   std::chrono::steady_clock::time_point sent;
+  // place: the post, kept until the endpoint takes or refuses it.
+  PostPlace* place = nullptr;
   // request: the transfer, whose end without an answer tells an abandoned post; null when the
   // transport gave none.
   std::shared_ptr<engine::WebRequest> request;
@@ -84,6 +97,11 @@ struct Transport {
   // form: the post's form, its fields written in place post after post.
   engine::WebForm form;
   std::optional<std::chrono::steady_clock::time_point> lastQueueWarning;
+  std::optional<std::chrono::steady_clock::time_point> lastRefusalWarning;
+  // resumeAt: while set and ahead, nothing is sent (the endpoint said "later" or was not there);
+  // pauses: such answers in a row, which lengthen the next pause.
+  std::optional<std::chrono::steady_clock::time_point> resumeAt;
+  unsigned pauses = 0;
   // byFamily: the catalogue's posted events by family, in the catalogue's order of families.
   std::vector<std::pair<std::string, std::size_t>> byFamily{
       {"home", 0},      {"run", 0},    {"result", 0}, {"clicks", 0},      {"currency", 0},
@@ -117,6 +135,12 @@ struct Transport {
     queued[(queueHead + queueSize) % queued.size()] = &place;
     ++queueSize;
   }
+  // PushOldest: a post sent before and kept, back at the head of the queue.
+  void PushOldest(PostPlace& place) {
+    queueHead = (queueHead + queued.size() - 1) % queued.size();
+    queued[queueHead] = &place;
+    ++queueSize;
+  }
   PostPlace& PopQueued() {
     PostPlace* oldest = queued[queueHead];
     queueHead = (queueHead + 1) % queued.size();
@@ -141,10 +165,16 @@ struct Transport {
     ++flying;
     return *free;
   }
-  void Land(Flight& flight) {
+  // Land: the flight ends; its post is handed back to the caller.
+  PostPlace* Land(Flight& flight) {
     flight.used = false;
     flight.request.reset();
     --flying;
+    return std::exchange(flight.place, nullptr);
+  }
+  bool Paused(std::chrono::steady_clock::time_point now) {
+    if (resumeAt && now >= *resumeAt) resumeAt.reset();
+    return resumeAt.has_value();
   }
 
   // Reset: the tallies, the queue and the flights forgotten; the places and the form kept.
@@ -153,9 +183,13 @@ struct Transport {
     while (queueSize > 0) GiveBack(PopQueued());
     queueHead = 0;
     for (Flight& flight : inFlight) {
-      if (flight.used) Land(flight);
+      if (!flight.used) continue;
+      if (PostPlace* place = Land(flight)) GiveBack(*place);
     }
     lastQueueWarning.reset();
+    lastRefusalWarning.reset();
+    resumeAt.reset();
+    pauses = 0;
     for (auto& family : byFamily) family.second = 0;
   }
 };
@@ -226,28 +260,83 @@ ListPlaces listPlaces;
 
 void SizeList(std::vector<std::string>& list, std::size_t count) { listPlaces.spare.Resize(list, count); }
 
+// DueForWarning: whether a warning of the kind `last` stamps may go out (none within the minute).
+bool DueForWarning(std::optional<std::chrono::steady_clock::time_point>& last) {
+  const auto now = std::chrono::steady_clock::now();
+  if (last && now - *last < kWarnEvery) return false;
+  last = now;
+  return true;
+}
+
+// SayDropped: one post more went for want of room in a full queue: counted, and warned of at most
+// once a minute.
+void SayDropped(Transport& transport) {
+  ++transport.tally.droppedQueued;
+  if (DueForWarning(transport.lastQueueWarning)) {
+    engine::Log::Warning("FlurryStatisticsGame: " + std::to_string(FlurryStatisticsGame::kMaxQueued) +
+                         " statistics events wait for the endpoint; the oldest are dropped (" +
+                         std::to_string(transport.tally.droppedQueued) + " so far)");
+  }
+}
+
+// KeepForLater: a post the endpoint did not take yet goes back to the head of the queue, to be
+// sent again under its request id; `pause` holds the sending back first (the endpoint said "later"
+// or was not there), longer for each such answer in a row. A full queue has no room for it: it
+// is dropped, counted and warned of, as the queue drops its oldest.
+void KeepForLater(Transport& transport, PostPlace& place, bool pause) {
+  if (pause) {
+    const auto doubled = kFirstPause * (1u << std::min(transport.pauses, 8u));
+    transport.resumeAt = std::chrono::steady_clock::now() +
+                         std::min<std::chrono::steady_clock::duration>(doubled, kLongestPause);
+    ++transport.pauses;
+  }
+  if (transport.queueSize < FlurryStatisticsGame::kMaxQueued) {
+    transport.PushOldest(place);
+    return;
+  }
+  transport.GiveBack(place);
+  SayDropped(transport);
+}
+
 // ForgetStale: posts whose answer will never come (abandoned, or out for too long) leave the
-// in-flight count, so they cannot hold the queue.
+// in-flight count, so they cannot hold the queue, and are kept to be sent again.
 void ForgetStale(Transport& transport) {
   const auto now = std::chrono::steady_clock::now();
   for (Flight& flight : transport.inFlight) {
     if (!flight.used) continue;
     const bool abandoned = flight.request && flight.request->IsDone();
-    if (abandoned || now - flight.sent > kStaleAfter) {
-      transport.Land(flight);
-      ++transport.tally.failed;
-    }
+    const bool stale = now - flight.sent > kStaleAfter;
+    if (!abandoned && !stale) continue;
+    if (stale && flight.request) flight.request->Abort();
+    if (PostPlace* place = transport.Land(flight)) KeepForLater(transport, *place, stale);
   }
 }
 
 void SendNext();
 
-void Answered(std::uint64_t flightId, bool taken) {
+void Answered(std::uint64_t flightId, AnalyticsNeighbours::Reply reply) {
   Transport& transport = TheTransport();
   Flight* flight = transport.FindFlight(flightId);
   if (flight == nullptr) return;
-  transport.Land(*flight);
-  ++(taken ? transport.tally.taken : transport.tally.failed);
+  PostPlace* place = transport.Land(*flight);
+  switch (reply) {
+    case AnalyticsNeighbours::Reply::Taken:
+      ++transport.tally.taken;
+      transport.pauses = 0;
+      if (place) transport.GiveBack(*place);
+      break;
+    case AnalyticsNeighbours::Reply::Again:
+      if (place) KeepForLater(transport, *place, true);
+      break;
+    case AnalyticsNeighbours::Reply::Refused:
+      ++transport.tally.failed;
+      if (DueForWarning(transport.lastRefusalWarning)) {
+        engine::Log::Warning("FlurryStatisticsGame: the endpoint refused the event \"" + (place ? place->name : std::string()) +
+                             "\"; it is not sent again (" + std::to_string(transport.tally.failed) + " refused so far)");
+      }
+      if (place) transport.GiveBack(*place);
+      break;
+  }
   // An answer delivered inside a frame sends the next waiting post after it, as the frame's own
   // reports go, so that making a request costs no frame an allocation.
   if (engine::Loop::inFrame()) {
@@ -257,17 +346,18 @@ void Answered(std::uint64_t flightId, bool taken) {
   }
 }
 
-// FlurryStatisticsGameSend: the post in `place` handed to the transport, the place given back
-// once the form holds its texts.
+// FlurryStatisticsGameSend: the post in `place` handed to the transport; the flight keeps the
+// place until the endpoint answers.
 void FlurryStatisticsGameSend(PostPlace& place) {
   Transport& transport = TheTransport();
   Flight& flight = transport.TakeFlight();
   const std::uint64_t id = flight.id;
-  ++transport.tally.posted;
+  flight.place = &place;
+  ++(place.attempts++ == 0 ? transport.tally.posted : transport.tally.resent);
   transport.form.SetField(1, "name", place.name);
   transport.form.SetField(2, "val", place.val);
-  std::shared_ptr<engine::WebRequest> request = AnalyticsNeighbours::Shared().Post(place.url, transport.form, Answered, id);
-  transport.GiveBack(place);
+  std::shared_ptr<engine::WebRequest> request =
+      AnalyticsNeighbours::Shared().Post(place.url, transport.form, place.requestId, Answered, id);
   // An answer given inside Post has already landed the flight.
   if (flight.used && flight.id == id) flight.request = std::move(request);
 }
@@ -275,6 +365,7 @@ void FlurryStatisticsGameSend(PostPlace& place) {
 void SendNext() {
   Transport& transport = TheTransport();
   ForgetStale(transport);
+  if (transport.Paused(std::chrono::steady_clock::now())) return;
   while (transport.flying < FlurryStatisticsGame::kMaxInFlight && transport.queueSize > 0) {
     FlurryStatisticsGameSend(transport.PopQueued());
   }
@@ -283,7 +374,8 @@ void SendNext() {
 void Enqueue(PostPlace& place) {
   Transport& transport = TheTransport();
   ForgetStale(transport);
-  if (transport.flying < FlurryStatisticsGame::kMaxInFlight && transport.queueSize == 0) {
+  if (!transport.Paused(std::chrono::steady_clock::now()) &&
+      transport.flying < FlurryStatisticsGame::kMaxInFlight && transport.queueSize == 0) {
     FlurryStatisticsGameSend(place);
     return;
   }
@@ -293,14 +385,7 @@ void Enqueue(PostPlace& place) {
   }
   transport.GiveBack(transport.PopQueued());
   transport.PushQueued(place);
-  ++transport.tally.droppedQueued;
-  const auto now = std::chrono::steady_clock::now();
-  if (!transport.lastQueueWarning || now - *transport.lastQueueWarning >= kWarnEvery) {
-    transport.lastQueueWarning = now;
-    engine::Log::Warning("FlurryStatisticsGame: " + std::to_string(FlurryStatisticsGame::kMaxQueued) +
-                         " statistics events wait for the endpoint; the oldest are dropped (" +
-                         std::to_string(transport.tally.droppedQueued) + " so far)");
-  }
+  SayDropped(transport);
 }
 
 // SayPlaceGrew: a post's texts went past the room its place had; the place keeps the new room.
@@ -319,6 +404,8 @@ void FlurryStatisticsGameDeliver(std::string_view eventName, std::size_t count, 
   PostPlace& place = transport.TakePlace();
   const std::size_t room = place.name.capacity() + place.val.capacity();
   AnalyticsNeighbours::Shared().AssignStatisticsAddress(place.url);
+  engine::WebRequests::AssignNewRequestId(place.requestId);
+  place.attempts = 0;
   place.name.assign(eventName);
   std::string& val = place.val;
   val.clear();
@@ -606,6 +693,33 @@ const FlurryStatisticsGame::Tally& FlurryStatisticsGame::tally() {
 const std::vector<std::pair<std::string, std::size_t>>& FlurryStatisticsGame::sentByFamily() {
   if (!engine::Loop::inFrame()) SendRecorded();
   return TheTransport().byFamily;
+}
+
+namespace {
+
+// ResumeWhenDue: once a pause is over, the waiting posts go out after the frame that sees it.
+void ResumeWhenDue() {
+  Transport& transport = TheTransport();
+  if (transport.resumeAt && transport.queueSize > 0 && std::chrono::steady_clock::now() >= *transport.resumeAt) {
+    engine::Loop::AddBetweenFrames(SendNext);
+  }
+}
+
+const bool kResumeHooked = [] {
+  engine::Loop::AddHook(engine::LoopPhase::FrameStart, ResumeWhenDue);
+  engine::World::AddResetListener([] { engine::Loop::AddHook(engine::LoopPhase::FrameStart, ResumeWhenDue); });
+  return true;
+}();
+
+}  // namespace
+
+std::size_t FlurryStatisticsGame::Unsent() {
+  const std::size_t unsent = Pending();
+  if (unsent > 0) {
+    engine::Log::Warning("FlurryStatisticsGame: " + std::to_string(unsent) +
+                         " statistics events were not taken by the endpoint before the game ended; they are not kept");
+  }
+  return unsent;
 }
 
 std::size_t FlurryStatisticsGame::Pending() {

@@ -18,8 +18,13 @@
 // order the events were built. Outside a frame an event is sent at once.
 //
 // Sending never blocks the game: at most kMaxInFlight posts are in flight, later ones wait in a
-// queue of kMaxQueued (past that the oldest is dropped, warned at most once a minute). Before the
-// gateway knows the statistics address an event is built and dropped, never sent later.
+// queue of kMaxQueued (past that the oldest is dropped, counted and warned at most once a minute).
+// A post the endpoint could not take now (no connection, a time-out, 429, 5xx) is kept at the head
+// of the queue and sent again under the same request id, after a pause that doubles with each
+// such answer in a row (0.2 s up to 5 s); one the endpoint refuses (another answer) is counted and
+// warned of. The queue is the bound: a dead endpoint holds at most kMaxQueued + kMaxInFlight posts.
+// Posts still kept when the game ends are said in one warning (Unsent), not kept in the save.
+// Before the gateway knows the statistics address an event is built and dropped, never sent later.
 //
 // Example:
 //   FlurryStatisticsGame::LogEvent("Home_Tap_to_Play_Times", {FlurryStatisticsGame::SumTime("K_F_TPLAY")});
@@ -737,14 +742,18 @@ class FlurryStatisticsGame {
     std::size_t built = 0;      // events built
     std::size_t posted = 0;     // handed to the transport
     std::size_t taken = 0;      // answered "1" by the endpoint
-    std::size_t failed = 0;     // answered otherwise or not at all
+    std::size_t failed = 0;     // refused by the endpoint (an answer other than "1" that is no "later")
+    std::size_t resent = 0;     // posts sent again after no answer or a "later" (not counted in posted)
     std::size_t unaddressed = 0;  // dropped before the address was known
     std::size_t droppedQueued = 0;  // dropped from a full queue
     std::size_t masked = 0;     // events a secret was masked in
   };
   static const Tally& tally();
-  // Pending: posts in flight and waiting.
+  // Pending: posts in flight and waiting (kept ones included).
   static std::size_t Pending();
+  // Unsent: Pending, said in one warning when there are any: the game is ending and the posts
+  // still kept are not kept past it.
+  static std::size_t Unsent();
   // AwaitAnswers: waits in real time, stepping no frame, until every post is answered (or
   // abandoned), at most `limit`; false when some are still out. A program that is about to reset
   // its world or stop its server asks this first, so what it reports does not hang on timing.

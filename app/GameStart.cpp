@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
+#include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
-#include "services/account/AccountCredentials.h"
 #include "services/net/ServerSettings.h"
 
 namespace GameStart {
@@ -35,17 +35,22 @@ zorv_server::GameServerChoice StartGameServer() {
       where.accountPort = server.httpPort;
     }
     where.gatePort = where.gateHttpsPort = where.gameServerPort = where.statisticsPort = server.httpPort;
+    // The server's key goes with its addresses: the account address keeps the key of the server
+    // a setting names only when that server is this one.
+    where.gameKey = where.statisticsKey = server.gameKey;
+    where.accountKey = where.accountHost == server.host && where.accountPort == server.httpPort ? server.gameKey : "";
     if (server.sntpPort > 0) {
       where.ntpHost = server.host;
       where.ntpPort = server.sntpPort;
     }
     ServerSettings::Use(where);
   }
-  AccountCredentials::UseGameKey(server.gameKey);
   return server;
 }
 
 bool KeepWhatChanged() {
+  // The statistics still kept for sending end with the game: said, not lost in silence.
+  (void)FlurryStatisticsGame::Unsent();
   zorv_server::StopGameServerForGame();
   bool kept = Quillon::PlayerPrefs::Flush();
   // The writer thread puts the save on disk; the process must not end before it has.

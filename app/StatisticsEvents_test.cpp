@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <thread>
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SecondarySinks.h"
@@ -65,6 +68,12 @@ class StatisticsEventsTest : public ServerClientFixture {
     return at + ",-1," + at + ",xiaomi," + GameGate::strChnid() + "," + at + "," + SDKGameCenter::uuid() + ",US";
   }
   static ZorvServiceFactory* Factory() { return ZorvServiceFactory::SharedZorvServiceFactory(); }
+  static std::string RequestId(const engine::testing::LoopbackHttpServer::Received& request) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == engine::WebRequests::kRequestIdHeader) return value;
+    }
+    return {};
+  }
 };
 
 TEST_F(StatisticsEventsTest, AButtonEventTravelsAsTheEndpointsFormByteForByte) {
@@ -148,7 +157,7 @@ TEST_F(StatisticsEventsTest, ATransportInstalledBehindPostsLeftOutSeesItsOwnAtOn
    public:
     using ForwardingAnalyticsNeighbours::ForwardingAnalyticsNeighbours;
     std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-    std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm&, Answer, std::uint64_t) override { return nullptr; }
+    std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm&, std::string_view, Answer, std::uint64_t) override { return nullptr; }
   };
   AnalyticsNeighbours::Use(std::make_unique<Unanswering>(AnalyticsNeighbours::Use(nullptr)));
   for (int i = 0; i < 6; ++i) FlurryStatisticsGame::LogEvent("LeftOut", {i});
@@ -270,7 +279,7 @@ TEST_F(StatisticsEventsTest, AtMostFourPostsAreInFlightAndTheRestWait) {
   EXPECT_EQ(lasts, (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
 }
 
-TEST_F(StatisticsEventsTest, PostsAbandonedByTheTransportHoldNoPlace) {
+TEST_F(StatisticsEventsTest, PostsAbandonedByTheTransportAreSentAgainUnderTheirRequestIds) {
   KnowTheAddress();
   server.Script("/statistics", Reply::Text("1").After(std::chrono::milliseconds(300)));
   for (int i = 0; i < 6; ++i) FlurryStatisticsGame::LogEvent("Cut", {i});
@@ -278,8 +287,115 @@ TEST_F(StatisticsEventsTest, PostsAbandonedByTheTransportHoldNoPlace) {
   engine::WebRequests::Shared().AbortAll();
   server.Script("/statistics", Reply::Text("1"));
   ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)));
-  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 4u);
-  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 2u) << "the two that waited went out";
+  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 0u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().posted, 6u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().taken, 6u) << "the four cut off and the two that waited";
+  EXPECT_EQ(FlurryStatisticsGame::tally().resent, 4u);
+  // Every copy of one event names it by one request id, and no two events share one.
+  std::map<std::string, std::set<std::string>> idsByVal;
+  for (const auto& request : server.Requests()) idsByVal[request.form.at(2).second].insert(RequestId(request));
+  ASSERT_EQ(idsByVal.size(), 6u);
+  std::set<std::string> all;
+  for (const auto& [val, ids] : idsByVal) {
+    EXPECT_EQ(ids.size(), 1u) << val;
+    all.insert(*ids.begin());
+  }
+  EXPECT_EQ(all.size(), 6u);
+}
+
+// An endpoint that says "later" (429, 503) or is not there keeps the posts, which go out again
+// after a pause; one that refuses a post (400) is not asked again.
+TEST_F(StatisticsEventsTest, PostsTheEndpointCannotTakeNowAreKeptAndSentAgain) {
+  KnowTheAddress();
+  engine::LogCapture log(true);
+  for (const int status : {429, 503}) {
+    SCOPED_TRACE(status);
+    FlurryStatisticsGame::ResetForTesting();
+    server.Script("/statistics", Reply::Text("later", status));
+    const std::size_t before = server.Requests().size();
+    for (int i = 0; i < 3; ++i) FlurryStatisticsGame::LogEvent("Later", {i});
+    // Until the endpoint has said "later" to every one of them at least once.
+    for (int wait = 0; wait < 400 && server.Requests().size() < before + 3; ++wait) {
+      AnalyticsNeighbours::Shared().DeliverAnswers();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(server.Requests().size(), before + 3);
+    EXPECT_FALSE(FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds(300)));
+    EXPECT_EQ(FlurryStatisticsGame::Pending(), 3u) << "kept, none dropped";
+    EXPECT_EQ(FlurryStatisticsGame::tally().failed, 0u);
+    server.Script("/statistics", Reply::Text("1"));
+    ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(8)));
+    EXPECT_EQ(FlurryStatisticsGame::tally().posted, 3u);
+    EXPECT_EQ(FlurryStatisticsGame::tally().taken, 3u);
+    EXPECT_GE(FlurryStatisticsGame::tally().resent, 3u);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+
+  FlurryStatisticsGame::ResetForTesting();
+  server.Script("/statistics", Reply::Text("no such statistic", 400));
+  FlurryStatisticsGame::LogEvent("Refused", {1});
+  ASSERT_TRUE(AllAnswered());
+  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 1u);
+  EXPECT_EQ(FlurryStatisticsGame::tally().resent, 0u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "a refusal is said";
+}
+
+TEST_F(StatisticsEventsTest, PostsStillKeptWhenTheGameEndsAreSaid) {
+  KnowTheAddress();
+  server.Script("/statistics", Reply::Text("busy", 503));
+  FlurryStatisticsGame::LogEvent("Unsent", {1});
+  FlurryStatisticsGame::LogEvent("Unsent", {2});
+  EXPECT_FALSE(FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds(300)));
+  engine::LogCapture log(true);
+  EXPECT_EQ(FlurryStatisticsGame::Unsent(), 2u);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "2 statistics events were not taken"));
+  server.Script("/statistics", Reply::Text("1"));
+  ASSERT_TRUE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(8)));
+  engine::LogCapture quiet(true);
+  EXPECT_EQ(FlurryStatisticsGame::Unsent(), 0u);
+  EXPECT_EQ(quiet.Count(engine::LogLevel::Warning), 0u) << "nothing to say when all went out";
+}
+
+TEST_F(StatisticsEventsTest, PostsToANewServerAddressKeepTheirOwnServersKey) {
+  // A second server takes over the game-server addresses (as the main job's scratch servers do);
+  // the statistics address stays the game's own server, and so does the key its posts show.
+  engine::testing::LoopbackHttpServer scratch;
+  scratch.Script("/Zorv/gateSv", Reply::Text("1"));
+  ServerSettings::Values settings = ServerSettings::Get();
+  settings.useCloud = false;
+  settings.serverHttps = false;
+  settings.statisticsHost = settings.defaultHost = "127.0.0.1";
+  settings.statisticsPort = server.Port();
+  settings.statisticsKey = "the game's own key";
+  settings.gatePort = settings.gameServerPort = scratch.Port();
+  settings.gameKey = "the scratch server's key";
+  ServerSettings::Use(settings);
+  std::string host;
+  (void)GameLanguageIP::InitData(host);
+  FlurryStatisticsGame::LogEvent("Keyed", {1});
+  engine::WebForm form;
+  form.AddField("cmd", "1");
+  auto gate = engine::WebRequests::Shared().Post(scratch.Url("/Zorv/gateSv"), form);
+  ASSERT_TRUE(AllAnswered());
+  for (int wait = 0; wait < 400 && !gate->IsDone(); ++wait) {
+    engine::WebRequests::Shared().Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  const auto keyOf = [](const auto& request) {
+    for (const auto& [name, value] : request.headers) {
+      if (name == ServerSettings::kGameKeyHeader) return value;
+    }
+    return std::string("(none)");
+  };
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(keyOf(server.Requests()[0]), "the game's own key");
+  ASSERT_EQ(scratch.Requests().size(), 1u);
+  EXPECT_EQ(keyOf(scratch.Requests()[0]), "the scratch server's key");
+  settings.statisticsKey.clear();
+  ServerSettings::Use(settings);
+  FlurryStatisticsGame::LogEvent("Keyed", {2});
+  ASSERT_TRUE(AllAnswered());
+  EXPECT_EQ(keyOf(server.Requests().back()), "(none)") << "no other server's key stands in";
 }
 
 TEST_F(StatisticsEventsTest, AFullQueueDropsTheOldestWithOneWarning) {

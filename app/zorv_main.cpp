@@ -206,6 +206,8 @@ void ReportAnalytics() {
   std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu; %zu named outside the "
               "catalogue)\n",
               families.c_str(), catalogued, tally.posted, tally.taken, FlurryStatisticsGame::freeForm());
+  std::printf("zorv: web client: %zu connections opened, %zu statistics posts sent again, %zu refused\n",
+              engine::WebRequests::Shared().connectionsMade(), tally.resent, tally.failed);
 }
 
 void RunEmptyScene() {
@@ -774,8 +776,6 @@ class ScratchGameServer {
       return;
     }
     before_ = ServerSettings::Get();
-    gameKeyBefore_ = AccountCredentials::GameKey();
-    AccountCredentials::UseGameKey(server_->GameKey());
     ServerSettings::Values where = before_;
     where.useCloud = false;
     where.serverHttps = false;
@@ -783,6 +783,9 @@ class ScratchGameServer {
     where.gatePort = where.gateHttpsPort = where.gameServerPort = server_->Ports().http;
     where.accountHost = "127.0.0.1";
     where.accountPort = server_->Ports().http;
+    // The scratch server's key goes to the addresses that name it; the statistics address stays
+    // the game's own server, with that server's key.
+    where.gameKey = where.accountKey = server_->GameKey();
     ServerSettings::Use(where);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
@@ -808,7 +811,6 @@ class ScratchGameServer {
     (void)Quillon::PlayerPrefs::WaitForPendingWrites();
     engine::Application::SetPersistentDataPath(dataDir_);
     ServerSettings::Use(before_);
-    AccountCredentials::UseGameKey(gameKeyBefore_);
     GameLanguageIP::ResetForTesting();
     EncryptServiceImpl::ResetForTesting();
     XiaoMiSDKManager::ResetForTesting();
@@ -829,7 +831,6 @@ class ScratchGameServer {
   std::string dataDir_;
   std::filesystem::path scratch_;
   std::unique_ptr<zorv_server::LocalGameServer> server_;
-  std::string gameKeyBefore_;
   ServerSettings::Values before_;
   std::string playersStore_;
   bool started_ = false;
@@ -1204,5 +1205,11 @@ int main(int argc, char** argv) {
   // the player had at that moment was not kept.
   const bool kept = GameStart::KeepWhatChanged() && Quillon::PlayerPrefsWriter::FailedWrites() == 0;
   if (!kept) std::fprintf(stderr, "zorv: what this run changed was not saved (see the errors above)\n");
+  if (!engine::Device::identifierKept()) {
+    std::fprintf(stderr, "zorv: the device identifier could be kept in neither %s nor %s; the save was not "
+                         "enciphered under it, and this run ends with an error\n",
+                 std::string(engine::Device::kFileName).c_str(), std::string(engine::Device::kCopyFileName).c_str());
+    return kStageFailed;
+  }
   return ran && kept ? 0 : kStageFailed;
 }

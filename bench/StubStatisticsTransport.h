@@ -19,9 +19,10 @@ namespace bench {
 
 struct StubStatisticsTransport : AnalyticsNeighbours {
   std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm& form, Answer answer, std::uint64_t tag) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string&, engine::WebForm& form, std::string_view, Answer answer,
+                                           std::uint64_t tag) override {
     benchmark::DoNotOptimize(form.fields().size());
-    answer(tag, true);
+    answer(tag, Reply::Taken);
     return nullptr;
   }
 };

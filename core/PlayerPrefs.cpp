@@ -674,6 +674,9 @@ bool FlushTable(bool deferInFrame) {
   if (PlayerPrefsWriter::Shared().TakeRewrite()) s.hashTableChanged = true;
   if (!s.hashTableChanged || !s.canFlush || s.loading) return true;
   if (s.heldBack) return false;  // the unreadable save still lies where this one would go
+  // Enciphered under an identifier kept nowhere, the save would not open at the next start, which
+  // makes another: it stays unwritten, and the run ends with an error (Device said why).
+  if (s.securityModeEnabled && !s.secureKeyDeviceId && !engine::Device::identifierKept()) return false;
   s.hashTableChanged = false;
   PlayerPrefsWriter& writer = PlayerPrefsWriter::Shared();
   // The job comes with the storage of one written before: serializing and naming the files

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/GMKeys.h"
+#include "engine/platform/Device.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Cipher.h"
 #include "engine/log/Log.h"
@@ -172,6 +173,32 @@ TEST_F(PlayerPrefsTest, SecureFileIsBoundToTheDevice) {
   PlayerPrefs::SetString("K_UINFO", kText, true);
   ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
   EXPECT_EQ(PlayerPrefs::GetString("K_UINFO"), kText);
+}
+
+// A save enciphered under a device identifier kept nowhere would not open at the next start,
+// which makes another identifier: the enciphered write waits; the plain form, readable by any
+// start, is written.
+TEST_F(PlayerPrefsTest, NoSaveIsEncipheredUnderADeviceIdentifierKeptNowhere) {
+  // Folders take the names of both copies of the identifier, so neither can be written.
+  fs::create_directory(folder_.Path() / engine::Device::kFileName);
+  fs::create_directory(folder_.Path() / engine::Device::kCopyFileName);
+  engine::Device::Reset();
+  PlayerPrefs::SetSecureKeyDeviceId(std::nullopt);
+  engine::LogCapture log(true);
+  PlayerPrefs::EnableEncryption(true);
+  PlayerPrefs::SetInt("K_TOT_COIN", 500, false);
+  EXPECT_FALSE(PlayerPrefs::Flush());
+  EXPECT_FALSE(Exists(secure_));
+  EXPECT_FALSE(engine::Device::identifierKept());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "neither")) << "one line says why, beside each file's failure";
+
+  PlayerPrefs::EnableEncryption(false);
+  PlayerPrefs::SetInt("K_TOT_COIN", 600, false);
+  EXPECT_TRUE(PlayerPrefs::Flush());
+  EXPECT_TRUE(Exists(plain_));
+  ASSERT_EQ(PlayerPrefs::ReloadFromDisk(true), PlayerPrefs::LoadResult::Loaded);
+  EXPECT_EQ(PlayerPrefs::GetInt("K_TOT_COIN"), 600);
+  engine::Device::Reset();
 }
 
 TEST_F(PlayerPrefsTest, GettersWithADefaultAddItAndOnlyIntAndFloatWriteAtOnce) {

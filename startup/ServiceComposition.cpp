@@ -196,20 +196,20 @@ class GameAnalyticsNeighbours : public AnalyticsNeighbours {
   bool KnowsStatisticsAddress() override { return !GameGate::urlStatisticsSelf().empty(); }
   // Post: the request runner's transfer itself, not its component's callbacks: those end with
   // the component's object, and a post whose answer never comes would hold its place in flight.
-  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
-                                           std::uint64_t tag) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, std::string_view requestId,
+                                           Answer answer, std::uint64_t tag) override {
     if (!Core::Kernel::WWWMgr::IsSendable(url)) {
       engine::Log::Error("statistics: plain http goes to loopback only; not sent to " + url);
-      answer(tag, false);
+      answer(tag, Reply::Refused);
       return nullptr;
     }
     // The player's own posts are told apart from a flood by the account's secret, as the gateway's
-    // are; a kept form shows the secret of this post, not of the one before it.
-    form.ClearHeaders();
+    // are; a kept form shows the secret and the request id of this post, not of the one before it.
+    form.SetHeaderAlone(engine::WebRequests::kRequestIdHeader, requestId);
     AccountCredentials::AddBearer(form);
     // A plain function and a number: the request keeps its callback without a heap copy.
     return engine::WebRequests::Shared().Post(
-        url, form, [answer, tag](engine::WebRequest& r) { answer(tag, !r.failed() && r.text() == "1"); },
+        url, form, [answer, tag](engine::WebRequest& r) { answer(tag, ReplyOf(r.status(), r.text())); },
         Core::Kernel::WWWMgr::Timeout());
   }
   void DeliverAnswers() override { engine::WebRequests::Shared().Pump(); }

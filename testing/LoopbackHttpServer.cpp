@@ -211,6 +211,9 @@ LoopbackHttpServer::~LoopbackHttpServer() {
   }
   impl_->stopped.notify_all();
   impl_->server->stop();
+  // A client keeps its connections alive: the server's threads would wait out their idle time
+  // on them before the server can end.
+  (void)HangUpEveryConnection(impl_->port);
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 

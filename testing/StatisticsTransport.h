@@ -38,9 +38,9 @@ class ForwardingAnalyticsNeighbours : public AnalyticsNeighbours {
   explicit ForwardingAnalyticsNeighbours(std::unique_ptr<AnalyticsNeighbours> behind) : game(std::move(behind)) {}
 
   std::string StatisticsAddress() override { return game->StatisticsAddress(); }
-  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, Answer answer,
-                                           std::uint64_t tag) override {
-    return game->Post(url, form, answer, tag);
+  std::shared_ptr<engine::WebRequest> Post(const std::string& url, engine::WebForm& form, std::string_view requestId,
+                                           Answer answer, std::uint64_t tag) override {
+    return game->Post(url, form, requestId, answer, tag);
   }
   void DeliverAnswers() override { game->DeliverAnswers(); }
   engine::DateTime LocalNow() override { return game->LocalNow(); }
@@ -77,14 +77,14 @@ class StatisticsTransport : public ForwardingAnalyticsNeighbours {
   using ForwardingAnalyticsNeighbours::ForwardingAnalyticsNeighbours;
 
   std::string StatisticsAddress() override { return "http://127.0.0.1:9/statistics"; }
-  std::shared_ptr<engine::WebRequest> Post(const std::string& /*url*/, engine::WebForm& form, Answer answer,
-                                           std::uint64_t tag) override {
+  std::shared_ptr<engine::WebRequest> Post(const std::string& /*url*/, engine::WebForm& form,
+                                           std::string_view /*requestId*/, Answer answer, std::uint64_t tag) override {
     const auto& fields = form.fields();
     EXPECT_EQ(fields.at(0), (std::pair<std::string, std::string>{"cmd", "log"}));
     const Texts values = Split(fields.at(2).second);
     EXPECT_GE(values.size(), kHeaderValues) << fields.at(1).second;
     posts.push_back({fields.at(1).second, Texts(values.begin() + std::min(kHeaderValues, values.size()), values.end())});
-    answer(tag, true);
+    answer(tag, Reply::Taken);
     return nullptr;
   }
 

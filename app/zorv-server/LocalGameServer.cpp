@@ -26,10 +26,12 @@
 
 #include "app/zorv-server/AccountSecrets.h"
 #include "app/zorv-server/RateLimiter.h"
+#include "app/zorv-server/RequestIds.h"
 #include "app/zorv-server/ServerState.h"
 #include "engine/log/Log.h"
 #include "engine/net/ChannelKey.h"
 #include "engine/net/HttpListener.h"
+#include "engine/net/WebRequests.h"
 #include "engine/resources/Resources.h"
 
 namespace zorv_server {
@@ -203,6 +205,7 @@ struct LocalGameServer::Impl {
   // transaction (ServerState::InOneWrite), and password digests wait for a worker, not the store.
   WorkerPool passwordWorkers{kPasswordWorkers};
   RateLimiter anonymousRequests;
+  RequestIds requestIds;
 
   std::unique_ptr<engine::HttpListener> http;
   int httpPort = 0;
@@ -252,6 +255,13 @@ struct LocalGameServer::Impl {
         !anonymousRequests.Take(request.remoteAddress)) {
       reply = ServerReply::Text("too many requests without an account secret", 429);
     }
+    // A POST sent again under its request id is answered as it was the first time, not acted on.
+    std::optional<RequestIds::Claim> claim;
+    if (!reply && request.method == "POST") {
+      claim.emplace(requestIds.Take(request.Header(engine::WebRequests::kRequestIdHeader),
+                                    RequestIds::Fingerprint(request.method, request.path, authorization, request.body)));
+      reply = std::move(claim->answer);
+    }
     const std::vector<Fault> hits = reply ? std::vector<Fault>() : faults.Take(request.path, entry.cmd);
     for (const Fault& fault : hits) {
       if (fault.kind == FaultKind::Delay && !faults.WaitFor(fault.delay)) return Hung(std::move(entry));
@@ -264,6 +274,7 @@ struct LocalGameServer::Impl {
     for (const Fault& fault : hits) {
       if (fault.kind == FaultKind::Change) ApplyChange(*reply, fault);
     }
+    if (claim) claim->Keep(*reply);
     entry.status = reply->status;
     Keep(std::move(entry));
     engine::HttpServerReply response;

@@ -12,5 +12,8 @@ namespace engine {
 
 // HangUpConnection: false when no such connection is open in this process.
 bool HangUpConnection(int serverPort, int remotePort);
+// HangUpEveryConnection: every connection accepted on `serverPort` shut down (a server that
+// stops with clients keeping theirs alive); how many.
+int HangUpEveryConnection(int serverPort);
 
 }  // namespace engine

@@ -57,6 +57,17 @@ void WebForm::AddHeader(std::string name, std::string value) {
   headers_.emplace_back(std::move(name), std::move(value));
 }
 
+void WebForm::SetHeaderAlone(std::string_view name, std::string_view value) {
+  const auto breaks = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+  if (name.empty() || breaks(name) || breaks(value)) {
+    headers_.clear();
+    return;
+  }
+  headers_.resize(1);
+  headers_[0].first.assign(name);
+  headers_[0].second.assign(value);
+}
+
 namespace {
 
 std::string FormDecode(std::string_view text) {

@@ -40,6 +40,10 @@ class WebForm {
   const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
   // ClearHeaders: every header goes (a kept form shows the ones of its next post only).
   void ClearHeaders() { headers_.clear(); }
+  // SetHeaderAlone: the form's one header from now on, written in the storage the first had, so
+  // a form kept for post after post names each post (its request id) without allocating. A name
+  // or value with a line break leaves the form with none.
+  void SetHeaderAlone(std::string_view name, std::string_view value);
 
   static std::string UrlEncode(std::string_view text);
   // AppendUrlEncoded: UrlEncode's text appended to `out`.

@@ -1,6 +1,7 @@
 #include "engine/net/WebRequests.h"
 
 #include <curl/curl.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
@@ -8,9 +9,12 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/time/FrameWindow.h"
@@ -31,6 +35,8 @@ constexpr std::size_t kRequestsKept = 64;
 // form's encoded body (a statistics event's, a log-in's), so that their first use does not grow them.
 constexpr std::size_t kAddressRoom = 256;
 constexpr std::size_t kBodyRoom = 4096;
+// kConnectionsPerServer: connections open to one server at once.
+constexpr long kConnectionsPerServer = 2;
 
 // A transfer as the worker thread owns it, in a slot that goes back to the worker's spares once
 // the transfer is done: the next request's texts (its address, its encoded form, its header
@@ -82,6 +88,58 @@ struct WebRequestsOutcome {
   long status = 0;
   std::unique_ptr<Transfer> slot;
   const char* error = nullptr;
+  std::size_t connects = 0;  // new connections the transfer opened
+};
+
+// SameHost: two names alike without case (hosts, header names).
+bool SameHost(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// Origin: the scheme, host and port of an address, as views into it; the port is the scheme's
+// when none is named. Nothing when the address has no "scheme://host".
+struct Origin {
+  std::string_view scheme;
+  std::string_view host;
+  int port = 0;
+};
+
+std::optional<Origin> OriginOf(std::string_view url) {
+  const std::size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
+  Origin origin;
+  origin.scheme = url.substr(0, schemeEnd);
+  std::string_view authority = url.substr(schemeEnd + 3);
+  authority = authority.substr(0, std::min(authority.find_first_of("/?#"), authority.size()));
+  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  std::string_view port;
+  if (authority.starts_with('[')) {
+    const std::size_t close = authority.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    origin.host = authority.substr(0, close + 1);
+    if (close + 1 < authority.size() && authority[close + 1] == ':') port = authority.substr(close + 2);
+  } else {
+    const std::size_t colon = authority.find(':');
+    origin.host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) port = authority.substr(colon + 1);
+  }
+  if (origin.host.empty()) return std::nullopt;
+  if (port.empty()) {
+    origin.port = SameHost(origin.scheme, "https") ? 443 : 80;
+  } else {
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), origin.port);
+    if (error != std::errc() || end != port.data() + port.size()) return std::nullopt;
+  }
+  return origin;
+}
+
+// ServerHeaders: the fields shown to one server only.
+struct ServerHeaders {
+  std::string host;
+  int port = 0;
+  WebRequests::HeaderFields fields;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -110,7 +168,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return size * count;
 }
 
-void Prepare(Transfer& transfer) {
+void Prepare(Transfer& transfer, CURLSH* share) {
   CURL* easy = transfer.easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
@@ -127,10 +185,10 @@ void Prepare(Transfer& transfer) {
   if (!transfer.trustedCertificates.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, transfer.trustedCertificates.c_str());
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-  // libcurl silently resends a request whose reused connection turns out dead; a fresh
-  // connection per request keeps a form POST to exactly one attempt.
-  curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  // Connections are kept alive and reused through the multi handle's cache; a request libcurl
+  // sends again on a fresh one, because the kept one turned out dead, carries the same request id.
+  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  if (share != nullptr) curl_easy_setopt(easy, CURLOPT_SHARE, share);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, transfer.timeout ? static_cast<long>(transfer.timeout->count()) : 0L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -140,8 +198,10 @@ void Prepare(Transfer& transfer) {
     // No "Expect: 100-continue" round trip before the body.
     transfer.headers = curl_slist_append(nullptr, "Expect:");
     transfer.headers = curl_slist_append(transfer.headers, "Content-Type: application/x-www-form-urlencoded");
-    for (const std::string& line : transfer.headerLines) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+  }
+  for (const std::string& line : transfer.headerLines) transfer.headers = curl_slist_append(transfer.headers, line.c_str());
+  if (transfer.headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+  if (transfer.post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form.data());
@@ -156,6 +216,9 @@ WebRequestsOutcome Conclude(Transfer& transfer, CURLcode result) {
   WebRequestsOutcome outcome;
   outcome.id = transfer.id;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &outcome.status);
+  long connects = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects);
+  outcome.connects = static_cast<std::size_t>(std::max(connects, 0L));
   std::string& error = transfer.error;
   if (result != CURLE_OK) {
     error.assign(transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result));
@@ -173,6 +236,27 @@ WebRequestsOutcome Conclude(Transfer& transfer, CURLcode result) {
     }
   }
   return outcome;
+}
+
+// FillRequestId: 32 hex digits of fresh random bits (the kernel's; a library generator only
+// where the kernel gives none).
+void FillRequestId(char (&out)[32]) {
+  unsigned char bits[16];
+  std::size_t got = 0;
+  while (got < sizeof bits) {
+    const ssize_t n = ::getrandom(bits + got, sizeof bits - got, 0);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got < sizeof bits) {
+    std::random_device entropy;
+    for (unsigned char& bit : bits) bit = static_cast<unsigned char>(entropy());
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (std::size_t i = 0; i < sizeof bits; ++i) {
+    out[2 * i] = kHex[bits[i] >> 4];
+    out[2 * i + 1] = kHex[bits[i] & 0xF];
+  }
 }
 
 void AddFrameStartHook() {
@@ -230,11 +314,28 @@ struct WebRequests::Worker {
   std::vector<std::uint64_t> aborts;
 
   CURLM* multi = nullptr;
+  // share: the names and TLS sessions the worker's transfers learn, kept for the next ones (the
+  // connections themselves are kept by the multi handle). One thread uses it: no locks.
+  CURLSH* share = nullptr;
   std::thread thread;
+  // serverHeaders: SetServerHeaders' fields by server. Main thread only.
+  std::vector<ServerHeaders> serverHeaders;
+  // connects: new connections of the transfers delivered so far. Main thread only.
+  std::size_t connects = 0;
 
   Worker() {
     GlobalInit();
     multi = curl_multi_init();
+    // A few kept connections per server: the game's own posts (statistics, at most four at a
+    // time, and the gateway's) go over them instead of a connection each; a transfer beyond them
+    // waits for one to come free, within its time-out.
+    curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 16L);
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerServer);
+    share = curl_share_init();
+    if (share != nullptr) {
+      curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+      curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    }
     submitted.reserve(kTransfersReserved);
     aborted.reserve(kTransfersReserved);
     finished.reserve(kTransfersReserved);
@@ -315,6 +416,7 @@ struct WebRequests::Worker {
   ~Worker() {
     Stop();
     curl_multi_cleanup(multi);
+    if (share != nullptr) curl_share_cleanup(share);
   }
 
   void Wake() { curl_multi_wakeup(multi); }
@@ -361,7 +463,7 @@ struct WebRequests::Worker {
         aborts.swap(aborted);
       }
       for (auto& transfer : incoming) {
-        Prepare(*transfer);
+        Prepare(*transfer, share);
         curl_multi_add_handle(multi, transfer->easy);
         active.push_back(std::move(transfer));
       }
@@ -426,17 +528,36 @@ std::shared_ptr<WebRequest> WebRequests::Send(std::string_view url, const WebFor
   transfer->id = request->id_;
   transfer->url.assign(url);
   transfer->post = form != nullptr;
+  // The header lines are written in place of the slot's, so that they keep their storage.
+  std::size_t lines = 0;
+  const auto addLine = [&transfer, &lines](std::string_view name, std::string_view value) {
+    if (transfer->headerLines.size() <= lines) transfer->headerLines.emplace_back();
+    transfer->headerLines[lines++].assign(name).append(": ").append(value);
+  };
+  bool hasRequestId = false;
   if (!form) {
     transfer->form.clear();
-    transfer->headerLines.clear();
   } else {
     form->EncodeInto(transfer->form);
-    const auto& headers = form->headers();
-    transfer->headerLines.resize(headers.size());
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-      transfer->headerLines[i].assign(headers[i].first).append(": ").append(headers[i].second);
+    for (const auto& [name, value] : form->headers()) {
+      hasRequestId = hasRequestId || SameHost(name, kRequestIdHeader);
+      addLine(name, value);
     }
   }
+  if (const std::optional<Origin> origin = OriginOf(url)) {
+    for (const ServerHeaders& server : worker.serverHeaders) {
+      if (server.port != origin->port || !SameHost(server.host, origin->host)) continue;
+      for (const auto& [name, value] : server.fields) addLine(name, value);
+    }
+  }
+  if (form && !hasRequestId) {
+    addLine(kRequestIdHeader, "");
+    std::string& line = transfer->headerLines[lines - 1];
+    char id[32];
+    FillRequestId(id);
+    line.append(id, sizeof id);
+  }
+  transfer->headerLines.resize(lines);
   transfer->timeout = timeout;
   transfer->trustedCertificates.assign(worker.trustedCertificates);
   {
@@ -460,6 +581,7 @@ void WebRequests::Pump() {
   std::vector<WebRequestsOutcome> taken;
   taken.swap(batch);
   for (WebRequestsOutcome& outcome : taken) {
+    worker.connects += outcome.connects;
     Worker::Entry* found = worker.Find(outcome.id);
     if (found == nullptr) {  // aborted meanwhile
       worker.GiveBack(std::move(outcome.slot));
@@ -482,6 +604,35 @@ void WebRequests::Pump() {
 std::size_t WebRequests::inFlight() const { return worker_->inFlight.size(); }
 
 void WebRequests::SetTrustedCertificates(std::string pemFile) { worker_->trustedCertificates = std::move(pemFile); }
+
+std::string WebRequests::NewRequestId() {
+  std::string id;
+  AssignNewRequestId(id);
+  return id;
+}
+
+void WebRequests::AssignNewRequestId(std::string& out) {
+  char id[32];
+  FillRequestId(id);
+  out.assign(id, sizeof id);
+}
+
+void WebRequests::SetServerHeaders(std::string_view origin, HeaderFields fields) {
+  const std::optional<Origin> parsed = OriginOf(origin);
+  if (!parsed) {
+    Log::Warning("WebRequests: [" + std::string(origin) + "] names no server; no fields are kept for it");
+    return;
+  }
+  std::vector<ServerHeaders>& servers = worker_->serverHeaders;
+  std::erase_if(servers, [&parsed](const ServerHeaders& server) {
+    return server.port == parsed->port && SameHost(server.host, parsed->host);
+  });
+  if (!fields.empty()) servers.push_back(ServerHeaders{std::string(parsed->host), parsed->port, std::move(fields)});
+}
+
+void WebRequests::ClearServerHeaders() { worker_->serverHeaders.clear(); }
+
+std::size_t WebRequests::connectionsMade() const { return worker_->connects; }
 
 void WebRequests::Shutdown() {
   Worker& worker = *worker_;

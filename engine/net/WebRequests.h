@@ -6,9 +6,16 @@
 //
 // Transfers run on one worker thread of this object, started with it; Pump(), called once a frame on the main
 // thread (the loop's frame-start step for Shared()), hands finished requests back: it fills in each request's
-// outcome and then runs its callback, in the order the replies completed. Nothing is
-// retried, redirects are followed only to http and https, and a connection is never reused,
-// so a request is sent exactly once. The time-out covers the whole transfer; 30 s unless
+// outcome and then runs its callback, in the order the replies completed. Redirects are followed
+// only to http and https. The worker keeps its connections alive (HTTP/1.1, one connection cache,
+// name and TLS-session caches shared by its transfers), so a steady stream of requests to one
+// server travels over a few connections. libcurl sends a request again on a fresh connection when
+// a kept one turns out dead before any reply: every POST therefore carries a request id
+// (kRequestIdHeader, 128 random bits, made per Post unless the form brings its own, as a caller
+// retrying one logical request does), by which a server that remembers ids acts on it once.
+// Header fields can be shown to one server only (SetServerHeaders: the key a server knows the
+// game by): a request shows those of the server it goes to and no other's. The time-out covers
+// the whole transfer; 30 s unless
 // given, std::nullopt for none (long downloads). Destroying the object (or Shutdown) aborts
 // the transfers in flight; their callbacks never run.
 //
@@ -28,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/net/WebForm.h"
@@ -48,6 +56,13 @@ class WebRequests {
 
   // Shared: the application's requests, pumped by the main loop.
   static WebRequests& Shared();
+
+  // kRequestIdHeader: the request header that names a POST's logical request.
+  static constexpr std::string_view kRequestIdHeader = "X-Zorv-Request-Id";
+  // NewRequestId: 32 lower-case hex digits of fresh random bits, for a request id.
+  static std::string NewRequestId();
+  // AssignNewRequestId: the same in place of `out`'s text, in its storage.
+  static void AssignNewRequestId(std::string& out);
 
   // Get, Post: the request is one the requests made earlier when nobody holds that one any more
   // (its texts' room kept), so a steady stream of requests allocates nothing here.
@@ -70,6 +85,17 @@ class WebRequests {
   // chain to, in place of the system's: a private server's own authority, a test's. Empty goes
   // back to the system's. Checks are never switched off.
   void SetTrustedCertificates(std::string pemFile);
+
+  // SetServerHeaders: header fields shown only to the server at `origin` ("http://127.0.0.1:8080";
+  // a missing port is the scheme's), in place of those it had; no fields forgets the origin.
+  // ClearServerHeaders: every origin's go. Hosts are compared without case, ports as numbers;
+  // an https origin and an http one on the same host and port are one server.
+  using HeaderFields = std::vector<std::pair<std::string, std::string>>;
+  void SetServerHeaders(std::string_view origin, HeaderFields fields);
+  void ClearServerHeaders();
+  // connectionsMade: connections the worker's transfers opened so far (libcurl's count of new
+  // connections, summed), against the transfers that reused a kept one.
+  std::size_t connectionsMade() const;
 
   // IsReachable: whether the device reports a network at all (the platform's reachability).
   static bool IsReachable();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <thread>
 
@@ -194,6 +196,12 @@ TEST_F(WebRequestsTest, FormsDecodeBackAndCarryHeadersWithoutLineBreaks) {
   EXPECT_TRUE(received.HasHeader("Authorization"));
   EXPECT_FALSE(received.HasHeader("X-Injected"));
   EXPECT_FALSE(received.HasHeader("X-Other"));
+
+  // A kept form names its next post alone.
+  form.SetHeaderAlone("X-Zorv-Request-Id", "next-post-000001");
+  EXPECT_EQ(form.headers(), (WebRequest::Headers{{"X-Zorv-Request-Id", "next-post-000001"}}));
+  form.SetHeaderAlone("X-Zorv-Request-Id", "a\r\nX-Other: b");
+  EXPECT_TRUE(form.headers().empty());
 }
 
 TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
@@ -229,21 +237,33 @@ TEST_F(WebRequestsTest, EveryKindOfFailureIsReportedWithAnErrorText) {
     EXPECT_NE(sent[i]->error().find(cases[i].error), std::string::npos) << sent[i]->error();
     EXPECT_EQ(sent[i]->text(), cases[i].body);
   }
-  // One attempt each, no retry. The 200 ms request may time out before the busy server has even
-  // accepted it, so "/slow" is seen once or twice; every other path exactly once.
+  // One attempt each, but for libcurl's own: a request that meets a kept connection closed
+  // without a reply is sent once more on a fresh one, so "/hangup" is seen once or twice. The
+  // 200 ms request may time out before the busy server has even accepted it, so "/slow" is seen
+  // once or twice; every other path exactly once.
   std::map<std::string, int> seen;
   for (const auto& request : server_.Requests()) ++seen[request.path];
   EXPECT_EQ(seen["/missing"], 1);
   EXPECT_EQ(seen["/broken"], 1);
-  EXPECT_EQ(seen["/hangup"], 1);
+  EXPECT_GE(seen["/hangup"], 1);
+  EXPECT_LE(seen["/hangup"], 2);
   EXPECT_GE(seen["/slow"], 1);
   EXPECT_LE(seen["/slow"], 2);
   EXPECT_EQ(seen.size(), 4u) << "nothing else reached the server";
 }
 
-TEST_F(WebRequestsTest, ADroppedPostIsNotSentASecondTime) {
-  // After a reply on a kept-alive connection, a POST that meets a dropped connection could be
-  // resent on a new one behind the caller's back; the server must see it once.
+// RequestIdOf: the request id a received request carried, empty for none.
+std::string RequestIdOf(const LoopbackHttpServer::Received& received) {
+  for (const auto& [name, value] : received.headers) {
+    if (name == WebRequests::kRequestIdHeader) return value;
+  }
+  return {};
+}
+
+TEST_F(WebRequestsTest, APostSentAgainOnAFreshConnectionCarriesTheSameRequestId) {
+  // After a reply on a kept-alive connection, a POST that meets a dropped connection may be
+  // resent on a new one behind the caller's back: every copy names the one logical request, so a
+  // server that remembers ids acts on it once.
   server_.Script("/first", Reply::Text("ok"));
   server_.Script("/pay", Reply::Hangup());
   WebForm form;
@@ -253,7 +273,76 @@ TEST_F(WebRequestsTest, ADroppedPostIsNotSentASecondTime) {
   auto pay = requests_.Post(server_.Url("/pay"), form);
   PumpUntilDone(*pay);
   EXPECT_TRUE(pay->failed());
-  EXPECT_EQ(server_.Requests().size(), 2u);
+  const auto received = server_.Requests();
+  ASSERT_GE(received.size(), 2u);
+  const std::string firstId = RequestIdOf(received[0]);
+  EXPECT_EQ(firstId.size(), 32u);
+  EXPECT_TRUE(std::all_of(firstId.begin(), firstId.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
+  const std::string payId = RequestIdOf(received[1]);
+  EXPECT_NE(payId, firstId) << "each Post is a request of its own";
+  for (std::size_t i = 1; i < received.size(); ++i) EXPECT_EQ(RequestIdOf(received[i]), payId) << "copy " << i;
+
+  // A caller retrying one logical request brings its id; the request keeps it.
+  WebForm retry = form;
+  retry.AddHeader(std::string(WebRequests::kRequestIdHeader), "kept-by-the-caller-0001");
+  server_.Script("/retry", Reply::Text("ok"));
+  auto again = requests_.Post(server_.Url("/retry"), retry);
+  PumpUntilDone(*again);
+  EXPECT_EQ(RequestIdOf(server_.Requests().back()), "kept-by-the-caller-0001");
+  auto get = requests_.Get(server_.Url("/retry"));
+  PumpUntilDone(*get);
+  EXPECT_EQ(RequestIdOf(server_.Requests().back()), "") << "a GET changes nothing";
+}
+
+TEST_F(WebRequestsTest, RequestsOneAfterAnotherShareKeptConnections) {
+  server_.Script("/ok", Reply::Text("ok"));
+  WebForm form;
+  form.AddField("n", "1");
+  constexpr int kRequests = 20;
+  for (int i = 0; i < kRequests; ++i) {
+    auto request = i % 2 == 0 ? requests_.Post(server_.Url("/ok"), form) : requests_.Get(server_.Url("/ok"));
+    PumpUntilDone(*request);
+    ASSERT_FALSE(request->failed()) << request->error();
+  }
+  // The test server closes a connection after five requests on it.
+  EXPECT_LE(requests_.connectionsMade(), 5u) << "of " << kRequests << " requests";
+  EXPECT_GE(requests_.connectionsMade(), 1u);
+}
+
+TEST_F(WebRequestsTest, AServersOwnHeadersAreShownToThatServerAlone) {
+  LoopbackHttpServer other;
+  server_.Script("/k", Reply::Text("ok"));
+  other.Script("/k", Reply::Text("ok"));
+  const std::string origin = "http://127.0.0.1:" + std::to_string(server_.Port());
+  requests_.SetServerHeaders(origin, {{"X-Key", "mine"}});
+  requests_.SetServerHeaders("http://LOCALHOST.invalid", {{"X-Key", "nobody's"}});
+  WebForm form;
+  form.AddField("a", "1");
+  const auto keyOf = [](const LoopbackHttpServer::Received& received) {
+    for (const auto& [name, value] : received.headers) {
+      if (name == "X-Key") return value;
+    }
+    return std::string("(none)");
+  };
+  auto post = requests_.Post(server_.Url("/k"), form);
+  PumpUntilDone(*post);
+  auto get = requests_.Get(server_.Url("/k"));
+  PumpUntilDone(*get);
+  auto toOther = requests_.Post(other.Url("/k"), form);
+  PumpUntilDone(*toOther);
+  ASSERT_EQ(server_.Requests().size(), 2u);
+  EXPECT_EQ(keyOf(server_.Requests()[0]), "mine");
+  EXPECT_EQ(keyOf(server_.Requests()[1]), "mine") << "a GET too";
+  EXPECT_EQ(keyOf(other.Requests().at(0)), "(none)");
+
+  requests_.SetServerHeaders(origin + "/any/path", {{"X-Key", "replaced"}});
+  auto replaced = requests_.Post(server_.Url("/k"), form);
+  PumpUntilDone(*replaced);
+  EXPECT_EQ(keyOf(server_.Requests().back()), "replaced");
+  requests_.SetServerHeaders(origin, {});
+  auto forgotten = requests_.Post(server_.Url("/k"), form);
+  PumpUntilDone(*forgotten);
+  EXPECT_EQ(keyOf(server_.Requests().back()), "(none)");
 }
 
 TEST_F(WebRequestsTest, AbortedRequestsNeverCallBack) {

@@ -30,6 +30,10 @@ struct DeviceState {
   std::optional<DeviceFacts> facts;
   std::string identifier;
   int identifierGeneration = -1;
+  // identifierKept: the identifier is held by at least one of its two copies on disk.
+  bool identifierKept = true;
+  // unkeptSaid: the data directory whose unkept identifier was last said (said once each).
+  std::string unkeptSaid;
   std::vector<std::string> others;  // a second copy that differs from the identifier
 };
 
@@ -119,21 +123,38 @@ std::optional<std::string> SecondCopy(bool chosen) {
   return id;
 }
 
-void KeepSecondCopy(const std::string& id) {
+bool KeepSecondCopy(const std::string& id) {
   std::string error;
   if (!Files::WriteAtomically(InData(Device::kCopyFileName, false), id + "\n", &error)) {
     Log::Error("Device identifier: its copy [" + InData(Device::kCopyFileName, false).string() + "] cannot be saved: " + error);
+    return false;
   }
+  return true;
 }
 
 // SaveWithPreviousGeneration: `id` into the identifier's store. The store is written once per
 // installation, so its first write is made twice: like every other kept file it then has a
 // previous generation to read when the newest is damaged.
-void SaveWithPreviousGeneration(Prefs& store, const std::string& id) {
+bool SaveWithPreviousGeneration(Prefs& store, const std::string& id) {
   store.SetString(kIdentifierKey, id);
   // Logged on failure; the identifier still holds for this run.
-  if (!store.Save()) return;
+  if (!store.Save()) return false;
   if (!Files::Exists(CheckedFile::PreviousPath(store.filePath()))) (void)store.Save();
+  return true;
+}
+
+// SayWhetherKept: the identifier's state, and one clear line when neither copy holds it: the
+// next start would make another, and a save enciphered under this one would not open there.
+void SayWhetherKept(DeviceState& state, bool kept) {
+  state.identifierKept = kept;
+  if (kept) return;
+  const std::string folder = InData(Device::kFileName, false).parent_path().string();
+  if (state.unkeptSaid == folder) return;
+  state.unkeptSaid = folder;
+  Log::Error("Device identifier: neither [" + InData(Device::kFileName, false).string() + "] nor [" +
+             InData(Device::kCopyFileName, false).string() +
+             "] can be written, so the next start cannot know this device; the save is not enciphered under an "
+             "identifier kept nowhere");
 }
 
 }  // namespace
@@ -149,7 +170,8 @@ const std::string& Device::uniqueIdentifier() {
   std::string id = store.partial() ? std::string() : store.GetString(kIdentifierKey);
   const std::optional<std::string> copy = SecondCopy(false);
   state.others.clear();
-  if (!IsIdentifier(id)) {
+  bool storeHolds = IsIdentifier(id);
+  if (!storeHolds) {
     if (store.partial()) {
       Log::Warning("Device identifier: no generation of [" + store.filePath().string() + "] is whole; " +
                    (copy ? "its copy in [" + InData(kCopyFileName, false).string() + "] is taken" : "a new one is made"));
@@ -161,10 +183,11 @@ const std::string& Device::uniqueIdentifier() {
                    InData(kCopyFileName, false).string() + "] is taken");
     }
     id = copy.value_or(NewIdentifier());
-    SaveWithPreviousGeneration(store, id);
+    storeHolds = SaveWithPreviousGeneration(store, id);
   }
+  bool copyHolds = copy && *copy == id;
   if (!copy) {
-    KeepSecondCopy(id);
+    copyHolds = KeepSecondCopy(id);
   } else if (*copy != id) {
     // One of the two was changed and nothing here tells which: the enciphered save decides
     // (PlayerPrefs tries both and keeps the one that opens it).
@@ -172,7 +195,13 @@ const std::string& Device::uniqueIdentifier() {
   }
   state.identifier = std::move(id);
   state.identifierGeneration = Application::persistentDataGeneration();
+  SayWhetherKept(state, storeHolds || copyHolds);
   return state.identifier;
+}
+
+bool Device::identifierKept() {
+  (void)uniqueIdentifier();
+  return TheDeviceState().identifierKept;
 }
 
 std::vector<std::string> Device::knownIdentifiers() {
@@ -186,10 +215,11 @@ void Device::KeepIdentifier(const std::string& id) {
   DeviceState& state = TheDeviceState();
   (void)uniqueIdentifier();
   Prefs store(InData(kFileName, false));
-  SaveWithPreviousGeneration(store, id);
-  KeepSecondCopy(id);
+  const bool storeHolds = SaveWithPreviousGeneration(store, id);
+  const bool copyHolds = KeepSecondCopy(id);
   state.identifier = id;
   state.others.clear();
+  SayWhetherKept(state, storeHolds || copyHolds);
 }
 
 std::optional<std::string> Device::keptUniqueIdentifier() {

@@ -47,6 +47,12 @@ class Device {
   // keptUniqueIdentifier: the identifier this installation already keeps, read without making
   // one, a folder or a file (for tools that only look); nullopt when there is none yet.
   static std::optional<std::string> keptUniqueIdentifier();
+  // identifierKept: whether uniqueIdentifier is held by at least one of its two copies. False
+  // when neither "device.prefs" nor "device.id" could be written (a read-only data directory):
+  // the next start would make another identifier, so nothing may be enciphered under this one
+  // (the save store refuses its enciphered write, the main job ends with an error); said in one
+  // error line when it happens.
+  static bool identifierKept();
   // knownIdentifiers: uniqueIdentifier first, then a second copy that differs from it.
   static std::vector<std::string> knownIdentifiers();
   // KeepIdentifier: `id` (of the identifier's shape) becomes the identifier, in both copies.

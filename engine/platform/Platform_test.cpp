@@ -247,6 +247,27 @@ TEST_F(PlatformTest, DeviceIdentifierIsMadeOnceAndOutlivesASettingsWipe) {
   EXPECT_NE(Device::uniqueIdentifier(), replaced) << "another installation is another device";
 }
 
+TEST_F(PlatformTest, AnIdentifierNeitherCopyCanHoldIsKnownAsKeptNowhere) {
+  Application::SetPersistentDataPath(dir_.Path().string());
+  // Folders take the names of both copies, so neither can be written.
+  std::filesystem::create_directory(dir_.Path() / Device::kFileName);
+  std::filesystem::create_directory(dir_.Path() / Device::kCopyFileName);
+  LogCapture capture(true);
+  const std::string id = Device::uniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u) << "the run still has one";
+  EXPECT_FALSE(Device::identifierKept());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "neither"));
+
+  // One copy that can be written keeps it.
+  std::filesystem::remove(dir_.Path() / Device::kCopyFileName);
+  Device::Reset();
+  const std::string kept = Device::uniqueIdentifier();
+  EXPECT_TRUE(Device::identifierKept());
+  Device::Reset();
+  EXPECT_EQ(Device::uniqueIdentifier(), kept) << "and the next start reads it back";
+  EXPECT_TRUE(Device::identifierKept());
+}
+
 TEST_F(PlatformTest, ADamagedDeviceFileIsNeverReadAsAnotherIdentifier) {
   Application::SetPersistentDataPath(dir_.Path().string());
   const std::string id = Device::uniqueIdentifier();

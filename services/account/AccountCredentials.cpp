@@ -35,15 +35,6 @@ void AddBearer(engine::WebForm& form) {
   };
   const std::string secret = Secret();
   if (!secret.empty() && !has("Authorization")) form.AddHeader("Authorization", "Bearer " + secret);
-  if (!GameKey().empty() && !has(kGameKeyHeader)) form.AddHeader(std::string(kGameKeyHeader), GameKey());
 }
-
-std::string& GameKey() {
-  // Kept in memory only: a fresh key is made each time the game starts its own server.
-  static std::string key;
-  return key;
-}
-
-void UseGameKey(std::string_view key) { GameKey() = std::string(key); }
 
 }  // namespace AccountCredentials

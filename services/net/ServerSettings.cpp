@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/net/WebRequests.h"
 
 namespace {
 
@@ -70,4 +71,26 @@ const ServerSettings::Values& ServerSettings::Get() {
   return Override() ? *Override() : environment;
 }
 
-void ServerSettings::Use(std::optional<Values> values) { Override() = std::move(values); }
+namespace {
+
+// ShowKeys: each address's key to its own server only. One server may stand behind several
+// addresses; an address whose key is empty shows none.
+void ShowKeys(const ServerSettings::Values& v) {
+  engine::WebRequests& requests = engine::WebRequests::Shared();
+  requests.ClearServerHeaders();
+  const auto show = [&requests](const std::string& host, int port, const std::string& key) {
+    if (key.empty() || host.empty() || port <= 0) return;
+    requests.SetServerHeaders("http://" + host + ":" + std::to_string(port),
+                              {{std::string(ServerSettings::kGameKeyHeader), key}});
+  };
+  show(v.statisticsHost, v.statisticsPort, v.statisticsKey);
+  show(v.accountHost, v.accountPort, v.accountKey);
+  for (const int port : {v.gatePort, v.gateHttpsPort, v.gameServerPort}) show(v.defaultHost, port, v.gameKey);
+}
+
+}  // namespace
+
+void ServerSettings::Use(std::optional<Values> values) {
+  Override() = std::move(values);
+  ShowKeys(Get());
+}

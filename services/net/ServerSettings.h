@@ -2,8 +2,9 @@
 //
 // Each value is read once from its environment setting (name, default and meaning listed in
 // kDescriptions) and may be replaced in-process with Use: the embedded local game server points
-// the hosts and ports at its own loopback ports, tests shorten the request time-out. Nothing
-// here is a secret; hosts and ports only say where to connect.
+// the hosts and ports at its own loopback ports, tests shorten the request time-out. Hosts and
+// ports only say where to connect; beside each address its server's game key is set (held in
+// memory only), so that key is decided where the address is.
 //
 // Example:
 //   ServerSettings::Values local = ServerSettings::Get();
@@ -52,6 +53,15 @@ class ServerSettings {
     int ntpPort = 123;
     std::chrono::milliseconds requestTimeout{30000};
     std::chrono::milliseconds ntpTimeout{5000};
+    // gameKey, statisticsKey, accountKey: the key by which the server at the game-server address
+    // (defaultHost on the gateway and game-server ports), the statistics address and the account
+    // address knows the game (kGameKeyHeader), set together with that address. A request shows
+    // the key of the server it goes to and no other (engine::WebRequests::SetServerHeaders), so
+    // pointing one address at another server cannot hand that server's key to the others. Empty:
+    // none. In memory only, never read from a setting here, stored or logged.
+    std::string gameKey;
+    std::string statisticsKey;
+    std::string accountKey;
   };
 
   struct Description {
@@ -81,8 +91,12 @@ class ServerSettings {
   // uses it (the network address of the loopback block), so a client can tell "not yet known".
   static constexpr std::string_view kPlaceholderHost = "127.0.0.0";
 
+  // kGameKeyHeader: the request header that shows a server's game key.
+  static constexpr std::string_view kGameKeyHeader = "X-Zorv-Game-Key";
+
   // Get: the values in force.
   static const Values& Get();
-  // Use: replaces the values in force; nullopt goes back to the environment's.
+  // Use: replaces the values in force; nullopt goes back to the environment's. The keys the
+  // values hold become the shared web requests' server headers, each for its own address.
   static void Use(std::optional<Values> values);
 };

@@ -7,7 +7,8 @@
 // timed out) or when the transfer reports any error text; the failure callback then runs, else
 // the success one; a callback not given is skipped. Both get the finished request (URL, status,
 // body, error text: read them inside the callback) and the caller's value. An empty URL sends
-// nothing and calls neither. Nothing is retried, queued or cached: any number of requests run
+// nothing and calls neither. Nothing is retried, queued or cached (libcurl's own resend, on a fresh
+// connection when a kept one died, carries the post's request id): any number of requests run
 // side by side. The Start* calls hand their callbacks to the transfer itself (run at the next
 // frame start once the reply is in, and only while the manager lives); PostForm and Get are the
 // same as routines, for a caller that waits on one.
