@@ -72,6 +72,7 @@
 #include "testing/SceneRequests.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -328,6 +329,19 @@ TEST_F(ResultsTest, AStopAtAnyWriteOfTheDaysAdvertDiamondsKeepsThemWithTheOfferU
             EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), granted ? 0 : 1) << "the offer is used with its diamonds";
           },
   });
+}
+
+// The monsters' life bars hang from the 3D interface's first layer, which the result page hides
+// as it opens (the layer's listener sits on the 3D interface root of the run scene).
+TEST_F(ResultsTest, TheResultPageHidesTheMonstersLifeBars) {
+  ASSERT_NE(heroine, nullptr);
+  QuickGet3DUiRoot* ui3d = QuickGet3DUiRoot::sharedRoot();
+  ASSERT_NE(ui3d, nullptr);
+  ASSERT_GT(ui3d->transform()->childCount(), 0);
+  engine::GameObject* bars = ui3d->transform()->GetChild(0)->gameObject();
+  EXPECT_TRUE(bars->activeSelf()) << "shown while she runs";
+  ASSERT_NE(ResultOf(500), nullptr);
+  EXPECT_FALSE(bars->activeSelf()) << "hidden at the result page";
 }
 
 // Bought, the daily pack may still leave her short: the normal offer that opens then must hand
