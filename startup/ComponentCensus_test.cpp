@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -88,17 +89,43 @@ void NamedIn(std::string_view json, std::set<std::string>& named) {
   }
 }
 
-void DeclaredIn(std::string_view code, std::set<std::string>& declared) {
-  static constexpr std::string_view kMark = "ZORV_COMPONENT(";
-  for (std::size_t at = code.find(kMark); at != std::string_view::npos; at = code.find(kMark, at + 1)) {
-    const std::string name = Identifier(code, at + kMark.size());
-    // The macro's own definition names its parameter.
-    if (!name.empty() && code.substr(at + kMark.size() + name.size(), 1) == ")" && name != "Class") declared.insert(name);
+// DeclaringMacros: the macros whose body declares a component named by their first parameter
+// (#define ZORV_PLAIN_GUIDE_TRIGGER(Name, Enables) ... ZORV_COMPONENT(Name); ...).
+void DeclaringMacrosIn(std::string_view code, std::set<std::string>& macros) {
+  for (std::size_t at = code.find("#define "); at != std::string_view::npos; at = code.find("#define ", at + 1)) {
+    const std::string macro = Identifier(code, at + 8);
+    const std::size_t open = at + 8 + macro.size();
+    if (macro.empty() || code.substr(open, 1) != "(") continue;
+    const std::string parameter = Identifier(code, open + 1);
+    std::size_t end = code.find('\n', at);
+    while (end != std::string_view::npos && end > 0 && code[end - 1] == '\\') end = code.find('\n', end + 1);
+    const std::string_view body = code.substr(open, end == std::string_view::npos ? std::string_view::npos : end - open);
+    if (macro != "ZORV_COMPONENT" && body.find("ZORV_COMPONENT(" + parameter + ")") != std::string_view::npos) macros.insert(macro);
   }
+}
+
+// DeclaredIn: the components `code` declares, by ZORV_COMPONENT(Name) or by one of `macros`;
+// a macro's own definition declares nothing.
+void DeclaredIn(std::string_view code, const std::set<std::string>& macros, std::set<std::string>& declared) {
+  const auto uses = [&](std::string_view mark) {
+    for (std::size_t at = code.find(mark); at != std::string_view::npos; at = code.find(mark, at + 1)) {
+      if (at > 0 && IdentifierChar(code[at - 1])) continue;
+      const std::size_t line = code.rfind('\n', at) == std::string_view::npos ? 0 : code.rfind('\n', at) + 1;
+      if (code.substr(line, at - line).starts_with("#define")) continue;
+      // Inside a macro body: the line before ends in a continuation.
+      if (line >= 2 && code[line - 2] == '\\') continue;
+      const std::string name = Identifier(code, at + mark.size());
+      if (!name.empty()) declared.insert(name);
+    }
+  };
+  uses("ZORV_COMPONENT(");
+  for (const std::string& macro : macros) uses(macro + "(");
 }
 
 Tree Census(const fs::path& root) {
   Tree tree;
+  std::set<std::string> macros;
+  std::vector<std::string> sources;
   for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator(); ++entry) {
     const std::string name = entry->path().filename().string();
     if (entry->is_directory()) {
@@ -114,12 +141,14 @@ Tree Census(const fs::path& root) {
       continue;
     }
     if (extension != ".h" && extension != ".cpp") continue;
-    const std::string text = Read(entry->path());
-    DeclaredIn(text, tree.declared);
+    std::string text = Read(entry->path());
+    DeclaringMacrosIn(text, macros);
     if (name.ends_with("Registration.cpp")) tree.registrations += text;
     const bool tooling = top == "testing" || top == "bench" || top == "fuzz";
     if (!tooling && !name.ends_with("_test.cpp")) AddedIn(text, tree.added);
+    sources.push_back(std::move(text));
   }
+  for (const std::string& text : sources) DeclaredIn(text, macros, tree.declared);
   return tree;
 }
 
@@ -175,8 +204,14 @@ TEST(ComponentCensus, ReadsContentTypesCodeAdditionsAndDeclarations) {
           "engine::WidgetTweenColor::Begin(go, 1, c); GetComponent<Monster>(); BeginOn<WidgetTweenScale>(o);",
           added);
   EXPECT_EQ(added, (std::set<std::string>{"InGameDataManager", "WidgetTweenAlpha", "WidgetTweenColor", "WidgetTweenScale"}));
-  DeclaredIn("#define ZORV_COMPONENT(Class) x\nclass A { ZORV_COMPONENT(XiangTrigger); };", declared);
-  EXPECT_EQ(declared, (std::set<std::string>{"XiangTrigger"}));
+  const std::string_view code =
+      "#define ZORV_COMPONENT(Class) x\n#define TRIGGER(Name, On) \\\n  class Name { ZORV_COMPONENT(Name); };\n"
+      "class A { ZORV_COMPONENT(XiangTrigger); };\nTRIGGER(GuideTriggerStart, true);\n";
+  std::set<std::string> macros;
+  DeclaringMacrosIn(code, macros);
+  EXPECT_EQ(macros, (std::set<std::string>{"TRIGGER"}));
+  DeclaredIn(code, macros, declared);
+  EXPECT_EQ(declared, (std::set<std::string>{"GuideTriggerStart", "XiangTrigger"}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class LevelPlacementsTest : public engine::EngineTest {
   };
   Took Play(const char* level, std::initializer_list<int> guides, float seconds) {
     for (int guide : guides) Factory()->GetNewbieGuideService()->BanGuideOccurrence(guide);
+    Factory()->GetNewbieGuideService()->SetGuideIndex(-1);  // no guide under way
     engine::testing::PlayFirstLevel(level);
     engine::SceneFiles::Use();
     EXPECT_TRUE(engine::SceneManager::LoadScene("SC_Game"));
@@ -60,6 +61,16 @@ TEST_F(LevelPlacementsTest, TheTreadGuidesLevelLaysTheSingleKnifeAndTheSingleDou
   const Took took = Play("lv_Orvik_07", {0, 1, kLevelTaskGuide, 16, 17, 18}, 12.0f);
   EXPECT_TRUE(took.knife) << "she ran " << took.ran;
   EXPECT_TRUE(took.doubleEnergy) << "she ran " << took.ran;
+}
+
+// The tread guide's level opens with the volume that starts guide 1 for a player who has not met
+// it yet: it makes guide 1 current and marks it met at once.
+TEST_F(LevelPlacementsTest, TheTreadGuidesLevelStartsGuideOneForAPlayerWhoHasNotMetIt) {
+  INewbieGuideService* guides = Factory()->GetNewbieGuideService();
+  guides->activateGuideOccurrence(1);
+  (void)Play("lv_Orvik_07", {0, kLevelTaskGuide, 16, 17, 18}, 6.0f);
+  EXPECT_TRUE(guides->IsGuideOccured(1));
+  EXPECT_EQ(guides->GetGuideIndex(), 1);
 }
 
 }  // namespace
