@@ -1,5 +1,5 @@
-// What the guided levels lay beyond their guide, met in the composed run scene: a player past the
-// guide, whose run starts on the level, passing its hazards unhurt.
+// What the levels lay beyond their guide steps, met in the composed run scene: a player past the
+// guides, whose run starts on the level, passing its hazards unhurt.
 #include <gtest/gtest.h>
 
 #include "core/RewardCode.h"
