@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/stages/FirstBattle.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -88,6 +90,16 @@ TEST_F(FirstBattleTest, AFreshPlayersFirstRunIsTheGuidedBattleFromItsStartToItsR
     EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(wallClimb))
         << wallClimb << ": " << told;
   }
+  // Between its steps the battle tells of her blood, of the blood a relive point gives back, of
+  // her attack (then of the monster's blood and attack), and of being hurt, each tapped away.
+  ZorvGameDataService* data = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService();
+  std::vector<std::string> intros;
+  for (const char* key : {"Guide_Game_HP", "Guide_Game_Checkpoint_RECOVERE_HP", "Guide_Game_ATK", "Guide_Game_MonsterHPandATK",
+                          "Guide_Game_Hurt"}) {
+    intros.push_back(data->GetLanguage(key));
+  }
+  EXPECT_EQ(battle->intros, intros) << told;
+  EXPECT_TRUE(ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->IsGuideOccured(14)) << "the attack intro's guide";
   EXPECT_EQ(battle->monstersKilled, 1) << "the monster its last swipe strikes: " << told;
   EXPECT_GE(battle->arrowsAtOnce, 1) << "the up-swipe stop asked for its arrow at once: " << told;
   EXPECT_TRUE(battle->firstBattleDone) << told;

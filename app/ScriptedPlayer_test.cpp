@@ -114,6 +114,8 @@ constexpr std::string_view kPause = "BattleHud/Pausebotton";
 constexpr std::string_view kTutorialTitle = "BattleHud/TUTORIAL";
 // The guide overlay of the run scene: a talk's close button and the four swipe arrows.
 constexpr std::string_view kGuideTalkClose = "NewbieGuideUI/ConversationContioner/Box0/Close";
+// The backdrop of an intro text (her blood, being hurt, ...), tapped to read on.
+constexpr std::string_view kGuideIntro = "NewbieGuideUI/IntroBackdrop";
 constexpr std::string_view kGuideArrowLeft = "NewbieGuideUI/FingerContianer/Left";
 constexpr std::string_view kGuideArrowRight = "NewbieGuideUI/FingerContianer/Right";
 constexpr std::string_view kGuideArrowUp = "NewbieGuideUI/FingerContianer/Up";
@@ -545,15 +547,24 @@ class ScriptedPlayerStart : public ::testing::Test {
   }
   // PlayTheFirstBattle: the guided first battle as a person plays it: a talk's close button once
   // it shows, the asked swipe once its arrow shows, until the battle's end opens the settlement
-  // or the result page; a picture of the first two talks, of the first arrow and of the
-  // wall-climb guide's first talk in the level after the battle's.
+  // or the result page, each intro text tapped away; a picture of the first intro, of the first
+  // two talks, of the first arrow and of the wall-climb guide's first talk in the level after the
+  // battle's.
+  // introsRead: the intro texts the last guided level showed, each tapped away.
+  int introsRead = 0;
   bool PlayTheFirstBattle(std::string_view start) {
     static constexpr std::pair<std::string_view, std::string_view> kArrows[] = {
         {kGuideArrowLeft, "left"}, {kGuideArrowRight, "right"}, {kGuideArrowUp, "up"}, {kGuideArrowDown, "down"}};
-    bool talkPictured = false, arrowPictured = false;
-    int talks = 0, swipes = 0;
+    bool talkPictured = false, arrowPictured = false, introPictured = false;
+    int talks = 0, swipes = 0, intros = 0;
     const bool ended = player->Until("the guided first battle's end", [&] {
       if (ScriptedPlayer::Shown(kSettlementTap) != nullptr || ScriptedPlayer::Shown(kResultNext) != nullptr) return true;
+      if (ScriptedPlayer::Shown(kGuideIntro) != nullptr) {
+        // The first intro, her blood's, pictured with the ring on her blood bar.
+        if (!introPictured) introPictured = Picture(start, "guide-intro");
+        if (player->Press(kGuideIntro)) ++intros;
+        return false;
+      }
       if (ScriptedPlayer::Shown(kGuideTalkClose) != nullptr && player->WaitFor(kGuideTalkClose, 0.5f) != nullptr) {
         // The first talk, the one that shows the monster she is to strike, and the wall climb's.
         static constexpr std::string_view kTalkPictures[] = {"guide-talk", "guide-monster-talk", "guide-wall-talk"};
@@ -576,6 +587,7 @@ class ScriptedPlayerStart : public ::testing::Test {
     }, kRunSeconds);
     EXPECT_GT(talks, 0) << "the first battle showed no talk";
     EXPECT_GT(swipes, 0) << "the first battle asked for no swipe";
+    introsRead = intros;
     return ended;
   }
   // PlayTheTreadGuideLevel: a run into the tread guide's level where the level map lays it, for a
@@ -1434,6 +1446,7 @@ TEST_F(ScriptedPlayerStart, First) {
   // The first battle: the guide's talks answered and its swipes made, to its slow finish, the
   // banner and the result page.
   PLAY(PlayTheFirstBattle("first"));
+  EXPECT_GT(introsRead, 0) << "the first battle showed no intro text";
   if (ScriptedPlayer::Shown(kSettlementTap) != nullptr) {
     PLAY(Picture("first", "settlement"));
     PLAY(player->Press(kSettlementTap));

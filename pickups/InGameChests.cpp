@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "level/triggers/TriggerContact.h"
 #include "pickups/PickupRunTally.h"
+#include "pickups/fever/FeverRoadParts.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
@@ -79,8 +80,8 @@ void InGameChestTrigerManager::ResetDatas() {
   if (engine::Animator* animator = ModelAnimator(chestModel.Get())) {
     animator->SetEnabled(true);
     animator->Play("baoxiang_UI");
-    StartRoutine("StopChestAnimator", StopChestAnimator());
   }
+  StartRoutine("StopChestAnimator", StopChestAnimator());
   if (model->childCount() > 1) model->GetChild(1)->gameObject()->SetActive(false);
   downPosition = preStartlocalPosition - engine::Vector3{0.0f, 0.5f, 0.0f};
   upPosition = preStartlocalPosition + engine::Vector3{0.0f, 0.5f, 0.0f};
@@ -93,6 +94,10 @@ void InGameChestTrigerManager::ResetDatas() {
 engine::Routine InGameChestTrigerManager::StopChestAnimator() {
   co_await engine::WaitForSeconds(0.5f);
   if (engine::Animator* animator = ModelAnimator(chestModel.Get())) animator->SetEnabled(false);
+  // The opening clip leaves the model where its last frame put it: its pose is set back.
+  if (chestModel) {
+    if (auto* pose = chestModel->GetComponent<FeverChestInistalParament>()) pose->ResetFeverChestParament();
+  }
 }
 
 void InGameChestTrigerManager::OnTriggerEnter(engine::Collider* other) {

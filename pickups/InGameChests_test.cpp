@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "pickups/PickupRunTally.h"
+#include "pickups/fever/FeverRoadParts.h"
 #include "player/Player.h"
 #include "testing/EngineTest.h"
 #include "testing/HeroineArena.h"
@@ -112,6 +113,23 @@ TEST_F(InGameChestsTest, AChestWaitsShutAndBobbingAndItsOpeningThrowsTheLidBack)
     EXPECT_NEAR(box->localPosition().y, 0.0f, 0.01f);
     engine::Object::Destroy(model);
   }
+}
+
+// Laid on the road, the chest's opening clip runs for half a second; then its model's pose is set
+// back (its two parts turned as the template has them), whatever the clip left.
+TEST_F(InGameChestsTest, HalfASecondAfterItIsLaidTheChestsModelIsPosedAsItsTemplateHasIt) {
+  engine::GameObject* laid = ObjectPool::DefaultObjectPool()->GetObjectFromPool("InGameChest", nullptr, nullptr);
+  ASSERT_NE(laid, nullptr);
+  auto* chest = laid->GetComponent<InGameChestTrigerManager>();
+  chest->ResetDatas();
+  ASSERT_TRUE(chest->chestModel);
+  ASSERT_NE(chest->chestModel->GetComponent<FeverChestInistalParament>(), nullptr) << "the road chest's template carries its pose";
+  engine::Transform* glow = chest->chestModel->transform()->GetChild(1);
+  glow->SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+  Step(10);
+  EXPECT_GT(Turned(glow), 40.0f) << "left alone while the clip runs";
+  Step(30);
+  EXPECT_LT(Turned(glow), 0.5f) << "posed again after half a second";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/PlayerPrefs.h"
+#include "testing/StopSweep.h"
 #include "core/GMKeys.h"
 #include "core/ServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
@@ -71,6 +72,7 @@
 #include "testing/SceneRequests.h"
 #include "testing/TapOn.h"
 #include "ui/controls/MyButton.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -302,6 +304,46 @@ TEST_F(ResultsTest, ADiamondReviveTakesThePriceOrOpensTheOfferThatCoversTheShort
   EXPECT_TRUE(offer->RebirthDiamond.count.empty());
 }
 
+// A stop after any write of the day's watched-advert diamonds: the diamonds and the day's offer
+// used are kept together, so a restart neither loses the diamonds nor offers the pack again.
+TEST_F(ResultsTest, AStopAtAnyWriteOfTheDaysAdvertDiamondsKeepsThemWithTheOfferUsed) {
+  ASSERT_NE(heroine, nullptr);
+  SetDiamonds(0);
+  User()->SetCanGetDailyDiamondTimes(1);
+  VwDialogs4BattleRebrith* dialog = Death();
+  ASSERT_NE(dialog, nullptr);
+  auto* daily = dialog->FindGobj("MarketDiamondDaliy")->GetComponent<VwDialogs4DailyDiamond>();
+  ASSERT_NE(daily, nullptr);
+  daily->DailyRebirthDiamond = VwDialogs4DailyDiamond::Record{"", "", "60", "SALE_DiamondDaily", "6", 0.5f};
+  engine::testing::StopAfterEveryWrite({
+      .prepare =
+          [&] {
+            SetDiamonds(0);
+            User()->SetCanGetDailyDiamondTimes(1);
+          },
+      .act = [&] { daily->DiamondDailyWatchSuccess(""); },
+      .check =
+          [&] {
+            const bool granted = User()->GetDiamondCount() == 60;
+            EXPECT_TRUE(granted || User()->GetDiamondCount() == 0) << User()->GetDiamondCount() << " diamonds";
+            EXPECT_EQ(User()->GetCanGetDailyDiamondTimes(), granted ? 0 : 1) << "the offer is used with its diamonds";
+          },
+  });
+}
+
+// The monsters' life bars hang from the 3D interface's first layer, which the result page hides
+// as it opens (the layer's listener sits on the 3D interface root of the run scene).
+TEST_F(ResultsTest, TheResultPageHidesTheMonstersLifeBars) {
+  ASSERT_NE(heroine, nullptr);
+  QuickGet3DUiRoot* ui3d = QuickGet3DUiRoot::sharedRoot();
+  ASSERT_NE(ui3d, nullptr);
+  ASSERT_GT(ui3d->transform()->childCount(), 0);
+  engine::GameObject* bars = ui3d->transform()->GetChild(0)->gameObject();
+  EXPECT_TRUE(bars->activeSelf()) << "shown while she runs";
+  ASSERT_NE(ResultOf(500), nullptr);
+  EXPECT_FALSE(bars->activeSelf()) << "hidden at the result page";
+}
+
 // Bought, the daily pack may still leave her short: the normal offer that opens then must hand
 // the dialog back when it closes, not leave its panel hidden and its count-down stopped.
 TEST_F(ResultsTest, TheNormalOfferAfterABoughtDailyPackHandsTheDialogBack) {
@@ -417,11 +459,14 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
 }
 
 TEST_F(ResultsTest, TheCountDownEndsTheRunAndAGiveUpToo) {
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(5.0f), "00:05");
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(4.5f), "00:05") << "the second under way counts whole";
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(3.77f), "00:04");
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(0.0f), "00:00");
-  EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(75.0f), "01:15");
+  struct Shown {
+    float left;
+    const char* text;
+  };
+  // Whole seconds, then sixtieths of the second under way.
+  for (const Shown& c : {Shown{5.0f, "05:00"}, Shown{4.5f, "04:30"}, Shown{3.75f, "03:45"}, Shown{0.0f, "00:00"}, Shown{-0.2f, "00:00"}}) {
+    EXPECT_EQ(VwDialogs4BattleRebrith::CountdownText(c.left), c.text) << c.left << " s left";
+  }
   VwDialogs4BattleRebrith* dialog = Death();
   ASSERT_NE(dialog, nullptr);
   Seconds(4.0f);

@@ -20,6 +20,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/time/Loop.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Label.h"
 #include "guide/overlay/NewbieGuideUIManager.h"
 #include "guide/pages/GuideStoryPages.h"
 #include "monsters/Monster.h"
@@ -57,6 +58,16 @@ bool ArrowShown(const NewbieGuideUIManager& overlay) {
     if (fingers->GetChild(i)->gameObject()->activeInHierarchy()) return true;
   }
   return false;
+}
+
+// ShownIntro: the tap-away backdrop of the intro text on screen, or null; `text` is its text.
+MyButton* ShownIntro(const NewbieGuideUIManager& overlay, std::string& text) {
+  const engine::Transform* page = overlay.transform();
+  if (page->childCount() <= 8 || !page->GetChild(8)->gameObject()->activeInHierarchy()) return nullptr;
+  const engine::Transform* label = page->Find("Highlight/Intro/IntroText");
+  const auto* shown = label != nullptr ? label->gameObject()->GetComponent<engine::Label>() : nullptr;
+  text = shown != nullptr ? shown->text() : std::string();
+  return page->GetChild(8)->gameObject()->GetComponent<MyButton>();
 }
 
 // Counted: how often a notification is posted while it lives.
@@ -102,6 +113,13 @@ std::optional<FirstBattleSummary> FirstBattle::Play(float mostSeconds, const std
       } else if (dying.insert(monster).second) {
         ++battle.monstersKilled;
       }
+    }
+    // An intro text stops her until it is tapped away, whatever guide step is current.
+    std::string intro;
+    if (MyButton* backdrop = ShownIntro(*overlay, intro)) {
+      battle.intros.push_back(intro);
+      backdrop->SendMessage();
+      continue;
     }
     INewbieGuideService* guides = Guides();
     const int current = guides->GetGuideIndex();
@@ -154,6 +172,7 @@ std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
     std::snprintf(scale, sizeof scale, "%g", step.timeScale);
     text += " " + (step.input == "CONVERSATION_CLICK" ? std::string("talk") : step.input) + " at " + scale + ",";
   }
+  if (!battle.intros.empty()) text += " " + std::to_string(battle.intros.size()) + (battle.intros.size() == 1 ? " intro" : " intros") + " read,";
   text += battle.controlTaken ? " control taken," : " control never taken,";
   text += " " + std::to_string(battle.monstersKilled) + (battle.monstersKilled == 1 ? " monster" : " monsters") + " killed,";
   text += " " + std::to_string(battle.arrowsAtOnce) + " arrows at once, " + std::to_string(battle.banners) + " end banners, ";

@@ -26,6 +26,8 @@ struct FirstBattleStep {
 struct FirstBattleSummary {
   // answered: the talks and swipes of the guides met, in the order the player answered them.
   std::vector<FirstBattleStep> answered;
+  // intros: the intro texts met (blood, hurt, attack, ...), each tapped away as it showed.
+  std::vector<std::string> intros;
   bool controlTaken = false;
   int arrowsAtOnce = 0;
   int banners = 0;

@@ -33,6 +33,8 @@
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "events/ZorvEventServiceImpl.h"
+#include "engine/widgets/PanelSpring.h"
+#include "events/ranking/SimulateScrollView.h"
 #include "events/detail/ZorvEventDetailPageController.h"
 #include "events/detail/ZorvEventDetailSections.h"
 #include "events/pages/EventPageKit.h"
@@ -140,6 +142,38 @@ TEST_F(EventDetailTest, AFingerAnywhereOnTheBodyScrollsItAndTheNextOpeningStarts
   roots[2]->transform()->SetParent(nullptr, false);
   engine::Object::DestroyImmediate(root->gameObject());
   engine::Screen::SetResolution(width, height);
+}
+
+// A first visit's guide starts with the page's list scrolling by itself once she swipes up (its
+// finger hint gone at the swipe), then hands over to the guide's bubble and rings.
+TEST_F(EventDetailTest, TheFirstVisitsGuideScrollsTheListAtHerSwipeAndHandsOverToItsBubble) {
+  Factory()->GetNewbieGuideService()->activateGuideOccurrence(12);
+  engine::Input::Reset();
+  engine::Input::SetSimulateMouseWithTouches(false);
+  Open(1001);
+  engine::GameObject* guide = detail->guideObj.Get();
+  ASSERT_NE(guide, nullptr);
+  detail->CheckEventGuide();
+  ASSERT_TRUE(StepUntil([] { return !MyButton::isFreeze(); }, std::chrono::seconds(8)));
+  engine::Transform* hint = guide->transform()->Find("ScrollHint");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(hint->GetComponent<SimulateScrollView>(), nullptr);
+  ASSERT_TRUE(hint->gameObject()->activeInHierarchy()) << "shown with the guide";
+  engine::GameObject* scroll = detail->detailObj.Get();
+  ASSERT_NE(scroll, nullptr);
+  if (auto* spring = scroll->GetComponent<engine::PanelSpring>()) spring->SetEnabled(false);
+  const float before = scroll->transform()->localPosition().y;
+  engine::Input::Inject(engine::InputEvent::TouchDown(0, {300, 300}));
+  Step();
+  engine::Input::Inject(engine::InputEvent::TouchUp(0, {300, 360}));
+  Step();
+  EXPECT_FALSE(hint->GetChild(0)->gameObject()->activeSelf()) << "the finger hint goes at the swipe";
+  Step(90);
+  EXPECT_NEAR(scroll->transform()->localPosition().y - before, 426.0f, 10.0f) << "the list travels its distance";
+  EXPECT_FALSE(hint->gameObject()->activeSelf()) << "the scroll step hands over";
+  EXPECT_TRUE(guide->transform()->Find("Bubble")->gameObject()->activeSelf());
+  EXPECT_TRUE(guide->transform()->Find("Rings")->gameObject()->activeSelf());
+  engine::Input::SetSimulateMouseWithTouches(true);
 }
 
 // The start by the seconds left to the end: up to 60 after the closing margin refuses, up to 599

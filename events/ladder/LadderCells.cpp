@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
@@ -11,15 +12,23 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "rewards/AdSequence.h"
+#include "services/payment/PaymentDelivery.h"
 #include "ui/popups/PageIds.h"
 
 bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bool bigCell, std::function<void()> closed) {
   if (mode.State(level) != TiaoZhanZhuangTai::COMPLETED) return false;
-  // Stored before the reveal opens: the reveal grants what it shows, and a second tap finds the
-  // level claimed.
-  mode.SetRewardGot(level);
+  {
+    // The claimed mark and the reward waiting on the reveal's queue reach the save in one write:
+    // a stop after it leaves the reward queued, and the next start's reveal grants it once; a
+    // second tap finds the level claimed.
+    Quillon::PlayerPrefs::OneWrite together;
+    mode.SetRewardGot(level);
+    PaymentDelivery::QueueRewards({reward});
+    if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("ladder: a claim could not be kept in the save");
+  }
   mode.ReportClaim(reward, level, bigCell);
-  pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, std::move(closed), GetRewardWay::Normal));
+  // The reveal grants it from the queue and takes it off in the grant's own write.
+  pages::OpenChestOpening(pages::ChestOpening::QueuedRewards({reward}, std::move(closed), GetRewardWay::Normal));
   return true;
 }
 

@@ -113,8 +113,9 @@ class ZorvGoldCityTiaoZhanBigRewardItem : public LadderBigCell<ZorvGoldCityTiaoZ
 };
 
 // LadderClaim: the claim both cells run: nothing unless the level is completed with its reward
-// still to take; else the flag is stored, the claim's statistics sent and the reveal page shows
-// `reward`, calling `closed` when it closes. True when it claimed.
+// still to take; else the flag and `reward`, queued for the reveal, are stored in one write, the
+// claim's statistics sent and the reveal page grants and shows `reward` from the queue, calling
+// `closed` when it closes. True when it claimed.
 bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bool bigCell, std::function<void()> closed);
 // LadderRowAllClaimed: the all-claimed mark of the travel row above `cell` (its grandparent)
 // recomputed for `level`'s travel; nothing without a row.

@@ -26,6 +26,12 @@
 #include "events/ladder/DarkJoinTimes.h"
 #include "events/ladder/LadderCells.h"
 #include "events/ladder/LadderRows.h"
+#include "core/services/ZorvUserInfoService.h"
+#include "rewards/reveal/chestPlayingUIManager.h"
+#include "services/payment/PaymentDelivery.h"
+#include "services/rewards/RevealQueues.h"
+#include "testing/RewardPageKit.h"
+#include "testing/StopSweep.h"
 #include "testing/PopupHubTest.h"
 #include "testing/ProgressTables.h"
 #include "testing/SaveInFolder.h"
@@ -401,6 +407,63 @@ TEST_F(LadderPageTest, CellsClaimOnlyACompletedLevelOnceAndSkipFromTheFrontier) 
   EXPECT_EQ(modes->GetDarkModeUnlcokIndex(), 17);
   EXPECT_FALSE(next->GobjWatchADSkip->activeSelf());
   EXPECT_TRUE(Attributed("dk7skp")) << "the skip's attribution event";
+}
+
+// A stop after any write of a ladder claim: the claimed mark and the reward waiting for the
+// reveal reach the save together, the reveal's grant takes it off the queue in its own write, and
+// the next start's reveal grants what was kept, once. Both modes run the same claim.
+TEST_F(LadderPageTest, AStopAtAnyWriteOfALadderClaimLosesAndDoublesNothing) {
+  LadderStats()->SetMaxTravel(12);
+  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  chestPlayingUIManager* reveal = engine::testing::FreshRewardPage([this](int frames) { Step(frames); });
+  auto finish = [&] { engine::testing::FinishRewardPage(*reveal, [this](int frames) { Step(frames); }); };
+  auto waiting = [](const ZorvReward& reward) {
+    int found = 0;
+    for (const ZorvReward& entry : RevealQueues::ReadRewardList()) found += entry.rewardType == reward.rewardType ? entry.rewardCount : 0;
+    return found;
+  };
+  for (const LadderMode* mode : {&LadderMode::Dark(), &LadderMode::Gold()}) {
+    SCOPED_TRACE(mode->dark ? "dark" : "gold city");
+    const int level = mode->dark ? 13 : 1;
+    ASSERT_NE(mode->Record(level), nullptr);
+    const ZorvReward reward = mode->Record(level)->levelRewards;
+    ASSERT_EQ(reward.rewardType, "q000") << "a coin reward shows in the balance";
+    for (int done = mode->dark ? 1 : level; done <= level; ++done) {
+      mode->dark ? modes->SetDarkModeLevelisCompelet(done) : modes->SetGoldCityModeLevelisCompelet(done);
+    }
+    ASSERT_EQ(mode->State(level), State::COMPLETED);
+    ASSERT_FALSE(mode->RewardGot(level));
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    const std::string before = PlayerPrefs::GetSerializedOutput();
+    int coins = 0;
+    engine::testing::StopAfterEveryWrite({
+        .prepare = [&] { coins = user->GetCoinCount(); },
+        .act =
+            [&] {
+              bool closed = false;
+              ASSERT_TRUE(LadderClaim(*mode, level, reward, false, [&closed] { closed = true; }));
+              finish();
+              EXPECT_TRUE(closed) << "the claim's page closed";
+            },
+        .check =
+            [&] {
+              const bool claimed = mode->RewardGot(level);
+              const bool kept = waiting(reward) == reward.rewardCount;
+              const bool granted = user->GetCoinCount() == coins + reward.rewardCount;
+              EXPECT_TRUE(granted || user->GetCoinCount() == coins) << user->GetCoinCount() << " coins";
+              EXPECT_EQ(claimed, kept || granted) << "the mark comes with the reward kept or granted";
+              EXPECT_FALSE(kept && granted) << "a granted reward leaves the queue in its write";
+              // The next start's reveal grants what waits.
+              if (kept) {
+                PaymentDelivery::RevealQueued(nullptr);
+                finish();
+              }
+              EXPECT_EQ(user->GetCoinCount(), coins + (claimed ? reward.rewardCount : 0)) << "what was claimed is granted once";
+              EXPECT_EQ(waiting(reward), 0);
+            },
+        .fromSave = before,
+    });
+  }
 }
 
 // A start counts on the battle pass always, and on the task tree only while its switch is on.

@@ -118,12 +118,13 @@ int VwDialogs4BattleRebrith::second() const { return static_cast<int>(ShengyuTim
 int VwDialogs4BattleRebrith::HaoMiao() const { return static_cast<int>(std::fmod(ShengyuTime() * 60.0f, 60.0f)); }
 
 std::string VwDialogs4BattleRebrith::CountdownText(float secondsLeft) {
-  // Minutes and seconds, as a player reads a clock: a count-down shows the second it is in
-  // (4.2 s left reads 00:05 until 4 s are left), and sixtieths of a second read as seconds would
-  // make 5 s look like minutes.
-  const int whole = static_cast<int>(std::ceil(std::max(secondsLeft, 0.0f) - 1e-4f));
+  // Seconds and sixtieths rather than minutes and seconds: the label moves every frame, so the
+  // player sees the chance to revive running out.
+  const float left = std::max(secondsLeft, 0.0f);
+  const int whole = static_cast<int>(left);
+  const int sixtieths = static_cast<int>(std::fmod(left * 60.0f, 60.0f));
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d", whole / 60, whole % 60);
+  std::snprintf(text, sizeof text, "%02d:%02d", whole, sixtieths);
   return text;
 }
 

@@ -96,8 +96,8 @@ class VwDialogs4BattleRebrith : public engine::ComponentOf<VwDialogs4BattleRebri
   // Prepare: what the dialog's first opening would make, made now (its pay cover, built hidden,
   // its panels' room, its rival panel's texts and the head-icon table that panel reads).
   void Prepare();
-  // CountdownText: the minutes and seconds left, the second under way counted whole: "00:05" at
-  // 5 s and at 4.5 s, "00:00" once none is left.
+  // CountdownText: whole seconds and sixtieths left, two digits each: "05:00" at 5 s, "04:30" at
+  // 4.5 s, "00:00" once none (or less than none) is left.
   static std::string CountdownText(float secondsLeft);
   engine::GameObject* Part(std::string_view normalPath, std::string_view levelPath) const;
 

@@ -7,6 +7,7 @@
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
+#include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -269,20 +270,25 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
 void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignored*/) {
   if (!DailyRebirthDiamond) return;
   const int count = Count(DailyRebirthDiamond->Count);
-  if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
-    HideCover();
-    ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
-                             AnalyticsEvent::WatchAD_GetDailyDiamondFromEventRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromNormalRebirth},
-                            ResultsNeighbours::CurrentMode());
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
-    Factory()->GetPurse()->Grant(Currency::Diamonds, count, {}, GrantSound::Chime);
-  } else {
-    // Outside a run the reward-reveal page grants the diamonds; until it lands, the reward service.
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
-    ResultsNeighbours::Current().ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
+  {
+    // The diamonds and the day's offer used reach the save in one write: a stop between them would
+    // leave the offer to be taken again.
+    Quillon::PlayerPrefs::OneWrite together;
+    if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
+      HideCover();
+      ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
+                               AnalyticsEvent::WatchAD_GetDailyDiamondFromEventRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromNormalRebirth},
+                              ResultsNeighbours::CurrentMode());
+      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
+      Factory()->GetPurse()->Grant(Currency::Diamonds, count, {}, GrantSound::Chime);
+    } else {
+      // Outside a run the reward-reveal page grants the diamonds.
+      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
+      ResultsNeighbours::Current().ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
+    }
+    Granted(count);
   }
-  Granted(count);
   if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   DoHide();
   std::function<void()> success = std::move(PaySuccessBack);

@@ -123,6 +123,9 @@ void HuaWeiSDKManager::CheckHuaweiAuth(const std::string& ts, const std::string&
           engine::Log::Warning(std::string("HuaWeiSDKManager: the game server did not confirm the player's signature") +
                                (body.empty() ? " (empty answer)" : answer ? "" : " (an answer that is not JSON)"));
         }
+        // An answer that is not JSON fails the check as an empty one does, rather than ending it
+        // with neither callback: the launch then shows its failure window instead of waiting on a
+        // sign-in that never goes on.
         if (confirmed) {
           if (success) success();
         } else if (*fail) {

@@ -131,6 +131,9 @@ void SDKOppoAccountManager::AccountVerification(const std::string& ssoid, const 
 }
 
 void SDKOppoAccountManager::TokenRefused(const std::string& why, int code) {
+  // Every answer but a confirmation ("500", an empty or unreadable body, a transport failure)
+  // raises the token failure event beside the popup: whoever subscribed for this check hears that
+  // it ended, where a silent failure would leave it waiting for an answer that never comes.
   engine::Log::Warning("SDKOppoAccountManager: the game server did not confirm the channel token: " + why);
   ShowCheckNetwork();
   oppoGetTokenAndSsoidCallbackFailEvent.Raise(why, code);
