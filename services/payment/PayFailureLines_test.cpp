@@ -11,29 +11,21 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/widgets/Label.h"
 #include "services/store/ZorvBillingService.h"
-#include "testing/WidgetTest.h"
-#include "ui/UiPages.h"
+#include "testing/PopupHubTest.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
 
 using SDKPurchase::SDKxiaomiPay;
 
-class PayFailureLinesTest : public engine::WidgetTest {
+class PayFailureLinesTest : public PopupHubTest {
  protected:
-  PayFailureLinesTest() {
-    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
-    Step();
-    hub = ZorvCommonPopup::zorvCommonPopupInstance();
-  }
   // Toast: what the toast reads after the billing service heard of an unpaid end.
   std::string Toast(const std::string& message, const char* key) {
     ZorvBillingService::SharedZorvBillingService().OnPayFailed("IP01", message, SDKxiaomiPay::Text(key));
     const engine::Label* label = hub->simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
     return label != nullptr ? label->text() : std::string();
   }
-
-  ZorvCommonPopup* hub = nullptr;
 };
 
 TEST_F(PayFailureLinesTest, TheLinesReadInThePlayersLanguageAndACancelIsNoFailure) {
