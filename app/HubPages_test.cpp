@@ -87,7 +87,7 @@ std::vector<HubPage> AllHubPages() {
         "HomeUIManager/container/HomeTips/EquipmentScoreUp", "HomeUIManager/container/HomeTips/XinShou",
         "HomeUIManager/container/HomeTips/LevelMode", "HomeUIManager/container/HomeTips/FixName",
         "HomeUIManager/container/LeftPanel/Panel/RimeShop", "HomeUIManager/container/RealNameEntry", "Role/Entry",
-        "Dimond", "CoinsIcon", "SidePanel/MailBtn", "SidePanel/SignInBtn", "SidePanel/RankBtn", "TaskBadge", "SettingBtn"}) {
+        "Dimond", "CoinsIcon", "WatchADGetItem/WatchADGetItem/Icon", "SidePanel/MailBtn", "SidePanel/SignInBtn", "SidePanel/RankBtn", "TaskBadge", "SettingBtn"}) {
     all.push_back(HomeButton(path));
     all.back().opensNow = later.count(path) == 0;
   }
@@ -218,6 +218,11 @@ TEST_P(HubPagesTest, ReadsWholeAndStandsOnTheScreen) {
     if (before.count(path) != 0 && left.count(path) == 0 && !refused) covered += "\n  " + path;
   }
   EXPECT_TRUE(covered.empty()) << GetParam().name << " left home covered after the back key:" << covered;
+  std::string errors;
+  for (const engine::LogLine& line : log.lines()) {
+    if (line.level == engine::LogLevel::Error) errors += "\n  " + line.text;
+  }
+  EXPECT_TRUE(errors.empty()) << GetParam().name << " logged errors:" << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, HubPagesTest, ::testing::ValuesIn(AllHubPages()),
