@@ -1,7 +1,9 @@
 // Every page the home hub opens, one test each on the composed game's home scene: opened as the
 // home's button or the page's id opens it, let settle, and looked at as a player looks at it
 // (ScreenChecks, the same rules as the scripted player's pictures): no text over another, no
-// language key shown as it is, no button past the screen's edge and no picture missing.
+// language key shown as it is, no button past the screen's edge and no picture missing. Then the
+// device's back key (Escape) leaves it as its own way out does: home stands as it stood, with
+// nothing of the page left (a block of the page closed and the page kept fails too).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,16 +17,22 @@
 
 #include "app/HomeSceneArrival.h"
 #include "app/ScreenChecks.h"
+#include "core/NotificationCenter.h"
+#include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ZorvMessageService.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PluginBridge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/TouchRouter.h"
+#include "home/messages/ZorvMessageBox.h"
+#include "home/settings/SettingUiController.h"
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
+#include "ui/controls/MyButtonBackKey.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -79,7 +87,7 @@ std::vector<HubPage> AllHubPages() {
         "HomeUIManager/container/HomeTips/EquipmentScoreUp", "HomeUIManager/container/HomeTips/XinShou",
         "HomeUIManager/container/HomeTips/LevelMode", "HomeUIManager/container/HomeTips/FixName",
         "HomeUIManager/container/LeftPanel/Panel/RimeShop", "HomeUIManager/container/RealNameEntry", "Role/Entry",
-        "Dimond", "CoinsIcon", "SidePanel/MailBtn", "SidePanel/SignInBtn", "SidePanel/RankBtn", "TaskBadge", "SettingBtn"}) {
+        "Dimond", "CoinsIcon", "WatchADGetItem/WatchADGetItem/Icon", "SidePanel/MailBtn", "SidePanel/SignInBtn", "SidePanel/RankBtn", "TaskBadge", "SettingBtn"}) {
     all.push_back(HomeButton(path));
     all.back().opensNow = later.count(path) == 0;
   }
@@ -110,6 +118,26 @@ std::vector<HubPage> AllHubPages() {
   all.push_back(PageById("BadgeChange", pages::kBadgeChange));
   all.back().opensNow = false;
   all.push_back(PageById("SeasonPass", pages::kSeasonPass));
+  // Pages home opens by a notification or from another page.
+  all.push_back({"ChooseGame", [] {
+                   NotificationCenter::DefaultCenter()->PostNotification(nullptr, ZorVNotificationConstant::ZORV_CHOOSEGAME_BTH);
+                 }});
+  all.push_back({"Sensitivity", [] {
+                   HomeButton("SettingBtn").open();
+                   SettingUiController* settings = engine::Object::FindObjectOfType<SettingUiController>();
+                   ASSERT_NE(settings, nullptr) << "the settings page did not open";
+                   settings->ShowShouGanWindow();
+                 }});
+  // The unread messages popping up after a load, as home starts them.
+  all.push_back({"MessagePopUp", [] {
+                   ZorvMessageService* messages = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvMessageService();
+                   messages->ResetAllMsg(
+                       R"({"index":"2","msg0":{"id":71,"show_time":"12/3/2026 8:00:00 AM","close_time":"","prompt_type":0,"title":"t","msg_text":"x","msg_type":71,"rewards":"q000,50","user_id":"0"},)"
+                       R"("msg1":{"id":72,"show_time":"12/2/2026 8:00:00 AM","close_time":"","prompt_type":0,"title":"u","msg_text":"y","msg_type":72,"rewards":"","user_id":"0"}})");
+                   ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance();
+                   ASSERT_NE(box, nullptr) << "home has no message box";
+                   box->AfterLoadingPostMessage(nullptr);
+                 }});
   return all;
 }
 
@@ -154,6 +182,47 @@ TEST_P(HubPagesTest, ReadsWholeAndStandsOnTheScreen) {
   std::string wrong;
   for (const std::string& finding : ScreenChecks::Findings(log.lines())) wrong += "\n  " + finding;
   EXPECT_TRUE(wrong.empty()) << GetParam().name << " shows what a player would find wrong:" << wrong;
+
+  // The back key, pressed once for each window the page put up over another (a page, and a
+  // popup it opened on its way in), at most three times. A press that takes buttons away, leaves
+  // some of the page's and uncovers nothing closed a block inside the page. A page that ignores
+  // the key says that it cannot be used now.
+  const auto added = [](const std::set<std::string>& now, const std::set<std::string>& then) {
+    std::string names;
+    for (const std::string& button : now) {
+      if (then.count(button) == 0) names += "\n  " + button;
+    }
+    return names;
+  };
+  bool refused = false;
+  for (int press = 0; press < 3 && !added(ReachableButtons(), before).empty(); ++press) {
+    const std::set<std::string> pressed = ReachableButtons();
+    MyButtonBackKey::Press();
+    Step(2);
+    ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance();
+    if (hub != nullptr && hub->GobjAndFanHuiNotUseTips && hub->GobjAndFanHuiNotUseTips->activeInHierarchy()) refused = true;
+    Step(88);
+    const std::set<std::string> now = ReachableButtons();
+    if (now == pressed || refused) break;
+    const std::string gone = added(pressed, now);
+    EXPECT_FALSE(!added(now, before).empty() && added(now, pressed).empty())
+        << GetParam().name << ": the back key closed a block inside the page and kept the page; gone:" << gone;
+  }
+  const std::set<std::string> left = ReachableButtons();
+  const std::string kept = added(left, before);
+  EXPECT_TRUE(kept.empty() || refused) << GetParam().name << " stays after the back key, which did not say why; still reachable:" << kept;
+  // Home's own buttons come back, unless home itself put one away meanwhile.
+  std::string covered;
+  for (const MyButton* button : engine::Object::FindObjectsOfType<MyButton>()) {
+    const std::string path = ScreenChecks::PathOf(*button->transform());
+    if (before.count(path) != 0 && left.count(path) == 0 && !refused) covered += "\n  " + path;
+  }
+  EXPECT_TRUE(covered.empty()) << GetParam().name << " left home covered after the back key:" << covered;
+  std::string errors;
+  for (const engine::LogLine& line : log.lines()) {
+    if (line.level == engine::LogLevel::Error) errors += "\n  " + line.text;
+  }
+  EXPECT_TRUE(errors.empty()) << GetParam().name << " logged errors:" << errors;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, HubPagesTest, ::testing::ValuesIn(AllHubPages()),

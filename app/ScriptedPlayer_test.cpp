@@ -1019,6 +1019,20 @@ class ScriptedPlayerStart : public ::testing::Test {
            player->Press(kMarketBack) && ArriveHome("third-after-event-footer", kReturningPlay);
   }
 
+  // RevealShowsADiamond: the reveal page shows the diamond's own model (the first one met is
+  // pictured as third-diamond-reward).
+  static bool RevealShowsADiamond() {
+    const engine::GameObject* page = ScriptedPlayer::Shown("ChestPlayingController");
+    std::vector<const engine::Transform*> open{page != nullptr ? page->transform() : nullptr};
+    while (!open.empty()) {
+      const engine::Transform* at = open.back();
+      open.pop_back();
+      if (at == nullptr || !at->gameObject()->activeInHierarchy()) continue;
+      if (at->gameObject()->name().starts_with("UiMod_Diamond")) return true;
+      for (int i = 0; i < at->childCount(); ++i) open.push_back(at->GetChild(i));
+    }
+    return false;
+  }
   bool ThroughTheRevealPage(std::string_view under) {
     constexpr int kMostTaps = 12;
     static constexpr std::string_view kRevealButtons[] = {kRevealOpen, kRevealContinue};
@@ -1026,6 +1040,10 @@ class ScriptedPlayerStart : public ::testing::Test {
       std::optional<std::string_view> button;
       if (!NextToAnswer("the reveal page's next button, or the page under it settled", kRevealButtons, under, button)) return false;
       if (!button) return true;
+      if (!diamondPictured && *button == kRevealContinue && RevealShowsADiamond()) {
+        diamondPictured = true;
+        if (!Picture("third", "diamond-reward")) return false;
+      }
       if (!player->Press(*button)) return false;
     }
     return player->Fail("the reveal page asked for more than " + std::to_string(kMostTaps) + " taps");
@@ -1431,6 +1449,7 @@ class ScriptedPlayerStart : public ::testing::Test {
   fs::path shots;
   engine::LogCapture log;
   std::size_t linesSeen = 0;
+  bool diamondPictured = false;
   std::unique_ptr<engine::window::GameWindow> game;
   std::unique_ptr<ScriptedPlayer> player;
 };
@@ -1590,7 +1609,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   // the reveal page and counted on the market's purse.
   const std::optional<std::string> coinsBefore = ScriptedPlayer::LabelOf(kMarketCoins);
   // The store's sheet first cancelled (nothing paid), then paid.
-  PLAY(DragMarketListTo(kMarketCoinGrid, kMarketCoinPackBuy) && player->Press(kMarketCoinPackBuy) && CancelOnTheStoreSheet());
+  PLAY(DragMarketListTo(kMarketCoinGrid, kMarketCoinPackBuy) && player->Press(kMarketCoinPackBuy) && CancelOnTheStoreSheet() &&
+       Picture("third", "store-cancel"));
   EXPECT_EQ(ScriptedPlayer::LabelOf(kMarketCoins), coinsBefore) << "a cancelled coin pack paid coins";
   PLAY(player->Press(kMarketCoinPackBuy) && PayOnTheStoreSheet("third", true) && ThroughTheRevealPage(kMarketBack) &&
        Picture("third", "market-coin-pack"));
@@ -1610,7 +1630,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   EXPECT_EQ(ScriptedPlayer::Shown(kMarketFreeChestClaim), nullptr) << "the day's one free claim is used";
   PLAY(player->Press(kMarketSuitTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-suits"));
   PLAY(player->Press(kMarketWeaponTab) && player->WaitFor(kMarketBack, kSceneSeconds) != nullptr && Picture("third", "market-weapons"));
-  PLAY(player->Press(kMarketBack) && ArriveHome("third-after-market", kReturningPlay));
+  // The market left by the back key, as its own back button leaves it.
+  PLAY(player->Key("escape") && ArriveHome("third-after-market", kReturningPlay) && Picture("third", "back-key-market"));
   PLAY(ThroughTheWeaponPage("third"));
   PLAY(player->Press(kHomeRole) && player->WaitFor(kRolePhotoMode, kSceneSeconds) != nullptr && player->Play(30) &&
        Picture("third", "role"));
@@ -1632,6 +1653,9 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kMessageBoxOpen) && player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr && Picture("third", "message-box"));
   if (ZorvMessageBoxUIManager* box = ZorvMessageBoxUIManager::zorvMessageBoxUIManagerInstance(); box != nullptr && !box->rows.empty()) {
     const std::string firstRow = "MessageBox/ListPanel/List/Rows/" + box->rows[0]->gameObject()->name();
+    PLAY(player->Press(firstRow) && UntilOneOf({kMessageConfirm, kMessageGetAll}, kSceneSeconds, false).has_value());
+    // The detail page left by the back key: back on the list, the message's rewards still in it.
+    PLAY(player->Key("escape") && player->WaitFor(kMessageBoxClose, kSceneSeconds) != nullptr && Picture("third", "mail-close"));
     PLAY(player->Press(firstRow));
     const std::optional<std::string_view> button = UntilOneOf({kMessageConfirm, kMessageGetAll}, kSceneSeconds, false);
     PLAY(button.has_value() && Picture("third", "message-detail") && player->Press(*button));

@@ -609,13 +609,11 @@ bool ReportWeaponsAndRewards() {
   return ran;
 }
 
-// KeepInformationInTheLog: every line goes to the data directory's log file, started anew; the
-// terminal shows only warnings and errors unless `alsoOnTerminal`.
+// KeepInformationInTheLog: every line goes to the data directory's log file, started anew with
+// the previous start's kept beside it ("zorv.log.1"); the terminal shows only warnings and errors unless `alsoOnTerminal`.
 void KeepInformationInTheLog(bool alsoOnTerminal) {
   const std::filesystem::path logFile = std::filesystem::path(engine::Application::persistentDataPath()) / "zorv.log";
-  std::error_code ec;
-  std::filesystem::remove(logFile, ec);
-  if (!engine::Log::OpenFile(logFile.string())) {
+  if (!engine::Log::StartFile(logFile.string())) {
     engine::Log::Warning("zorv: cannot write the log file " + logFile.string() + "; information lines are left out");
   }
   if (!alsoOnTerminal) engine::Log::SetStderrLevel(engine::LogLevel::Warning);

@@ -25,6 +25,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/log/Log.h"
+#include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
 #include "photo/ZorvARUI.h"
 #include "photo/ZorvPhotoUI.h"
@@ -47,8 +49,12 @@ class ARPageTest : public PopupHubTest {
     controls = page->GetComponentInChildren<ZorvARUIFunction>(true);
     front = page->GetComponentInChildren<ZorvARFrontCamera>(true);
     photo::toastsShown.clear();
+    engine::Application::SetGalleryPath((gallery.Path() / "zorv").string());
   }
-  ~ARPageTest() override { MyButton::SetIsFreeze(false); }
+  ~ARPageTest() override {
+    MyButton::SetIsFreeze(false);
+    engine::Application::SetGalleryPath("");
+  }
   engine::GameObject* Part(const char* path) { return page->transform()->Find(path)->gameObject(); }
   static constexpr int kSecond = 60;
 
@@ -56,6 +62,7 @@ class ARPageTest : public PopupHubTest {
   ZorvARUIManager* manager = nullptr;
   ZorvARUIFunction* controls = nullptr;
   ZorvARFrontCamera* front = nullptr;
+  engine::testing::TempFolder gallery;
 };
 
 TEST_F(ARPageTest, TheFirstOpeningCoversFreezesAndBlocksByTheCamerasAnswer) {
@@ -128,6 +135,20 @@ TEST_F(ARPageTest, TheShutterPutsTheFramedRegionOnThePhotoPageWhichSavesItOnce) 
   display->ClickSave();
   EXPECT_TRUE(engine::Files::Exists(controls->GetPhotoreadAddr()));
   EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"AR_SuccessSave_Tips"});
+  const std::string inGallery =
+      engine::Application::galleryPath() + "/" + std::filesystem::path(controls->GetPhotoreadAddr()).filename().string();
+  EXPECT_FALSE(photo::ReadPng(inGallery).empty()) << "\"saved\" means the gallery holds the picture";
+
+  // A gallery that cannot be written is no "saved".
+  photo::toastsShown.clear();
+  ASSERT_TRUE(engine::Files::WriteAllText((gallery.Path() / "blocked").string(), "a file, not a folder"));
+  engine::Application::SetGalleryPath((gallery.Path() / "blocked").string());
+  {
+    engine::LogCapture log(true);
+    display->ClickSave();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "cannot be written"));
+  }
+  EXPECT_EQ(photo::toastsShown, std::vector<std::string>{"AR_FailSave_Tips"});
 
   // A photo path that cannot be written stops the press at the failure toast.
   photo::toastsShown.clear();

@@ -94,9 +94,9 @@ TEST_F(ShareTest, TheCommandIsTheJsonWritersForEveryPath) {
 }
 
 TEST_F(ShareTest, TheCopyGoesToTheGalleryOrUnderAnAndroidStoragesCameraFolder) {
-  EXPECT_EQ(ZorvShareContral::CopyTarget("/home/p/.local/share/zorv", "screenshot5.png"),
+  EXPECT_EQ(photo::GalleryTarget("/home/p/.local/share/zorv", "screenshot5.png"),
             gallery.Path().string() + "/screenshot5.png");
-  EXPECT_EQ(ZorvShareContral::CopyTarget("/storage/emulated/0/Android/data/zorv/files", "screenshot5.png"),
+  EXPECT_EQ(photo::GalleryTarget("/storage/emulated/0/Android/data/zorv/files", "screenshot5.png"),
             "/storage/emulated/0//DCIM/Camera/screenshot5.png");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/PluginBridge.h"
 #include "services/payment/EU_Bridge.h"
 #include "photo/IOSHelper.h"
+#include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
 
 namespace {
@@ -27,7 +28,8 @@ std::string ZorvSavePhotoShare::ShareCommand(std::string_view nType, std::string
 
 void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
   if (Sharetype != kShareCommand) {
-    OnCBSavePhotoState(true);
+    // A save is the gallery copy: "saved" only once the copy is written.
+    OnCBSavePhotoState(photo::CopyToGallery(std::string(_imgPath)).has_value());
     return;
   }
   EUP_JavaBridge* bridge = EUP_JavaBridge::instance();

@@ -2,7 +2,8 @@
 // page): the install checks, the JSON command "shareImg" for the device plug-in, and the result
 // reported to the caller's callbacks.
 //
-// Share type 0 saves only: no command is sent. Type 2 hands the command over: the device bridge
+// Share type 0 saves only: the picture is copied to the player's gallery (photo::CopyToGallery)
+// and no command is sent; a copy that cannot be written is a failure. Type 2 hands the command over: the device bridge
 // marks a pending share (IOSHelper) and the command goes to the plug-in; a bridge that was never
 // set up, or no plug-in at all, is a failure and nothing is counted. Every success with a success
 // callback set counts one share for the tasks (measure "100"): a save and a Facebook share too,

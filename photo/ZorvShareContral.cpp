@@ -1,6 +1,7 @@
 #include "photo/ZorvShareContral.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,12 +129,6 @@ void ZorvShareContral::ShowShareDetail() {
   StartRoutine("SaveReusltPagePhoto", SaveReusltPagePhoto(shot));
 }
 
-std::string ZorvShareContral::CopyTarget(const std::string& persistentPath, const std::string& picName) {
-  const std::size_t android = persistentPath.find("Android");
-  if (android != std::string::npos) return persistentPath.substr(0, android) + "/DCIM/Camera/" + picName;
-  return engine::Application::galleryPath() + "/" + picName;
-}
-
 engine::Routine ZorvShareContral::SaveReusltPagePhoto(std::string readAddr) {
   // Game time: the panel's pages never stand at a time scale of 0, where the limit would wait
   // for the file alone.
@@ -155,16 +150,8 @@ engine::Routine ZorvShareContral::SaveReusltPagePhoto(std::string readAddr) {
 
 bool ZorvShareContral::KeepPicture() {
   if (!path.empty()) return true;
-  const std::vector<std::uint8_t> bytes = photo::ReadPng(shot);
-  const std::string target = CopyTarget(engine::Application::persistentDataPath(), picName);
-  std::string error;
-  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-  if (bytes.empty()) {
-    engine::Log::Warning("ZorvShareContral: no readable screenshot at " + shot + "; nothing is copied");
-  } else if (!engine::Files::CreateDirectory(folder, &error) || !engine::Files::WriteAllBytes(target, bytes, &error)) {
-    engine::Log::Warning("ZorvShareContral: the copy " + target + " cannot be written: " + error);
-  } else {
-    path = target;
+  if (std::optional<std::string> kept = photo::CopyToGallery(shot)) {
+    path = *kept;
     return true;
   }
   photo::Toast("Sharefail_Tips");

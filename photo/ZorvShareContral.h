@@ -71,8 +71,6 @@ class ZorvShareContral : public engine::ComponentOf<ZorvShareContral> {
   void NotInstalledDouYinCallback();
   void NotInstalledINSCallback();
 
-  // CopyTarget: where the copy of `picName` goes, by the data folder's kind (empty: nowhere).
-  static std::string CopyTarget(const std::string& persistentPath, const std::string& picName);
 
   engine::Ref<engine::AtlasSprite> sprShareAddTypeICON;
   engine::Ref<engine::Label> LabShareAddCount;

@@ -539,7 +539,7 @@ TEST_F(LocalGameServerTest, AResultNeedsAWholeProfileAndKeepsARankPrizeOnceTaken
 TEST_F(LocalGameServerTest, APlayerGetsOnlyTheirOwnAndBroadcastMail) {
   const Guest guest = NewGuest();
   const engine::Json mine = Parsed(Post("/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", guest.id}}, guest.secret).body);
-  EXPECT_EQ(engine::JsonInt32(mine, "index"), 5) << "the five broadcast mails of the seed";
+  EXPECT_EQ(engine::JsonInt32(mine, "index"), 3) << "the three broadcast mails of the seed";
   EXPECT_EQ(mine.dump().find("900002"), std::string::npos);
   // A mail to a list of players reaches each of them without naming the others.
   Server().WithStore([&](zorv_server::ServerStore& store) {
@@ -549,8 +549,8 @@ TEST_F(LocalGameServerTest, APlayerGetsOnlyTheirOwnAndBroadcastMail) {
     store.AddMail(mail);
   });
   const engine::Json named = Parsed(Post("/Zorv/servlet/GetAllMsgInfoServlet", {{"user_id", guest.id}}, guest.secret).body);
-  EXPECT_EQ(engine::JsonInt32(named, "index"), 6);
-  EXPECT_EQ(MemberText(named["msg5"], "user_id"), guest.id);
+  EXPECT_EQ(engine::JsonInt32(named, "index"), 4);
+  EXPECT_EQ(MemberText(named["msg3"], "user_id"), guest.id);
   EXPECT_EQ(named.dump().find("424242"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -104,6 +105,18 @@ bool Log::OpenFile(const std::string& path) {
   if (File() != nullptr) std::fclose(File());
   File() = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
   return path.empty() || File() != nullptr;
+}
+
+bool Log::StartFile(const std::string& path) {
+  if (path.empty()) return OpenFile(path);
+  std::error_code failed;
+  const std::filesystem::path now(path), previous(path + ".1");
+  if (std::filesystem::exists(now, failed)) std::filesystem::rename(now, previous, failed);
+  const bool kept = !failed;
+  if (!kept) std::filesystem::remove(now, failed);
+  if (!OpenFile(path)) return false;
+  if (!kept) Warning("the previous log could not be kept as " + previous.string() + "; it is started over");
+  return true;
 }
 
 void Log::SetStderrEnabled(bool enabled) {

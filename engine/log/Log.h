@@ -56,6 +56,11 @@ class Log {
   // OpenFile: every later line is also appended to the file at `path`, created when missing;
   // an empty path closes it. False (and no file) when it cannot be opened.
   static bool OpenFile(const std::string& path);
+  // StartFile: a log of its own for this start at `path`: the previous start's file is kept
+  // beside it as `path` + ".1" (the one before that is dropped), then `path` opens empty. False
+  // (and no file) when it cannot be opened; a previous file that cannot be moved aside is
+  // started over, and said so on the new file's first line.
+  static bool StartFile(const std::string& path);
 };
 
 // LogCapture collects every line written while it is alive. Captures nest; each sees all lines.

@@ -91,5 +91,33 @@ TEST(LogFile, TakesEveryLevelWhileStderrShowsOnlyWhatIsAsked) {
   EXPECT_FALSE(Log::OpenFile((path / "no" / "such" / "folder.log").string()));
 }
 
+// Each start writes a log of its own, and the one before stays beside it: a fault of the last
+// start can still be read after the next one.
+TEST(LogFile, AStartKeepsThePreviousStartsLogBesideIt) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zorv-log-starts-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "zorv.log").string();
+  const auto read = [](const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (const char* start : {"first", "second", "third"}) {
+    ASSERT_TRUE(Log::StartFile(path)) << start;
+    Log::SetStderrEnabled(false);
+    Log::Info(start);
+    Log::SetStderrEnabled(true);
+  }
+  ASSERT_TRUE(Log::OpenFile(""));
+  EXPECT_EQ(read(path), "[info] third\n");
+  EXPECT_EQ(read(path + ".1"), "[info] second\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".2")) << "only the one before is kept";
+  EXPECT_FALSE(Log::StartFile((folder / "no" / "such.log").string()));
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace engine

@@ -375,6 +375,12 @@ void ZorvMessageBoxUIManager::ComfirmReadMessage() {
   Inform();
 }
 
+void ZorvMessageBoxUIManager::GetAllMessageReward_Fanhui() {
+  if (!detailpanel || !detailpanel->activeSelf()) return;
+  if (!IsFormList) postQueue.clear();
+  ComfirmReadMessage();
+}
+
 void ZorvMessageBoxUIManager::GetAllMessageReward() {
   const std::optional<MsgInfo> message = Service()->LoadMessageById(ShownMessageId());
   if (!message) return;

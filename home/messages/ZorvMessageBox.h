@@ -8,7 +8,8 @@
 //
 // Taking a message's rewards queues them on the reveal page's saved queue, sets the message's
 // rewards-taken flag and adds its "moneycoin" to the top-up total in one save write, then the
-// reveal page grants and shows them. Server titles and texts reach the labels without markup.
+// reveal page grants and shows them. The detail page's return leaves a message untaken, and ends
+// a pop-up after loading without going through the rest in turn. Server titles and texts reach the labels without markup.
 //
 // Example:
 //   ZorvMessageBoxUIManager::Shared(homeUi)->AfterLoadingPostMessage([] { home->NextCheck(); });
@@ -121,7 +122,10 @@ class ZorvMessageBoxUIManager : public engine::ComponentOf<ZorvMessageBoxUIManag
   void ComfirmReadMessage();
   void GetAllMessageReward();
   void RewardPopDelegate();
-  void GetAllMessageReward_Fanhui() { GetAllMessageReward(); }
+  // GetAllMessageReward_Fanhui: the detail page's return (and the back key): the shown message
+  // closes with its rewards left in it; opened from the list the list shows again, popped up the
+  // pop-up ends, the other unread messages staying in the list for later.
+  void GetAllMessageReward_Fanhui();
   void ShowFeedBackPage();
   void CloseFeedBackPage();
   // ShowMailPage: the system-mail page ("UI/MailPage") over the list, made beside the box on

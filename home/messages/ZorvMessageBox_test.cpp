@@ -25,6 +25,8 @@
 #include "home/messages/ZorvMessageDetailPageManager.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
+#include "ui/controls/MyButton.h"
+#include "ui/controls/MyButtonBackKey.h"
 
 using Quillon::PlayerPrefs;
 
@@ -96,6 +98,42 @@ TEST_F(MessageBoxTest, UnreadMessagesPopUpInOrderAndTheCallbackComesOnce) {
   service->ResetAllMsg(R"({"index":0})");
   box->AfterLoadingPostMessage([&] { ++none; });
   EXPECT_EQ(none, 1) << "no messages: called back at once";
+}
+
+// The detail page's return, as its button and the back key press it: the message closes with
+// its rewards in it, a pop-up ends there (the callback once, the rest left unread for the list),
+// and a message opened from the list goes back to the list.
+TEST_F(MessageBoxTest, TheReturnLeavesAMessageUntakenAndEndsThePopUp) {
+  service->ResetAllMsg(Reply({Message(1, "12/3/2026 8:00:00 AM", 1, "q000,50"), Message(2, "12/2/2026 8:00:00 AM", 2, "q001,5"),
+                              Message(3, "12/1/2026 8:00:00 AM", 3, "")}));
+  ZorvMessageBoxUIManager* box = Box();
+  Step();
+  int called = 0;
+  box->AfterLoadingPostMessage([&] { ++called; });
+  ASSERT_EQ(box->ShownMessageId(), 1);
+  engine::GameObject* back = box->detailpanel->transform()->Find("Return") != nullptr
+                                 ? box->detailpanel->transform()->Find("Return")->gameObject()
+                                 : nullptr;
+  ASSERT_NE(back, nullptr) << "the detail page has its return";
+  MyButton* button = back->GetComponent<MyButton>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(MyButtonBackKey::RoleOf(*button), MyButtonBackKey::Role::Leave) << "the back key takes it for the way out";
+  button->SendMessage();
+  EXPECT_FALSE(Shown(box->detailpanel));
+  EXPECT_FALSE(Shown(box->messageBoxHidePanel));
+  EXPECT_EQ(called, 1) << "the pop-up ends at the first return";
+  EXPECT_FALSE(service->GetZorvRewardMessageIsGetAll(1)) << "nothing taken";
+  EXPECT_EQ(PlayerPrefs::GetString(GMKeys::K_G_RL(), ""), "") << "nothing queued for the reveal page";
+  EXPECT_FALSE(service->GetZorvMessageIsRead(2)) << "the rest wait in the list";
+  button->SendMessage();
+  EXPECT_EQ(called, 1) << "a return with no page open does nothing";
+
+  box->ShowMessageList();
+  box->OpenDetailPage(2);
+  button->SendMessage();
+  EXPECT_TRUE(Shown(box->messageListPanel)) << "from the list, back to the list";
+  EXPECT_FALSE(service->GetZorvRewardMessageIsGetAll(2));
+  EXPECT_EQ(called, 1);
 }
 
 TEST_F(MessageBoxTest, TheListAndTheDetailPageShowTheMessageAsTheServerWroteIt) {

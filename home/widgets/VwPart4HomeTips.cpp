@@ -166,6 +166,10 @@ bool VwPart4HomeTips::ShowRoleSkinTipsBth() {
 }
 
 void VwPart4HomeTips::CheckGuideNeedShow() {
+  // A guided tip stands in front of home (SetDepth) with its bubble: each choice of tip starts
+  // without the guide, so home is never left behind a tip that has gone (ShowGuide brings the
+  // guide back for a weapon tip that has not had it yet).
+  if (IsInTipsGuide) SetDepth(0.0f);
   RestAllTips();
   IsInTipsGuide = false;
   if (!HomeTipsGuides().IsGuideOccured(10200)) return;

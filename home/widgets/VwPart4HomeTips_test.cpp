@@ -155,6 +155,20 @@ TEST_F(HomeTipsTest, TheForcedGuideEndsWithTheFirstHintClickAndAClickWithoutItLe
   EXPECT_FLOAT_EQ(tips->transform()->localPosition().z, 0.0f);
 }
 
+// A guided tip stands in front of home with its bubble; when the next choice of tip comes, the
+// guide goes with the tip it pointed at and home is in front again.
+TEST_F(HomeTipsTest, AGuidedTipsFrontGoesWithTheTip) {
+  Guides().BanGuideOccurrence(10200);
+  tips->transform()->SetLocalPosition({0.0f, 0.0f, -2000.0f});
+  tips->SetQiangzhiGuide();
+  ASSERT_TRUE(tips->IsInTipsGuide);
+  ASSERT_TRUE(tips->GobjGuideHomeTishi->activeSelf());
+  tips->CheckGuideNeedShow();
+  EXPECT_FALSE(tips->IsInTipsGuide);
+  EXPECT_FALSE(tips->GobjGuideHomeTishi->activeSelf());
+  EXPECT_FLOAT_EQ(tips->transform()->localPosition().z, 0.0f) << "home left behind a tip that has gone";
+}
+
 // The banner carries the love window: the window is told it is the page variant, and its callback
 // brings the banner back after the chest page hid it.
 TEST_F(HomeTipsTest, TheLoveBannerOpensTheLoveWindowWhoseCallbackShowsTheBannerAgain) {

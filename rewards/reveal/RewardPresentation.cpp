@@ -278,7 +278,14 @@ RewardInfo RewardPresentation::InfoOf(const ZorvReward& reward) {
     info.hideDescription = !done;
   }
   const GoodsInfo* goods = Goods(goodsId);
-  info.name = goods != nullptr ? RewardPresentationText(goods->name) : goodsId;
+  if (goods != nullptr) {
+    info.name = RewardPresentationText(goods->name);
+  } else if (RewardPresentationIs(c, 'h')) {
+    // A hair without a goods row is named by its own key in the language table.
+    info.name = RewardPresentationText("Hair_" + goodsId);
+  } else {
+    info.name = goodsId;
+  }
   if (RewardPresentationIs(c, 'a')) info.name = RewardPresentationText("Chest_UseICON_RewardName");
   return info;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/HairService.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/resources/Resources.h"
@@ -128,6 +129,13 @@ TEST_F(PresentationTest, InformationTexts) {
   for (const auto& [piece, placement] : pieces) {
     const std::string name = RewardPresentation::InfoOf({piece, 1}).name;
     EXPECT_TRUE(name != piece && !name.starts_with("GOODS_")) << piece << " is shown as \"" << name << "\"";
+  }
+  // And every hair, whether the goods table names it or not ("h17_0" read as a code before).
+  std::vector<Hair*>& hairs = ZorvServiceFactory::SharedZorvServiceFactory()->GetHairService()->GetAllHair();
+  ASSERT_FALSE(hairs.empty());
+  for (const Hair* hair : hairs) {
+    const std::string name = RewardPresentation::InfoOf({hair->hairId, 1}).name;
+    EXPECT_TRUE(name.find(hair->hairId) == std::string::npos) << hair->hairId << " is shown as \"" << name << "\"";
   }
   EXPECT_EQ(RewardPresentation::ScoreText(0.125f), "12");
   EXPECT_EQ(RewardPresentation::ScoreText(0.135f), "14");

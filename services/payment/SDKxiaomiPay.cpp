@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -148,6 +150,10 @@ void SDKxiaomiPay::GoPay(const std::string& reply, const std::string& goodsCode)
       SimulatedChannelDevice::kPayListener);
 }
 
+std::string SDKxiaomiPay::Text(const char* key) {
+  return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key);
+}
+
 void SDKxiaomiPay::OnPayReply(int token, const std::string& reply) {
   const std::optional<BridgeReply> read = BridgeReply::Read(reply);
   if (!read || read->cmd != "xiaomi_pay") return;
@@ -156,10 +162,11 @@ void SDKxiaomiPay::OnPayReply(int token, const std::string& reply) {
   awaitingPay_ = false;
   StopRoutine("PayTimeout");
   if (read->success) {
-    Check(token, Unpaid::Repeat, kWrongCheck, "-200");
+    Check(token, Unpaid::Repeat, Text(kWrongCheckKey), "-200");
     return;
   }
-  Check(token, Unpaid::CloseOrder, kWrongPay, read->Member("reason"));
+  const std::string reason = read->Member("reason");
+  Check(token, Unpaid::CloseOrder, Text(reason == kCancelled ? kCancelledKey : kWrongPayKey), reason);
 }
 
 engine::Routine SDKxiaomiPay::PayTimeout(int token) {
@@ -167,7 +174,7 @@ engine::Routine SDKxiaomiPay::PayTimeout(int token) {
   if (token != token_ || !awaitingPay_) co_return;
   awaitingPay_ = false;
   engine::Log::Warning("SDKxiaomiPay: the pay command was not answered; checking the order once");
-  Check(token, Unpaid::KeepRecord, kWrongCheck, "-999");
+  Check(token, Unpaid::KeepRecord, Text(kWrongCheckKey), "-999");
 }
 
 void SDKxiaomiPay::SevCheckOrderSendReward(const std::string& orderId, const std::string& goodsCode,
@@ -196,7 +203,7 @@ void SDKxiaomiPay::Check(int token, Unpaid unpaid, std::string failMessage, std:
          }
          // Without an answer the payment may still land: the record stays for the next login.
          if (!check.read) {
-           self->Finish(false, "-999", kWrongCheck);
+           self->Finish(false, "-999", Text(kWrongCheckKey));
            return;
          }
          if (unpaid == Unpaid::Repeat && self->TryTimes < kMaxRepeats) {

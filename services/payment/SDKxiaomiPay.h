@@ -40,8 +40,15 @@ class SDKxiaomiPay : public PurchaseManager<SDKxiaomiPay> {
  public:
   static constexpr double kCheckWaitSeconds = 2.0;
   static constexpr int kMaxRepeats = 4;
-  static constexpr const char* kWrongCheck = "网络有问题哦\n,请联系客服";
-  static constexpr const char* kWrongPay = "1.请先在设置界面绑定第三方登录\n,2.并在设置界面重新使用第三方登录";
+  // The failure lines, keys of the language table: the order's check went unanswered; the pay
+  // command failed; the player cancelled the store's sheet (the plug-in's reason "cancelled",
+  // which is no failure to explain: its line stands alone, without the pay-failed text).
+  static constexpr const char* kWrongCheckKey = "SDKPay_Fail_Network";
+  static constexpr const char* kWrongPayKey = "SDKPay_Fail_BindLogin";
+  static constexpr const char* kCancelledKey = "SDKPay_Cancelled";
+  static constexpr const char* kCancelled = "cancelled";
+  // Text: a failure line in the player's language.
+  static std::string Text(const char* key);
   // payTimeoutSeconds: how long (real time) a pay command may go unanswered (a setting).
   static inline double payTimeoutSeconds = 60.0;
   static inline bool isDebug = false;

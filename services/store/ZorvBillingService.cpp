@@ -60,6 +60,9 @@ void Busy(bool on) {
 
 std::string BillingServiceLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
+// kPayFailReasonKey: what joins the pay-failed text to the channel's reason (",原因：" in Chinese).
+constexpr std::string_view kPayFailReasonKey = "ZorvCommonPopup_SimplePopup_PayFailed_Reason";
+
 const LocDBFeeCharging* Fee(std::string_view productId) { return LocDBFeeChargingOpt::instance().getFee(productId); }
 
 // Default: a caller's fallback text; the empty text stands for none.
@@ -335,7 +338,8 @@ void ZorvBillingService::OnPayFailed(const std::string& goodsCode, const std::st
   if (message == "61001" || message == "101") return;
   if (hub == nullptr) return;
   if (failMessage.empty()) hub->ShowSimplePopupPayFailed();
-  else hub->ShowSimplePopup(BillingServiceLanguage("ZorvCommonPopup_SimplePopup_PayFailed") + ",原因：" + failMessage);
+  else if (message == XiaomiPay::kCancelled) hub->ShowSimplePopup(failMessage);
+  else hub->ShowSimplePopup(BillingServiceLanguage("ZorvCommonPopup_SimplePopup_PayFailed") + BillingServiceLanguage(kPayFailReasonKey) + failMessage);
 }
 
 std::string ZorvBillingService::GetYuanshiLocalizedPriceString(std::string_view purchasableId, std::string_view defVal) {

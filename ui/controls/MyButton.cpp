@@ -34,7 +34,8 @@ void MyButton::DescribeFields(engine::Fields<MyButton>& fields) {
       .Add("param_String", &MyButton::param_String)
       .Add("param_Int", &MyButton::param_Int)
       .Add("param_Float", &MyButton::param_Float)
-      .Add("param_Bool", &MyButton::param_Bool);
+      .Add("param_Bool", &MyButton::param_Bool)
+      .Add("backKey", &MyButton::backKey);
 }
 
 bool MyButton::isFreeze() { return freezeAll; }
@@ -52,6 +53,11 @@ void MyButton::Awake() {
   iMyButtonStrategyService_ = ZorvServiceFactory::SharedZorvServiceFactory()->GetButtonStrategyService();
   if (onClickName.empty() && !NotChangePicture) {
     engine::Log::Warning("ThisName = '" + gameObject()->name() + "'  :   My Button OnClick No Method!!!!!", this);
+  }
+  if (!MyButtonBackKey::KnownMark(backKey)) {
+    engine::Log::Warning("MyButton '" + gameObject()->name() + "': the back-key mark \"" + backKey +
+                             "\" is none of \"leave\", \"pass\", \"refuse\"; its method decides",
+                         this);
   }
 }
 

@@ -67,6 +67,11 @@ class MyButton : public engine::ComponentOf<MyButton> {
   int param_Int = 0;
   float param_Float = 0.0f;
   bool param_Bool = false;
+  // backKey: what the device's back key makes of this button (MyButtonBackKey): "" decides by
+  // `onClickName`; "leave" marks a page's way out whatever its method is called ("MarketToHome");
+  // "pass" a close the key passes by (a block inside a page); "refuse" a page that ignores the
+  // key, which then says it cannot be used now.
+  std::string backKey;
 
  protected:
   void Awake() override;
