@@ -1,25 +1,25 @@
 #include "engine/net/HttpListener.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "testing/LoadProbe.h"
 #include "testing/RawHttp.h"
 
 namespace {
 
 using engine::testing::BodyOf;
+using engine::testing::DialFrom;
 using engine::testing::Exchange;
+using engine::testing::ResidentBytes;
 using engine::testing::RawConnection;
 using engine::testing::StatusOf;
 using namespace std::chrono_literals;
@@ -289,34 +289,6 @@ TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {
   for (auto& connection : held) ASSERT_EQ(StatusOf(connection->Reply(5s)), 200);
   EXPECT_EQ(StatusOf(Exchange(listener.Port(), Head("Connection: close\r\n") + "\r\n", 5s)), 200)
       << "an idle kept-alive connection made room";
-}
-
-// ResidentBytes: this process's resident memory, as the kernel counts it.
-std::size_t ResidentBytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("VmRSS:")) return std::stoull(line.substr(6)) * 1024;
-  }
-  return 0;
-}
-
-// DialFrom: a connection to the listener from `source` (any 127.x.y.z is loopback), -1 without one.
-int DialFrom(const std::string& source, int port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in from{};
-  from.sin_family = AF_INET;
-  ::inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-  sockaddr_in to{};
-  to.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-      ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-    if (fd >= 0) ::close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 // BodySenders: `perAddress` clients from each of `addresses` sources that send `body` whole, read
