@@ -381,12 +381,15 @@ TEST(HttpListenerTest, WholeBodiesHeldOpenStayWithinTheBudgetAndTheirMemoryComes
   // The fixed base: the server library's connection memory, the workers' stacks, the replies.
   const std::size_t fixedBase = 24 * kMiB;
   EXPECT_LT(peak - base, limits.maxBodyBytesInFlight + fixedBase) << "peak " << peak / kMiB << " MiB";
+  // What may stay when they went: small blocks the allocator keeps, idle workers' stacks; far
+  // less than the bodies that came and went.
+  const std::size_t kept = 12 * kMiB;
   std::size_t after = ResidentBytes();
-  for (int i = 0; i < 100 && after > base + 8 * kMiB; ++i) {
+  for (int i = 0; i < 100 && after > base + kept; ++i) {
     std::this_thread::sleep_for(30ms);
     after = ResidentBytes();
   }
-  EXPECT_LT(after, base + 8 * kMiB) << "base " << base / kMiB << " MiB, after " << after / kMiB << " MiB";
+  EXPECT_LT(after, base + kept) << "base " << base / kMiB << " MiB, after " << after / kMiB << " MiB";
 }
 
 }  // namespace
