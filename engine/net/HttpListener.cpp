@@ -158,7 +158,8 @@ class Workers {
   void Run(std::function<void()> task) {
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
-    if (idle_ > 0) {
+    // A woken thread counts as idle until it runs: a burst of tasks needs a thread for each.
+    if (static_cast<std::size_t>(idle_) >= tasks_.size()) {
       wake_.notify_one();
       return;
     }
@@ -278,7 +279,9 @@ struct HttpListener::Impl {
   Workers workers;
 
   std::mutex mutex;
+  // changed: a connection went (Stop waits for the last); watchWake: the watch's sleep, cut short by Stop.
   std::condition_variable changed;
+  std::condition_variable watchWake;
   std::set<Peer*> peers;
   std::map<std::string, int> perAddress;
   int counted = 0;
@@ -601,14 +604,17 @@ MHD_Result HttpListener::Impl::Take(Exchange& exchange, MHD_Connection* connecti
 MHD_Result HttpListener::Impl::Answer(Exchange& exchange, MHD_Connection* connection) {
   Peer& peer = *exchange.peer;
   if (exchange.reply) return Queue(exchange, connection, *std::move(exchange.reply), false);
-  std::lock_guard lock(mutex);
-  if (peer.cut || stopping || exchange.dispatched) return exchange.dispatched ? MHD_YES : MHD_NO;
-  exchange.dispatched = true;
-  peer.phase = Phase::Answering;
-  exchange.request.remoteAddress = peer.address;
-  exchange.request.remotePort = peer.remotePort;
-  MHD_suspend_connection(connection);
-  peer.suspended = true;
+  {
+    std::lock_guard lock(mutex);
+    if (peer.cut || stopping || exchange.dispatched) return exchange.dispatched ? MHD_YES : MHD_NO;
+    exchange.dispatched = true;
+    peer.phase = Phase::Answering;
+    exchange.request.remoteAddress = peer.address;
+    exchange.request.remotePort = peer.remotePort;
+    MHD_suspend_connection(connection);
+    peer.suspended = true;
+  }
+  // Outside the lock: a worker may have to be made first.
   workers.Run([this, &exchange] {
     HttpServerReply reply;
     try {
@@ -662,7 +668,7 @@ MHD_Result HttpListener::Impl::Queue(Exchange& exchange, MHD_Connection* connect
 void HttpListener::Impl::Watch() {
   std::unique_lock lock(mutex);
   while (!stopping) {
-    changed.wait_for(lock, kWatchSlice);
+    watchWake.wait_for(lock, kWatchSlice);
     const Clock::time_point now = Clock::now();
     for (Peer* peer : peers) WatchOne(*peer, now);
   }
@@ -791,7 +797,7 @@ void HttpListener::Stop() {
   const MHD_socket quiesced = MHD_quiesce_daemon(impl.daemon);
   {
     std::lock_guard lock(impl.mutex);
-    impl.changed.notify_all();
+    impl.watchWake.notify_all();
   }
   impl.watch.join();
   {
