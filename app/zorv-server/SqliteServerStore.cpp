@@ -476,8 +476,11 @@ std::unique_ptr<SqliteServerStore> SqliteServerStore::Open(const std::filesystem
     // waits for its own key file instead.
     const std::string keyFile = name + ".key";
     std::error_code ec;
-    const bool keyKept = std::filesystem::exists(keyFile, ec) || ec;
-    const std::optional<bool> signedRows = keyKept ? std::optional<bool>(false) : CarriesChecksums(db);
+    const auto keyKept = [&] { return std::filesystem::exists(keyFile, ec) || ec; };
+    std::optional<bool> signedRows = keyKept() ? std::optional<bool>(false) : CarriesChecksums(db);
+    // A key file is made before any row is signed under it: a store another opener has just
+    // signed shows its key file by now, so look once more before calling it missing.
+    if (signedRows && *signedRows && keyKept()) signedRows = false;
     if (!signedRows || *signedRows) {
       if (error) {
         *error = signedRows ? "the store [" + name + "] is signed under its key file [" + keyFile +
