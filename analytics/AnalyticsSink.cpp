@@ -17,8 +17,9 @@ constexpr std::size_t kPlacesWithRoom = 1024;
 
 struct Journal {
   AnalyticsCalls calls{AnalyticsSink::kCapacity};
-  // spare: the places a call with fewer arguments leaves, for a later one with more.
-  ReusedTexts spare{256, kTextRoom};
+  // spare: the places a call with fewer arguments leaves, for a later one with more; room to
+  // take back every argument of every place (its list's room address space until used).
+  ReusedTexts spare{256, kTextRoom, kArgumentsKept * AnalyticsSink::kCapacity};
   std::map<std::string, std::size_t, std::less<>> counts;
   std::size_t total = 0;
 };
