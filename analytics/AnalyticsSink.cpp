@@ -12,7 +12,8 @@ namespace {
 // keeps that room.
 constexpr std::size_t kArgumentsKept = 3;
 constexpr std::size_t kTextRoom = 48;
-constexpr std::size_t kDocumentRoom = 256;
+// kDocumentRoom: a run's device events' documents come to 150 characters at the most.
+constexpr std::size_t kDocumentRoom = 192;
 constexpr std::size_t kPlacesWithRoom = 1024;
 
 struct Journal {
@@ -47,13 +48,18 @@ void AnalyticsCalls::MakeRoom(std::size_t calls) {
   const std::size_t upTo = std::min(places_.size(), size_ + calls);
   for (std::size_t i = std::max(withRoom_, size_); i < upTo; ++i) {
     AnalyticsCall& place = places_[i];
-    place.sink.reserve(kTextRoom);
-    place.operation.reserve(kTextRoom);
     // A device log's call, made ready: its event name and its document.
     place.args.reserve(kArgumentsKept);
     place.args.resize(2);
-    place.args[0].reserve(kTextRoom);
     place.args[1].reserve(kDocumentRoom);
+    // The first places, which a session's pages and runs fill with every sink's calls, have room
+    // for any sink's texts; the later ones only a long run reaches, where the device log alone
+    // records (its sink, method and event names fit a text's own room): the journal's room
+    // stays within the main job's memory.
+    if (i >= kPlacesWithRoom) continue;
+    place.sink.reserve(kTextRoom);
+    place.operation.reserve(kTextRoom);
+    place.args[0].reserve(kTextRoom);
   }
   withRoom_ = std::max(withRoom_, upTo);
 }

@@ -39,11 +39,9 @@ class TemporarySavePointDataManager : public engine::ComponentOf<TemporarySavePo
 
   // The ids of the chests a run may gain reach up to this level.
   static constexpr int kMostTrophyChestLevel = 107;
-  // kChestsReserved: room in each chest list for a run revived at every death for a day (it gains
-  // a chest every three or four save points, some fourteen save points a minute: 4,000 to 8,000
-  // chests a day), so the lists never grow mid-run. The room is address space until a chest's
-  // place is written (32 bytes a chest).
-  static constexpr std::size_t kChestsReserved = 16384;
+  // kChestsReserved: room in each chest list for a long revived run (about one chest a save point,
+  // some ten save points a minute: well over an hour), so the lists never grow mid-run.
+  static constexpr std::size_t kChestsReserved = 1024;
 
   int difficultLevel = 1;
   bool isCanShowNewRecord = false;
