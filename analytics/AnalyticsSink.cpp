@@ -49,7 +49,7 @@ void AnalyticsCalls::MakeRoom(std::size_t calls) {
   for (std::size_t i = std::max(withRoom_, size_); i < upTo; ++i) {
     AnalyticsCall& place = places_[i];
     // A device log's call, made ready: its event name and its document.
-    place.args.reserve(kArgumentsKept);
+    place.args.reserve(i < kPlacesWithRoom ? kArgumentsKept : 2);
     place.args.resize(2);
     place.args[1].reserve(kDocumentRoom);
     // The first places, which a session's pages and runs fill with every sink's calls, have room

@@ -143,7 +143,7 @@ TEST_F(ObjectPreloaderTest, ThePreloadGivesEveryPlaceOfTheAnalyticsJournalItsRoo
   ASSERT_EQ(calls.size(), AnalyticsSink::kCapacity);
   std::size_t withoutRoom = 0;
   for (const AnalyticsCall& call : calls) {
-    const bool room = call.args.capacity() >= 3 && call.args[1].capacity() >= 192;
+    const bool room = call.args.capacity() >= 2 && call.args[1].capacity() >= 192;
     if (!room) ++withoutRoom;
   }
   EXPECT_EQ(withoutRoom, 0u);
