@@ -295,7 +295,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (special) Warm({{"particles/hudunbeiji_part2", 2}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.33f);
-  Warm({{"particles/juguaisiwang", 1}, {"particles/shiqudaoju", 1}, {"particles/shiquqiandai", 1},
+  // A tool's pick-up effect stays 1.5 s: two tools taken within that time have two out.
+  Warm({{"particles/juguaisiwang", 1}, {"particles/shiqudaoju", 2}, {"particles/shiquqiandai", 1},
         {"particles/TongguoGuoTVRI", 1}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.34f);
