@@ -12,13 +12,15 @@ namespace {
 // keeps that room.
 constexpr std::size_t kArgumentsKept = 3;
 constexpr std::size_t kTextRoom = 48;
-constexpr std::size_t kDocumentRoom = 256;
+// kDocumentRoom: a run's device events' documents come to 150 characters at the most.
+constexpr std::size_t kDocumentRoom = 192;
 constexpr std::size_t kPlacesWithRoom = 1024;
 
 struct Journal {
   AnalyticsCalls calls{AnalyticsSink::kCapacity};
-  // spare: the places a call with fewer arguments leaves, for a later one with more.
-  ReusedTexts spare{256, kTextRoom};
+  // spare: the places a call with fewer arguments leaves, for a later one with more; room to
+  // take back every argument of every place (its list's room address space until used).
+  ReusedTexts spare{256, kTextRoom, kArgumentsKept * AnalyticsSink::kCapacity};
   std::map<std::string, std::size_t, std::less<>> counts;
   std::size_t total = 0;
 };
@@ -46,13 +48,18 @@ void AnalyticsCalls::MakeRoom(std::size_t calls) {
   const std::size_t upTo = std::min(places_.size(), size_ + calls);
   for (std::size_t i = std::max(withRoom_, size_); i < upTo; ++i) {
     AnalyticsCall& place = places_[i];
+    // A device log's call, made ready: its event name and its document.
+    place.args.reserve(i < kPlacesWithRoom ? kArgumentsKept : 2);
+    place.args.resize(2);
+    place.args[1].reserve(kDocumentRoom);
+    // The first places, which a session's pages and runs fill with every sink's calls, have room
+    // for any sink's texts; the later ones only a long run reaches, where the device log alone
+    // records (its sink, method and event names fit a text's own room): the journal's room
+    // stays within the main job's memory.
+    if (i >= kPlacesWithRoom) continue;
     place.sink.reserve(kTextRoom);
     place.operation.reserve(kTextRoom);
-    // A device log's call, made ready: its event name and its document.
-    place.args.reserve(kArgumentsKept);
-    place.args.resize(2);
     place.args[0].reserve(kTextRoom);
-    place.args[1].reserve(kDocumentRoom);
   }
   withRoom_ = std::max(withRoom_, upTo);
 }

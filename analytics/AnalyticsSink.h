@@ -96,7 +96,8 @@ class AnalyticsSink {
   // Last: the newest call of `sink`, null when there is none in the journal.
   static const AnalyticsCall* Last(std::string_view sink);
   static void Clear();
-  // MakeRoom: room for the next `calls` calls, made ahead of a stretch that must not allocate (a
-  // run): the journal gives room at its start only to the places a short session fills.
+  // MakeRoom: room for the next `calls` calls (kCapacity: every place), made ahead of a stretch
+  // that must not allocate (a run): the journal gives room at its start only to the places a
+  // short session fills.
   static void MakeRoom(std::size_t calls);
 };

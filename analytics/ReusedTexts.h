@@ -26,10 +26,11 @@ class ReusedTexts {
  public:
   // `places` spare texts of `capacity` characters each, made now (before any frame runs when
   // the owner is a static).
-  // The list of spares has room for as many again, for the places a shrinking list hands back.
-  ReusedTexts(std::size_t places, std::size_t capacity) : spare_(places) {
+  // The list of spares has room for as many again, for the places a shrinking list hands back,
+  // or for `handedBack` when more (an owner of many lists that may all shrink).
+  ReusedTexts(std::size_t places, std::size_t capacity, std::size_t handedBack = 0) : spare_(places) {
     for (std::string& text : spare_) text.reserve(capacity);
-    spare_.reserve(2 * places);
+    spare_.reserve(std::max(2 * places, places + handedBack));
   }
 
   void Resize(std::vector<std::string>& list, std::size_t count) {

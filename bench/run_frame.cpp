@@ -29,12 +29,18 @@
 // energy effects from the pool are all live.
 // BM_RunFrameInFever: frames of the heroine in fever, on the fever road with control (see below).
 // BM_LongRevivedRun: the revived run counted from its preload on, allocations a simulated minute.
+// BM_DayLongRevivedRun: the same for a simulated day, with and without input: allocations, cost,
+// pace, deaths and memory at its start and its end (see below).
 #include "bench/AllocationCounter.h"
 #include "bench/AllocationSites.h"
 #include "bench/GameWorld.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -229,6 +235,99 @@ void BM_LongRevivedRun(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LongRevivedRun)->Iterations(kLongRunMinutes)->Unit(benchmark::kMillisecond);
+
+// BM_DayLongRevivedRun/0 and /1: the revived run (every death revived, the fever guide had, as a
+// returning player has had it) for a simulated day, 1,440 minutes, counted from right after the
+// preload, without input (/0) and with the recorded input played over and over (/1, started again
+// between frames, outside the count). Reports every allocation of the whole Steps on every thread
+// ("allocs after preload"), the processor time of the process a simulated minute, the units run
+// and the deaths a minute, each over the first and the last hour, the peak resident memory at
+// minutes 20, 200 and 1,440, and the growth between the last two per million units run. Run it
+// pinned to one core (`taskset -c N`); it takes a few minutes a case.
+constexpr int kDayMinutes = 24 * 60;
+constexpr int kHourMinutes = 60;
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double PeakResidentMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// HourTally: what the minutes of one hour added up to.
+struct HourTally {
+  double cpuMs = 0.0;
+  double units = 0.0;
+  int deaths = 0;
+};
+
+void BM_DayLongRevivedRun(benchmark::State& state) {
+  const bool withInput = state.range(0) != 0;
+  bench::StartGameWorld();
+  const auto input = engine::Resources::root() / "input/FirstLevel.input";
+  if (!BeginRun(state)) return;
+  ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(8);
+  ReviveForEver();
+  const Player* heroine = Player::sharedPlayer();
+  bench::FinishSaveWrites();
+  sites::Install();
+  sites::tracing = sites::Asked();
+  HourTally first, last;
+  double peakAt20 = 0.0, peakAt200 = 0.0, unitsAt200 = 0.0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = sites::Counted();
+    for (int minute = 0; minute < kDayMinutes; ++minute) {
+      const double cpuBefore = ProcessCpuMs();
+      const double unitsBefore = heroine->totalDistAsDouble;
+      const int revivesBefore = revivesOf(heroine);
+      for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (withInput && !engine::Input::IsReplaying()) (void)engine::Input::StartReplay(input);
+        engine::Loop::Step(kFrame);
+      }
+      HourTally* hour = minute < kHourMinutes ? &first : minute >= kDayMinutes - kHourMinutes ? &last : nullptr;
+      if (hour != nullptr) {
+        hour->cpuMs += ProcessCpuMs() - cpuBefore;
+        hour->units += heroine->totalDistAsDouble - unitsBefore;
+        hour->deaths += revivesOf(heroine) - revivesBefore;
+      }
+      if (minute + 1 == 20) peakAt20 = PeakResidentMb();
+      if (minute + 1 == 200) {
+        peakAt200 = PeakResidentMb();
+        unitsAt200 = heroine->totalDistAsDouble;
+      }
+    }
+    allocations = sites::Counted() - before;
+  }
+  sites::tracing = false;
+  sites::Uninstall();
+  const double peakAtDay = PeakResidentMb();
+  const auto perMinute = [](double sum) { return sum / static_cast<double>(kHourMinutes); };
+  state.counters["allocs after preload"] = static_cast<double>(allocations);
+  state.counters["cpu ms/min first hour"] = perMinute(first.cpuMs);
+  state.counters["cpu ms/min last hour"] = perMinute(last.cpuMs);
+  state.counters["units/min first hour"] = perMinute(first.units);
+  state.counters["units/min last hour"] = perMinute(last.units);
+  state.counters["deaths/min first hour"] = perMinute(first.deaths);
+  state.counters["deaths/min last hour"] = perMinute(last.deaths);
+  state.counters["peak MB at 20"] = peakAt20;
+  state.counters["peak MB at 200"] = peakAt200;
+  state.counters["peak MB at 1440"] = peakAtDay;
+  state.counters["MB per M units 200-1440"] =
+      (peakAtDay - peakAt200) / std::max(1e-9, (heroine->totalDistAsDouble - unitsAt200) / 1e6);
+  state.counters["units run"] = heroine->totalDistAsDouble;
+  state.counters["save points"] = EveryRevive::savePoints;
+  if (sites::Asked()) sites::Print("after the preload");
+  EndRevives();
+  EndRun();
+}
+
+BENCHMARK(BM_DayLongRevivedRun)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RunFrameWithInput(benchmark::State& state) {
   bench::StartGameWorld();

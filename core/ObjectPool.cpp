@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 
 engine::Ref<ObjectPool> ObjectPool::sharedObjectPool;
 engine::Ref<engine::GameObject> ObjectPool::sleepObject;
@@ -168,6 +169,7 @@ engine::GameObject* ObjectPool::Instantiate(std::string_view key) {
   }
   engine::GameObject* obj = loaded->Instantiate();
   ++instantiateCount_;
+  KeepRoomForDelayedReturns();
   if (sized_ && grownKeys_.emplace(key).second) {
     engine::Log::Info("ObjectPool: made another \"" + std::string(key) +
                       "\" after the preload sized the pool; the run had more of it out at once than the preload made");
@@ -193,13 +195,41 @@ void ObjectPool::returnObjectToPool(engine::GameObject* obj) {
   AddOnce(entry->second.sleeping, obj);
 }
 
-void ObjectPool::returnObjectToPoolWithDelay(engine::GameObject* obj, float delay) {
-  StartRoutine(ReturnLater(engine::Ref<engine::GameObject>(obj), delay));
+void ObjectPool::Awake() {
+  // Right after the routines, where the routine a delayed return once was gave the object back.
+  returnsHook_ = engine::Loop::AddHook(engine::LoopPhase::AfterUpdate, [pool = engine::Ref<ObjectPool>(this)] {
+    if (pool) pool->ReturnDue();
+  });
 }
 
-engine::Routine ObjectPool::ReturnLater(engine::Ref<engine::GameObject> obj, float delay) {
-  co_await engine::WaitForSeconds(delay);
-  if (obj) returnObjectToPool(obj.Get());
+void ObjectPool::OnDestroy() { (void)engine::Loop::RemoveHook(returnsHook_); }
+
+void ObjectPool::returnObjectToPoolWithDelay(engine::GameObject* obj, float delay) {
+  delayedReturns_.push_back({engine::Ref<engine::GameObject>(obj), engine::Time::timeAsDouble() + static_cast<double>(delay)});
+}
+
+void ObjectPool::ReturnDue() {
+  if (delayedReturns_.empty()) return;
+  // Due as a routine's wait for seconds is (the same tolerance); a return that asks for another
+  // appends it, and it is looked at in its turn.
+  constexpr double kTolerance = 1e-9;
+  const double now = engine::Time::timeAsDouble();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < delayedReturns_.size(); ++i) {
+    if (now + kTolerance < delayedReturns_[i].deadline) {
+      if (kept != i) delayedReturns_[kept] = delayedReturns_[i];
+      ++kept;
+      continue;
+    }
+    const engine::Ref<engine::GameObject> obj = delayedReturns_[i].obj;
+    if (obj) returnObjectToPool(obj.Get());
+  }
+  delayedReturns_.erase(delayedReturns_.begin() + static_cast<std::ptrdiff_t>(kept), delayedReturns_.end());
+}
+
+void ObjectPool::KeepRoomForDelayedReturns() {
+  const auto made = static_cast<std::size_t>(instantiateCount_);
+  if (delayedReturns_.capacity() < 2 * made) delayedReturns_.reserve(4 * made);
 }
 
 void ObjectPool::CreateBackupObj(std::string_view objectName) {
@@ -212,6 +242,7 @@ void ObjectPool::CreateBackupObj(std::string_view objectName) {
   }
   engine::GameObject* obj = loaded->Instantiate();
   ++instantiateCount_;
+  KeepRoomForDelayedReturns();
   myObjectDecorateStrategy->DecorateObject(obj, objectName, 0.0f);
   auto entry = pools.find(std::string_view(key));
   if (entry == pools.end()) entry = pools.emplace(key, PoolSets{}).first;

@@ -29,6 +29,7 @@
 #include "core/ObjectPoolStrategies.h"
 #include "engine/text/StringMap.h"
 #include "engine/routine/Routine.h"
+#include "engine/time/Loop.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -37,6 +38,8 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   ObjectPool();
   ObjectPool(const ObjectPool& other);
   ~ObjectPool() override;
+  void Awake() override;
+  void OnDestroy() override;
 
   // DefaultObjectPool: the current scene's pool, made with its "sleep object" on first use.
   static ObjectPool* DefaultObjectPool();
@@ -53,7 +56,7 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   // "road-Fever-Start" are ignored; an object returned twice sleeps once.
   void returnObjectToPool(engine::GameObject* obj);
   // returnObjectToPoolWithDelay: the same after `delay` seconds of game time (skipped when the
-  // object is gone by then).
+  // object is gone by then), in the frame's phase right after its routines, in the order asked.
   void returnObjectToPoolWithDelay(engine::GameObject* obj, float delay);
   // CreateBackupObj: makes one object of the name straight into the sleeping set.
   void CreateBackupObj(std::string_view objectName);
@@ -112,7 +115,16 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   static engine::Ref<engine::GameObject> sleepObject;
 
  private:
-  engine::Routine ReturnLater(engine::Ref<engine::GameObject> obj, float delay);
+  // DelayedReturn: an object to go back at `deadline` (game time), kept in a list with room for
+  // the pool's objects rather than a routine each: a long run's peak of effects waiting to go back
+  // would otherwise ask for one more routine frame now and then.
+  struct DelayedReturn {
+    engine::Ref<engine::GameObject> obj;
+    double deadline = 0.0;
+  };
+  void ReturnDue();
+  // KeepRoomForDelayedReturns: room for every object made, twice over (one may be asked twice).
+  void KeepRoomForDelayedReturns();
   engine::GameObject* HandOut(std::string_view objectName, engine::Transform* bornTransform, bool intoPlay);
   // Decorate: the hand-out's decorate step, and what chance makes of it when it goes into play.
   void Decorate(engine::GameObject* obj, const std::string& name, float bornZ, bool intoPlay);
@@ -127,4 +139,6 @@ class ObjectPool : public engine::ComponentOf<ObjectPool> {
   std::unordered_set<std::string, engine::StringHash, std::equal_to<>> grownKeys_;
   bool sized_ = false;
   int instantiateCount_ = 0;
+  std::vector<DelayedReturn> delayedReturns_;
+  engine::HookHandle returnsHook_;
 };

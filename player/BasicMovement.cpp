@@ -57,6 +57,11 @@ void BasicMovement::TellHeightIncrease() {
   if (localYEndNotif) Tell([](BaisicMovementListener& l) { l.HeightIncrease(); });
 }
 
+bool BasicMovement::HeroineFallingToDeath() const {
+  const Player* heroine = isPlayer_ ? Player::sharedPlayer() : nullptr;
+  return heroine != nullptr && heroine->fallDie;
+}
+
 bool BasicMovement::HeroineDying() const {
   const Player* heroine = Player::sharedPlayer();
   return heroine != nullptr && (heroine->fallDie || heroine->crashDie);
@@ -535,10 +540,13 @@ void BasicMovement::Update() {
     y = currentGroundLevel;
   }
 
-  // 13, 14. Gravity.
+  // 13, 14. Gravity. A heroine falling to her death is not held up: her ground is kept from
+  // the fall's start, and a fall that started with ground under her (a road's lowering carried
+  // her below the fall height over a ground that came back) would hold her just under it, her
+  // movement stopped, never dead and never revived.
   velocityY += gravity * dt;
   const float next = y + velocityY * dt;
-  if (currentGroundLevel != -1.0f && next < currentGroundLevel && jumpCurrentTime < 0.0f) {
+  if (currentGroundLevel != -1.0f && next < currentGroundLevel && jumpCurrentTime < 0.0f && !HeroineFallingToDeath()) {
     y = currentGroundLevel - 0.2f;
   } else {
     y = next;

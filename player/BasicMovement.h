@@ -219,6 +219,8 @@ class BasicMovement : public engine::ComponentOf<BasicMovement> {
   // TellHeightIncrease: a rise starts; heard only while localYEndNotif is set.
   void TellHeightIncrease();
   bool HeroineDying() const;
+  // HeroineFallingToDeath: this mover is the heroine's and she falls to her death.
+  bool HeroineFallingToDeath() const;
   engine::Routine DelayRcoverLastOperate(float seconds);
 
   // Tell: the event to every listener, in order; a listener added meanwhile hears the next one.

@@ -236,7 +236,10 @@ void Player::FrameStep() {
   }
 
   if (clockScale > 0.0f && !isSuccessMode && PlayerCamerashouldFollowCamera && !introPause) {
-    if (const RoadFollower* follower = roadFollower.Get()) totalDist += dt * follower->speed;
+    if (const RoadFollower* follower = roadFollower.Get()) {
+      totalDist += dt * follower->speed;
+      totalDistAsDouble += static_cast<double>(dt * follower->speed);
+    }
     starttonow += engine::Time::deltaTime();
     if (starttonow > 1.0f) starttonow = 0.0f;
   }

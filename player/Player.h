@@ -187,6 +187,10 @@ class Player : public engine::ComponentOf<Player> {
 
   // ---- timers, distance and tweens ----
   float totalDist = 0.0f;
+  // totalDistAsDouble: the same distance, summed in double, for runs of any length: the float sum
+  // (kept as it was, the recorded runs' summaries read it) rounds each frame's run to its step,
+  // a quarter unit past two million units.
+  double totalDistAsDouble = 0.0;
   float starttonow = 0.0f;
   int nextDistance = 500;
   float localYStart = 0.0f;

@@ -128,6 +128,7 @@ void RoadFollower::UpdatePosition(bool timeFreeze) {
   }
 
   const double step = timeFreeze ? 0.0 : (heroine != nullptr && heroine->isFixedDt() ? Player::fixedDt : Player::dt);
+  if (unmetRoad_) WatchUnmetRoad(step);
   duration += step;
   bool handedOver = false;
   while (duration / time >= 1.0) {
@@ -243,6 +244,13 @@ bool RoadFollower::HandOver(Path* finished) {
     index_ = now->GetPathLength() - 1;
   } else {
     index_ = 1;
+    // Her road's trigger normally queued the road after it; with none queued and the trigger not
+    // met yet, the trigger step has a few steps left to meet it before the road is reached here.
+    unmetRoad_.Reset();
+    if (!nextPathScript_ && IsHeroinesRoad() && !CheckPathTriggerSet(now->transform()->position())) {
+      unmetRoad_ = now;
+      unmetSince_ = 0.0;
+    }
     if (now->isLeft || now->isRight) {
       switchParentPositionToSide();
       if (Player* heroine = Player::sharedPlayer()) heroine->leftRightStatus = LeftRightStatus::MIDDLE;
@@ -464,6 +472,34 @@ void RoadFollower::RememberTrigger(Path* path) {
     if (entry.position == position) return;
   }
   pathRoadTriggerSet_.push_back({engine::Ref<Path>(path), position});
+}
+
+// WatchUnmetRoad: the road chain grows when her follower meets the trigger volume at a road's
+// start, and the trigger step sees her only at its fixed steps: a revive's flight to a point on
+// the next road carries her over the volume between two of them, and she takes the road unmet.
+// Nothing is queued after such a road (it was the chain's last), so she would die at its end,
+// and at every revive after, from then on. Once the trigger step has had its steps to meet it
+// (a hand-over at the volume itself meets it in the same frame or the next), the road is
+// reached here, as its trigger would have reached it.
+void RoadFollower::WatchUnmetRoad(double step) {
+  Path* road = unmetRoad_.Get();
+  if (road == nullptr || road != pathScript() || nextPathScript_ || CheckPathTriggerSet(road->transform()->position())) {
+    unmetRoad_.Reset();
+    return;
+  }
+  unmetSince_ += step;
+  if (unmetSince_ < kUnmetRoadWait) return;
+  unmetRoad_.Reset();
+  // The roads the manager lays are queued on the heroine's current follower.
+  RoadCreateManager* roads = roadCreatManager.Get();
+  const Player* heroine = Player::sharedPlayer();
+  if (roads == nullptr || heroine == nullptr || heroine->roadFollower.Get() != this) return;
+  RememberTrigger(road);
+  roads->ReachRoad(road);
+  if (pathAhead) {
+    nextPathScript_ = pathAhead;
+    pathAhead.Reset();
+  }
 }
 
 bool RoadFollower::CheckPathTriggerSet(engine::Vector3 position) const {

@@ -219,6 +219,8 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   bool QueueOrStart(Path* path, std::string_view missing, std::string_view name, std::string_view tail);
   void Place(Path* path, double t);
   void RememberTrigger(Path* path);
+  void WatchUnmetRoad(double step);
+  void ReachUnmetRoad(Path* road);
   void ForgetRecycled();
   // GiveBackOtherPipeStart: leaving one pipe start of a lane choice returns the other to the pool.
   void GiveBackOtherPipeStart(const Path* finished);
@@ -234,6 +236,11 @@ class RoadFollower : public engine::ComponentOf<RoadFollower> {
   std::vector<PassedRoad> pastPaths_;
   // pathRoadTriggerSet_: a few entries at most, so a flat list beats a hashed set.
   std::vector<PassedRoad> pathRoadTriggerSet_;
+  // unmetRoad_: her road, taken with nothing queued after it before its trigger was met, and the
+  // run time since (WatchUnmetRoad); kUnmetRoadWait: five of the trigger step's fixed steps.
+  static constexpr double kUnmetRoadWait = 0.1;
+  engine::Ref<Path> unmetRoad_;
+  double unmetSince_ = 0.0;
 };
 
 // RoadFollowerTriggerDelegate: passes contacts with "RoadTrigger" objects to the follower on its

@@ -295,7 +295,8 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   if (special) Warm({{"particles/hudunbeiji_part2", 2}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.33f);
-  Warm({{"particles/juguaisiwang", 1}, {"particles/shiqudaoju", 1}, {"particles/shiquqiandai", 1},
+  // A tool's pick-up effect stays 1.5 s: two tools taken within that time have two out.
+  Warm({{"particles/juguaisiwang", 1}, {"particles/shiqudaoju", 2}, {"particles/shiquqiandai", 1},
         {"particles/TongguoGuoTVRI", 1}});
   co_await engine::WaitForFixedUpdate();
   Progress(0.34f);
@@ -340,8 +341,9 @@ engine::Routine ObjectPreloader::PreloadSteps() {
   Warm({{"BaseE_N_S", 4}, {"BaseE_N_TC", 4}, {"BaseE_N_TD", 4}, {"BaseE_N_TR", 4}, {"DiamondTexiao", 3},
         {"bompbox", 6}, {"bumpbox_H16", 4}, {"bomb", 4}});
   // A thief's drops, a kill's bursts (a treasure box's, as empty, coin or diamond) and the
-  // run's triggers, as many as a long revived run has out at once.
-  Warm({{"coinFromMonster", 8}, {"qiandai", 4}, {"particles/Monster_Die_Normal", 14}, {"particles/shiqujinbi", 8},
+  // run's triggers, as many as a long revived run has out at once (a day of one with input had
+  // 20 bonus coins and 16 coin bursts out at once).
+  Warm({{"coinFromMonster", 24}, {"qiandai", 4}, {"particles/Monster_Die_Normal", 14}, {"particles/shiqujinbi", 20},
         {"particles/shiquqiandai", 3}, {"particles/muxiang_suikuai", 2}, {"particles/muxiang_suikuai_jinbi", 2},
         {"particles/muxiang_suikuai_zuanshi", 2}, {"Trigger_MonsterDie", 6}, {"Trigger_SpeedResetter", 6}});
   if (dark) {

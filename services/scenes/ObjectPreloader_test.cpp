@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsSink.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -130,6 +131,24 @@ struct ModeCase {
   std::set<int> guides;
   std::vector<std::string> warmed, notWarmed;
 };
+
+// A run revived at every death records device events at each death and wraps the analytics
+// journal within hours: every place it writes into has its texts' room from the run's preload
+// (only the first 2,048 had it, and a place past them allocated at its first call).
+TEST_F(ObjectPreloaderTest, ThePreloadGivesEveryPlaceOfTheAnalyticsJournalItsRoom) {
+  AnalyticsSink::Clear();
+  RunScene();
+  for (std::size_t call = 0; call < AnalyticsSink::kCapacity; ++call) AnalyticsSink::Record("t", "o", {"a", "b"});
+  const AnalyticsCalls& calls = AnalyticsSink::Calls();
+  ASSERT_EQ(calls.size(), AnalyticsSink::kCapacity);
+  std::size_t withoutRoom = 0;
+  for (const AnalyticsCall& call : calls) {
+    const bool room = call.args.capacity() >= 2 && call.args[1].capacity() >= 192;
+    if (!room) ++withoutRoom;
+  }
+  EXPECT_EQ(withoutRoom, 0u);
+  AnalyticsSink::Clear();
+}
 
 TEST_F(ObjectPreloaderTest, TheModeAndTheGuidesChooseWhatIsWarmed) {
   const std::vector<ModeCase> cases{

@@ -36,7 +36,6 @@ namespace {
 constexpr std::size_t kRunningObjectsReserved = 256;
 constexpr std::size_t kWidgetsPerLifeBar = 6;
 constexpr std::size_t kSaveEntriesReserved = 256;
-constexpr std::size_t kAnalyticsCallsReserved = 1024;
 
 struct PreloadPageWarmers {
   std::function<void()> runScene;
@@ -146,9 +145,10 @@ void PreloadNeighbours::WarmRunScene() {
   // keys a run makes (a task's progress, a first pick-up's count) get room for their entries.
   engine::Physics::MakeRoom(engine::Object::FindObjectsOfType<engine::Collider>(true).size());
   Quillon::PlayerPrefs::MakeRoom(kSaveEntriesReserved);
-  // Each death's device events land in the analytics journal, in places given room now for more
-  // than a long revived run records.
-  AnalyticsSink::MakeRoom(kAnalyticsCallsReserved);
+  // Each death's device events land in the analytics journal: every one of its places gets its
+  // room at the first preload (a run revived at every death wraps it within a few hours), and the
+  // later preloads find it made.
+  AnalyticsSink::MakeRoom(AnalyticsSink::kCapacity);
 }
 
 void PreloadNeighbours::WarmResultPage() {
