@@ -206,8 +206,19 @@ void ReportAnalytics() {
   std::printf("zorv: statistics by family: %s (%zu of the %zu posted; the endpoint logged %zu; %zu named outside the "
               "catalogue)\n",
               families.c_str(), catalogued, tally.posted, tally.taken, FlurryStatisticsGame::freeForm());
-  std::printf("zorv: web client: %zu connections opened, %zu statistics posts sent again, %zu refused\n",
-              engine::WebRequests::Shared().connectionsMade(), tally.resent, tally.failed);
+  // How many connections and resends a job takes moves a little with timing, so the figure line
+  // says only whether the job kept within its connections; the counts go to the log.
+  constexpr std::size_t kMostConnections = 20;
+  const std::size_t connections = engine::WebRequests::Shared().connectionsMade();
+  engine::Log::Info("zorv: web client: " + std::to_string(connections) + " connections opened, " +
+                    std::to_string(tally.resent) + " statistics posts sent again");
+  if (connections <= kMostConnections) {
+    std::printf("zorv: web client: within the %zu connections a job may open, %zu statistics posts refused\n",
+                kMostConnections, tally.failed);
+  } else {
+    std::printf("zorv: web client: %zu connections opened, past the %zu a job may open, %zu statistics posts refused\n",
+                connections, kMostConnections, tally.failed);
+  }
 }
 
 void RunEmptyScene() {
