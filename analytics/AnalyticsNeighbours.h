@@ -35,10 +35,10 @@ class AnalyticsNeighbours {
   // KnowsStatisticsAddress: whether StatisticsAddress is set, asked on every event (a frame
   // asks it, so the game's answer copies no text).
   virtual bool KnowsStatisticsAddress() { return !StatisticsAddress().empty(); }
-  // Reply: how a post ended. Taken: the endpoint's "1". Again: no answer (no connection, a
-  // dropped one, a time-out) or one that says "later" (429, 5xx): the post is kept and sent again.
-  // Refused: any other answer; the endpoint will never take this post.
-  enum class Reply { Taken, Again, Refused };
+  // Reply: how a post ended. Taken: the endpoint's "1". Again: an answer that says "later" (408,
+  // 429, 5xx); Unanswered: no answer (no connection, a dropped one, a time-out): either way the
+  // post is kept and sent again. Refused: any other answer; the endpoint will never take this post.
+  enum class Reply { Taken, Again, Unanswered, Refused };
   // ReplyOf: the rule above for a transfer that ended with `status` (0: none came) and `body`.
   static Reply ReplyOf(long status, std::string_view body);
   // Answer: told once, on the main loop, how the server answered a post; `tag` is the poster's

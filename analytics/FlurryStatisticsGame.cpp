@@ -42,6 +42,9 @@ constexpr auto kWarnEvery = std::chrono::minutes(1);
 // 503), sending pauses this long, doubled for each such answer in a row up to the longest.
 constexpr auto kFirstPause = std::chrono::milliseconds(200);
 constexpr auto kLongestPause = std::chrono::seconds(5);
+// kUnansweredBeforeAway: sends in a row that got no answer at all (about 3 s of pauses) before a
+// wait for the endpoint's answers gives up on it.
+constexpr unsigned kUnansweredBeforeAway = 4;
 constexpr std::size_t kRequestIdLength = 32;
 
 // A post's texts, in a place kept from post to post. Places are made ahead with room for a
@@ -102,6 +105,9 @@ struct Transport {
   // pauses: such answers in a row, which lengthen the next pause.
   std::optional<std::chrono::steady_clock::time_point> resumeAt;
   unsigned pauses = 0;
+  // unanswered: sends in a row that got no answer at all; a wait for answers gives up on an
+  // endpoint that many of them found absent.
+  unsigned unanswered = 0;
   // byFamily: the catalogue's posted events by family, in the catalogue's order of families.
   std::vector<std::pair<std::string, std::size_t>> byFamily{
       {"home", 0},      {"run", 0},    {"result", 0}, {"clicks", 0},      {"currency", 0},
@@ -190,6 +196,7 @@ struct Transport {
     lastRefusalWarning.reset();
     resumeAt.reset();
     pauses = 0;
+    unanswered = 0;
     for (auto& family : byFamily) family.second = 0;
   }
 };
@@ -323,9 +330,15 @@ void Answered(std::uint64_t flightId, AnalyticsNeighbours::Reply reply) {
     case AnalyticsNeighbours::Reply::Taken:
       ++transport.tally.taken;
       transport.pauses = 0;
+      transport.unanswered = 0;
       if (place) transport.GiveBack(*place);
       break;
     case AnalyticsNeighbours::Reply::Again:
+      transport.unanswered = 0;
+      if (place) KeepForLater(transport, *place, true);
+      break;
+    case AnalyticsNeighbours::Reply::Unanswered:
+      ++transport.unanswered;
       if (place) KeepForLater(transport, *place, true);
       break;
     case AnalyticsNeighbours::Reply::Refused:
@@ -734,6 +747,10 @@ bool FlurryStatisticsGame::AwaitAnswers(std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (Pending() > 0) {
     if (std::chrono::steady_clock::now() >= end) return false;
+    // Sends that found no one several times in a row, with none out now: the endpoint is not
+    // there (a game playing offline). Its posts stay kept for when it answers; nobody waits on it.
+    const Transport& transport = TheTransport();
+    if (transport.flying == 0 && transport.unanswered >= kUnansweredBeforeAway) return false;
     AnalyticsNeighbours::Shared().DeliverAnswers();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }

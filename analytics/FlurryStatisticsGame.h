@@ -755,8 +755,10 @@ class FlurryStatisticsGame {
   // still kept are not kept past it.
   static std::size_t Unsent();
   // AwaitAnswers: waits in real time, stepping no frame, until every post is answered (or
-  // abandoned), at most `limit`; false when some are still out. A program that is about to reset
-  // its world or stop its server asks this first, so what it reports does not hang on timing.
+  // abandoned), at most `limit`; false when some are still out, and at once when four sends in a
+  // row got no answer at all and none is out (the endpoint is not there). A program that is about
+  // to reset its world or stop its server asks this first, so what it reports does not hang on
+  // timing.
   static bool AwaitAnswers(std::chrono::milliseconds limit);
   // ResetForTesting: forgets the tallies, the queue and the posts in flight (their answers are
   // ignored) and clears the static state.

@@ -340,6 +340,23 @@ TEST_F(StatisticsEventsTest, PostsTheEndpointCannotTakeNowAreKeptAndSentAgain) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "a refusal is said";
 }
 
+// A game playing offline has no endpoint: a wait for its answers ends once its sends find no one,
+// rather than at the wait's limit, and the posts stay kept.
+TEST_F(StatisticsEventsTest, AWaitForAnEndpointThatIsNotThereEndsWithThePostsKept) {
+  KnowTheAddress();
+  ServerSettings::Values settings = ServerSettings::Get();
+  settings.statisticsPort = 1;  // nothing listens there: every connection is refused
+  ServerSettings::Use(settings);
+  std::string host;
+  (void)GameLanguageIP::InitData(host);
+  for (int i = 0; i < 3; ++i) FlurryStatisticsGame::LogEvent("Offline", {i});
+  EXPECT_FALSE(FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(60)));
+  EXPECT_EQ(FlurryStatisticsGame::Pending(), 3u) << "kept, none dropped";
+  EXPECT_EQ(FlurryStatisticsGame::tally().failed, 0u);
+  // Backing off for the whole minute would have sent them again a dozen times and more.
+  EXPECT_LT(FlurryStatisticsGame::tally().resent, 8u);
+}
+
 TEST_F(StatisticsEventsTest, PostsStillKeptWhenTheGameEndsAreSaid) {
   KnowTheAddress();
   server.Script("/statistics", Reply::Text("busy", 503));
