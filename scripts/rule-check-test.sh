@@ -39,6 +39,9 @@ check refuses reward-codes "a coin literal in a page" shop/Planted.cpp 'if (code
 check refuses reward-codes "a tool literal in the run" run/Planted.cpp 'tools.Add("t004", 1);'
 check refuses reward-codes "a flag good's literal in a service" services/store/Planted.cpp 'Grant({"GenderCard", 1});'
 check refuses reward-codes "real money in a header" blindbox/Planted.h 'constexpr std::string_view kCost = "q002";'
+check refuses reward-codes "a literal after a URL" home/Planted.cpp 'Post("http://host/servlet", {"q001", 5});'
+check refuses reward-codes "a mail gift's tool literal" home/messages/Planted.cpp 'if (code == "t009") return "haoyouyoujian_doublediamond";'
+check passes reward-codes "a literal in a comment" shop/Planted.cpp 'Grant(RewardCode::COINS);  // "q000"'
 check passes reward-codes "a literal in a test" shop/Planted_test.cpp 'EXPECT_EQ(code, "q000");'
 check passes reward-codes "a literal in a comment" shop/Planted.cpp 'Grant(RewardCode::COINS);  // "q000"'
 check passes reward-codes "a code the list does not hold" shop/Planted.cpp 'Grant({"goldticks", 1});'
@@ -47,6 +50,10 @@ check refuses analytics-names "a page's literal event" taskpages/Planted.cpp 'pa
 check refuses analytics-names "a literal report" hud/Planted.cpp 'FlurryStatisticsGame::ReportValue("Game_Get_Task_info", 3);'
 check refuses analytics-names "a literal in the reward neighbours' log" events/ladder/Planted.cpp \
   'RewardNeighbours::Shared().LogEvent( "WatchAD_GetDarkCiShu", {"true"});'
+check refuses analytics-names "a literal in a seam's statistic" hud/Planted.cpp 'neighbours.ReportStatistic("Guide_CompleteHugeMonster", 3);'
+check refuses analytics-names "a literal in the named form" home/Planted.cpp 'FlurryStatisticsGame::ReportNamed("Setting_Click", {{"showTimes", "1"}});'
+check refuses analytics-names "a literal built into the list only" shop/Planted.cpp 'FlurryStatisticsGame::LogEventNoLogSelf("Sale_Buy_Local", {});'
+check refuses analytics-names "a literal to the facade" shop/Planted.cpp 'Analytics::LogDetail("Sale_Buy_Local", "1,2");'
 check passes analytics-names "a constant" taskpages/Planted.cpp 'page_statistics::Log(AnalyticsEvent::Signin_Click_Btn, {0});'
 check passes analytics-names "a literal in a test" taskpages/Planted_test.cpp 'page_statistics::Log("Signin_Click_Btn", {0});'
 

@@ -17,7 +17,7 @@
 #   service-slots    a service interface in core/services/ declares no static `Shared()` slot: its
 #                    callers ask the locator's getter (core/ZorvServiceFactory.h)
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
-# after `//` is a comment and counts for nothing.
+# after `//` outside a string is a comment and counts for nothing (a URL's "//" is no comment).
 set -euo pipefail
 
 rules="reward-codes analytics-names store-purchases reveal-by-id service-slots"
@@ -37,7 +37,7 @@ codeLines() {
   grep -rnH --include='*.h' --include='*.cpp' --include='*.inc' \
     --exclude='*_test.cpp' --exclude='*Fixture.h' --exclude='*TestKit.h' --exclude='*Test.h' \
     --exclude='*Names.inc' \
-    '' "${folders[@]}" | sed -E 's#//.*##'
+    '' "${folders[@]}" | perl -pe 's{("(?:[^"\\]|\\.)*")|//.*}{defined $1 ? $1 : ""}ge'
 }
 
 # refuse RULE WHY PATTERN FOLDERS...: the lines of FOLDERS matching PATTERN break RULE, but those
@@ -67,9 +67,11 @@ for rule in $rules; do
       refuse reward-codes "write the code as RewardCode::X (core/RewardCodeNames.inc)" \
         "\"($codes)\"" $gameFolders ;;
     analytics-names)
-      # The senders: the statistics game's reports, the pages' log and the reward neighbours' log;
-      # the catalogue (analytics/) is where the names become events, so it writes them as text.
-      senders='(FlurryStatisticsGame::Report(Value|Detail)?|page_statistics::Log|Log(Event|Value|Detail))'
+      # The senders: the statistics game's reports in each of their forms, the pages' log, the
+      # seams' and the facade's logs (Log, LogValue, LogDetail, LogCompleted, LogEventNoLogSelf,
+      # ReportStatistic); the catalogue (analytics/) is where the names become events, so it writes
+      # them as text.
+      senders='(FlurryStatisticsGame::Report(Value|Detail|Named)?|page_statistics::Log|Analytics::Log(Value|Detail|Completed)?|Log(Event(NoLogSelf)?|Value|Detail)|Report(Statistic|Named))'
       # shellcheck disable=SC2086
       refuse analytics-names "send an AnalyticsEvent constant (add the name to core/AnalyticsEventNames.inc)" \
         "$senders\(\s*\"" ${gameFolders/analytics/} ;;

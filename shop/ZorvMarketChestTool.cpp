@@ -44,7 +44,6 @@ using slot_pages::Whole;
 
 namespace {
 ZorvGameDataService* MarketChestToolData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* MarketChestToolUser() { return Factory()->GetZorvUserInfoService(); }
 void Sprite(engine::Transform* object, const std::string& name) {
   if (auto* sprite = On<engine::AtlasSprite>(object)) sprite->SetSpriteName(name);
 }
@@ -121,7 +120,7 @@ void ZorvMarketChestBuy::BuyButton() {
   if (chestIndex < 0 || chestIndex >= static_cast<int>(rows.size())) return;
   const ZorvMarketChestData& row = rows[static_cast<std::size_t>(chestIndex)];
   price = Whole(row.price);
-  ZorvUserInfoService* user = MarketChestToolUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   engine::Ref<ZorvMarketChestBuy> self(this);
   isSuccess = false;
   // The price and the chest waiting on the reveal's queue reach the save together.
@@ -270,7 +269,7 @@ void ZorvMarketToolBuy::BuyButton() {
   const ZorvMarketToolData* row = ToolRow(toolIndex);
   if (row == nullptr || Locked(*row)) return;
   const int cost = Whole(row->price);
-  ZorvUserInfoService* user = MarketChestToolUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   engine::Ref<ZorvMarketToolBuy> self(this);
   isSuccess = false;
   // The price and the tools it buys reach the save together.

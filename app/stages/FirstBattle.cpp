@@ -161,7 +161,7 @@ std::string FirstBattle::Describe(const FirstBattleSummary& battle) {
                          : "no result page";
   text += battle.firstBattleDone ? ", guides 0 and 1 occurred" : ", guide 0 not done";
   text += battle.alive ? "" : ", she died";
-  char tail[32];
+  char tail[48];
   std::snprintf(tail, sizeof tail, ", time scale %g at its end", battle.timeScaleAfter);
   return text + tail;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
@@ -258,13 +259,13 @@ void VwDialogs4BattlePause::RestartGame() {
 }
 
 void VwDialogs4BattlePause::RetryDarkModeCallBack(int level) {
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
+  Analytics::LogDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
   Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(level);
   RetryGame();
 }
 
 void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
+  Analytics::LogDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
   Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(level);
   RetryGame();
 }
@@ -276,10 +277,10 @@ void VwDialogs4BattlePause::RetryGame() {
   engine::Time::SetTimeScale(1.0f);
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(StartGameWay(isDarkMode(), isGoldCityMode()));
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoStartPlay, {});
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   statistics->SetEndUITiming();
   run.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
+  Analytics::LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(run.DefaultCharacterLevel());
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

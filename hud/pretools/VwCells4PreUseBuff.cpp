@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
@@ -23,7 +24,6 @@ constexpr int kCountChild = 2;
 constexpr int kPriceChild = 3;
 
 ZorvToolService* Stock() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void VwCells4PreUseBuff::ShowPreGameToolItem(ZORV_TOOL_TYPE kind, std::function<
   callOnClick = std::move(action);
   if (IsPaidOffer(kind)) {
     bool haveBuff = false;
-    if (kind == ZORV_TOOL_TYPE::PREGAMESHIELD) haveBuff = User()->GetUserHaveVipCard();
+    if (kind == ZORV_TOOL_TYPE::PREGAMESHIELD) haveBuff = Factory()->GetZorvUserInfoService()->GetUserHaveVipCard();
     if (kind == ZORV_TOOL_TYPE::ATK_UP) haveBuff = OutfitNeighbours::Shared().CurrentRole().PreBuffAddATKNoADS;
     ShowChild(kCountChild, false);
     SetNeedAD(haveBuff);
@@ -141,7 +141,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   if (IsPaidOffer(toolType)) {
     // The facade takes one text: the advert's kind and its placement, joined.
     if (const std::string_view placement = VwDialogs4ToolActivePage::AdPlacement(toolType); !placement.empty()) {
-      FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
+      Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
     }
     PlayClickSound();
     Chosen(false);
@@ -149,16 +149,16 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   }
   const int price = preToolData ? preToolData->toolCost : 0;
   const bool owned = Stock()->GetPregameToolCount(toolType) >= 1;
-  if (!owned && User()->GetDiamondCount() < price) {
+  if (!owned && Factory()->GetZorvUserInfoService()->GetDiamondCount() < price) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (owned) {
-    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
+    Analytics::LogDetail(event ? StatisticsEvent(AnalyticsEvent::Tool_Use_Way_Event) : StatisticsEvent(AnalyticsEvent::Tool_Use_Way_Normal), preToolData ? preToolData->toolName : "");
   } else {
-    User()->AddDiamondCount(-price, true);
-    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool,
+    Factory()->GetZorvUserInfoService()->AddDiamondCount(-price, true);
+    Analytics::LogDetail(event ? StatisticsEvent(AnalyticsEvent::Diamond_Use_Way_EventGamePreTool) : StatisticsEvent(AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool),
                                        std::to_string(price));
   }
   PlayClickSound();

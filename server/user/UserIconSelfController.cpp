@@ -11,6 +11,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
@@ -26,8 +28,6 @@
 #include "engine/text/Format.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -37,7 +37,6 @@
 
 namespace {
 ZorvGameDataService* UserIconSelfControllerData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 std::string IconPageText(std::string_view key) { return UserIconSelfControllerData()->GetLanguage(key); }
 ZorvCommonPopup* UserIconSelfControllerHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 void Simple(const std::string& text) {
@@ -126,7 +125,7 @@ std::string UserIconSelfController::HintText(const UserICON& row, bool rightToLe
 
 void UserIconSelfController::SelectNewUserIcon() {
   const std::string name = SpriteName();
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool owned = user->GetUserIconIsOwn(name);
   const UserICON* row = UserIconSelfControllerData()->GetUserICONFromSprName(name);
   SettingsNeighbours& around = SettingsNeighbours::Get();
@@ -159,7 +158,7 @@ void UserIconSelfController::SelectNewUserIcon() {
         break;
       case ICONGetWay::LEVELMODE:
       case ICONGetWay::GOLDCITY:
-      case ICONGetWay::BattlePass: Simple(HintText(*row, GameLanguageIP::isAR())); break;
+      case ICONGetWay::BattlePass: Simple(HintText(*row, Factory()->GetGameDataLocal()->isAR())); break;
       case ICONGetWay::DOUYIN: around.ShowDouYinEventWindow(); break;
       case ICONGetWay::UNKNOW: PopupSimpleTips("UserIcon_UnlockTypeTips_UNKNOW"); break;
       case ICONGetWay::RICH:
@@ -201,7 +200,7 @@ void UserIconSelfController::SelectNewUserIcon() {
 void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
   if (row.preconditionsType == IconPreconditionsType::CollectItem && !GetIsCompletePreconditions(row.preconditions)) {
     std::string text = IconPageText(row.preconditionsTips);
-    if (GameLanguageIP::isAR()) {
+    if (Factory()->GetGameDataLocal()->isAR()) {
       for (std::size_t at = text.find("{}0"); at != std::string::npos; at = text.find("{}0")) text.replace(at, 3, "{0}");
     }
     Simple(engine::Format(text, GetItemName(row.preconditions)));
@@ -217,7 +216,7 @@ void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
     case ICONGetWay::EVENTTIMES: missionIcon = "Event_icon_min"; break;
     case ICONGetWay::MaxWeaponLevel:
       missionIcon = GetSpriteNameFromItemGetWay(row.PurchaseID);
-      if (GameLanguageIP::isAR()) {
+      if (Factory()->GetGameDataLocal()->isAR()) {
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"}{1", "{1}"}, {"}{0", "{0}"}}) {
           for (std::size_t at = info.find(from); at != std::string::npos; at = info.find(from)) info.replace(at, from.size(), to);
         }
@@ -288,14 +287,14 @@ void UserIconSelfController::SuccessBuyCallBack(bool /*_SUCCESS*/) {
 
 void UserIconSelfController::BuyICONByCoin() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int have = user->GetCoinCount();
   const int price = Int(TempiconInfo->Price);
   if (have >= price) {
     user->AddCoinCount(-price);
     return SuccessBuyCallBack(true);
   }
-  if (GameGate::sharedInstance()->CanPay()) {
+  if (Factory()->GetStore()->CanPay()) {
     engine::Ref<UserIconSelfController> self(this);
     SettingsNeighbours::Get().ShowPayPopup(have, price - have, [self, price, have](bool bought) {
       if (!bought || !self) return;
@@ -316,7 +315,7 @@ void UserIconSelfController::BuyICONByCoin() {
 
 void UserIconSelfController::BuyICONByGem() {
   if (!TempiconInfo || BuyICONid.empty()) return;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int price = Int(TempiconInfo->Price);
   if (user->GetDiamondCount() < price) {
     if (ZorvCommonPopup* hub = UserIconSelfControllerHub()) hub->ShowBuyDiamodPopup();
@@ -385,7 +384,7 @@ void UserIconSelfController::ShowSaleBanner(const std::string& SaleId) {
 }
 
 float UserIconSelfController::SaleBannerDepth() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun:
     case ResolutionType::iPX:
     case ResolutionType::SonyXperia1:
@@ -440,7 +439,7 @@ std::string UserIconSelfController::GetItemName(std::string_view CollectItem) {
 
 int UserIconSelfController::GetMissonGetICONCompleteCount(const UserICON& row) {
   switch (row.GetWay) {
-    case ICONGetWay::TOTALGETICON: return User()->GetUserIconIsOwnCount();
+    case ICONGetWay::TOTALGETICON: return Factory()->GetZorvUserInfoService()->GetUserIconIsOwnCount();
     case ICONGetWay::WATCHADTIMES: return Factory()->GetGameStatisticsService()->GetWatchADLeijiTimes();
     case ICONGetWay::EVENTTIMES: return Factory()->GetGameStatisticsService()->GetJoinEventNewTimes();
     case ICONGetWay::MaxWeaponLevel: {

@@ -18,7 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
 #include "services/time/TimeService.h"
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 #include "services/user/UserInfoNeighbours.h"
 
 namespace {

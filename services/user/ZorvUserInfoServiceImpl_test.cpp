@@ -14,7 +14,7 @@
 #include "core/services/ITimeService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 #include "services/user/UserInfoNeighbours.h"
 #include "testing/ProgressTables.h"
 #include "testing/ServerClientFixture.h"

@@ -16,7 +16,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
