@@ -32,6 +32,14 @@ void LogCompleted(StatisticsEvent prefix, std::string_view completion, const std
   StatisticsSend(name, args);
 }
 
+void LogNamed(StatisticsEvent event, const std::vector<std::pair<std::string, std::string>>& parameters) {
+  FlurryStatisticsGame::ReportNamed(event.name(), parameters);
+  std::vector<std::string> texts;
+  texts.reserve(parameters.size());
+  for (const auto& [key, value] : parameters) texts.push_back(key + "=" + value);
+  Recorded().Add(event.name(), texts);
+}
+
 void LogValue(StatisticsEvent event, int value) {
   statisticsArgs.Number(value, [event](const std::vector<std::string>& args) { StatisticsSend(event.name(), args); });
 }

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analytics/AnalyticsRecords.h"
@@ -49,6 +50,9 @@ void LogCompleted(StatisticsEvent prefix, std::string_view completion, const std
 // event, so that a report inside a frame allocates nothing.
 void LogValue(StatisticsEvent event, int value);
 void LogDetail(StatisticsEvent event, std::string_view detail, char separator = ',');
+// LogNamed: the settings pages' form, arguments by name ("showTimes" = "1"); recorded as
+// "name=value" texts.
+void LogNamed(StatisticsEvent event, const std::vector<std::pair<std::string, std::string>>& parameters);
 // Recorded: the events sent, the latest AnalyticsRecords::kKept of them.
 AnalyticsRecords& Recorded();
 

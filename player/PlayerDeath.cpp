@@ -6,6 +6,7 @@
 // 0.3 s take 1.2 s of real time until it sets the scale back to 1.
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
@@ -169,9 +170,9 @@ void Player::GoToReultPage() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   InGameDataManager* run = ingamedatamanager.Get();
   const int score = run != nullptr ? run->GetCurrentRoundScore() : 0;
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
   neighbours.Recyclefeverjinru();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
   if (run != nullptr) run->EndCombo();

@@ -3,7 +3,7 @@
 # and fails when there is one.
 #
 #   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id,
-#                                 service-slots (default: all)
+#                                 service-slots, user-record, statistics-facade (default: all)
 #
 #   reward-codes     a reward code the code names itself is a RewardCode constant
 #                    (core/RewardCodeNames.inc), never a literal such as "q000"
@@ -16,11 +16,18 @@
 #                    chestPlayingUIManager::Shared()
 #   service-slots    a service interface in core/services/ declares no static `Shared()` slot: its
 #                    callers ask the locator's getter (core/ZorvServiceFactory.h)
+#   user-record      a page reaches the user record one way, `Factory()->GetZorvUserInfoService()`:
+#                    no cast of it, no longer spelling of the locator, no helper of its own that
+#                    only hands it on
+#   statistics-facade a statistics event goes through the facade (analytics/Analytics.h, its
+#                    names checked as the code compiles), never straight to the catalogue's
+#                    FlurryStatisticsGame::Report forms; the catalogue (analytics/) and the
+#                    composition root's hook for core/ are where the names become events
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
 # after `//` outside a string is a comment and counts for nothing (a URL's "//" is no comment).
 set -euo pipefail
 
-rules="reward-codes analytics-names store-purchases reveal-by-id service-slots"
+rules="reward-codes analytics-names store-purchases reveal-by-id service-slots user-record statistics-facade"
 if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 cd "${1:-$scripts/..}"
@@ -92,6 +99,14 @@ for rule in $rules; do
       slot='\bstatic\b[^;]*\bShared\s*\('
       refuse service-slots "ask the locator's getter (core/ZorvServiceFactory.h), not a slot on the interface" \
         "$slot" core/services ;;
+    user-record)
+      record='(SharedZorvServiceFactory\(\)->GetZorvUserInfoService|dynamic_cast<ZorvUserInfoService(Impl)?\s*\*|ZorvUserInfoService\s*[*&]\s*\w+\(\)\s*\{\s*return\s*\*?\s*(Factory\(\)|ZorvServiceFactory::SharedZorvServiceFactory\(\))->GetZorvUserInfoService\(\);\s*\})'
+      # shellcheck disable=SC2086
+      refuse user-record "ask Factory()->GetZorvUserInfoService() where the record is needed" "$record" $pageFolders ;;
+    statistics-facade)
+      # shellcheck disable=SC2086
+      refuse statistics-facade "send it by Analytics::Log, LogValue, LogDetail, LogCompleted or LogNamed (analytics/Analytics.h)" \
+        '\bFlurryStatisticsGame::Report(Value|Detail|Named)?\s*\(' $core $run $services $pageFolders ${floor1/analytics/} ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac
 done

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 class UserInfoNeighbours {
@@ -28,7 +29,7 @@ class UserInfoNeighbours {
   virtual ~UserInfoNeighbours() = default;
 
   // Analytics: one statistics event with its value.
-  virtual void LogStatisticsEvent(std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }
+  virtual void LogStatisticsEvent(StatisticsEvent name, int value) { Analytics::LogValue(name, value); }
   // OnKPIChanged: the task service's KPI.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // PlaySound: a sound effect by name (the audio service).

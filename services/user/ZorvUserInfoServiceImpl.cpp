@@ -228,7 +228,7 @@ int ZorvUserInfoServiceImpl::GetRebirthItemCount() {
 
 void ZorvUserInfoServiceImpl::AddRebirthItemCount(int delta) {
   PlayerPrefs::SetInt(kRebirthItems, PlayerPrefs::GetInt(kRebirthItems, 0) + delta, true);
-  Neighbours().LogStatisticsEvent(delta >= 1 ? AnalyticsEvent::RebirthItem_Get : AnalyticsEvent::RebirthItem_Use, delta >= 1 ? delta : -delta);
+  Neighbours().LogStatisticsEvent(delta >= 1 ? StatisticsEvent(AnalyticsEvent::RebirthItem_Get) : StatisticsEvent(AnalyticsEvent::RebirthItem_Use), delta >= 1 ? delta : -delta);
   Neighbours().SaveUserData(false, false);
 }
 

@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
@@ -50,7 +51,7 @@ std::string Percent(float addition) {
 // Pay: takes `cost` in `currency` (coins or gems); false, taking nothing, when short or when the
 // currency is neither.
 bool Pay(const std::string& currency, int cost) {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (currency == RewardCode::COINS) {
     if (user->GetCoinCount() < cost) return false;
     user->AddCoinCount(-cost);
@@ -112,7 +113,7 @@ int WeaponDetaillController::ShownWeaponId() const {
 }
 
 void WeaponDetaillController::RefrushMoney() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   SetText(coinLabel.Get(), std::to_string(user->GetCoinCount()));
   SetText(diamondLabel.Get(), std::to_string(user->GetDiamondCount()));
 }

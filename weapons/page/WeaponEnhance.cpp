@@ -74,7 +74,7 @@ void WeaponUiController::ClickEnhanceButton() {
   }
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(weapon->level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   ZorvCommonPopup* hub = Hub();
   if (upgrade.enhanceCurrencyType == kWeaponEnhanceCoins) {
@@ -135,7 +135,7 @@ void WeaponUiController::EnhanceDo() {
   const int level = weapon->level;
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool coins = upgrade.enhanceCurrencyType == kWeaponEnhanceCoins;
   const bool gems = upgrade.enhanceCurrencyType == kGems;
   // A purchase that answered success may still have left the balance short: nothing is taken

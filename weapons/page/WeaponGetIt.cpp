@@ -138,7 +138,7 @@ Outcome Dispatch(WeaponUiController& page, const Weapon& weapon, const WeaponGet
     return enough ? Outcome::Grant : Outcome::Close;
   }
   if (way.IsGems4Get()) {
-    ZorvUserInfoService* user = User();
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     if (user->GetDiamondCount() >= way.price) {
       user->AddDiamondCount(-way.price, true);
       page.getWayType = "diamond";
@@ -347,7 +347,7 @@ void WeaponUiController::ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, boo
   // 1. The best owned level may be one below the weapon's start level.
   if (Weapons()->getOwnWeaponmaxlevel() < weapon->startlevel - 1) return Toast(GetItToast::CoinLevelShort, weapon->startlevel - 1);
   // 2. The price, free in the guided purchase.
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int price = isGuideBuyWeaponForFreePrice ? 0 : way.price;
   const int coins = user->GetCoinCount();
   if (coins >= price) {
@@ -375,9 +375,9 @@ void WeaponUiController::BuyCoinsForWeaponCallBack(bool isOkey) {
 
 void WeaponUiController::OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source) {
   if (!Factory()->GetStore()->CanPay()) return Toast(Text("ZorvCommonPopup_NeedMoreeGold_Tips"));
-  auto* sales = dynamic_cast<ZorvUserInfoService*>(User());
+  auto* sales = Factory()->GetZorvUserInfoService();
   if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(shortfall)) return ShowCoinSale(std::move(retry));
-  WeaponPageNeighbours::Shared().ShowPayPopup(User()->GetCoinCount(), shortfall, std::move(paid), source);
+  WeaponPageNeighbours::Shared().ShowPayPopup(Factory()->GetZorvUserInfoService()->GetCoinCount(), shortfall, std::move(paid), source);
 }
 
 void WeaponUiController::LogCoinPackBought(StatisticsEvent event, int need) {

@@ -61,7 +61,7 @@ void WeaponUiController::ClickHuanHuaButton() {
     engine::Log::Warning("weapon page: weapon " + std::to_string(currentWeaponId) + " cannot be transformed");
     return;
   }
-  if (User()->GetHuanHuaCardCount() - kHuanHuaCost >= 0) return HuanHuaDo();
+  if (Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount() - kHuanHuaCost >= 0) return HuanHuaDo();
   SetBuyHuanHuaInfo();
   if (ZorvTempConfirmBuyWindows* window = BuyWindow()) window->ShowTempBuyWindows();
 }
@@ -80,7 +80,7 @@ engine::Vector3 WeaponUiController::HuanHuaEffectPosition(ResolutionType type, b
 void WeaponUiController::HuanHuaDo() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   WeaponService* weapons = Weapons();
-  User()->AddHuanHuaCardCount(-kHuanHuaCost);
+  Factory()->GetZorvUserInfoService()->AddHuanHuaCardCount(-kHuanHuaCost);
   around.LogEvent(AnalyticsEvent::HuanHua_Use_Way_BrokenWeapon, {std::to_string(kHuanHuaCost)});
   around.LogEvent(AnalyticsEvent::Weapon_HuanHua_Success, {std::to_string(currentWeaponId)});
   weapons->SetWeaponLevel(currentWeaponId, weapons->getOwnWeaponmaxlevel());
@@ -142,7 +142,7 @@ void WeaponUiController::SetBuyHuanHuaInfo() {
 void WeaponUiController::BuyHuanHuaByGem() {
   if (FreeBatchToday()) return WatchADSuccessBuyHuanHua();
   const int price = WholeNumber(NeedBuyData.price, "price");
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetDiamondCount() < price) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
