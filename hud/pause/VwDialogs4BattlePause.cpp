@@ -26,6 +26,7 @@
 #include "hud/VwCtrls4Battle.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -241,7 +242,7 @@ void VwDialogs4BattlePause::Quit() {
   if (!Shown()) return;
   NotificationCenter::Post(this, Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_HIDE);
   if (Player* heroine = curPlay()) heroine->StopRebirth();
-  RunNeighbours::Shared().KillAllTool();
+  ToolManager::sharedToolManager()->KillAllTool();
   engine::Time::SetTimeScale(1.0f);
   HudNeighbours::Current().GoToResultPage();
   DoHide();
@@ -273,7 +274,7 @@ void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
 void VwDialogs4BattlePause::RetryGame() {
   RunNeighbours& run = RunNeighbours::Shared();
   if (Player* heroine = curPlay()) heroine->StopRebirth();
-  run.KillAllTool();
+  ToolManager::sharedToolManager()->KillAllTool();
   engine::Time::SetTimeScale(1.0f);
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(StartGameWay(isDarkMode(), isGoldCityMode()));

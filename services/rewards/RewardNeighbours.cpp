@@ -18,8 +18,6 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvUserInfoService.h"
-#include "ui/popups/PageIds.h"
-#include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
 
 namespace {
@@ -113,18 +111,6 @@ void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetUserIconIsOwn(iconId, true, true);
   user->SetUserIconisNew(iconId, true);
-}
-
-void RewardNeighbours::ShowPayFailPopup() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
-}
-
-void RewardNeighbours::ShowSelfPage() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->Open(pages::kOwnPlayerDetails);
-  } else {
-    engine::Log::Warning("stamina window: no popup hub in the scene to show the player's own details");
-  }
 }
 
 int RewardNeighbours::UserIconReturnGoldFish(std::string_view iconId) {

@@ -99,13 +99,6 @@ class RewardNeighbours {
   virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  // Popups of the hub: pay failed, check network.
-  // ShowPayFailPopup: the popup hub's payment-failed toast.
-  virtual void ShowPayFailPopup();
-  // ShowSelfPage: the ranked player's details with the player's own data (the stamina window's
-  // share), opened by id through the scene's hub wherever the button is pressed; without a hub
-  // it logs and shows nothing.
-  virtual void ShowSelfPage();
 
   int saves = 0;
 };

@@ -53,8 +53,7 @@ class UserInfoNeighbours {
   virtual int DefaultCharacterAddMaxEventTicks();
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
   virtual bool IsThirdSignIn();
-  // Password storage: the platform's protected credential store for the account password
-  // (AccountCredentials); never the save store.
-  virtual void StorePassword(std::string password);
+  // ReadPassword: the account password from the platform's protected credential store
+  // (AccountCredentials), where the record's writer stores it (never in the save store).
   virtual std::string ReadPassword();
 };
