@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsSink.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -25,7 +26,6 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/GameStatisticsServiceImpl.h"
 #include "results/ResultsNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/ServerSettings.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -102,13 +102,13 @@ TEST_F(StatisticsCatalogueTest, HomeCountersAreBuiltNotSentAndEightOfThemStartOv
 
 TEST_F(StatisticsCatalogueTest, OnlyTheFirstStaminaWindowOfAnInstallationSendsItsOnceOnlyEvent) {
   const Texts window{"1", "0", "0"};
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, window);
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, window);
   std::vector<Sent> first = Take();
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0].name, "K_FS_NT");
   EXPECT_EQ(first[0].values.size(), 4u);
   EXPECT_EQ(first[1], (Sent{"Home_Show_Buy_Power_By_NotEnough", window}));
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
   EXPECT_EQ(Take(), (std::vector<Sent>{{"Home_Show_Buy_Power_By_NotEnough", {"0", "1", "0"}}}));
 }
 
@@ -228,7 +228,7 @@ TEST_F(StatisticsCatalogueTest, TheFeverAndSecondRunFormsAreSentOnlyWhileTheirFl
 
 TEST_F(StatisticsCatalogueTest, AFreeReviveReportsOnlyThePlainForm) {
   F::isFeverLevel = true;
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail, "free");
+  Analytics::LogDetail(AnalyticsEvent::Game_ReBirthe_detail, "free");
   std::vector<Sent> sent = Take();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name, "Game_ReBirthe_detail");
@@ -239,7 +239,7 @@ TEST_F(StatisticsCatalogueTest, AFreeReviveReportsOnlyThePlainForm) {
 // ---- clicks and currency ---------------------------------------------------------------------
 
 TEST_F(StatisticsCatalogueTest, ButtonEventsNameTheirKeyAndCarryCountAndSuccessAsNumbers) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
+  Analytics::Log(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
   F::EventGoldTicks_SuccessPay(1, false);
   F::Eventlist_Click_Eventlist(2003);
   std::vector<Sent> sent = Take();
@@ -393,7 +393,7 @@ TEST_F(StatisticsCatalogueTest, GuideLogSendsMillisecondsAndOnlyTheFirstLineOfAn
 }
 
 TEST_F(StatisticsCatalogueTest, LevelStartsAreButtonEventsNamedByTheLevel) {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LevelMode_startDetail, "7");
+  Analytics::LogDetail(AnalyticsEvent::LevelMode_startDetail, "7");
   std::vector<Sent> sent = Take();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].name, "ClickButton_LevelMode_startDetail7");
@@ -520,7 +520,7 @@ TEST_F(StatisticsCatalogueTest, EveryEventNameTheCallersUseRunsACatalogueOperati
         std::string(name) +
         std::string(!name.ends_with('_') ? "" : completion != kCompletions.end() ? completion->second : "FREECHEST");
     const std::size_t before = F::freeForm();
-    RewardNeighbours::Shared().LogEvent(completed, {"1", "1", "1"});
+    F::Report(completed, {"1", "1", "1"});
     EXPECT_EQ(F::freeForm(), before) << completed << " is sent as given, outside the catalogue";
   }
 }
@@ -571,9 +571,9 @@ TEST_F(StatisticsServerTest, ARunAPurchaseAnAdvertAndTheGuideFunnelReachTheStati
   F::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});                       // the guide funnel
   F::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});  // a run's start
   F::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});                  // its progress
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Playerinfo, {});  // its result
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {"sale07", "1"});  // a purchase
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});          // a watched advert
+  Analytics::LogDetail(AnalyticsEvent::Result_Playerinfo, {});  // its result
+  Analytics::Log(AnalyticsEvent::Sale_Buy_Local, {"sale07", "1"});  // a purchase
+  Analytics::Log(AnalyticsEvent::WatchAD_FreeCoin, {"1"});          // a watched advert
   // Posts travel side by side, so the server may take them in any order.
   std::vector<Sent> received = Received();
   ASSERT_EQ(received.size(), 6u);

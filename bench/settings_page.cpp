@@ -22,7 +22,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiController.h"
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 #include "ui/UiPages.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/WeaponPageWorld.h"
 #include "core/RewardCode.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/input/Input.h"
@@ -38,7 +39,7 @@ void OpenOn(WeaponUiController* page, int weaponId) {
   engine::Loop::Run(60 * 5, kPageFrame);
   page->ClickWeaponCallBack(weaponId, false);
   engine::Loop::Run(2, kPageFrame);
-  ZorvUserInfoService* user = weapon_page::User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->AddCoinCount(1 << 28);
   user->AddDiamondCount(1 << 28, false);
 }

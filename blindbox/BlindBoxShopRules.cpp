@@ -4,19 +4,19 @@
 #include <array>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/MissionType.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/ProgressReports.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -26,7 +26,6 @@ namespace BlindBoxShopRules {
 
 namespace {
 
-void BlindBoxShopRulesLog(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
 
 std::string BlindBoxShopRulesLang(std::string_view key) {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key);
@@ -126,10 +125,10 @@ std::optional<PushDraw> Push(BlindBoxService& boxes, OpenBoxType type) {
     draw.points = static_cast<int>(draw.normal.size() + draw.special.size());
     boxes.AddUserHaveBlindBoxIntegralCount(draw.points);
   }
-  BlindBoxShopRulesLog(AnalyticsEvent::SuperCoin_UseWay_SuperBox, {std::to_string(row.OpenCost), "pushbox"});
+  Analytics::Log(AnalyticsEvent::SuperCoin_UseWay_SuperBox, {std::to_string(row.OpenCost), "pushbox"});
   ReportPush(type, draw.normal);
   if (!draw.special.empty()) ReportGift("push_15_give", draw.special.back(), static_cast<int>(draw.special.size()));
-  BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(draw.points), "pushbox"});
+  Analytics::Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(draw.points), "pushbox"});
   return draw;
 }
 
@@ -174,16 +173,16 @@ int RefreshCost(int refreshesToday) {
 void ReportExchange(const BoxRewardData& row) {
   const std::string& code = row.reward.rewardType;
   const std::string count = std::to_string(row.reward.rewardCount);
-  if (code.starts_with("GameCoin")) BlindBoxShopRulesLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("GoldFish")) BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("rebirthtool")) BlindBoxShopRulesLog(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("yurenbi")) BlindBoxShopRulesLog(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("goldticks")) BlindBoxShopRulesLog(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("t")) BlindBoxShopRulesLog(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "duihuan"});
-  else if (code == RewardCode::COINS) BlindBoxShopRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
-  else if (code == RewardCode::DIAMONDS) BlindBoxShopRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
-  else if (code.starts_with("w") || code.starts_with("W")) BlindBoxShopRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {code.substr(1), "superbox_duihuan"});
-  BlindBoxShopRulesLog(AnalyticsEvent::GoldFish_UseWay_DuiHuan, {std::to_string(row.DuiHuanCostIntegral), code, count});
+  if (code.starts_with("GameCoin")) Analytics::Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("GoldFish")) Analytics::Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("rebirthtool")) Analytics::Log(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("yurenbi")) Analytics::Log(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("goldticks")) Analytics::Log(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("t")) Analytics::Log(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "duihuan"});
+  else if (code == RewardCode::COINS) Analytics::Log(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "duihuan"});
+  else if (code == RewardCode::DIAMONDS) Analytics::Log(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "duihuan"});
+  else if (code.starts_with("w") || code.starts_with("W")) Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {code.substr(1), "superbox_duihuan"});
+  Analytics::Log(AnalyticsEvent::GoldFish_UseWay_DuiHuan, {std::to_string(row.DuiHuanCostIntegral), code, count});
 }
 
 bool Exchange(BlindBoxService& boxes, BoxRewardData& row, std::function<void()> onClose) {
@@ -201,7 +200,7 @@ bool Exchange(BlindBoxService& boxes, BoxRewardData& row, std::function<void()> 
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr(row.reward), false, true);
   }
   ReportExchange(row);
-  PaymentDelivery::RevealQueued(std::move(onClose), GetRewardWay::SuperBox);
+  Factory()->GetPaymentDeliveries()->RevealQueued(std::move(onClose), GetRewardWay::SuperBox);
   return true;
 }
 

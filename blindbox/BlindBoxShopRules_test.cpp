@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/Analytics.h"
 #include "blindbox/BlindBoxServiceImpl.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -11,7 +12,6 @@
 #include "engine/date/DateTime.h"
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
 #include "testing/TableFolder.h"
@@ -94,7 +94,7 @@ TEST_F(BlindBoxRulesTest, SmallPushesAreNeitherCappedNorForced) {
 }
 
 TEST_F(BlindBoxRulesTest, APushSpendsDrawsAddsAndCreditsAtOnceOrNotAtAll) {
-  RewardNeighbours::Recorded().clear();
+  Analytics::Recorded().clear();
   Boxes().AddUserHaveGameCoinCount(129);
   const std::optional<BlindBoxShopRules::PushDraw> big = BlindBoxShopRules::Push(Boxes(), OpenBoxType::Big);
   ASSERT_TRUE(big);

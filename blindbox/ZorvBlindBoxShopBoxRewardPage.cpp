@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -22,7 +23,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "layout/PageClip.h"
-#include "services/net/GameGate.h"
 
 namespace {
 void BlindBoxShopBoxRewardPageSetText(const engine::Ref<engine::Label>& label, const std::string& text) {
@@ -287,7 +287,7 @@ float ZorvBlindBoxShopBoxRewardPage::SectionHeight(int weapons, int all, int wea
 }
 
 void ZorvBlindBoxShopBoxRewardPage::InitPage() {
-  normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+  normal = layout::PageClipRect(Factory()->GetGateway()->GetResolutionType(),
                                 {normal, ipxnormal, samsunnormal, iPadPronormal, SonYNoormal, HuaWeiNoormal});
   layout::ClipPageCameras(normal);
   const std::vector<ZorvBlindBoxChestData>& grades = ZorvBlindBoxShopManager::Boxes().GetZorvBlindBoxChestData();

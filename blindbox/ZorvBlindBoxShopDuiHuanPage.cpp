@@ -1,5 +1,6 @@
 #include "blindbox/ZorvBlindBoxShopDuiHuanPage.h"
 
+#include "analytics/Analytics.h"
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopBoxRewardPage.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
@@ -8,14 +9,13 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
@@ -23,7 +23,6 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 void BlindBoxShopDuiHuanPagePlay(std::string_view sound) {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) audio->PlaytAudio(sound, 1.0f);
 }
@@ -83,7 +82,7 @@ int ZorvBlindBoxShopDuiHuanPage::shownOffers() const {
 
 void ZorvBlindBoxShopDuiHuanPage::RefreshCostLab() {
   const int price = RefreshCost();
-  if (LabCost) LabCost->SetText(std::to_string(price) + " / " + std::to_string(User()->GetDiamondCount()));
+  if (LabCost) LabCost->SetText(std::to_string(price) + " / " + std::to_string(Factory()->GetZorvUserInfoService()->GetDiamondCount()));
   if (GobjFreeCost) GobjFreeCost->SetActive(price < 1);
   if (GobjDiamondsCost) GobjDiamondsCost->SetActive(price > 0);
 }
@@ -98,8 +97,8 @@ void ZorvBlindBoxShopDuiHuanPage::SetDaojishiLabel() {
 void ZorvBlindBoxShopDuiHuanPage::RefreshDuiHuanList() {
   const int price = RefreshCost();
   if (RealRefreshDuiHuanList() != SpendResult::Short) return;
-  const int held = User()->GetDiamondCount();
-  if (!GameGate::sharedInstance()->CanPay()) {
+  const int held = Factory()->GetZorvUserInfoService()->GetDiamondCount();
+  if (!Factory()->GetStore()->CanPay()) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }
@@ -128,7 +127,7 @@ SpendResult ZorvBlindBoxShopDuiHuanPage::RealRefreshDuiHuanList() {
     boxes.RefreshBlindBoxShopCurDuiHuanListToString();
   });
   if (paid != SpendResult::Spent) return paid;
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamonds_UseWay_RefreshBoxDuiHuanList, {std::to_string(price)});
+  Analytics::Log(AnalyticsEvent::Diamonds_UseWay_RefreshBoxDuiHuanList, {std::to_string(price)});
   RefreshCostLab();
   StopRoutine("TweenScaleList");
   StartRoutine("TweenScaleList", TweenScaleList());

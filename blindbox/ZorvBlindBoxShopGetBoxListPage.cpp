@@ -5,6 +5,7 @@
 #include "core/AudioService.h"
 #include "core/RandomStreams.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
@@ -17,7 +18,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "layout/PageClip.h"
-#include "services/net/GameGate.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -354,7 +354,7 @@ void ZorvBlindBoxShopGetBoxListPage::ClosePage() {
 }
 
 void ZorvBlindBoxShopGetBoxListPage::SetCameraClip() {
-  normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+  normal = layout::PageClipRect(Factory()->GetGateway()->GetResolutionType(),
                                 {normal, ipxnormal, samsunnormal, iPadPronormal, SonYnormal, HuwWainormal});
   layout::ClipPageCameras(normal);
 }

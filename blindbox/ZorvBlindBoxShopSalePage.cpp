@@ -1,5 +1,6 @@
 #include "blindbox/ZorvBlindBoxShopSalePage.h"
 
+#include "analytics/Analytics.h"
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
 #include "blindbox/ZorvMarketPanda.h"
@@ -11,6 +12,7 @@
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/statistics/StatisticsNeighbours.h"
@@ -22,11 +24,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
-#include "services/store/ZorvBillingService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -38,7 +37,6 @@ void BlindBoxShopSalePageSetText(const engine::Ref<engine::Label>& label, const 
 }
 std::string BlindBoxShopSalePageLang(std::string_view key) { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetLanguage(key); }
 BlindBoxService& BlindBoxShopSalePageBoxes() { return ZorvBlindBoxShopManager::Boxes(); }
-void BlindBoxShopSalePageLog(std::string_view event, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(event, std::move(args)); }
 void ResumeShopMusic() {
   if (AudioService* audio = ZorvServiceFactory::SharedZorvServiceFactory()->GetAudioService()) {
     audio->PlayBGM("BGM_Shopping", 1.0f, false, true);
@@ -59,14 +57,14 @@ namespace BlindBoxSaleDeliveries {
 void Register() {
   ZorvMarketPanda::RegisterDeliveries();
   ZorvMisteryShopUicontroller::RegisterDeliveries();
-  PaymentDelivery::RegisterFamily("blind-box packs", [](std::string_view productId) -> PaymentDelivery::Grant {
+  Factory()->GetPaymentDeliveries()->RegisterFamily("blind-box packs", [](std::string_view productId) -> PaymentDeliveries::Grant {
     const ZorvMarketBlindBoxSaleData* pack = PackOf(productId);
     if (pack == nullptr) return {};
     const ZorvMarketBlindBoxSaleData row = *pack;
     return [row](const std::string&) {
       PlayerPrefs::OneWrite together;
       BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
-      PaymentDelivery::QueueRewards({{row.NormalReward, row.NormalRewardCount}});
+      PaymentDeliveries::QueueRewards({{row.NormalReward, row.NormalRewardCount}});
       if (boxes.GetUserBuyGameCoinSaleTimes(row.ID) < 1) {
         // The gift box's grade is fixed here, with the payment; the page only shows it.
         const std::string gift = BlindBoxShopRules::DrawAndKeepBox(boxes, row.BoxReward, BlindBoxShopRules::GiftWay(row.BoxReward));
@@ -126,9 +124,9 @@ void ZorvBlindBoxShopSaleItem::BuyFailCallBack(const std::string&) {
 
 void ZorvBlindBoxShopSaleItem::BuySuccCallBack(const std::string&) {
   if (!CurSaleData) return;
-  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(CurSaleData->NormalRewardCount), "sale"});
+  Analytics::Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(CurSaleData->NormalRewardCount), "sale"});
   engine::Ref<ZorvBlindBoxShopSaleItem> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->CloseChestUIFunc(); }, GetRewardWay::SuperBox);
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->CloseChestUIFunc(); }, GetRewardWay::SuperBox);
 }
 
 void ZorvBlindBoxShopSaleItem::CloseChestUIFunc() {
@@ -222,7 +220,7 @@ void ZorvBlindBoxShopSalePage::SetSaleItem(const ZorvMarketBlindBoxSaleData& dat
   item->ClickWathADdo = [this](const std::string& code) { UpdateFlurry(code); };
   BlindBoxService& boxes = BlindBoxShopSalePageBoxes();
   if (data.BuyType == kRealMoney) {
-    item->SetBuyBtnPrice(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(data.RealMoneyID, data.Price));
+    item->SetBuyBtnPrice(Factory()->GetStore()->GetLocalizedPriceString(data.RealMoneyID, data.Price));
     item->SetRewardCount(std::to_string(data.NormalRewardCount));
     item->ShowFirstPayGift(boxes.GetUserBuyGameCoinSaleTimes(data.ID) < 1);
     item->SetFirstPayDec(BlindBoxShopSalePageLang(data.FirstPayDec));
@@ -250,7 +248,7 @@ void ZorvBlindBoxShopSalePage::GetRewardSuccCallBack() {
 }
 
 void ZorvBlindBoxShopSalePage::UpdateFlurry(const std::string& rewardType) {
-  BlindBoxShopSalePageLog(AnalyticsEvent::TouTiaoRewardADButtonclick,
+  Analytics::Log(AnalyticsEvent::TouTiaoRewardADButtonclick,
       {"unlock_item", rewardType.starts_with("GameCoin") ? "superbox_coin" : "superbox_box"});
 }
 
@@ -264,8 +262,8 @@ void ZorvBlindBoxShopSalePage::WatchADGetGameCoinSuccessCallBack(const ZorvMarke
     RevealQueues::AddRewardListData(RevealQueues::ChangeOneRewardSaveRwdStr({"GameCoin", coin}), false, true);
   }
   GameStatisticsService::Neighbours().LogAdjustEvent("v3kz6h");
-  BlindBoxShopSalePageLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), RewardCode::WATCH_AD});
-  PaymentDelivery::RevealQueued(std::move(GetRewardSuccFunc), GetRewardWay::SuperBox);
+  Analytics::Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {std::to_string(coin), RewardCode::WATCH_AD});
+  Factory()->GetPaymentDeliveries()->RevealQueued(std::move(GetRewardSuccFunc), GetRewardWay::SuperBox);
 }
 
 void ZorvBlindBoxShopSalePage::WatchADGetBoxSuccessCallBack(const ZorvMarketBlindBoxSaleData& data, std::function<void()> GetRewardSuccFunc) {

@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include "analytics/AnalyticsRecords.h"
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/Analytics.h"
 #include "blindbox/BlindBoxShopRules.h"
 #include "blindbox/ZorvBlindBoxShopBoxPage.h"
 #include "blindbox/ZorvBlindBoxShopBoxRewardPage.h"
@@ -28,8 +30,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"
@@ -50,7 +51,7 @@ class BlindBoxShopTest : public engine::EngineTest {
     ZorvServiceFactory::DestoryServiceFactory();
     MyButton::SetIsFreeze(false);
     engine::Random::InitState(20240301);
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     engine::GameObject* built = UiPages::Load(ZorvBlindBoxShopManager::kTemplate, nullptr);
     shop = built != nullptr ? built->GetComponent<ZorvBlindBoxShopManager>() : nullptr;
     if (shop != nullptr) {
@@ -78,7 +79,7 @@ class BlindBoxShopTest : public engine::EngineTest {
   }
   static int Reports(std::string_view name) {
     int n = 0;
-    for (const AnalyticsRecord& r : RewardNeighbours::Recorded()) n += r.name == name ? 1 : 0;
+    for (const AnalyticsRecord& r : Analytics::Recorded()) n += r.name == name ? 1 : 0;
     return n;
   }
   void CloseRewardPages() {
@@ -231,7 +232,7 @@ TEST_F(BlindBoxShopTest, AnExchangeSpendsMarksAndQueuesInOneWriteAndReportsOnce)
     PlayerPrefs::SetInt(GMKeys::K_U_BB_IC, row.DuiHuanCostIntegral, true);
     PlayerPrefs::SetString(GMKeys::K_G_RL(), "", true);
     Boxes().SetIsExchangeCurBoxReward(row.Index, false);
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     WriterStop stop(writes);
     ASSERT_TRUE(BlindBoxShopRules::Exchange(Boxes(), row, {}));
     stop.Restart();

@@ -1,9 +1,11 @@
 #include "blindbox/ZorvMarketPanda.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -14,9 +16,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "core/services/RoleService.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/store/ZorvBillingService.h"
 #include "shop/ZorvMarketSale.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -99,10 +98,10 @@ void ZorvMarketPanda::RegisterDeliveries() {
   for (const Good& good : Goods()) {
     const std::string flag(good.flag());
     const ZorvReward reward = good.reward;
-    PaymentDelivery::Register(good.product, [flag, reward](const std::string&) {
+    Factory()->GetPaymentDeliveries()->Register(good.product, [flag, reward](const std::string&) {
       PlayerPrefs::OneWrite together;
       MarketPandaStats()->SetPandaItemState(flag, true);
-      PaymentDelivery::QueueRewards({reward});
+      PaymentDeliveries::QueueRewards({reward});
     });
   }
 }
@@ -145,7 +144,7 @@ void ZorvMarketPanda::RefreshGood(int good) {
   ZorvMarketPandaItem* widget = Widget(good);
   if (widget == nullptr) return;
   const Good& g = Goods()[static_cast<std::size_t>(good)];
-  const std::string price = ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(g.product, "0");
+  const std::string price = Factory()->GetStore()->GetLocalizedPriceString(g.product, "0");
   widget->RefreshItem(Flag(g.flag()), price, [this, good] { Buy(good); });
 }
 
@@ -179,7 +178,7 @@ void ZorvMarketPanda::Buy(int good) {
   Factory()->GetStore()->Purchase(
       g.product, [self, good](const std::string& payType) { if (self) self->BuySuccess(good, payType); },
       [self](const std::string& payType) { if (self) self->PayFail(payType); }, kSource);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopPandaPageAllBthDetail,
+  Analytics::Log(AnalyticsEvent::ShopPandaPageAllBthDetail,
                                       {good == 0 ? "1" : "0", good == 1 ? "1" : "0", good == 2 ? "1" : "0"});
 }
 
@@ -187,7 +186,7 @@ void ZorvMarketPanda::BuySuccess(int good, const std::string&) {
   // The delivery set the flag and queued the reward; the page reveals it and redraws.
   RefreshGood(good);
   engine::Ref<ZorvMarketPanda> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->CheckePageZhuangTai(); });
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->CheckePageZhuangTai(); });
   if (ShopMarketSale) ShopMarketSale->SetNoADFreePowerButtonGotit(std::string(Goods()[static_cast<std::size_t>(good)].marketName));
 }
 
@@ -208,9 +207,9 @@ void ZorvMarketPanda::GetTheFreeGift() {
     // The flag and the gift's rewards are kept together: taken once, never lost.
     PlayerPrefs::OneWrite together;
     MarketPandaStats()->SetPandaItemState(std::string(RoleService::GET_PANDA_FREE_GIFT()), true);
-    PaymentDelivery::QueueRewards(GetRewardList());
+    PaymentDeliveries::QueueRewards(GetRewardList());
   }
   ChangeGiftButton();
   engine::Ref<ZorvMarketPanda> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->CheckePageZhuangTai(); });
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->CheckePageZhuangTai(); });
 }

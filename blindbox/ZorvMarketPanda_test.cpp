@@ -13,7 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "outfits/ZorvRoleServiceImpl.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"

@@ -13,6 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/HairService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -25,8 +26,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PagePurchase.h"
-#include "services/payment/PaymentDelivery.h"
+#include "core/services/PagePurchase.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -85,7 +85,7 @@ std::string GoodsIcon(const std::string& code) {
 
 void ZorvMisteryShopUicontroller::RegisterDeliveries() {
   for (std::string_view product : kRefreshProducts) {
-    PaymentDelivery::Register(product, [](const std::string&) {
+    Factory()->GetPaymentDeliveries()->Register(product, [](const std::string&) {
       // The count and the new offer are kept with the settled order: a kill after the payment
       // neither loses the refresh nor runs it twice.
       PlayerPrefs::OneWrite together;
@@ -300,12 +300,12 @@ void ZorvMisteryShopUicontroller::BuyTargetGood(int index) {
       PlayerPrefs::OneWrite together;
       shop.AddMisteryShopCurrencyCount(-good.price);
       shop.SetMisteryShopGoodIsPaid(index, true);
-      PaymentDelivery::QueueRewards({ZorvReward{good.goodTypeId, good.count}});
+      PaymentDeliveries::QueueRewards({ZorvReward{good.goodTypeId, good.count}});
     }
     Freeze();
     ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
     engine::Ref<ZorvMisteryShopUicontroller> self(this);
-    PaymentDelivery::RevealQueued([self] {
+    Factory()->GetPaymentDeliveries()->RevealQueued([self] {
       if (self) self->RewardPopDelegate();
     });
     ShowSold(Slot(index), true);

@@ -18,7 +18,7 @@
 #include "engine/widgets/ModelViewWidget.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/EngineTest.h"
 #include "testing/SaveInFolder.h"

@@ -1,14 +1,21 @@
 #include "core/ZorvServiceFactory.h"
 
+#include "core/services/Gateway.h"
+#include "core/services/PaymentDeliveries.h"
+#include "core/services/RealNameChecks.h"
+
 #include <utility>
 
 #include "core/AppConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/AccountClient.h"
 #include "core/services/Adverts.h"
+#include "core/services/DeviceCommands.h"
 #include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/IGameModeService.h"
 #include "core/services/GateConfiguration.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -165,8 +172,26 @@ ZorvUserInfoService* ZorvServiceFactory::GetZorvUserInfoService() {
 
 Purse* ZorvServiceFactory::GetPurse() { return LookedUp(ZorvCreators("GetPurse").purse); }
 
+Gateway* ZorvServiceFactory::GetGateway() { return LookedUp(ZorvCreators("GetGateway").gateway); }
+
+AccountClient* ZorvServiceFactory::GetAccountClient() {
+  return LookedUp(ZorvCreators("GetAccountClient").accountClient);
+}
+
+DeviceCommands* ZorvServiceFactory::GetDeviceCommands() {
+  return LookedUp(ZorvCreators("GetDeviceCommands").deviceCommands);
+}
+
+RealNameChecks* ZorvServiceFactory::GetRealNameChecks() {
+  return LookedUp(ZorvCreators("GetRealNameChecks").realNameChecks);
+}
+
+PaymentDeliveries* ZorvServiceFactory::GetPaymentDeliveries() {
+  return LookedUp(ZorvCreators("GetPaymentDeliveries").paymentDeliveries);
+}
+
 GateConfiguration* ZorvServiceFactory::GetGateConfiguration() {
-  return LookedUp(ZorvCreators("GetGateConfiguration").gateConfiguration);
+  return LookedUp(ZorvCreators("GetGateConfiguration").gateway);
 }
 
 INewbieGuideService* ZorvServiceFactory::GetNewbieGuideService() {

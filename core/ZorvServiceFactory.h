@@ -73,6 +73,11 @@ class IMyButtonStrategyService;
 class ZorvUserInfoService;
 class Purse;
 class GateConfiguration;
+class Gateway;
+class PaymentDeliveries;
+class AccountClient;
+class RealNameChecks;
+class DeviceCommands;
 class ZorvEventService;
 class ZorvRewardService;
 class ZorvMessageService;
@@ -107,17 +112,26 @@ struct ZorvServiceCreators {
   ServiceCreator<ISkillService> skillService;
   ServiceCreator<ZorvSignInService> signInService;
   std::function<GameDataLocal*()> gameDataLocal;
-  // zorvUserInfoService: the user record of the current scene; gateConfiguration: the remote
-  // configuration the gateway holds.
+  // zorvUserInfoService: the user record of the current scene; gateway: the gateway, which holds
+  // the remote configuration too.
   std::function<ZorvUserInfoService*()> zorvUserInfoService;
   // purse: the one door of coins and diamonds (the user record of the current scene).
   std::function<Purse*()> purse;
-  std::function<GateConfiguration*()> gateConfiguration;
+  std::function<Gateway*()> gateway;
+  // paymentDeliveries: what the purchase road delivers for each paid product.
+  std::function<PaymentDeliveries*()> paymentDeliveries;
+  // accountClient: the account client the account pages ask (on its own persistent object).
+  std::function<AccountClient*()> accountClient;
+  // realNameChecks: the store channels' real-name queries.
+  std::function<RealNameChecks*()> realNameChecks;
+  // deviceCommands: the device plug-in's command channel.
+  std::function<DeviceCommands*()> deviceCommands;
   std::function<IMyButtonStrategyService*()> buttonStrategyService;
   std::function<bool()> isTestFirstGoldCity;
   std::function<std::string()> testLeverlColor;
-  // Services whose subsystems have not landed: left empty, the getter makes (or forwards to) the
-  // least form of core/services/LeastFormServices.h. The locator runs their set-up steps itself.
+  // Services the composed game installs and a program that composes less may leave empty: the
+  // getter then makes (or forwards to) the least form its interface or
+  // core/services/LeastFormServices.h declares. The locator runs their set-up steps itself.
   ServiceCreator<RoleService> roleService;
   ServiceCreator<FeverLevelManager> feverLevelManager;
   ServiceCreator<EquipmentService> equipmentService;
@@ -213,6 +227,17 @@ class ZorvServiceFactory : public engine::ComponentOf<ZorvServiceFactory> {
   ZorvUserInfoService* GetZorvUserInfoService();
   // GetPurse: every spend and grant of coins and diamonds (core/services/Purse.h).
   Purse* GetPurse();
+  // GetGateway: the gateway (null while none is installed); GetGateConfiguration: its remote
+  // configuration.
+  Gateway* GetGateway();
+  // GetPaymentDeliveries: the purchase road's deliveries (null while none is installed).
+  PaymentDeliveries* GetPaymentDeliveries();
+  // GetAccountClient: the account client (null while none is installed).
+  AccountClient* GetAccountClient();
+  // GetRealNameChecks: the store channels' real-name queries (null while none is installed).
+  RealNameChecks* GetRealNameChecks();
+  // GetDeviceCommands: the device plug-in's command channel (null while none is installed).
+  DeviceCommands* GetDeviceCommands();
   GateConfiguration* GetGateConfiguration();
   ZorvEventService* GetZorvEventService();
   ZorvRewardService* GetZorvRewardService();

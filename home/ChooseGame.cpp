@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
@@ -110,7 +111,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   CheckWujinShineShow();
   strengthData = Factory()->GetZorvGameDataService()->GetStrengthData();
   Markers(false, false);
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
+  ::Analytics::LogDetail(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, "ChooseGame");
   const bool wasOpen = gobjChooseGame && gobjChooseGame->activeInHierarchy();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_HOME_HIDE_GUIDE_TAPTOPLAY);
 
@@ -119,10 +120,10 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   } else {
     if (guides->IsGuideOccured(kGuideFirstLevel)) {
       if (!statistics->GetisFirstTimeClickChooseGame()) {
-        ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToplayGuide, {});
+        ::Analytics::LogDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToplayGuide, {});
         statistics->SetISFirstTimeClickChooseGame(true);
       } else if (!statistics->GetisSecondTimeClickChooseGame()) {
-        ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToPlay, {});
+        ::Analytics::LogDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToPlay, {});
         statistics->SetISSecondTimeClickChooseGame(true);
       }
     }
@@ -145,7 +146,7 @@ void ChooseGame::RealShowChooseGamePage(StarGameWay way) {
   ZorvAudioService::getAudioService()->PlaytAudioInterrupted("SFX_Window_Inform", 1.0f);
   if (engine::GameObject* marker = NewEventMarker()) marker->SetActive(Factory()->GetZorvEventService()->CheckHaveNewEvent());
   CheckGuideHaveComplete();
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Home_Tap_to_Play_Times, {});
+  ::Analytics::LogDetail(AnalyticsEvent::Home_Tap_to_Play_Times, {});
   switch (way) {
     case StarGameWay::Traval:
       engine::SetActiveIfPresent(GobjShine, true);
@@ -222,7 +223,7 @@ void ChooseGame::CheckGuideHaveComplete() {
 }
 
 void ChooseGame::ShowDarkModeGuide() {
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_isStartDarkMode, {});
+  ::Analytics::LogDetail(AnalyticsEvent::Guide_isStartDarkMode, {});
   Touchable(false, false, false, true);
   engine::SetActiveIfPresent(GobjGuideEvent, false);
   engine::SetActiveIfPresent(GuideHomeHidepanel, false);

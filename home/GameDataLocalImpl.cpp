@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 43> kLanguageNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
-    "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew",
-    "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian",
-    "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian",
-    "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
-
 std::optional<SystemLanguage>& DeviceLanguageOverride() {
   static std::optional<SystemLanguage> language;
   return language;
@@ -61,11 +53,6 @@ std::string_view SwitchText(bool on) { return on ? "True" : "False"; }
 
 }  // namespace
 
-std::string_view SystemLanguageName(SystemLanguage language) {
-  const auto index = static_cast<std::size_t>(language);
-  return index < kLanguageNames.size() ? kLanguageNames[index] : "Unknown";
-}
-
 SystemLanguage GameDataLocalImpl::DeviceLanguage() {
   return DeviceLanguageOverride() ? *DeviceLanguageOverride() : LocaleLanguage();
 }
@@ -104,7 +91,7 @@ void GameDataLocalImpl::SetPlayerLanguage(std::string_view NameOrKey) {
 SystemLanguage GameDataLocalImpl::Str2Enum4Language(std::string_view name) {
   static const std::map<std::string_view, SystemLanguage> byName = [] {
     std::map<std::string_view, SystemLanguage> names;
-    for (std::size_t i = 0; i < kLanguageNames.size(); ++i) names.emplace(kLanguageNames[i], static_cast<SystemLanguage>(i));
+    for (std::size_t i = 0; i < kSystemLanguageNames.size(); ++i) names.emplace(kSystemLanguageNames[i], static_cast<SystemLanguage>(i));
     return names;
   }();
   if (name.empty()) return DeviceLanguage();

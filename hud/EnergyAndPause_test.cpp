@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
@@ -30,7 +32,6 @@
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/RebirthManager.h"
 #include "services/net/GameGate.h"
@@ -94,7 +95,7 @@ TEST_F(EnergyAndPauseTest, AFullBarOffersFeverAndEachFeverMakesTheNextBarBigger)
   EXPECT_TRUE(heroine->isEnegyMax());
   EXPECT_FALSE(bar->canfever) << "the ready sound plays once per full bar";
   EXPECT_TRUE(effects->HoldsEffect(effects->feverjinru)) << "the fever-entry glow on the heroine";
-  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = Analytics::Recorded();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == "Guide_EnterFeverGuide"; }));
   Run()->SetEnergy(0);
   EXPECT_FALSE(ButtonShown());

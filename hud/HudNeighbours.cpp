@@ -1,8 +1,10 @@
 #include "hud/HudNeighbours.h"
 
+#include "analytics/Analytics.h"
 #include "core/NotificationCenter.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITaskService.h"
 #include "core/services/LevelManager.h"
 #include "core/services/ZorvEventService.h"
@@ -16,12 +18,10 @@
 #include "photo/IOSHelper.h"
 #include "pickups/FeverModeManager.h"
 #include "player/Player.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "services/net/GameGate.h"
 #include "visuals/ParticleActiveManager.h"
 #include "visuals/post/PostEffectFever.h"
 
@@ -49,8 +49,8 @@ void HudNeighbours::GoToResultPage() {
   if (Player* heroine = Player::sharedPlayer()) heroine->GoToReultPage();
 }
 
-void HudNeighbours::ReportStatistic(std::string_view event, int value) {
-  RewardNeighbours::Shared().LogValue(event, value);
+void HudNeighbours::ReportStatistic(StatisticsEvent event, int value) {
+  Analytics::LogValue(event, value);
 }
 
 void HudNeighbours::OpenReviveDialog() {
@@ -187,7 +187,7 @@ void HudNeighbours::SetGuideIndex(int index) {
 }
 
 ScreenClass HudNeighbours::Screen() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::iPad: return ScreenClass::iPad;
     case ResolutionType::iPadPro: return ScreenClass::iPadPro;
     case ResolutionType::Gpad: return ScreenClass::Gpad;
@@ -199,7 +199,7 @@ ScreenClass HudNeighbours::Screen() {
 }
 
 bool HudNeighbours::TallScreen() {
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   return screen == ResolutionType::iPX || screen == ResolutionType::Samsun;
 }
 

@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "engine/math/Color.h"
 
 class TemporarySavePointDataManager;
@@ -49,7 +50,7 @@ class HudNeighbours {
   virtual void OpenReviveDialog();
   // ReportStatistic: one analytics event with a number (the death and guide reports), into the
   // game's analytics sink.
-  virtual void ReportStatistic(std::string_view event, int value);
+  virtual void ReportStatistic(StatisticsEvent event, int value);
 
   // ---- save-point tallies ----
   // Loot: the tallies' current fever record (fever) or final record; false when there is none.

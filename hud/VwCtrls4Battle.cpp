@@ -543,7 +543,8 @@ void VwCtrls4Battle::Update() {
 void VwCtrls4Battle::_zorvRealRebirth() {
   reviveDecisionIn = -1.0f;
   HudNeighbours& neighbours = HudNeighbours::Current();
-  for (std::string_view event : {"Game_PlayerDie", "Game_PlayerDie_ForFever", "Game_PlayerDie_ForSecondTimePlay"}) {
+  for (StatisticsEvent event : {StatisticsEvent(AnalyticsEvent::Game_PlayerDie), StatisticsEvent(AnalyticsEvent::Game_PlayerDie_ForFever),
+                                 StatisticsEvent(AnalyticsEvent::Game_PlayerDie_ForSecondTimePlay)}) {
     neighbours.ReportStatistic(event, 0);
   }
   const Player* heroine = curPlay();
@@ -566,11 +567,11 @@ void VwCtrls4Battle::_zorvRealRebirth() {
         guides->BanGuideOccurrence(1);
       }
       neighbours.SetGuideIndex(-1);
-      neighbours.ReportStatistic("Guide_FirstLevelCompleteOrNot", 2);
+      neighbours.ReportStatistic(AnalyticsEvent::Guide_FirstLevelCompleteOrNot, 2);
     } else if (hugeMonsterGuide) {
-      neighbours.ReportStatistic("Guide_CompleteHugeMonster", 3);
+      neighbours.ReportStatistic(AnalyticsEvent::Guide_CompleteHugeMonster, 3);
     } else {
-      neighbours.ReportStatistic("Guide_CompleteFYZBANDFlyMonster", 3);
+      neighbours.ReportStatistic(AnalyticsEvent::Guide_CompleteFYZBANDFlyMonster, 3);
     }
     neighbours.GoToResultPage();
     return;

@@ -1,14 +1,15 @@
 #include "layout/LayoutComponent.h"
 
-#include "services/net/GameGate.h"
-#include "services/scenes/MgrLoadScene.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
+#include "core/services/SceneLoader.h"
 
 namespace layout {
 
-ResolutionType DeviceClass() { return GameGate::sharedInstance()->GetResolutionType(); }
+ResolutionType DeviceClass() { return Factory()->GetGateway()->GetResolutionType(); }
 
 bool AtHome() {
-  MgrLoadScene* scenes = MgrLoadScene::instance();
+  SceneLoader* scenes = Factory()->GetSceneLoader();
   return scenes != nullptr && scenes->IsHome();
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/services/Gateway.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
-#include "services/net/GameGate.h"
 
 namespace layout {
 namespace {

@@ -27,7 +27,7 @@
 //
 // Example:
 //   static const LayoutTable& table = LayoutTable::Load("ZorvIpxRebirth", {kParts, {}});
-//   table.Apply(target, GameGate::sharedInstance()->GetResolutionType(), isHome);
+//   table.Apply(target, Factory()->GetGateway()->GetResolutionType(), isHome);
 #pragma once
 
 #include <array>

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/services/Gateway.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCamera.h"
-#include "services/net/GameGate.h"
 #include "ui/views/ModelViewWidgets.h"
 
 namespace layout {

@@ -4,7 +4,7 @@
 // inside it.
 //
 // Example:
-//   normal = layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(),
+//   normal = layout::PageClipRect(Factory()->GetGateway()->GetResolutionType(),
 //                                 {normal, ipxnormal, samsunnormal, iPadPronormal, SonYnormal, HuwWainormal});
 //   layout::ClipPageCameras(normal);
 #pragma once

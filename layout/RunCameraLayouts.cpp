@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/Gateway.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Device.h"
@@ -12,7 +13,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/tween/Ease.h"
 #include "player/Player.h"
-#include "services/net/GameGate.h"
 #include "visuals/FollowCamera.h"
 #include "visuals/camera/CameraManager.h"
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 class OutfitServiceNeighbours {
@@ -27,9 +28,9 @@ class OutfitServiceNeighbours {
 
   // OnKPIChanged: the task service's measure (the composed task service, when there is one).
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  virtual void LogEvent(std::string_view name, int value) {
-    events.push_back(std::string(name) + " " + std::to_string(value));
-    FlurryStatisticsGame::ReportValue(name, value);
+  virtual void LogEvent(StatisticsEvent name, int value) {
+    events.push_back(std::string(name.name()) + " " + std::to_string(value));
+    Analytics::LogValue(name, value);
   }
   // ServerNowTicks: the server clock; UnbiasedNowTicks: the game's clock in device local time
   // (ZorvServerTimeService::LocalNow).

@@ -5,15 +5,16 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "services/time/Tarnclock.h"
 
 namespace photo {
 
-std::string TickFileName() { return "screenshot" + std::to_string(Tarnclock::Instance()->Now().ticks()) + ".png"; }
+std::string TickFileName() { return "screenshot" + std::to_string(Factory()->GetTimeService()->UnbiasedNow().ticks()) + ".png"; }
 
 std::vector<std::uint8_t> ReadPng(const std::string& path) {
   static constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -11,6 +11,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/cipher/Base64Ex.h"
+#include "core/services/Gateway.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -39,7 +40,6 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -251,7 +251,7 @@ void ZorvARFrontTouchManager::OnEnable() {
 }
 
 void ZorvARFrontTouchManager::Start() {
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   if (screen == ResolutionType::Samsun || screen == ResolutionType::iPX) {
     maxScale *= ipxscalexishu;
     minScale *= ipxscalexishu;

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "core/ServiceFactory.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/DeviceCommands.h"
 #include "core/services/ITaskService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PluginBridge.h"
-#include "services/payment/EU_Bridge.h"
 #include "photo/IOSHelper.h"
 #include "photo/PhotoFiles.h"
 #include "photo/PhotoReports.h"
@@ -20,10 +21,7 @@ constexpr std::string_view kShareMeasure = "100";
 }  // namespace
 
 std::string ZorvSavePhotoShare::ShareCommand(std::string_view nType, std::string_view imgPath) {
-  engine::Json members = engine::Json::object();
-  members["nType"] = std::string(nType);
-  members["filepath"] = std::string(imgPath);
-  return EU_Bridge::CommandText("shareImg", members);
+  return Factory()->GetDeviceCommands()->CommandText("shareImg", {{"nType", std::string(nType)}, {"filepath", std::string(imgPath)}});
 }
 
 void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
@@ -32,8 +30,8 @@ void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
     OnCBSavePhotoState(photo::CopyToGallery(std::string(_imgPath)).has_value());
     return;
   }
-  EUP_JavaBridge* bridge = EUP_JavaBridge::instance();
-  if (!bridge->hasBridgeClass() || engine::PluginBridge::plugin() == nullptr) {
+  DeviceCommands* device = Factory()->GetDeviceCommands();
+  if (!device->IsReady()) {
     // Nothing can carry the command: a success here would tell the player a share went out that
     // never left the game, and count it.
     engine::Log::Warning("ZorvSavePhotoShare: the device bridge is not set up; the share is not handed over");
@@ -42,7 +40,7 @@ void ZorvSavePhotoShare::SavePhoto(std::string_view _imgPath, int Sharetype) {
   }
   // The pending mark first: the device may answer on the very next frame.
   IOSHelper::shareInstance()->SavePhoto4Share(_imgPath, Sharetype, nullptr);
-  EU_Bridge::Send(ShareCommand("instagram", _imgPath));
+  device->Send(ShareCommand("instagram", _imgPath));
   OnCBSavePhotoState(true);
 }
 

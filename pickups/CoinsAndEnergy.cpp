@@ -1,5 +1,6 @@
 #include "pickups/CoinsAndEnergy.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
@@ -82,7 +83,7 @@ void CoinTrriger::Collect() {
   if (const InGameDataManager* run = heroine->ingamedatamanager.Get(); run != nullptr && run->temporarySavePointDataManager) {
     run->temporarySavePointDataManager->GainCoin(amount);
   }
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
+  Analytics::LogDetail(AnalyticsEvent::Coin_Get_Way_GamePickDarKMode, std::to_string(amount));
   if (heroine->particleActiveManager) heroine->particleActiveManager->CreateGetCoinParticle(0.15f);
 }
 

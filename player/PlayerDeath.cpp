@@ -6,6 +6,7 @@
 // 0.3 s take 1.2 s of real time until it sets the scale back to 1.
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
@@ -20,7 +21,9 @@
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "monsters/GuidedMissileManager.h"
 #include "pickups/FeverModeManager.h"
+#include "pickups/ToolManager.h"
 #include "player/BasicMovement.h"
 #include "player/InputManager.h"
 #include "player/Player.h"
@@ -139,16 +142,17 @@ engine::Routine Player::GotoRebirthPage() {
   NotificationCenter::Post(this, Names::CLOSE_ALLHINT_ARROW);
   co_await nullptr;
   if (engine::Transform* model = ModelNode(this)) model->gameObject()->SetActive(false);
-  RunNeighbours& tools = RunNeighbours::Shared();
-  tools.KillDoubleEnergy();
-  tools.KillElectricKnief();
-  tools.KillGuidedMissile();
+  RunNeighbours& run = RunNeighbours::Shared();
+  ToolManager* tools = ToolManager::sharedToolManager();
+  tools->zorvDoubleEnergy->KillDoubleEnergy();
+  tools->zorvElectricKnief->KillElectricKnief();
+  tools->guidedMissileManager->KillGuidedMissile();
   bool shielded = false;
-  if (tools.IsShieldRunning()) {
-    tools.KillShield();
+  if (run.IsShieldRunning()) {
+    tools->zorvShield->KillShield();
     shielded = true;
-  } else if (tools.IsPreShieldRunning()) {
-    tools.KillPreShield();
+  } else if (run.IsPreShieldRunning()) {
+    tools->KillPreShield();
     shielded = true;
   }
   co_await engine::WaitForSeconds(0.3);
@@ -169,13 +173,13 @@ void Player::GoToReultPage() {
   RunNeighbours& neighbours = RunNeighbours::Shared();
   InGameDataManager* run = ingamedatamanager.Get();
   const int score = run != nullptr ? run->GetCurrentRoundScore() : 0;
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Func_Game_PlayerDieInfo, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Game_Result_Settment_ForFever, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::Game_Result_Settment_ForSecondTimePlay, std::to_string(score));
   neighbours.Recyclefeverjinru();
   if (basicMovement != nullptr && basicMovement->isClimbing) basicMovement->StopClimb(true, true, true, true);
   if (run != nullptr) run->EndCombo();
-  neighbours.KillAllTool();
+  ToolManager::sharedToolManager()->KillAllTool();
   isInResult = true;
   if (RoadFollower* follower = roadFollower.Get()) follower->speed = 0.0f;
   SetGravity(0.0f);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/HairService.h"
@@ -17,12 +19,10 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "core/services/RevealPage.h"
 #include "ui/popups/PageIds.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "core/services/ZorvEventService.h"
-#include "services/account/ZorvHttpClien.h"
 
 namespace {
 std::unique_ptr<ResultsNeighbours>& Installed() {
@@ -48,15 +48,14 @@ std::unique_ptr<ResultsNeighbours> ResultsNeighbours::Use(std::unique_ptr<Result
 
 void ResultsNeighbours::ReportByMode(const ModeReports& names, RunMode mode) {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
-  RewardNeighbours& reports = RewardNeighbours::Shared();
   if (mode.dark) {
-    reports.LogDetail(names.dark, std::to_string(modes.GetDarkModeIndex()));
+    Analytics::LogDetail(names.dark, std::to_string(modes.GetDarkModeIndex()));
   } else if (mode.goldCity) {
-    reports.LogDetail(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
+    Analytics::LogDetail(names.goldCity, std::to_string(modes.GetGoldCityModeIndex()));
   } else if (mode.event) {
-    reports.LogDetail(names.event, std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId()));
+    Analytics::LogDetail(names.event, std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId()));
   } else {
-    reports.LogDetail(names.normal, "1");
+    Analytics::LogDetail(names.normal, "1");
   }
 }
 
@@ -187,7 +186,7 @@ void ResultsNeighbours::ReduceNeedAddExp(int exp) {
   if (RoleService* roles = Roles()) roles->ReduceNeedAddExp(exp);
 }
 
-void ResultsNeighbours::SaveUserData() { ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(false); }
+void ResultsNeighbours::SaveUserData() { Factory()->GetAccountClient()->SaveUserData(false); }
 
 void ResultsNeighbours::SaveInGameData(TemporarySavePointDataManager& tallies) { tallies.SaveInGameData(); }
 

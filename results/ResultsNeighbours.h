@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/tables/ZorvReward.h"
 
@@ -49,7 +50,7 @@ struct RoleRecord {
 
 // ModeReports: the names of one report by the run's mode; RunMode: the mode it is chosen by.
 struct ModeReports {
-  std::string_view dark, goldCity, event, normal;
+  StatisticsEvent dark, goldCity, event, normal;
 };
 struct RunMode {
   bool dark = false, goldCity = false, event = false;
@@ -124,7 +125,7 @@ class ResultsNeighbours {
   virtual int LastModeLevel(bool dark);
 
   // ---- guides and reports ----
-  // ReportByMode: reports the mode's name of `names` to the analytics (RewardNeighbours::LogDetail):
+  // ReportByMode: reports the mode's name of `names` to the analytics (Analytics::LogDetail):
   // the dark or gold-city level index, the newest started event's id, or "1" in a normal run.
   static void ReportByMode(const ModeReports& names, RunMode mode);
   // CurrentMode: the mode of the run (the level-mode progress and the run start's event flag).

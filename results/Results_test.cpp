@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -61,7 +63,6 @@
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "results/settlement/VwDialogs4SettleMent.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "run/InGameDataManager.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -90,7 +91,7 @@ struct PayingStore : ZorvBillingService {
     purchases.emplace_back(product);
     if (pays) {
       for (const DiamondPack& pack : packs) {
-        if (pack.realmoneytype == product) PaymentDelivery::QueueRewards({{"q001", std::stoi(pack.count)}});
+        if (pack.realmoneytype == product) PaymentDeliveries::QueueRewards({{"q001", std::stoi(pack.count)}});
       }
       if (PaymentDelivery::IsRegistered(product)) (void)PaymentDelivery::Deliver(product);
     }
@@ -409,7 +410,7 @@ TEST_F(ResultsTest, TheDialogsPayThroughTheGamesStore) {
   ASSERT_FALSE(billing->bought.empty());
   EXPECT_EQ(billing->bought.back(), "Rebirth_UseRealMoney_Types_1@-1");
   EXPECT_EQ(Revives(), 3);
-  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = Analytics::Recorded();
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
     return r.name == "Game_ReBirthe_detail" && r.args == std::vector<std::string>{"rmb"};
   })) << "reports reach the analytics sink";
@@ -448,10 +449,10 @@ TEST(ResultsReports, TheWatchedAdvertReportsNameTheRunsMode) {
                         {{false, false, true}, "WatchAD_Rebirth_FromEvent:" + std::to_string(Factory()->GetZorvEventService()->GetNewStartEventId())},
                         {{false, false, false}, "WatchAD_Rebirth_FromNormal:1"}};
   for (const Case& c : cases) {
-    const std::size_t before = RewardNeighbours::Recorded().size();
+    const std::size_t before = Analytics::Recorded().size();
     ResultsNeighbours::ReportByMode(kRebirthAdReports, c.mode);
-    ASSERT_EQ(RewardNeighbours::Recorded().size(), before + 1);
-    const AnalyticsRecord& sent = RewardNeighbours::Recorded().back();
+    ASSERT_EQ(Analytics::Recorded().size(), before + 1);
+    const AnalyticsRecord& sent = Analytics::Recorded().back();
     ASSERT_EQ(sent.args.size(), 1u);
     EXPECT_EQ(sent.name + ":" + sent.args[0], c.report);
   }
@@ -593,7 +594,7 @@ TEST_F(ResultsTest, ANormalResultsBestLineShowsTheBestScoreInThousands) {
 }
 
 TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHint) {
-  RewardNeighbours::Recorded().clear();
+  Analytics::Recorded().clear();
   auto reports = std::make_unique<Market>();
   Market* seen = reports.get();
   seen->role.level = 3;
@@ -612,7 +613,7 @@ TEST_F(ResultsTest, ARoleAtItsCapShowsItsOwnLevelsNeedAndANewPlayerGetsTheNextHi
   EXPECT_EQ(seen->role.level, 3);
   EXPECT_TRUE(at->Find("16/0/1")->gameObject()->activeSelf());
   std::vector<std::vector<std::string>> hints;
-  for (const AnalyticsRecord& sent : RewardNeighbours::Recorded()) {
+  for (const AnalyticsRecord& sent : Analytics::Recorded()) {
     if (sent.name == AnalyticsEvent::Guide_NewbieTravel_ClickResultNext) hints.push_back(sent.args);
   }
   EXPECT_EQ(hints, std::vector<std::vector<std::string>>{{"false"}}) << "the hint's showing is reported";

@@ -1,5 +1,5 @@
-// FreeCoinNeighbours: what the free coins ask of pages and services that have no form of their
-// own yet: the popup hub's windows (the earlier day's coins, the not-enough-gems toast, the
+// FreeCoinNeighbours: what the free coins ask of the pages above their floor, in their own
+// terms: the popup hub's windows (the earlier day's coins, the not-enough-gems toast, the
 // bonus purchase) and the shop's diamond-sale popup. The free coins ask the reminder service, the
 // ad bridge's interstitial switch, the locator's first-gold-city test switch and the guide
 // service's stored keys themselves.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/RewardCode.h"
 #include "core/services/Store.h"
@@ -28,7 +29,6 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
 #include "ui/controls/MyButton.h"
@@ -43,7 +43,6 @@ namespace {
 constexpr float kButtonTextRight = 20.0f;
 
 void FreeCoinPopupsPlay(std::string_view sound) { Factory()->GetAudioService()->PlaytAudio(sound, 1.0f); }
-void FreeCoinPopupsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 std::string FreeCoinPopupsText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 }  // namespace
@@ -91,7 +90,7 @@ void ZorvGetLastFCoinPop::ShowGetLastFCoinPop() {
   FreeCoinPopupsPlay("SFX_F_GetChest");
   FreeCoinPopupsPlay("c000_VO_TryMyBest");
   Show(GojLastFcoin, true);
-  if (!VwParts4FreeCoins::IsNoADs()) FreeCoinPopupsLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "redeem_coin"});
+  if (!VwParts4FreeCoins::IsNoADs()) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "redeem_coin"});
 }
 
 void ZorvGetLastFCoinPop::RefreshPop() {
@@ -137,8 +136,8 @@ void ZorvGetLastFCoinPop::GetFreeCoin() {
 }
 
 void ZorvGetLastFCoinPop::DoubleGetFreeCoin() {
-  FreeCoinPopupsLog(AnalyticsEvent::TouTiaoRewardAButtonClick, {"mult_rw", "redeem_coin"});
-  FreeCoinPopupsLog(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"0"});
+  Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"mult_rw", "redeem_coin"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"0"});
   GetFreeCoin();
 }
 
@@ -151,9 +150,9 @@ engine::Routine ZorvGetLastFCoinPop::WatchAD() { return WatchAdSequence(1.0f, nu
 
 void ZorvGetLastFCoinPop::WatchADGeCoin() {
   RealGetFreeCoin(Beshu);
-  FreeCoinPopupsLog(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"1"});
-  FreeCoinPopupsLog(AnalyticsEvent::Attribution_RedeemCoin_Triple, {});
-  if (!VwParts4FreeCoins::IsNoADs()) FreeCoinPopupsLog(AnalyticsEvent::Attribution_RedeemCoin_AfterAd, {});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetDoubleLastFreeCoin, {"1"});
+  Analytics::Log(AnalyticsEvent::Attribution_RedeemCoin_Triple, {});
+  if (!VwParts4FreeCoins::IsNoADs()) Analytics::Log(AnalyticsEvent::Attribution_RedeemCoin_AfterAd, {});
 }
 
 void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
@@ -167,7 +166,7 @@ void ZorvGetLastFCoinPop::RealGetFreeCoin(int multiplier) {
     Factory()->GetGameStatisticsService()->SetLastNotGetFreeCoinTimes(0);
   }
   // The log carries what was granted.
-  FreeCoinPopupsLog(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_YesterdayFreecoin, {std::to_string(amount)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   Show(GojLastFcoin, false);
@@ -188,8 +187,8 @@ void ZorvGetLastFCoinPop::BuyTripleCard() {
 
 void ZorvGetLastFCoinPop::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
-  FreeCoinPopupsLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  Analytics::Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  Analytics::Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
   Factory()->GetStore()->Purchase(
       VwParts4FreeCoins::kNoAdsGoods, [this](const std::string&) { PaySuccess(); },
       [this](const std::string&) { PayFail(); }, VwParts4FreeCoins::kBuySource);
@@ -199,7 +198,7 @@ void ZorvGetLastFCoinPop::PaySuccess() {
   Show(GobjNoAD, false);
   pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardType, 1}, [this] { SetLastcoinViewNoAD(); },
                                                    GetRewardWay::Normal));
-  FreeCoinPopupsLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
+  Analytics::Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void ZorvGetLastFCoinPop::BuyRichBuff() {

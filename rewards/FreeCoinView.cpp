@@ -2,8 +2,10 @@
 // claims, the guided first claim and the offers.
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
+#include "core/services/Adverts.h"
 #include "core/services/Store.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
@@ -29,11 +31,9 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "rewards/AdSequence.h"
-#include "services/payment/ads/DoZadADManager.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "rewards/RewardViewKit.h"
 #include "rewards/FreeCoins.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/UnlockFunctionServiceImpl.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
@@ -50,7 +50,6 @@ namespace {
 void FreeCoinViewPlay(std::string_view sound, float volume = 1.0f) { Factory()->GetAudioService()->PlaytAudio(sound, volume); }
 bool Occurred(int step) { return Factory()->GetNewbieGuideService()->IsGuideOccured(step); }
 std::string FreeCoinViewText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-void FreeCoinViewLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 bool FunctionOpen(std::string_view id) { return Factory()->GetFunctionOpenService()->GetFunctionIsOpen(id); }
 
 // AppendTwoDigits: `value` as at least two digits, appended in place.
@@ -259,7 +258,7 @@ void VwParts4FreeCoins::ShowReadyClaim() {
   const bool card = IsNoADs();
   Show(gobjSingleBtn, !card);
   Show(gobjVwBtnWatch, card);
-  if (!card && IsInFreeCoinPage) FreeCoinViewLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
+  if (!card && IsInFreeCoinPage) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"mult_rw", "free_coin"});
 }
 
 void VwParts4FreeCoins::UpdateTimeStr() {
@@ -373,13 +372,13 @@ void VwParts4FreeCoins::FreeCoinClickBtn2View() {
   StartRoutine("DelayTweenFreecoin", DelayTweenFreecoin());
   FreeCoinViewPlay("SFX_Window_Inform");
   FreeCoinViewPlay("SFX_GetBag");
-  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
-  FreeCoinViewLog(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
+  Analytics::Log(AnalyticsEvent::FreeCoin_Click_Btn, {"0"});
+  Analytics::Log(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"ClickFreecoin"});
   SetAction(gobjCancelButton, "ClickCloseView");
 }
 
 void VwParts4FreeCoins::FreecoinReShow() {
-  Show(NOINSTLlAD, DoZadADManager::CanShowIntlAD());
+  Show(NOINSTLlAD, Factory()->GetAdverts()->CanShowIntlAD());
   ReInit();
   const bool card = IsNoADs();
   SetWindowHeight();
@@ -470,7 +469,7 @@ engine::Routine VwParts4FreeCoins::DelayTweenFreecoin() {
     Show(gobdaojishi, false);
     Show(gobjGuideGetbotton, true);
     Show(gobjViewYingdao, true);
-    FreeCoinViewLog(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
+    Analytics::Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"0"});
   } else {
     IsInFreeCoinPage = true;
     if (CangetFreecoin) {
@@ -506,7 +505,7 @@ void VwParts4FreeCoins::ClickBtnWacth() {
   } else {
     ClickNomalGetIT();
   }
-  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
+  Analytics::Log(AnalyticsEvent::FreeCoin_Click_Btn, {"1"});
 }
 
 void VwParts4FreeCoins::ClickCloseView() {
@@ -534,7 +533,7 @@ void VwParts4FreeCoins::RealCloseWindow() {
 // ---- the guided first claim ----
 
 void VwParts4FreeCoins::ClickGuideBtn2View() {
-  Show(NOINSTLlAD, DoZadADManager::CanShowIntlAD());
+  Show(NOINSTLlAD, Factory()->GetAdverts()->CanShowIntlAD());
   for (const auto* hidden : {&gobjAddFreeCoinBuff, &GobjBuyBuffTips, &BuyTripleCardBtn, &BuyNoADButton, &gobjViewYingdao,
                              &GobjICONGuideRing, &gobjSingleBtn, &gobjVwBtnWatch, &gobjCancelButton}) {
     Show(*hidden, false);
@@ -556,7 +555,7 @@ void VwParts4FreeCoins::ClickGuideWacth() {
   // Not counted as a claim: the day's six come after it.
   GiveFreeCoin(freecoin, nullptr);
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideFreeCoin);
-  FreeCoinViewLog(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
+  Analytics::Log(AnalyticsEvent::Guide_CompleteFreeCoin, {"1"});
   Factory()->GetNewbieGuideService()->DeletGuidePrefsKey(10204);
   Show(gobjGuideGetbotton, false);
   Show(gobjViewYingdao, false);
@@ -591,8 +590,8 @@ void VwParts4FreeCoins::BuyTripleCard() {
 
 void VwParts4FreeCoins::BuyNoAds() {
   RewardType = "noadsfreecoin";
-  FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
-  FreeCoinViewLog(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
+  Analytics::Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"0"});
+  Analytics::Log(AnalyticsEvent::FreeCoin_Click_Btn, {"2"});
   Factory()->GetStore()->Purchase(
       kNoAdsGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
 }
@@ -601,7 +600,7 @@ void VwParts4FreeCoins::PaySuccess() {
   Show(BuyTripleCardBtn, false);
   Show(BuyNoADButton, false);
   pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardType, 1}, [this] { BuyNoADSucc(); }, GetRewardWay::Normal));
-  FreeCoinViewLog(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
+  Analytics::Log(AnalyticsEvent::BuyNoAds_On_FreecoinWindow, {"1"});
 }
 
 void VwParts4FreeCoins::BuyNoADSucc() {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
@@ -23,7 +24,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
 
@@ -167,8 +167,8 @@ void VwParts4FreeCoins::GetFreeCoin(int beishu, std::function<void()> callback) 
     AddNumFreeCoin();
   }
   if (!IsNoADs() && beishu == Beishu) {
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeCoin, {"1"});
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Attribution_FreeCoin_AfterAd, {});
+    Analytics::Log(AnalyticsEvent::WatchAD_FreeCoin, {"1"});
+    Analytics::Log(AnalyticsEvent::Attribution_FreeCoin_AfterAd, {});
   }
   SetLabDiamondSkipCost();
 }
@@ -176,7 +176,7 @@ void VwParts4FreeCoins::GetFreeCoin(int beishu, std::function<void()> callback) 
 void VwParts4FreeCoins::GiveFreeCoin(int freecoinCounts, std::function<void()> callback) {
   if (isGuideFreeView) callback = [this] { CheckBuyWeaponGuide(); };
   pages::OpenChestOpening(pages::ChestOpening::OneReward(ZorvReward{RewardCode::COINS, freecoinCounts}, std::move(callback), GetRewardWay::Normal));
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_Freecoin, {std::to_string(freecoinCounts)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_Freecoin, {std::to_string(freecoinCounts)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
 }
@@ -227,7 +227,7 @@ SpendResult VwParts4FreeCoins::SkipDaoJiShi(int cost) {
     SetUserSkipDaoJiShiTimes(GetUserSkipDaoJiShiTimes() + 1);
   });
   if (paid != SpendResult::Spent) return paid;
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Use_Way_SkipFreeCoinDaoJiShi, {std::to_string(cost)});
+  Analytics::Log(AnalyticsEvent::Diamond_Use_Way_SkipFreeCoinDaoJiShi, {std::to_string(cost)});
   UpdateTimeStr();
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_HOME_ASSET);
   SetAction(gobjCancelButton, "RealCloseWindow");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "analytics/Analytics.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -412,7 +413,7 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   pop->GojLastFcoin->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_FALSE(pop->popShown());
   EXPECT_TRUE(Stats()->GetCanGetLastNotFreeCoin()) << "closing keeps the offer";
-  RewardNeighbours::Recorded().clear();
+  Analytics::Recorded().clear();
   const int before = Coins();
   hub->Open(pages::kLastFreeCoins);
   pop->GobjSingleGetBtn->transform()->Find("Get")->gameObject()->GetComponent<MyButton>()->SendMessage();
@@ -421,7 +422,7 @@ TEST_F(PricedFreeCoinsTest, AnEarlierDaysClaimsRedeemAtSixtyPercentOfTodaysWorth
   EXPECT_EQ(Stats()->GetLastNotGetFreeCoinTimes(), 0);
   EXPECT_FALSE(pop->popShown());
   bool logged = false;
-  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) {
+  for (const AnalyticsRecord& record : Analytics::Recorded()) {
     if (record.name == "Coin_Get_Way_YesterdayFreecoin") logged = record.args == std::vector<std::string>{"660"};
   }
   EXPECT_TRUE(logged) << "the log carries the coins granted";

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -23,11 +24,6 @@
 #include "rewards/FreeCoinNeighbours.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
-#include "services/account/AccountCredentials.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/account/ZorvUser.h"
-#include "services/net/GameLanguageIP.h"
-#include "services/net/WWWMgr.h"
 #include "ui/UiPages.h"
 
 namespace {
@@ -117,28 +113,14 @@ void ZorvCheckCDKEY::HideCDKEYWindows() {
 bool ZorvCheckCDKEY::_isUnlockEvent() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvEventService()->_isUnlockEvent(); }
 
 void ZorvCheckCDKEY::GetTheRealUserID() {
-  FreeCoinNeighbours::Shared().ShowSpinner(true);
-  ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien();
-  const ZorvUser user = *ZorvUser::GetZorvUserByJson(true, true);
   engine::Ref<ZorvCheckCDKEY> self(this);
-  engine::Ref<ZorvHttpClien> clientRef(client);
-  Core::Kernel::WWWMgr::instance()->StartUWRPost(
-      GameLanguageIP::urlGate(), ZorvHttpClien::LoginForm(user, _isUnlockEvent()),
-      [self, clientRef, user](engine::WebRequest& request, const std::any&) {
-        FreeCoinNeighbours::Shared().ShowSpinner(false);
-        if (!clientRef) return NetworkProblem();
-        clientRef->_GameSvInfoJson(
-            request.text(), user,
-            [self] {
-              InputManager::InHomeSceneCheckAndSaveShouGanValue();
-              if (self) self->CheckCDKey();
-            },
-            [] { NetworkProblem(); });
+  Factory()->GetAccountClient()->GetTheRealUserID(
+      true,
+      [self] {
+        InputManager::InHomeSceneCheckAndSaveShouGanValue();
+        if (self) self->CheckCDKey();
       },
-      [](engine::WebRequest&, const std::any&) {
-        FreeCoinNeighbours::Shared().ShowSpinner(false);
-        NetworkProblem();
-      });
+      [] { NetworkProblem(); });
 }
 
 // ---- confirm ----
@@ -162,13 +144,13 @@ void ZorvCheckCDKEY::Confirm() {
     // At most one fetch per confirm: a fetch that leaves the id missing ends the confirm.
     if (fetchedId_) return NetworkProblem();
     fetchedId_ = true;
-    ZorvHttpClien::SharedZorvHttpClien()->GetTheRealUserID(true, again, failed);
+    Factory()->GetAccountClient()->GetTheRealUserID(true, again, failed);
     return;
   }
-  if (!EncryptServiceImpl::IsGameServerKnown()) {
+  if (!Factory()->GetAccountClient()->IsGameServerKnown()) {
     if (fetchedAddress_) return NetworkProblem();
     fetchedAddress_ = true;
-    ZorvHttpClien::SharedZorvHttpClien()->GetSvInfo(true, again, failed);
+    Factory()->GetAccountClient()->GetSvInfo(true, again, failed);
     return;
   }
   const std::string typed = CDKEYNum ? CDKEYNum->value() : std::string();
@@ -182,20 +164,19 @@ void ZorvCheckCDKEY::Send(std::string code) {
   pending = true;
   engine::WebForm form;
   form.AddField("cmd", 12LL);
-  form.AddField("user_id", ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId());
+  form.AddField("user_id", Factory()->GetZorvUserInfoService()->GetZorvUserId());
   form.AddField("cdkey_no", std::move(code));
-  AccountCredentials::AddBearer(form);
   engine::Ref<ZorvCheckCDKEY> self(this);
-  Core::Kernel::WWWMgr::instance()->StartUWRPost(
-      EncryptServiceImpl::UrlGameServer() + std::string(kGatePath), std::move(form),
-      [self](engine::WebRequest& request, const std::any&) {
-        if (self) self->OnReply(request.text());
+  Factory()->GetAccountClient()->PostToGameServer(
+      kGatePath, std::move(form),
+      [self](const std::string& reply) {
+        if (self) self->OnReply(reply);
       },
-      [self](engine::WebRequest& request, const std::any&) {
+      [self](const std::string& url, const std::string& error) {
         FreeCoinNeighbours::Shared().ShowSpinner(false);
         if (self) self->pending = false;
         // The address and the transport's error; the form, and so the code, stays out of the log.
-        engine::Log::Warning("_error======= [" + request.url() + "] = [" + request.error() + "]");
+        engine::Log::Warning("_error======= [" + url + "] = [" + error + "]");
         NetworkProblem();
       });
 }

@@ -1,5 +1,6 @@
 #include "rewards/LevelGift.h"
 
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
@@ -8,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
 #include "core/tables/LevelUpTable.h"
@@ -16,9 +18,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
 #include "rewards/AdSequence.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -84,14 +84,14 @@ bool ZorvLevelGiftWindow::RefreshWindowAndCheckCurLevel() {
   }
   const std::string first = LevelGiftData()->GetLanguage("Gift_Windows_TipsLable_0");
   const std::string second = LevelGiftData()->GetLanguage("Gift_Windows_TipsLable_1");
-  SetText(TipsLable, GameLanguageIP::isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second);
+  SetText(TipsLable, Factory()->GetGameDataLocal()->isAR() ? Level(next) + first + "\n" + second : first + Level(next) + second);
   return true;
 }
 
 void ZorvLevelGiftWindow::ClickBtnWacth() {
   WatchSuccess();
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "0", "1"});
+  Analytics::Log(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "0", "1"});
 }
 
 void ZorvLevelGiftWindow::WatchSuccess() {
@@ -131,7 +131,7 @@ void ZorvLevelGiftWindow::ClickCloseView() {
 
 void ZorvLevelGiftWindow::CheckWeaponGuide() {
   Factory()->GetNewbieGuideService()->BanGuideOccurrence(kGuideLevelGift);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Guide_CompleteLvGift, {"1"});
+  Analytics::Log(AnalyticsEvent::Guide_CompleteLvGift, {"1"});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_CHECK_WEAPON_GUIDE);
 }
 
@@ -195,7 +195,7 @@ void VwParts4LvlGive::LVGiftClickBtn2View() {
   LevelGiftReplay("SFX_Window_Inform");
   LevelGiftReplay("SFX_GetBag");
   RoleDetailData* role = Role();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "1", "0"});
+  Analytics::Log(AnalyticsEvent::LevelGift_Click_Btn, {std::to_string(role ? role->level : 0), "1", "0"});
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kLevelGift, {[this] { GetRewardCallBack(); }});
 }
 

@@ -1,16 +1,17 @@
 #include "rewards/RewardPageOpeners.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Store.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/FreeCoinPopups.h"
 #include "rewards/LevelGift.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/reveal/RevealPageOpener.h"
-#include "services/net/GameGate.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -35,8 +36,8 @@ void OpenBuyStrength(ZorvCommonPopup& hub, pages::BuyStrength&) {
       audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
     }
   }
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"1", "0", "0"});
-  if (window != nullptr) window->ShowPayingFace(GameGate::sharedInstance()->CanPay());
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"1", "0", "0"});
+  if (window != nullptr) window->ShowPayingFace(Factory()->GetStore()->CanPay());
 }
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
@@ -53,7 +53,7 @@ TEST_F(RewardPagesTest, TheBuyStaminaPageShowsItsCountAndTheFaceThisDeviceCanUse
   ASSERT_NE(window, nullptr) << "the page is in the hub's template";
   ASSERT_TRUE(window->strengthPage);
   EXPECT_FALSE(window->strengthPage->activeSelf()) << "hidden until opened";
-  RewardNeighbours::Recorded().clear();
+  Analytics::Recorded().clear();
 
   hub->Open(pages::kBuyStrength);
   Step();
@@ -65,9 +65,9 @@ TEST_F(RewardPagesTest, TheBuyStaminaPageShowsItsCountAndTheFaceThisDeviceCanUse
   EXPECT_EQ(window->TiliNowLabel->text(), window->TiliNow);
   EXPECT_NE(window->TiliNow.find(" / "), std::string::npos) << "the count and the maximum";
   EXPECT_EQ(window->UnlimitedPayPriceLabel->text(), window->UnlimitedPayPrice);
-  ASSERT_FALSE(RewardNeighbours::Recorded().empty());
-  EXPECT_EQ(RewardNeighbours::Recorded().back().name, "Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times");
-  EXPECT_EQ(RewardNeighbours::Recorded().back().args, (std::vector<std::string>{"1", "0", "0"}));
+  ASSERT_FALSE(Analytics::Recorded().empty());
+  EXPECT_EQ(Analytics::Recorded().back().name, "Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times");
+  EXPECT_EQ(Analytics::Recorded().back().args, (std::vector<std::string>{"1", "0", "0"}));
 
   window->strengthPage->transform()->Find("Close")->gameObject()->GetComponent<MyButton>()->SendMessage();
   EXPECT_FALSE(window->strengthPage->activeSelf());

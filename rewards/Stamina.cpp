@@ -4,8 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/services/Adverts.h"
+#include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/AudioService.h"
 #include "core/ZorvAudioService.h"
@@ -28,8 +30,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "rewards/AdSequence.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
+#include "ui/popups/ZorvCommonPopup.h"
 
 using Quillon::PlayerPrefs;
 
@@ -106,7 +109,10 @@ int UIStaminaControl::GetCurrentCount() {
 
 bool UIStaminaControl::isMaxStrenthVal() { return !Usable() || GetCurrentCount() >= strengthData().maxCount; }
 
-bool UIStaminaControl::isFree() { return RewardNeighbours::Shared().IsFreePower(); }
+bool UIStaminaControl::isFree() {
+  const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+  return role != nullptr && role->IsFreePower(ZorvServerTimeService::LocalNow().ticks(), Factory()->GetGameStatisticsService()->GetMaxTravel());
+}
 
 void UIStaminaControl::UseCount(int count) {
   const ZorvStrengthData& data = strengthData();
@@ -306,9 +312,8 @@ void UiBuyStrengthWindowManager::RefreshCishu() {
 }
 
 void UiBuyStrengthWindowManager::BuyStrength() {
-  RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "0", "1"});
-  neighbours.LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"1", "0"});
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "0", "1"});
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"1", "0"});
   // Unlimited stamina itself comes with the store's subscription handling of the purchase.
   Factory()->GetStore()->Purchase(
       kGoods, [this](const std::string&) { PaySuccess(); }, [this](const std::string&) { PayFail(); }, kBuySource);
@@ -318,14 +323,16 @@ void UiBuyStrengthWindowManager::PaySuccess() {
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
   ShowOfferPage(false);
   ShowStrengthOkPage(true);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"0", "1"});
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyPowerTimesinPowWindow, {"0", "1"});
 }
 
-void UiBuyStrengthWindowManager::PayFail() { RewardNeighbours::Shared().ShowPayFailPopup(); }
+void UiBuyStrengthWindowManager::PayFail() {
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
+}
 
 void UiBuyStrengthWindowManager::ClickPowerBtnWacth() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"0"});
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
+  Analytics::Log(AnalyticsEvent::WatchAD_FreeTili, {"0"});
+  Analytics::Log(AnalyticsEvent::Func_Home_BuyAndWatch_Power_By_NotEnoughWindows_Click_Btn_Times, {"0", "1", "0"});
   StopRoutine("test001");
   StartRoutine("test001", test001());
 }
@@ -335,17 +342,18 @@ engine::Routine UiBuyStrengthWindowManager::test001() {
 }
 
 void UiBuyStrengthWindowManager::WatchSuccess() {
-  RewardNeighbours& neighbours = RewardNeighbours::Shared();
   const bool unlimited =
       ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->GetLogInTotalDays() >= GetFreePowerMaxTimes;
   if (!unlimited) {
-    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreeTili, {"1"});
+    Analytics::Log(AnalyticsEvent::WatchAD_FreeTili, {"1"});
     UIStaminaControl::AddCurrentCountFormBuy();
     RefreshCishu();
   } else {
-    neighbours.LogEvent(AnalyticsEvent::WatchAD_FreePower, {"1"});
-    neighbours.SetRoleFlag("freepower");
-    neighbours.SaveCharactersData();
+    Analytics::Log(AnalyticsEvent::WatchAD_FreePower, {"1"});
+    // Unlimited stamina from the days logged in: the default character's flag, kept at once.
+    RoleService* roles = Factory()->GetZorvRoleService();
+    if (RoleDetailData* role = roles->GetDefaultCharacter()) role->isInfinitePowerForTest = true;
+    roles->SaveCharactersData();
   }
   NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT);
   ShowOfferPage(false);
@@ -378,14 +386,19 @@ void UiBuyStrengthWindowManager::HideStrengthOkPage() {
 }
 
 void UiBuyStrengthWindowManager::ShareGetStrength() {
-  RewardNeighbours::Shared().ShowSelfPage();
+  // The player's own details, opened by id through the scene's hub wherever the button is pressed.
+  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
+    hub->Open(pages::kOwnPlayerDetails);
+  } else {
+    engine::Log::Warning("stamina window: no popup hub in the scene to show the player's own details");
+  }
   ShowOfferPage(false);
 }
 
 // ---- the older label ----
 
 void StrengthController::FlushStrengthCount() {
-  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetFreeState()) {
     icon = "3";
     strengthCount.clear();

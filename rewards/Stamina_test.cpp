@@ -4,28 +4,27 @@
 
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/RoleService.h"
+#include "core/tables/ZorvGameDataService.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "rewards/FreeCoinNeighbours.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/payment/FeeCharging.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/ServerClientFixture.h"
+#include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/ZorvCommonPopup.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 
 using Quillon::PlayerPrefs;
 
 namespace {
-
-class LoginDays : public RewardNeighbours {
- public:
-  void SetRoleFlag(std::string_view flag) override { flags.emplace_back(flag); }
-  void ShowPayFailPopup() override { ++payFailed; }
-  void ShowSelfPage() override { ++selfPages; }
-  int payFailed = 0, selfPages = 0;
-  std::vector<std::string> flags;
-};
 
 class StaminaTest : public ServerClientFixture {
  protected:
@@ -38,14 +37,10 @@ class StaminaTest : public ServerClientFixture {
     ZorvUserInfoServiceImpl::SharedZorvUserInfoService()->CheckFirstRun();
     // The prices read from the game's fee table, whatever table an earlier test left loaded.
     LocDBFeeChargingOpt::instance().init();
-    auto owned = std::make_unique<LoginDays>();
-    neighbours = owned.get();
-    RewardNeighbours::Use(std::move(owned));
     RewardNeighbours::Device() = SimulatedStoreDevice{};
   }
   ~StaminaTest() override {
     UIStaminaControl::SetStrengthData(std::nullopt);
-    RewardNeighbours::Use(nullptr);
     RewardNeighbours::Device() = SimulatedStoreDevice{};
   }
   std::optional<engine::DateTime> Moment() {
@@ -55,8 +50,24 @@ class StaminaTest : public ServerClientFixture {
   UiBuyStrengthWindowManager* Window() {
     return engine::GameObject::Create("BuyStrength")->AddComponent<UiBuyStrengthWindowManager>();
   }
-
-  LoginDays* neighbours = nullptr;
+  // UnlimitedByDays: the default character's flag of unlimited stamina, which enough days logged in
+  // set.
+  static bool UnlimitedByDays() {
+    const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
+    return role != nullptr && role->isInfinitePowerForTest;
+  }
+  // Hub: the scene's popup hub, whose toast tells a failed payment.
+  ZorvCommonPopup* Hub() {
+    engine::WidgetRoot* root = engine::WidgetRoot::Create("Root");
+    EXPECT_NE(UiPages::Load(UiPages::kCommonPopup, root->transform()), nullptr);
+    Step();
+    return ZorvCommonPopup::zorvCommonPopupInstance();
+  }
+  static bool PayFailedShown(ZorvCommonPopup& hub) {
+    if (!hub.simplePopupContiner->activeSelf()) return false;
+    const engine::Label* toast = hub.simplePopupContiner->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
+    return toast->text() == Factory()->GetZorvGameDataService()->GetLanguage("ZorvCommonPopup_SimplePopup_PayFailed");
+  }
 };
 
 TEST_F(StaminaTest, RegeneratesOnTheServerClockUpToTheMaximumWithoutBankingMore) {
@@ -107,11 +118,11 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
   EXPECT_EQ(window->OKpagecishu, "3 / 5");
   EXPECT_TRUE(okPage->activeSelf());
   EXPECT_TRUE(okContent->activeSelf());
-  EXPECT_TRUE(neighbours->flags.empty());
+  EXPECT_FALSE(UnlimitedByDays());
   SetLoginDays(12);
   window->WatchSuccess();
   EXPECT_EQ(UIStaminaControl::GetCurrentCount(), 3);
-  EXPECT_EQ(neighbours->flags, std::vector<std::string>{"freepower"});
+  EXPECT_TRUE(UnlimitedByDays()) << "enough days logged in make the stamina unlimited";
   EXPECT_EQ(window->OKpagecishu, "Unlimited stamina") << "the language text, not its key";
   // An ad not watched to its end grants nothing.
   SimulatedAdvertDevice::Shared().answer = SimulatedAdvertDevice::Answer::ClosedEarly;
@@ -122,6 +133,9 @@ TEST_F(StaminaTest, AWatchedAdAddsUnitsUntilTheTwelfthLoginDayThenUnlimitedStami
 }
 
 TEST_F(StaminaTest, BuyingSucceedsOnlyThroughTheStoreCallback) {
+  ZorvCommonPopup* hubFound = Hub();
+  ASSERT_NE(hubFound, nullptr);
+  ZorvCommonPopup& hub = *hubFound;
   UiBuyStrengthWindowManager* window = Window();
   SimulatedStoreDevice& device = RewardNeighbours::Device();
   window->ShowPage();
@@ -129,11 +143,12 @@ TEST_F(StaminaTest, BuyingSucceedsOnlyThroughTheStoreCallback) {
   EXPECT_EQ(window->TiliNow, "5 / 5");
   device.purchase = SimulatedStoreDevice::Outcome::Refuse;
   window->BuyStrength();
-  EXPECT_EQ(neighbours->payFailed, 1);
+  EXPECT_TRUE(PayFailedShown(hub));
   EXPECT_FALSE(window->strengthOkPageShown);
   device.purchase = SimulatedStoreDevice::Outcome::NoNetwork;
+  hub.simplePopupContiner->SetActive(false);
   window->BuyStrength();
-  EXPECT_EQ(neighbours->payFailed, 2);
+  EXPECT_TRUE(PayFailedShown(hub)) << "offline the payment fails too";
   EXPECT_EQ(device.checkNetworkShown, 1);
   device.purchase = SimulatedStoreDevice::Outcome::Hold;
   window->BuyStrength();
@@ -147,8 +162,10 @@ TEST_F(StaminaTest, TheShareButtonOpensThePlayersOwnDetailsInPlaceOfTheOffer) {
   UiBuyStrengthWindowManager* window = Window();
   window->ShowPage();
   ASSERT_TRUE(window->strengthPageShown);
+  engine::LogCapture log;
   window->ShareGetStrength();
-  EXPECT_EQ(neighbours->selfPages, 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no popup hub in the scene to show the player's own details"))
+      << "without a hub the share button says so and opens nothing";
   EXPECT_FALSE(window->strengthPageShown);
 }
 

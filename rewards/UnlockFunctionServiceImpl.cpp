@@ -12,7 +12,6 @@
 #include "core/tables/DownLoadServer.h"
 #include "core/tables/TableReader.h"
 #include "core/tables/ZorvGameDataService.h"
-#include "services/rewards/RewardNeighbours.h"
 
 using Quillon::PlayerPrefs;
 

@@ -5,6 +5,7 @@
 
 #include "core/AudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/HairService.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/RoleService.h"
@@ -25,7 +26,6 @@
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
 #include "run/TemporarySavePointDataManager.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
@@ -116,7 +116,7 @@ std::pair<int, int> UnlockProgressNeighbours::Experience() {
 }
 
 bool UnlockProgressNeighbours::English() { return Factory()->GetZorvGameDataService()->_sysLanguage() == "English"; }
-bool UnlockProgressNeighbours::Arabic() { return GameLanguageIP::isAR(); }
+bool UnlockProgressNeighbours::Arabic() { return Factory()->GetGameDataLocal()->isAR(); }
 std::string UnlockProgressNeighbours::MaxText() { return Factory()->GetZorvGameDataService()->GetLanguage("UnlockEquipeMax"); }
 void UnlockProgressNeighbours::AdvancePerfectTask(int amount) { ReportDailyTask("MaxPefect", amount, "0"); }
 

@@ -1,5 +1,6 @@
 #include "rewards/WatchAdGifts.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/ZorvServerTimeService.h"
@@ -20,14 +21,12 @@
 #include "engine/widgets/ProgressBar.h"
 #include "rewards/AdSequence.h"
 #include "rewards/FreeCoinNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/RewardViewKit.h"
 
 namespace {
 
 ITimeService* WatchAdGiftsTime() { return Factory()->GetTimeService(); }
 std::string Text(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-void WatchAdGiftsLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 
 engine::Color WatchAdGiftsRgba(int r, int g, int b, int a) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); }
 
@@ -211,12 +210,12 @@ void ZorvWatchADGetYRCoin::RefreshBth() {
   const bool available = WatchAdGiftsTime()->IsAfterLastTime(GMKeys::K_T_YR_ADC);
   Show(GobjWatchADbth, available);
   Show(GobjGotbth, !available);
-  if (available) WatchAdGiftsLog(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
+  if (available) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
 }
 
 void ZorvWatchADGetYRCoin::ClickWatchADBth() {
-  WatchAdGiftsLog(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
-  WatchAdGiftsLog(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetYRGift, {"0"});
+  Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonClick, {"unlock_item", "yr_coin"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -229,8 +228,8 @@ engine::Routine ZorvWatchADGetYRCoin::WatchAD() {
 void ZorvWatchADGetYRCoin::WatchADSuccessYR() {
   Show(GobjWatchADbth, false);
   Show(GobjGotbth, true);
-  WatchAdGiftsLog(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
-  WatchAdGiftsLog(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetYRGift, {"1", std::to_string(WatchADGetCoinCount)});
+  Analytics::Log(AnalyticsEvent::Attribution_YRCoin_AfterAd, {});
   if (SuccessWatchCallBack) SuccessWatchCallBack();
 }
 

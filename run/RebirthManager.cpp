@@ -13,6 +13,7 @@
 #include "level/pattern/ObstacleManager.h"
 #include "level/road/Path.h"
 #include "level/triggers/Demise.h"
+#include "pickups/ToolManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -340,7 +341,7 @@ void RebirthManager::ActualReliveWithSpeed() {
 void RebirthManager::RevirthAoe() {
   Player* heroine = Heroine();
   if (heroine == nullptr) return;
-  if (rebirthUseDiamond) RunNeighbours::Shared().OnShield(3.0f);
+  if (rebirthUseDiamond) ToolManager::sharedToolManager()->zorvShield->OnShield(true, 3.0f);
   if (RoadFollower* follower = heroine->roadFollower.Get()) follower->speed = follower->speedBackup;
   if (BasicMovement* movement = heroine->basicMovement.Get()) {
     // A rise still under way (the lift of a flight without a point) must not carry her up again.
@@ -479,7 +480,7 @@ engine::Routine RebirthManager::DelaySetPlayerToRelivePoint(float time) {
   heroine->isControl = true;
   Post(this, NotificationConstant::INGAME_RETURN_GAME);
   Post(this, NotificationConstant::INGAME_ON_REBIRTH);
-  if (rebirthUseDiamond) RunNeighbours::Shared().OnShield(3.0f);
+  if (rebirthUseDiamond) ToolManager::sharedToolManager()->zorvShield->OnShield(true, 3.0f);
 }
 
 void RebirthManager::StartOtherMove(float time, float totalTime, float destination) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "level/pattern/ObstacleManager.h"
+#include "pickups/ToolManager.h"
 #include "player/BasicLeftRigthMovement.h"
 #include "player/BasicMovement.h"
 #include "player/Player.h"
@@ -169,7 +170,7 @@ TEST_F(ReviveTest, ADeathUnderTheShieldToolRevivesAtOnceWithoutAnOffer) {
   int offers = 0;
   NotificationCenter::DefaultCenter()->AddObserver(ReviveNames::ZORV_REBIRTH_PAGE_SHOW, [&] { ++offers; });
   heroine->ingamedatamanager->blood = 2;
-  RunNeighbours::Shared().OnShield(10.0f);
+  ToolManager::sharedToolManager()->zorvShield->OnShield(true, 10.0f);
   Crash();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
   // One frame, then 0.3 s of scaled time: 1.2 s at the death's time scale.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
@@ -135,8 +136,8 @@ int TemporarySavePointDataManager::BeforeMaxLevel() const { return SavePointStat
 void TemporarySavePointDataManager::EnterSavePoint(bool _IsGuideCheckPoint) {
   isGuideCheckPoint = _IsGuideCheckPoint;
   RunNeighbours& neighbours = RunNeighbours::Shared();
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Game_Pass_CheckPoint_ForFever, {});
+  Analytics::LogDetail(AnalyticsEvent::Game_Pass_CheckPoint, {});
+  Analytics::LogDetail(AnalyticsEvent::Game_Pass_CheckPoint_ForFever, {});
   InGameDataManager* run = RunState();
   if (run != nullptr && run->getBlood() == run->GetMaxBlood()) {
     ReportDailyTask("CompleteLevelFullBlood", 1, "0");
@@ -266,24 +267,24 @@ void TemporarySavePointDataManager::SaveFinalTrophy(int BeiShu) {
   }
   purse.Grant(Currency::Diamonds, BeiShu * (d + bonus) * D);
   user->AddYuRenCoinCount(BeiShu * F.YuRenCount, false);
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
+  Analytics::LogDetail(AnalyticsEvent::YRCoin_Get_Way_InGame, std::to_string(BeiShu * F.YuRenCount));
   user->AddNurseChestCount(BeiShu * F.HushiChestCount);
   if (Market_Data* market = Factory()->MarketData()) market->AddMarketChestCount(BeiShu * F.ChristmasChestCount);
-  if (F.HushiChestCount != 0) ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
+  if (F.HushiChestCount != 0) Analytics::LogDetail(AnalyticsEvent::HuShiChest_Get_Way_KillMonster, std::to_string(BeiShu * F.HushiChestCount));
   if (F.ChristmasChestCount != 0) {
-    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::HolidayShopChest_Get_Way_KillMonster, std::to_string(BeiShu * F.ChristmasChestCount));
+    Analytics::LogDetail(AnalyticsEvent::HolidayShopChest_Get_Way_KillMonster, std::to_string(BeiShu * F.ChristmasChestCount));
   }
   UpdataFinalTrophyToFlurry(BeiShu);
 }
 
 void TemporarySavePointDataManager::UpdataFinalTrophyToFlurry(int beishu) {
-  const std::pair<std::string_view, int*> sources[] = {
-      {"Diamond_Get_Way_KillMonster", &FromMonsterTrophyDiamond}, {"Coin_Get_Way_KillMonster", &FromMonsterTrophyCoin},
-      {"Diamond_Get_Way_TASK", &FromTaskTrophyDiamond},           {"Coin_Get_Way_KillFeverMonster", &FromFeverMonsterCoin},
-      {"Coin_Get_Way_GamePassCheckPoint", &FromPassCheckPointCoin}, {"YRCoin_Get_Way_KillFeverMonster", &FromFeverMonsterYRCoin},
-      {"YRCoin_Get_Way_GamePassCheckPoint", &FromPassCheckPointYRCoin}};
+  const std::pair<StatisticsEvent, int*> sources[] = {
+      {StatisticsEvent(AnalyticsEvent::Diamond_Get_Way_KillMonster), &FromMonsterTrophyDiamond}, {StatisticsEvent(AnalyticsEvent::Coin_Get_Way_KillMonster), &FromMonsterTrophyCoin},
+      {StatisticsEvent(AnalyticsEvent::Diamond_Get_Way_TASK), &FromTaskTrophyDiamond},           {StatisticsEvent(AnalyticsEvent::Coin_Get_Way_KillFeverMonster), &FromFeverMonsterCoin},
+      {StatisticsEvent(AnalyticsEvent::Coin_Get_Way_GamePassCheckPoint), &FromPassCheckPointCoin}, {StatisticsEvent(AnalyticsEvent::YRCoin_Get_Way_KillFeverMonster), &FromFeverMonsterYRCoin},
+      {StatisticsEvent(AnalyticsEvent::YRCoin_Get_Way_GamePassCheckPoint), &FromPassCheckPointYRCoin}};
   for (const auto& [event, counter] : sources) {
-    ::FlurryStatisticsGame::ReportDetail(event, std::to_string(beishu * *counter));
+    Analytics::LogDetail(event, std::to_string(beishu * *counter));
     *counter = 0;
   }
 }

@@ -75,6 +75,25 @@ refuses "services/ including a page folder" services/time/Planted.h "#include \"
   "services may not include pages"
 refuses "a floor 1 folder including another" ui/Planted.h '#include "tasks/TaskService.h"' \
   "a floor 1 folder includes only itself"
+refuses "a page including services/" home/Planted.cpp '#include "services/net/GameGate.h"' \
+  "a page reaches services/ only through its core/services/ interface"
+refuses "a page header including services/" events/ladder/Planted.h '#include <services/rewards/RewardNeighbours.h>' \
+  "events/ladder/Planted.h:1:"
+refuses "a climb spelt from the own folder" level/Planted.h "#include \"../home/GameDataLocalImpl.h\"" \
+  "level/Planted.h:1:"
+refuses "a climb spelt from the own folder with dots" level/sub/Planted.h "#include \"./../../home/GameDataLocalImpl.h\"" \
+  "level/sub/Planted.h:1:"
+refuses "a climb out of the tree" level/Planted.h '#include "../../outside.h"' "climbs out of the tree"
+refuses "a file of another ending" level/Planted.ipp "#include \"$home\"" "level/Planted.ipp:1:"
+refuses "an include by an undefined macro" hud/Planted.cpp '#include ZORV_PLANTED_HEADER' \
+  "an include by a macro the tree does not define"
+refuses "an include by a macro naming a page header" level/Planted.h \
+  "$(printf '#define ZORV_PLANTED_HEADER "%s"\n#include ZORV_PLANTED_HEADER' "$home")" "level/Planted.h:2:"
+refuses "a game file including a test fixture" shop/Planted.cpp '#include "shop/ShopPurchaseFixture.h"' \
+  "only tests include a test fixture"
+refuses "a stage outside app/stages" shop/PlantedReport.cpp "// nothing" "a main-job stage outside app/stages/: shop/PlantedReport.cpp"
+refuses "a stage's namespace outside app/stages" shop/Planted.cpp "namespace PlantedReport { bool Run(); }" \
+  "a main-job stage outside app/stages/: shop/Planted.cpp"
 refuses "an allow-list line no longer needed" scripts/page-includes.allow "home/Gone.cpp:shop/Gone.h" \
   "remove the line"
 

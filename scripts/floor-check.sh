@@ -57,21 +57,40 @@ for parent in events guide; do
   done
 done
 
-# Every include line of the code, in any spelling: `#include <home/x.h>`, `#  include "x.h"`.
+# A main-job stage (a `*Report` file, or the `namespace ...Report` that holds a stage's Run) lives in
+# app/stages/ only.
+while IFS= read -r stage; do
+  [ -n "$stage" ] && unknownFolder "a main-job stage outside app/stages/: $stage"
+done < <(find . -path ./build\* -prune -o -path ./app/stages -prune -o -type f \
+           \( -name '*Report.cpp' -o -name '*Report.h' \) -print | sed 's#^\./##' | sort
+         grep -rlIE --exclude='*.md' --exclude-dir='build*' --exclude-dir=.git '^\s*namespace\s+[A-Za-z_0-9]*Report\b' . 2>/dev/null |
+           grep -vE '^\./(build|app/stages/)' | sed 's#^\./##' | sort)
+
+# Every include line of the code, in any spelling and in a file of any ending (`#include <home/x.h>`,
+# `#  include "x.h"`, `#include "../home/x.h"` in an .ipp, `#include MACRO`); text files only, the
+# READMEs aside.
 codeFolders=()
 for dir in $ground $core $floor1 $run $services $pages $top $tooling; do
   [ -d "$dir" ] && codeFolders+=("$dir")
 done
 includeLines() {
-  grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' --include='*.inc' \
-    '^\s*#\s*include\s*[<"]' "${codeFolders[@]}" || true
+  grep -rnIE --exclude='*.md' '^\s*#\s*include\b' "${codeFolders[@]}" || true
 }
+# Every macro the code defines as a header's name (`#define NAME "x.h"`), "NAME path" a line, so
+# an include by that macro is judged by the header it names.
+macroHeaders() {
+  grep -rhIE --exclude='*.md' '^\s*#\s*define\s+[A-Za-z_][A-Za-z0-9_]*\s+[<"][^">]+[">]' "${codeFolders[@]}" |
+    sed -E 's/^\s*#\s*define\s+([A-Za-z_][A-Za-z0-9_]*)\s+[<"]([^">]+)[">].*/\1 \2/' || true
+}
+macroList=$(mktemp)
+trap 'rm -f "$macroList"' EXIT
+macroHeaders >"$macroList"
 
 # Judges each include line by its included path alone (a comment after it counts for nothing).
 includeLines | awk -v mode="$mode" \
   -v ground="$ground" -v core="$core" -v floor1="$floor1" -v run="$run" -v services="$services" \
   -v pages="$pages" -v top="$top" -v tooling="$tooling" -v pageSubfolders="$pageSubfolders" \
-  -v servicesList="$servicesAllowList" -v pageList="$pageAllowList" '
+  -v servicesList="$servicesAllowList" -v pageList="$pageAllowList" -v macroList="$macroList" '
 function setFloor(name, rank, folders,   n, i, f) {
   n = split(folders, f, " ")
   for (i = 1; i <= n; i++) floorOf[f[i]] = name
@@ -84,6 +103,27 @@ function unitOf(path,   parts, n) {
   return parts[1]
 }
 function floorOfUnit(unit) { return (unit in pageSubfolder) ? "pages" : floorOf[unit] }
+# The path FILE includes as PATH names, from the root of the tree: a path the include spells from its
+# own folder ("./x.h", "../home/x.h", or a file beside it) resolved and made plain; any other as
+# spelt.
+function resolved(file, path,   dir, joined, parts, n, i, out, m) {
+  dir = file; sub(/\/[^\/]*$/, "", dir)
+  if (path ~ /^\.\.?\//) joined = dir "/" path
+  else if (!(unitOf(path) in floorOf) && !(unitOf(path) in pageSubfolder) && (getline junk < (dir "/" path)) >= 0) {
+    close(dir "/" path); joined = dir "/" path
+  } else return path
+  n = split(joined, parts, "/"); m = 0
+  for (i = 1; i <= n; i++) {
+    if (parts[i] == "." || parts[i] == "") continue
+    if (parts[i] == "..") { if (m > 0) m--; else return "../" path; continue }
+    out[++m] = parts[i]
+  }
+  joined = out[1]
+  for (i = 2; i <= m; i++) joined = joined "/" out[i]
+  return joined
+}
+# The test side of a page folder: its tests and the fixtures only tests include.
+function isTestSide(file) { return file ~ /_test\.cpp$/ || file ~ /Fixture\.(h|cpp)$/ }
 function readList(file, entries,   line) {
   while ((getline line < file) > 0) {
     if (line ~ /^[ \t]*(#|$)/) continue
@@ -98,6 +138,9 @@ function refusal(file, path,   fileUnit, pathUnit, fileFloor, pathFloor, isTest)
   fileFloor = floorOfUnit(fileUnit); pathFloor = floorOfUnit(pathUnit)
   if (pathFloor == "" || pathUnit == "testing") return ""   # a library header; the test fixtures
   isTest = file ~ /_test\.cpp$/
+  if (path ~ /Fixture\.h$/ && !isTestSide(file) && fileFloor != "tooling") return "only tests include a test fixture (" path ")"
+  if (fileFloor == "pages" && pathFloor == "services" && !isTestSide(file))
+    return "a page reaches services/ only through its core/services/ interface (Factory()->Get...)"
   if (pathUnit == "startup") {
     if (fileUnit == "startup" || fileUnit == "app" || fileUnit == "bench" || file ~ /^testing\/game\//) return ""
     return "only startup/, app/, bench/ and testing/game/ include startup/"
@@ -123,12 +166,27 @@ BEGIN {
   for (i = 1; i <= n; i++) pageSubfolder[subs[i]] = 1
   readList(servicesList, servicesAllowed)
   readList(pageList, pageAllowed)
+  while ((getline line < macroList) > 0) { split(line, m, " "); macroHeader[m[1]] = m[2] }
+  close(macroList)
   bad = 0; pageLines = 0
 }
 {
   file = $0; sub(/:.*/, "", file)
-  if (!match($0, /#[ \t]*include[ \t]*[<"][^">]+[">]/)) next
-  path = substr($0, RSTART, RLENGTH); sub(/^[^<"]*[<"]/, "", path); sub(/[">]$/, "", path)
+  if (match($0, /#[ \t]*include[ \t]*[<"][^">]+[">]/)) {
+    path = substr($0, RSTART, RLENGTH); sub(/^[^<"]*[<"]/, "", path); sub(/[">]$/, "", path)
+  } else if (match($0, /#[ \t]*include[ \t]+[A-Za-z_][A-Za-z0-9_]*/)) {
+    # An include by macro: judged by the header the tree defines it as; a macro the tree does not
+    # define is a library header (FreeType: FT_FREETYPE_H), which only the ground that wraps the
+    # libraries may use.
+    macro = substr($0, RSTART, RLENGTH); sub(/^#[ \t]*include[ \t]+/, "", macro)
+    if (macro in macroHeader) path = macroHeader[macro]
+    else if (unitOf(file) == "engine" || floorOfUnit(unitOf(file)) == "tooling") next
+    else { complain("floor-check: an include by a macro the tree does not define (name the header): " $0); next }
+  } else {
+    complain("floor-check: an include line that names no header: " $0); next
+  }
+  path = resolved(file, path)
+  if (path ~ /^\.\.\//) { complain("floor-check: an include that climbs out of the tree: " $0); next }
   why = refusal(file, path)
   if (why == "") next
   entry = file ":" path

@@ -3,7 +3,8 @@
 # and fails when there is one.
 #
 #   rule-check.sh [RULE] [ROOT]   RULE: reward-codes, analytics-names, store-purchases, reveal-by-id,
-#                                 service-slots, purse-only (default: all)
+#                                 service-slots, purse-only, user-record, statistics-facade
+#                                 (default: all)
 #
 #   reward-codes     a reward code the code names itself is a RewardCode constant
 #                    (core/RewardCodeNames.inc), never a literal such as "q000"
@@ -19,11 +20,18 @@
 #   purse-only       coins and diamonds change through the Purse (core/services/Purse.h): only
 #                    services/, the interface that declares them and the main job's stages name
 #                    AddCoinCount / AddDiamondCount
+#   user-record      a page reaches the user record one way, `Factory()->GetZorvUserInfoService()`:
+#                    no cast of it, no longer spelling of the locator, no helper of its own that
+#                    only hands it on
+#   statistics-facade a statistics event goes through the facade (analytics/Analytics.h, its
+#                    names checked as the code compiles), never straight to the catalogue's
+#                    FlurryStatisticsGame::Report forms; the catalogue (analytics/) and the
+#                    composition root's hook for core/ are where the names become events
 # Tests, fixtures, benchmarks and fuzz targets may write literals: they check the content. Text
-# after `//` is a comment and counts for nothing.
+# after `//` outside a string is a comment and counts for nothing (a URL's "//" is no comment).
 set -euo pipefail
 
-rules="reward-codes analytics-names store-purchases reveal-by-id service-slots purse-only"
+rules="reward-codes analytics-names store-purchases reveal-by-id service-slots purse-only user-record statistics-facade"
 if [[ " $rules " == *" ${1:-} "* ]]; then rules=$1; shift; fi
 scripts=$(cd "$(dirname "$0")" && pwd)
 cd "${1:-$scripts/..}"
@@ -40,7 +48,7 @@ codeLines() {
   grep -rnH --include='*.h' --include='*.cpp' --include='*.inc' \
     --exclude='*_test.cpp' --exclude='*Fixture.h' --exclude='*TestKit.h' --exclude='*Test.h' \
     --exclude='*Names.inc' \
-    '' "${folders[@]}" | sed -E 's#//.*##'
+    '' "${folders[@]}" | perl -pe 's{("(?:[^"\\]|\\.)*")|//.*}{defined $1 ? $1 : ""}ge'
 }
 
 # refuse RULE WHY PATTERN FOLDERS...: the lines of FOLDERS matching PATTERN break RULE, but those
@@ -70,9 +78,11 @@ for rule in $rules; do
       refuse reward-codes "write the code as RewardCode::X (core/RewardCodeNames.inc)" \
         "\"($codes)\"" $gameFolders ;;
     analytics-names)
-      # The senders: the statistics game's reports, the pages' log and the reward neighbours' log;
-      # the catalogue (analytics/) is where the names become events, so it writes them as text.
-      senders='(FlurryStatisticsGame::Report(Value|Detail)?|page_statistics::Log|Log(Event|Value|Detail))'
+      # The senders: the statistics game's reports in each of their forms, the pages' log, the
+      # seams' and the facade's logs (Log, LogValue, LogDetail, LogCompleted, LogEventNoLogSelf,
+      # ReportStatistic); the catalogue (analytics/) is where the names become events, so it writes
+      # them as text.
+      senders='(FlurryStatisticsGame::Report(Value|Detail|Named)?|page_statistics::Log|Analytics::Log(Value|Detail|Completed)?|Log(Event(NoLogSelf)?|Value|Detail)|Report(Statistic|Named))'
       # shellcheck disable=SC2086
       refuse analytics-names "send an AnalyticsEvent constant (add the name to core/AnalyticsEventNames.inc)" \
         "$senders\(\s*\"" ${gameFolders/analytics/} ;;
@@ -102,6 +112,14 @@ for rule in $rules; do
       refuse purse-only "spend or grant through Factory()->GetPurse() (core/services/Purse.h)" \
         '\b(AddCoinCount|AddDiamondCount)\b' $gameFolders
       spared='' ;;
+    user-record)
+      record='(SharedZorvServiceFactory\(\)->GetZorvUserInfoService|dynamic_cast<ZorvUserInfoService(Impl)?\s*\*|ZorvUserInfoService\s*[*&]\s*\w+\(\)\s*\{\s*return\s*\*?\s*(Factory\(\)|ZorvServiceFactory::SharedZorvServiceFactory\(\))->GetZorvUserInfoService\(\);\s*\})'
+      # shellcheck disable=SC2086
+      refuse user-record "ask Factory()->GetZorvUserInfoService() where the record is needed" "$record" $pageFolders ;;
+    statistics-facade)
+      # shellcheck disable=SC2086
+      refuse statistics-facade "send it by Analytics::Log, LogValue, LogDetail, LogCompleted or LogNamed (analytics/Analytics.h)" \
+        '\bFlurryStatisticsGame::Report(Value|Detail|Named)?\s*\(' $core $run $services $pageFolders ${floor1/analytics/} ;;
     *) echo "rule-check: unknown rule $rule" >&2; exit 2 ;;
   esac
 done

@@ -5,9 +5,9 @@
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/tables/meta/EventShopTables.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/season/Market_Panel_Redeem.h"
 #include "ui/popups/PageIds.h"
@@ -18,7 +18,6 @@ namespace SeasonalShopRules {
 
 namespace {
 
-ZorvUserInfoService& SeasonalShopRulesUser() { return *Factory()->GetZorvUserInfoService(); }
 
 // Show: the chest page takes `chests`; its queue is written inside the caller's one write.
 // `onClose` runs when the page closes.
@@ -95,22 +94,22 @@ Exchange ExchangeSummerRow(SummerService& summer, const SummerMarketDuiHuanData&
     FlurryStatisticsGame::SummerIce_Use_Way_Detail(cost->ItemName, cost->DuiHuanCost, row.DuiHuanReward.rewardType);
   }
   FlurryStatisticsGame::SummerEvent_GetRewarSuccess(row.DuiHuanReward.rewardType, "summer_duihuan");
-  PaymentDelivery::RevealQueued(std::move(onClose), GetRewardWay::SummerShop);
+  Factory()->GetPaymentDeliveries()->RevealQueued(std::move(onClose), GetRewardWay::SummerShop);
   return Exchange::Done;
 }
 
 // ---- the nurse shop ----
 
-int NurseChestTotal() { return SeasonalShopRulesUser().GetNurseChestCount() + SeasonalShopRulesUser().GetNurseSaleChestCount(); }
+int NurseChestTotal() { return Factory()->GetZorvUserInfoService()->GetNurseChestCount() + Factory()->GetZorvUserInfoService()->GetNurseSaleChestCount(); }
 
 bool NurseCanExchange(const ZorvNurseDuiHuanItemInfo& row) {
-  ZorvUserInfoService& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   return user.GetNurseHongYaoCount() >= row.NeedHongYao && user.GetNurseLanYaoCount() >= row.NeedLanYao &&
          user.GetNurseJinYaoCount() >= row.NeedJinYao && user.GetNurseLanHongCount() >= row.NeedLanHongYao;
 }
 
 bool OpenOneNurseChest(std::function<void()> onClose) {
-  ZorvUserInfoService& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   const int free = user.GetFreeNurseChestCount();
   const int sale = user.GetNurseSaleChestCount();
   const int normal = user.GetNurseChestCount();
@@ -137,7 +136,7 @@ bool OpenOneNurseChest(std::function<void()> onClose) {
 }
 
 bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
-  ZorvUserInfoService& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   if (NurseChestTotal() < count || count < 1) return false;
   const int sale = user.GetNurseSaleChestCount();
   const int fromSale = std::min(sale, count);
@@ -154,7 +153,7 @@ bool OpenNurseChests(int count, bool quick, std::function<void()> onClose) {
 bool ExchangeNurseRow(const ZorvNurseDuiHuanItemInfo& row, std::function<void()> onClose) {
   FlurryStatisticsGame::HuShiEvent_ClickDuiHuanBth(row.NurseDuiHuanReward.rewardType);
   if (!NurseCanExchange(row)) return false;
-  ZorvUserInfoService& user = SeasonalShopRulesUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   {
     PlayerPrefs::OneWrite together;
     user.AddNurseLanYaoCount(-row.NeedLanYao);
@@ -168,7 +167,7 @@ bool ExchangeNurseRow(const ZorvNurseDuiHuanItemInfo& row, std::function<void()>
   FlurryStatisticsGame::HuShiPill_Use_Way_Detail("nurse2", row.NeedHongYao, code);
   FlurryStatisticsGame::HuShiPill_Use_Way_Detail("nurse3", row.NeedJinYao, code);
   FlurryStatisticsGame::HuShiPill_Use_Way_Detail("nurse4", row.NeedLanHongYao, code);
-  PaymentDelivery::RevealQueued(std::move(onClose), GetRewardWay::Normal);
+  Factory()->GetPaymentDeliveries()->RevealQueued(std::move(onClose), GetRewardWay::Normal);
   FlurryStatisticsGame::HuShiEvent_SuccessDuiHuanReward(code);
   return true;
 }
@@ -176,18 +175,18 @@ bool ExchangeNurseRow(const ZorvNurseDuiHuanItemInfo& row, std::function<void()>
 // ---- the deliveries ----
 
 void RegisterDeliveries() {
-  PaymentDelivery::Register(kGoldIceProduct, PaymentDelivery::Queue({{"ICE_00", 1}}, [] {
+  Factory()->GetPaymentDeliveries()->Register(kGoldIceProduct, PaymentDeliveries::Queue({{"ICE_00", 1}}, [] {
     SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
     summer->SetCanWatchADGetGoldIceTimes(summer->GetCanWatchADGetGoldIceTimes() - 1);
   }));
-  PaymentDelivery::Register(kGoldPillProduct, PaymentDelivery::Queue({{"nurse3", 1}}, [] {
-    SeasonalShopRulesUser().SetWatchADGetJinYaoCount(SeasonalShopRulesUser().GetWatchADGetJinYaoCount() - 1);
+  Factory()->GetPaymentDeliveries()->Register(kGoldPillProduct, PaymentDeliveries::Queue({{"nurse3", 1}}, [] {
+    Factory()->GetZorvUserInfoService()->SetWatchADGetJinYaoCount(Factory()->GetZorvUserInfoService()->GetWatchADGetJinYaoCount() - 1);
   }));
-  PaymentDelivery::RegisterFamily("summer packs", [](std::string_view productId) -> PaymentDelivery::Grant {
+  Factory()->GetPaymentDeliveries()->RegisterFamily("summer packs", [](std::string_view productId) -> PaymentDeliveries::Grant {
     SummerService* summer = ZorvServiceFactory::SharedZorvServiceFactory()->GetSummerService();
     for (const SummerMarketSaleData& pack : summer->GetSummerMarketSaleData()) {
       if (pack.RewardList && !pack.RealMoneyID().empty() && pack.RealMoneyID() == productId) {
-        return PaymentDelivery::Queue(*pack.RewardList);
+        return PaymentDeliveries::Queue(*pack.RewardList);
       }
     }
     return {};

@@ -19,7 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
 #include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"

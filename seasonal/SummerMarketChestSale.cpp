@@ -2,6 +2,7 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvAudioService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -13,12 +14,10 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
-#include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/SummerMarketManager.h"
-#include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using namespace SeasonalWidgets;
@@ -187,7 +186,7 @@ void SummerMarketSalePage::RefreshWatchADButton() {
 }
 
 void SummerMarketSalePage::SetVessraBuyBthPrice() {
-  SetText(RMBPrice, ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(SeasonalShopRules::kGoldIceProduct, "1"));
+  SetText(RMBPrice, Factory()->GetStore()->GetLocalizedPriceString(SeasonalShopRules::kGoldIceProduct, "1"));
 }
 
 void SummerMarketSalePage::BuySaleSuccCallBack(const SummerMarketSaleData& pack) {
@@ -199,7 +198,7 @@ void SummerMarketSalePage::BuySaleSuccCallBack(const SummerMarketSaleData& pack)
   }
   // The delivery queued the pack's rewards with the payment; the reward page reveals and grants them.
   engine::Ref<SummerMarketSalePage> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->BuySaleSuccessCloseChestUIDo(); }, GetRewardWay::SummerShop);
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->BuySaleSuccessCloseChestUIDo(); }, GetRewardWay::SummerShop);
 }
 
 void SummerMarketSalePage::BuySaleSuccessCloseChestUIDo() {
@@ -233,7 +232,7 @@ void SummerMarketSalePage::AdWatched() {
     PlayerPrefs::OneWrite together;
     SummerService& summer = SummerMarketManager::Summer();
     summer.SetCanWatchADGetGoldIceTimes(summer.GetCanWatchADGetGoldIceTimes() - 1);
-    PaymentDelivery::QueueRewards({{"ICE_00", 1}});
+    PaymentDeliveries::QueueRewards({{"ICE_00", 1}});
   }
   WatchADSucc();
 }
@@ -242,7 +241,7 @@ void SummerMarketSalePage::WatchADSucc() {
   ResumeMusic();
   // The delivery lowered today's offer and queued the ice in the payment's flush.
   engine::Ref<SummerMarketSalePage> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->WatchADSuccessCallBack(); }, GetRewardWay::Normal);
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->WatchADSuccessCallBack(); }, GetRewardWay::Normal);
   FlurryStatisticsGame::WatchAD_GetSummerGold(true);
 }
 
@@ -286,7 +285,7 @@ void SummerMarketSaleItem::SetItemInfo(const SummerMarketSaleData& pack, std::fu
     Show(*ices[i].first, counts[i] > 0);
     if (counts[i] > 0) SetText(*ices[i].second, std::to_string(counts[i]));
   }
-  SetText(LabPrice, ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(pack.RealMoneyID(), pack.Price));
+  SetText(LabPrice, Factory()->GetStore()->GetLocalizedPriceString(pack.RealMoneyID(), pack.Price));
 }
 
 void SummerMarketSaleItem::ClickBuyButton() {

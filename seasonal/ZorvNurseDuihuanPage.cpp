@@ -22,7 +22,6 @@
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoService& NurseDuihuanPageUser() { return *Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 std::vector<ZorvNurseDuiHuanItemInfo>& ZorvNurseDuihuanPage::Rows() {
@@ -39,10 +38,10 @@ void ZorvNurseDuihuanPage::DescribeFields(engine::Fields<ZorvNurseDuihuanPage>& 
 
 void ZorvNurseDuihuanPage::Messages(engine::MessageTable& table) { table.Add(ZORV_MESSAGE(ZorvNurseDuihuanPage, ShowZhenTongBuff)); }
 
-int ZorvNurseDuihuanPage::LanYaoCount() const { return NurseDuihuanPageUser().GetNurseLanYaoCount(); }
-int ZorvNurseDuihuanPage::HongYaoCount() const { return NurseDuihuanPageUser().GetNurseHongYaoCount(); }
-int ZorvNurseDuihuanPage::JinYaoCount() const { return NurseDuihuanPageUser().GetNurseJinYaoCount(); }
-int ZorvNurseDuihuanPage::LanHongYaoCount() const { return NurseDuihuanPageUser().GetNurseLanHongCount(); }
+int ZorvNurseDuihuanPage::LanYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseLanYaoCount(); }
+int ZorvNurseDuihuanPage::HongYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseHongYaoCount(); }
+int ZorvNurseDuihuanPage::JinYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseJinYaoCount(); }
+int ZorvNurseDuihuanPage::LanHongYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseLanHongCount(); }
 
 bool ZorvNurseDuihuanPage::CanDuiHuan(const ZorvNurseDuiHuanItemInfo& row) const { return SeasonalShopRules::NurseCanExchange(row); }
 

@@ -6,6 +6,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -16,14 +18,11 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "services/payment/PaymentDelivery.h"
 #include "seasonal/SeasonalModel.h"
 #include "seasonal/SeasonalShopRules.h"
 #include "seasonal/SeasonalWidgets.h"
 #include "seasonal/ZorvNurseDuihuanPage.h"
-#include "services/net/GameLanguageIP.h"
 #include "core/services/ZorvUserInfoService.h"
-#include "services/store/ZorvBillingService.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -31,7 +30,6 @@
 using namespace SeasonalWidgets;
 
 namespace {
-ZorvUserInfoService& NursePagesUser() { return *Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 // ---- the window ----
@@ -76,10 +74,10 @@ void ZorvNursePageManager::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvNursePageManager, CloseNursePage_FanhuiButton));
 }
 
-int ZorvNursePageManager::LanYaoCount() const { return NursePagesUser().GetNurseLanYaoCount(); }
-int ZorvNursePageManager::HongYaoCount() const { return NursePagesUser().GetNurseHongYaoCount(); }
-int ZorvNursePageManager::JinYaoCount() const { return NursePagesUser().GetNurseJinYaoCount(); }
-int ZorvNursePageManager::LanHongYaoCount() const { return NursePagesUser().GetNurseLanHongCount(); }
+int ZorvNursePageManager::LanYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseLanYaoCount(); }
+int ZorvNursePageManager::HongYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseHongYaoCount(); }
+int ZorvNursePageManager::JinYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseJinYaoCount(); }
+int ZorvNursePageManager::LanHongYaoCount() const { return Factory()->GetZorvUserInfoService()->GetNurseLanHongCount(); }
 
 void ZorvNursePageManager::Init() {
   NotificationCenter::DefaultCenter()->AddObserver(this, "CloseNursePage_FanhuiButton");
@@ -100,10 +98,10 @@ void ZorvNursePageManager::RefreshPillCount() {
 }
 
 void ZorvNursePageManager::ShowYeQianFreeTips() {
-  Show(SaleYeQianFreeTips, NursePagesUser().GetWatchADGetJinYaoCount() > 0);
+  Show(SaleYeQianFreeTips, Factory()->GetZorvUserInfoService()->GetWatchADGetJinYaoCount() > 0);
   Show(ModelPageYeQianFreeTips, false);
-  Show(ChestYeQianFreeTips, NursePagesUser().GetFreeNurseChestCount() > 0);
-  Show(GobjDuiHuanYeQianNewTips, NursePagesUser().NeedShowNurseDuiHuanNewTips());
+  Show(ChestYeQianFreeTips, Factory()->GetZorvUserInfoService()->GetFreeNurseChestCount() > 0);
+  Show(GobjDuiHuanYeQianNewTips, Factory()->GetZorvUserInfoService()->NeedShowNurseDuiHuanNewTips());
 }
 
 void ZorvNursePageManager::SetChooseSprColor(engine::AtlasSprite* chosen) {
@@ -229,9 +227,9 @@ void ZorvNurseOpenChestPage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(ZorvNurseOpenChestPage, CloseNurseChestShuoMingWindow));
 }
 
-bool ZorvNurseOpenChestPage::HaveFreeChest() const { return NursePagesUser().GetFreeNurseChestCount() > 0; }
-bool ZorvNurseOpenChestPage::HaveNormalChest() const { return NursePagesUser().GetNurseChestCount() > 0; }
-bool ZorvNurseOpenChestPage::HaveSaleChest() const { return NursePagesUser().GetNurseSaleChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveFreeChest() const { return Factory()->GetZorvUserInfoService()->GetFreeNurseChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveNormalChest() const { return Factory()->GetZorvUserInfoService()->GetNurseChestCount() > 0; }
+bool ZorvNurseOpenChestPage::HaveSaleChest() const { return Factory()->GetZorvUserInfoService()->GetNurseSaleChestCount() > 0; }
 bool ZorvNurseOpenChestPage::NeedGaiLvUp() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->getIsGailvUp(); }
 int ZorvNurseOpenChestPage::GetTatolHuShiChestCount() const { return SeasonalShopRules::NurseChestTotal(); }
 
@@ -340,7 +338,7 @@ void ZorvNurseSalePage::DescribeFields(engine::Fields<ZorvNurseSalePage>& fields
       .Add("NurseDuiHuanPage", &ZorvNurseSalePage::NurseDuiHuanPage);
 }
 
-bool ZorvNurseSalePage::CanGetJinYaoFromAD() const { return NursePagesUser().GetWatchADGetJinYaoCount() > 0; }
+bool ZorvNurseSalePage::CanGetJinYaoFromAD() const { return Factory()->GetZorvUserInfoService()->GetWatchADGetJinYaoCount() > 0; }
 
 void ZorvNurseSalePage::Init() {
   SetSaleList();
@@ -402,15 +400,15 @@ void ZorvNurseWatchADGetJinYaoBth::Messages(engine::MessageTable& table) {
 }
 
 void ZorvNurseWatchADGetJinYaoBth::RefreshGetJinYaoBth() {
-  const bool offered = NursePagesUser().GetWatchADGetJinYaoCount() > 0;
-  SetRMBBthLab(ZorvBillingService::SharedZorvBillingService().GetLocalizedPriceString(SeasonalShopRules::kGoldPillProduct, "1"));
+  const bool offered = Factory()->GetZorvUserInfoService()->GetWatchADGetJinYaoCount() > 0;
+  SetRMBBthLab(Factory()->GetStore()->GetLocalizedPriceString(SeasonalShopRules::kGoldPillProduct, "1"));
   Show(GobjRmbBth, offered);
   Show(GobjGetit, false);
   Show(GobjGOT, !offered);
 }
 
 void ZorvNurseWatchADGetJinYaoBth::ClickWatchADGetJinYao() {
-  if (NursePagesUser().GetWatchADGetJinYaoCount() < 1) return;
+  if (Factory()->GetZorvUserInfoService()->GetWatchADGetJinYaoCount() < 1) return;
   engine::Ref<ZorvNurseWatchADGetJinYaoBth> self(this);
   Factory()->GetStore()->Purchase(
       SeasonalShopRules::kGoldPillProduct, [self](const std::string& message) { if (self) self->PaySuccess(message); },
@@ -427,7 +425,7 @@ void ZorvNurseWatchADGetJinYaoBth::WatchADSuccess() {
   FlurryStatisticsGame::HuShiPill_Get_Way_Detail("nurse3", 1, "gold_pill_sale");
   // The delivery queued the pill and lowered today's offer in the payment's flush.
   engine::Ref<ZorvNurseWatchADGetJinYaoBth> self(this);
-  PaymentDelivery::RevealQueued([self] { if (self) self->GetJinYaoSuccess(); }, GetRewardWay::Normal);
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] { if (self) self->GetJinYaoSuccess(); }, GetRewardWay::Normal);
   SDKADJust::SharedInstance()->LogEvent(kAttributionToken);
 }
 
@@ -443,7 +441,7 @@ void ZorvNurseWatchADGetJinYaoBth::SetRMBBthLab(const std::string& text) { SetTe
 void ZorvNurseWatchADGetJinYaoBth::SetBthNoADICONandLab() {
   Show(GobjADICON, false);
   if (!LabWatchADBthText) return;
-  SetBthNoADICON(GameLanguageIP::isCN() ? kChineseLabelPosition : LabWatchADBthText->transform()->localPosition());
+  SetBthNoADICON(Factory()->GetGameDataLocal()->isCN() ? kChineseLabelPosition : LabWatchADBthText->transform()->localPosition());
 }
 
 void ZorvNurseWatchADGetJinYaoBth::SetBthNoADICON(engine::Vector3 position) {

@@ -8,6 +8,8 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/Gateway.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -18,8 +20,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/net/GameGate.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
 
@@ -93,7 +93,7 @@ void BuyCoinPanel::ShowBuyCoinPanel(int nowNumP, int needNumP, BuyCoinCallBack c
   if (NOINSTLlAD) {
     RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
     bool noAds = role != nullptr && role->IsNoINSTLlADs;
-    NOINSTLlAD->gameObject()->SetActive(!noAds && GameGate::sharedInstance()->CanShowADsInstl());
+    NOINSTLlAD->gameObject()->SetActive(!noAds && Factory()->GetGateway()->CanShowADsInstl());
   }
   sourceIndexCode = _sourceIndexCode;
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
@@ -167,7 +167,7 @@ void BuyCoinPanel::PaySuccess(const std::string& /*payType*/) {
   // Paid for real money: the coins came with the payment (ShopDeliveries); the page reveals them.
   if (auto* audio = ZorvAudioService::getAudioService()) audio->PlaytAudioInterruptedNoPitch("SFX_Buy_Succeed", 1.0f);
   engine::Ref<BuyCoinPanel> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->GetCoinCallRewardBack();
   });
   if (engine::GameObject* visible = Visible()) visible->SetActive(false);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
@@ -10,6 +11,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -22,9 +24,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/payment/PagePurchase.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
+#include "core/services/PagePurchase.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -125,7 +125,7 @@ void CurrencySaleBanner::PaySucceeded(const std::string& /*payType*/) {
   // The pack's currency and its bought mark came with the payment (ShopDeliveries).
   Bought();
   engine::Ref<CurrencySaleBanner> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->RewardClosed();
   });
 }
@@ -253,7 +253,7 @@ void CurrencySaleBth::ClickBuyButton() {
       product,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
-        else PaymentDelivery::RevealQueued(nullptr);
+        else Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
       },
       [self](const std::string& payType) {
         if (self) self->PayFail(payType);
@@ -283,11 +283,11 @@ void ZorvMarKetCoinSaleBth::PaySuccess(const std::string&) {
   if (auto run = std::exchange(PaySuccessCallBack, nullptr)) run();
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
   std::function<void()> closed = InWeaponUICallBack;
-  PaymentDelivery::RevealQueued([closed] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([closed] {
     if (closed) closed();
   });
   if (CurSaleCoinData) CurrencySaleBanner::SetBought(false, CurSaleCoinData->CoinID);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", std::to_string(total)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_RMB, {"true", std::to_string(total)});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
 }
 
@@ -296,12 +296,12 @@ void ZorvMarKetGemSaleBth::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
   engine::Ref<ZorvMarKetGemSaleBth> self(this);
   std::function<void()> closed = BuySuccCallBack;
-  PaymentDelivery::RevealQueued([self, closed] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self, closed] {
     if (self) self->CloseChestUICallBack();
     else if (closed) closed();
   });
   if (CurSaleGemData) CurrencySaleBanner::SetBought(true, CurSaleGemData->GemID);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(total), "true"});
+  Analytics::Log(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(total), "true"});
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
 }
 
@@ -387,7 +387,7 @@ void CurrencySalePopupBase::SetMarketitem(const ZorvMarketCoinData& row, engine:
 
 void CurrencySalePopupBase::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
   GetCurrencyCount = CurrencySalePopupsWhole(Getcount);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, realmoneytype, {"1", "0"});
   engine::Ref<CurrencySalePopupBase> self(this);
   Factory()->GetStore()->Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->PaySuccess(payType); },
@@ -416,7 +416,7 @@ void CurrencySalePopupBase::HideSale() {
 
 void CurrencySalePopupBase::RevealBought() {
   engine::Ref<CurrencySalePopupBase> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->BuyCurrencySuccessCallBack();
   });
 }
@@ -446,9 +446,9 @@ void PopupCoinSale::ShowSpecialSale() {
 
 void PopupCoinSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {std::to_string(GetCurrencyCount)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {std::to_string(GetCurrencyCount)});
   RevealBought();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
+  Analytics::Log(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
 }
 
 // ---- PopupDiamondsSale ------------------------------------------------------------------------------
@@ -512,7 +512,7 @@ void PopupDiamondsSale::SetDiamondDailyItem(const zorvmarketDaimondDaily& daily,
 }
 
 void PopupDiamondsSale::DiamondDailyOnclick(const std::string&, const std::string& realmoneytype) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "0"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, realmoneytype, {"1", "0"});
   engine::Ref<PopupDiamondsSale> self(this);
   Factory()->GetStore()->Purchase(
       realmoneytype, [self](const std::string& payType) { if (self) self->DiamondDailyPaySuccess(payType); },
@@ -525,15 +525,15 @@ void PopupDiamondsSale::DiamondDailyPaySuccess(const std::string&) {
   const int count = CurrencySalePopupsWhole(daily->Count);
   // The diamonds and the day's offer used came with the payment (ShopDeliveries).
   RevealBought();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + daily->costType, {"0", "1"});
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(count), "1"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, daily->costType, {"0", "1"});
+  Analytics::Log(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(count), "1"});
   gameObject()->SetActive(false);
 }
 
 void PopupDiamondsSale::PaySuccess(const std::string&) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(GetCurrencyCount), "1"});
+  Analytics::Log(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(GetCurrencyCount), "1"});
   RevealBought();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
+  Analytics::Log(AnalyticsEvent::ShopClickItmeBuyInfo_q002, {"0", "1"});
   gameObject()->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvCharacterService.h"
@@ -16,7 +17,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
@@ -229,7 +229,7 @@ void HomeUiSpecialSaleWindowController::PaySuccessCallBack(const std::string& /*
   gameObject()->SetActive(false);
   // The pack's rewards and its owned mark came with the payment (ShopDeliveries).
   engine::Ref<HomeUiSpecialSaleWindowController> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->CloseChestUiCallBack();
   });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/RoleService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/net/GameGate.h"
 #include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -37,7 +37,7 @@ bool MarketTabPagesOwned(const std::string& id) { return ZorvServiceFactory::Sha
 
 void ZorvMarketSuitSalePage::InitItem() {
   ++inits;
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun: normal = samsunnormal; break;
     case ResolutionType::iPX: normal = ipxnormal; break;
     default: break;

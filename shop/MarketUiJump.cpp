@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Adverts.h"
+#include "core/services/Gateway.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -16,9 +19,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/net/GameGate.h"
-#include "services/payment/ads/DoZadADManager.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketCoin.h"
 #include "ui/views/ModelViewWidgets.h"
@@ -92,7 +92,7 @@ Page* PageOn(const engine::Ref<engine::GameObject>& object) {
 
 bool MarketUiJump::NeedShowNOINSTLlADTips() const {
   if (RoleHasNoInterstitials()) return false;
-  return DoZadADManager::CanShowIntlAD();
+  return Factory()->GetAdverts()->CanShowIntlAD();
 }
 
 void MarketUiJump::Start() {
@@ -127,7 +127,7 @@ void MarketUiJump::RealShowMarket(bool IsClickFreeChestHomeTips) {
 }
 
 void MarketUiJump::ShowNoInterstitialHint() {
-  if (NOINSTLlAD) NOINSTLlAD->gameObject()->SetActive(!RoleHasNoInterstitials() && GameGate::sharedInstance()->CanShowADsInstl());
+  if (NOINSTLlAD) NOINSTLlAD->gameObject()->SetActive(!RoleHasNoInterstitials() && Factory()->GetGateway()->CanShowADsInstl());
 }
 
 void MarketUiJump::GoSalePage(bool IsClickFreeChestHomeTips) {
@@ -137,7 +137,7 @@ void MarketUiJump::GoSalePage(bool IsClickFreeChestHomeTips) {
   SetButtonHight(SaleButton);
   if (auto* sale = PageOn<ZorvMarketSale>(SalePage)) sale->SetSpringPanel(IsClickFreeChestHomeTips);
   SetBackground();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickAllBthDetail, {"1", "0", "0"});
+  Analytics::Log(AnalyticsEvent::ShopClickAllBthDetail, {"1", "0", "0"});
 }
 
 void MarketUiJump::ShowCoinPageList() {
@@ -152,7 +152,7 @@ void MarketUiJump::ShowCoinPageList() {
     engine::SetActiveIfPresent(CoinNew, false);
   }
   SetBackground();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickAllBthDetail, {"0", "0", "1"});
+  Analytics::Log(AnalyticsEvent::ShopClickAllBthDetail, {"0", "0", "1"});
 }
 
 void MarketUiJump::ShowSuitSalePageList() {
@@ -232,7 +232,7 @@ engine::Rect MarketUiJump::ViewportFor(ResolutionType type) const {
 }
 
 void MarketUiJump::changeClimb() {
-  normal = ViewportFor(GameGate::sharedInstance()->GetResolutionType());
+  normal = ViewportFor(Factory()->GetGateway()->GetResolutionType());
   Scissor::Set4CameraRect("camclip", normal);
   Scissor::Set4CameraRect("parCamera", normal);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PanelSpring.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "shop/MarketTabPages.h"
 #include "shop/ZorvMarketUiController.h"
@@ -29,7 +29,7 @@ class MarketTest : public engine::EngineTest {
  protected:
   MarketTest() {
     engine::testing::UseSaveIn(folder);
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     controller = engine::GameObject::Create("MarketUiController")->AddComponent<ZorvMarketUiController>();
     Step();
   }
@@ -43,7 +43,7 @@ class MarketTest : public engine::EngineTest {
     return button->transform()->GetChild(0)->gameObject()->activeSelf() && !button->transform()->GetChild(1)->gameObject()->activeSelf();
   }
   static std::string LastTabEvent() {
-    for (auto it = RewardNeighbours::Recorded().rbegin(); it != RewardNeighbours::Recorded().rend(); ++it) {
+    for (auto it = Analytics::Recorded().rbegin(); it != Analytics::Recorded().rend(); ++it) {
       if (it->name == "ShopClickAllBthDetail") return it->args[0] + it->args[1] + it->args[2];
     }
     return "none";
@@ -67,7 +67,7 @@ TEST_F(MarketTest, EachNotificationOpensItsTabWithItsButtonAndEvent) {
                  Case{ZorVNotificationConstant::ZORV_MARKET_COIN_PAGE_UI_SHOW, &MarketUiJump::CoinPage, &MarketUiJump::coinButton, "001", 61},
                  Case{ZorVNotificationConstant::ZORV_MARKET_CLOTHSALE_PAGE_UI_SHOW, &MarketUiJump::SuitSalePage, &MarketUiJump::SuitSaleButton, "100", 61},
                  Case{ZorVNotificationConstant::ZORV_MARKET_WEAPONSALE_PAGE_UI_SHOW, &MarketUiJump::WeaponSalePage, &MarketUiJump::WeaponSaleButton, "100", 61}}) {
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     MarketUiJump* jump = Open(c.notification);
     ASSERT_NE(jump, nullptr) << c.notification;
     for (auto page : {&MarketUiJump::SalePage, &MarketUiJump::CoinPage, &MarketUiJump::SuitSalePage, &MarketUiJump::WeaponSalePage}) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -25,7 +26,6 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNames.h"
 
 using Quillon::PlayerPrefs;
@@ -224,9 +224,8 @@ std::int64_t SeasonMarketData::GetShopEndTime() {
   // Stored before the reports: the battle pass, made by its report, asks for this end itself.
   std::int64_t end = now.AddDays(HuoDongDays).ticks();
   PlayerPrefs::SetLong(key, end, true);
-  RewardNeighbours& neighbours = RewardNeighbours::Shared();
-  neighbours.LogEvent(AnalyticsEvent::HolidayShopEvent_UnlockHolidayShop, {std::string(HolidayMarketTypeName(CurMarketType))});
-  neighbours.LogEvent(AnalyticsEvent::BP_Set_HasUnlock, {});
+  Analytics::Log(AnalyticsEvent::HolidayShopEvent_UnlockHolidayShop, {std::string(HolidayMarketTypeName(CurMarketType))});
+  Analytics::Log(AnalyticsEvent::BP_Set_HasUnlock, {});
   GameStatisticsService::Neighbours().LogAdjustEvent(Factory()->GetBattlePassService()->AdjustUnlockToken());
   return end;
 }

@@ -7,6 +7,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Market_Data.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -14,7 +15,6 @@
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "core/tables/meta/SaleTables.h"
 #include "core/tables/meta/UserICON.h"
-#include "services/payment/PaymentDelivery.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/ZorvMarketYuRenDuiHuan.h"
@@ -23,20 +23,20 @@
 namespace ShopDeliveries {
 namespace {
 
-PaymentDelivery::Grant SalePackGrant(std::string_view productId) {
+PaymentDeliveries::Grant SalePackGrant(std::string_view productId) {
   const ZorvMarketSaleData* pack = SalePackOf(productId);
   if (pack == nullptr) return {};
-  return PaymentDelivery::Queue(pack->SaleRewardlist, [saleId = pack->SaleID] {
+  return PaymentDeliveries::Queue(pack->SaleRewardlist, [saleId = pack->SaleID] {
     if (RoleService* roles = Factory()->GetZorvRoleService()) roles->SetMarketSaleisOwn(saleId, true);
   });
 }
 
 const UserICON* RichIcon() { return Factory()->GetZorvGameDataService()->GetUserICONFromSprName(ZorvRichSpecialWindows::kRichIcon); }
 
-PaymentDelivery::Grant RichIconGrant(std::string_view productId) {
+PaymentDeliveries::Grant RichIconGrant(std::string_view productId) {
   const UserICON* icon = RichIcon();
   if (icon == nullptr || icon->PurchaseID.empty() || icon->PurchaseID != productId) return {};
-  return PaymentDelivery::Queue(RichIconRewards(), [bonus = icon->BuffAddCount] {
+  return PaymentDeliveries::Queue(RichIconRewards(), [bonus = icon->BuffAddCount] {
     RoleService* roles = Factory()->GetZorvRoleService();
     RoleDetailData* role = roles != nullptr ? roles->GetDefaultCharacter() : nullptr;
     if (role == nullptr) return;
@@ -52,17 +52,17 @@ int Whole(const std::string& text) {
 }
 
 // CurrencySaleGrant: a one-time coin or diamond pack: its currency, and its bought mark.
-PaymentDelivery::Grant CurrencySaleGrant(std::string_view productId) {
+PaymentDeliveries::Grant CurrencySaleGrant(std::string_view productId) {
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   for (const ZorvMarketSaleCoin& coin : data->GetAllMarketSaleCoinData()) {
     if (coin.realmoneytype != productId) continue;
-    return PaymentDelivery::Queue({{RewardCode::COINS, coin.RewardCount + coin.SongRewardCount}}, [id = coin.CoinID] {
+    return PaymentDeliveries::Queue({{RewardCode::COINS, coin.RewardCount + coin.SongRewardCount}}, [id = coin.CoinID] {
       Factory()->GetZorvUserInfoService()->SetCoinSaleIsBuy(id, true);
     });
   }
   for (const ZorvMarketSaleGemData& gem : data->GetAllGemsSaleData()) {
     if (gem.realmoneytype != productId) continue;
-    return PaymentDelivery::Queue({{RewardCode::DIAMONDS, gem.RewardCount + gem.SongRewardCount}}, [id = gem.GemID] {
+    return PaymentDeliveries::Queue({{RewardCode::DIAMONDS, gem.RewardCount + gem.SongRewardCount}}, [id = gem.GemID] {
       Factory()->GetZorvUserInfoService()->SetGemSaleIsBuy(id, true);
     });
   }
@@ -70,18 +70,18 @@ PaymentDelivery::Grant CurrencySaleGrant(std::string_view productId) {
 }
 
 // GoodsRowGrant: a coin or diamond goods row (GoodsRowReward).
-PaymentDelivery::Grant GoodsRowGrant(std::string_view productId) {
+PaymentDeliveries::Grant GoodsRowGrant(std::string_view productId) {
   if (!GoodsRowReward(productId)) return {};
   return [id = std::string(productId)](const std::string&) {
-    if (std::optional<ZorvReward> reward = GoodsRowReward(id)) PaymentDelivery::QueueRewards({*reward});
+    if (std::optional<ZorvReward> reward = GoodsRowReward(id)) PaymentDeliveries::QueueRewards({*reward});
   };
 }
 
 // DailyDiamondGrant: the daily diamond offer: its diamonds, and the day's offer used.
-PaymentDelivery::Grant DailyDiamondGrant(std::string_view productId) {
+PaymentDeliveries::Grant DailyDiamondGrant(std::string_view productId) {
   for (const zorvmarketDaimondDaily& daily : Factory()->GetZorvGameDataService()->GetMarketDiamondDailyData()) {
     if (daily.costType != productId) continue;
-    return PaymentDelivery::Queue({{RewardCode::DIAMONDS, Whole(daily.Count)}}, [] {
+    return PaymentDeliveries::Queue({{RewardCode::DIAMONDS, Whole(daily.Count)}}, [] {
       ZorvServiceFactory* factory = Factory();
       factory->GetTimeService()->SetLastDateTime(kDailyDiamondDayKey);
       ZorvUserInfoService* user = factory->GetZorvUserInfoService();
@@ -92,34 +92,34 @@ PaymentDelivery::Grant DailyDiamondGrant(std::string_view productId) {
 }
 
 // HolidayMarketGrant: a sale pack of the seasonal market, and the market's daily gold ice.
-PaymentDelivery::Grant HolidayMarketGrant(std::string_view productId) {
+PaymentDeliveries::Grant HolidayMarketGrant(std::string_view productId) {
   Market_Data* market = Factory()->MarketData();
   if (market == nullptr) return {};
   for (const Tavori::Market::MarketSaleData& row : market->GetMarketSaleData()) {
-    if (row.RewardList && row.RealMoneyID() == productId) return PaymentDelivery::Queue(*row.RewardList);
+    if (row.RewardList && row.RealMoneyID() == productId) return PaymentDeliveries::Queue(*row.RewardList);
   }
   if (productId != market->VessraADJiFeiDian) return {};
-  return PaymentDelivery::Queue({{market->Sale界面_看广告奖励内容rewardType, market->Sale界面_看广告奖励数量}}, [] {
+  return PaymentDeliveries::Queue({{market->Sale界面_看广告奖励内容rewardType, market->Sale界面_看广告奖励数量}}, [] {
     if (Market_Data* now = Factory()->MarketData()) now->SetCanWatchADGetGoldIceTimes(now->GetCanWatchADGetGoldCoinTimes() - 1);
   });
 }
 
 // YuRenGrant: an event-currency pack, and the event coins' daily gift.
-PaymentDelivery::Grant YuRenGrant(std::string_view productId) {
+PaymentDeliveries::Grant YuRenGrant(std::string_view productId) {
   if (productId == ZorvMarketYuRenSale::kCoinProduct) {
-    return PaymentDelivery::Queue({{"yurenbi", ZorvMarketYuRenDuiHuan::WatchADGetCoinCount}},
+    return PaymentDeliveries::Queue({{"yurenbi", ZorvMarketYuRenDuiHuan::WatchADGetCoinCount}},
                                   [] { Factory()->GetTimeService()->SetLastDateTime(ZorvMarketYuRenDuiHuan::kGiftDayKey); });
   }
   for (const ZorvYuRenSaleData& pack : Factory()->GetZorvGameDataService()->GetAllYuRenSaleData()) {
-    if (pack.realmoneytype == productId) return PaymentDelivery::Queue(pack.YuRenSaleRewardlist);
+    if (pack.realmoneytype == productId) return PaymentDeliveries::Queue(pack.YuRenSaleRewardlist);
   }
   return {};
 }
 
 // NurseGiftGrant: a gift pack of the nurse shop's sale page.
-PaymentDelivery::Grant NurseGiftGrant(std::string_view productId) {
+PaymentDeliveries::Grant NurseGiftGrant(std::string_view productId) {
   for (const ZorvHuShiSaleData& pack : Factory()->GetZorvGameDataService()->GetAllHuShiSaleData()) {
-    if (!pack.realmoneytype.empty() && pack.realmoneytype == productId) return PaymentDelivery::Queue(pack.HuShiSaleRewardlist);
+    if (!pack.realmoneytype.empty() && pack.realmoneytype == productId) return PaymentDeliveries::Queue(pack.HuShiSaleRewardlist);
   }
   return {};
 }
@@ -164,14 +164,14 @@ std::vector<ZorvReward> RichIconRewards() {
 }
 
 void Register() {
-  PaymentDelivery::RegisterFamily("rich icon", &RichIconGrant);
-  PaymentDelivery::RegisterFamily("sale packs", &SalePackGrant);
-  PaymentDelivery::RegisterFamily("currency sale packs", &CurrencySaleGrant);
-  PaymentDelivery::RegisterFamily("daily diamonds", &DailyDiamondGrant);
-  PaymentDelivery::RegisterFamily("goods rows", &GoodsRowGrant);
-  PaymentDelivery::RegisterFamily("holiday market", &HolidayMarketGrant);
-  PaymentDelivery::RegisterFamily("event currency", &YuRenGrant);
-  PaymentDelivery::RegisterFamily("nurse gifts", &NurseGiftGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("rich icon", &RichIconGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("sale packs", &SalePackGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("currency sale packs", &CurrencySaleGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("daily diamonds", &DailyDiamondGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("goods rows", &GoodsRowGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("holiday market", &HolidayMarketGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("event currency", &YuRenGrant);
+  Factory()->GetPaymentDeliveries()->RegisterFamily("nurse gifts", &NurseGiftGrant);
 }
 
 }  // namespace ShopDeliveries

@@ -6,7 +6,7 @@
 //
 // Example:
 //   RegisterShopDeliveries();                       // once, with the billing's start-up
-//   PaymentDelivery::RevealQueued([] { Close(); }); // in a sale window's success callback
+//   Factory()->GetPaymentDeliveries()->RevealQueued([] { Close(); }); // in a sale window's success callback
 #pragma once
 
 #include <optional>

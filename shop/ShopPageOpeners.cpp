@@ -2,12 +2,11 @@
 
 #include "core/RewardCode.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/UserICON.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopWindows.h"
 #include "shop/ZorvRichSpecialWindows.h"
@@ -51,7 +50,7 @@ void OpenRichIcon(ZorvCommonPopup& hub, pages::RichIcon& args) {
 // (ShopDeliveries); the reward page reveals them, and its closing runs the latest after-close
 // action once.
 void RichIconBought() {
-  PaymentDelivery::RevealQueued([] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([] {
     if (auto action = std::exchange(Rich().afterClose, nullptr)) action();
   });
 }
@@ -106,10 +105,6 @@ void RegisterShopPageOpeners() {
                         }));
   PageOpeners::Register(pages::kSaleCarousel, PageOpeners::Opener<SaleCarousel>([](ZorvCommonPopup&, SaleCarousel&) {
                           ShopNeighbours::Shared().ShowSaleWindows();
-                        }));
-  PageOpeners::Register(pages::kSubscription, PageOpeners::Opener<pages::Subscription>([](ZorvCommonPopup& hub, pages::Subscription& args) {
-                          ZorvIosSubscriptionManager::Show(hub.transform(), args.isWindow, std::move(args.closed),
-                                                           std::move(args.bought), std::move(args.failed));
                         }));
   PageOpeners::Register(pages::kRichIcon, PageOpeners::Opener<pages::RichIcon>(&OpenRichIcon));
   PageOpeners::Register(pages::kRichIconForCoin, PageOpeners::Opener<pages::RichIconForCoin>(&OpenRichIconForCoin));

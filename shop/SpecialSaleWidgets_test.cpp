@@ -5,28 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/EventShopTables.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "shop/ZorvRichSpecialWindows.h"
 #include "testing/RewardPageKit.h"
 #include "ui/controls/DaoJishiTool.h"
 
 namespace {
-
-struct Reports : RewardNeighbours {
-  void LogEvent(std::string_view name, const std::vector<std::string>& args) override {
-    std::string line(name);
-    for (const std::string& arg : args) line += " " + arg;
-    logged.push_back(line);
-  }
-  std::vector<std::string> logged;
-};
 
 class SpecialSaleTest : public ShopPurchaseFixture {};
 
@@ -61,22 +52,21 @@ TEST_F(SpecialSaleTest, ANursePackReportsItsChestsAsChestGainsAndItsPillsAsSaleG
   ASSERT_FALSE(packs.empty());
   ZorvHuShiSaleData pack = packs.front();
   pack.HuShiSaleRewardlist = {{"NC001", 2}, {"nurse1", 3}};
-  auto reports = std::make_unique<Reports>();
-  Reports* seen = reports.get();
-  RewardNeighbours::Use(std::move(reports));
+  Analytics::Recorded().clear();
   auto* item = engine::GameObject::Create("HSItem")->AddComponent<ZorvMarketHSSaleItem>();
   item->SetItemInfo(pack);
   int closed = 0;
   item->callFunc = [&] { ++closed; };
   item->SucceeBuyHuShiGift("success");
   std::vector<std::string> gains;
-  for (const std::string& line : seen->logged) {
+  for (const AnalyticsRecord& record : Analytics::Recorded()) {
+    std::string line(record.name);
+    for (const std::string& arg : record.args) line += " " + arg;
     if (line.rfind("HuShi", 0) == 0) gains.push_back(line);
   }
   EXPECT_EQ(gains, (std::vector<std::string>{std::string(AnalyticsEvent::HuShiChest_Get_Way_BuyHuShiSale) + " 2",
                                              std::string(AnalyticsEvent::HuShiPill_Get_Way_Detail) + " nurse1 3 sale"}));
   EXPECT_EQ(closed, 1) << "nothing waited to reveal: the opener's action runs at once";
-  RewardNeighbours::Use(nullptr);
 }
 
 }  // namespace

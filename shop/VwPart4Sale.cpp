@@ -1,5 +1,6 @@
 #include "shop/VwPart4Sale.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
@@ -7,7 +8,9 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/tables/SceneTables.h"
@@ -21,9 +24,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/net/GameGate.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
@@ -47,7 +47,6 @@ void VwPart4Sale::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvUserInfoService* SaleUser() { return Factory()->GetZorvUserInfoService(); }
 engine::DateTime SaleServerNow() { return ZorvServerTimeService::Shared()->GetCurSvDateTime(); }
 }  // namespace
 
@@ -56,15 +55,15 @@ void VwPart4Sale::Hide(const engine::Ref<engine::GameObject>& object) {
 }
 
 void VwPart4Sale::LogPlace(int a, int b, int c, int d) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail,
+  Analytics::Log(AnalyticsEvent::RMBBuySalePlaceDetail,
                                       {moneytype, std::to_string(a), std::to_string(b), std::to_string(c), std::to_string(d)});
 }
 
-bool VwPart4Sale::isRefresh() const { return SaleUser()->GetSaleFinshTime() == -1 && SaleUser()->GetSaleRefreshTime() == -1; }
+bool VwPart4Sale::isRefresh() const { return Factory()->GetZorvUserInfoService()->GetSaleFinshTime() == -1 && Factory()->GetZorvUserInfoService()->GetSaleRefreshTime() == -1; }
 
 void VwPart4Sale::Call4Init() {
   ViewBase::Call4Init();
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   if (screen == ResolutionType::iPad || screen == ResolutionType::iPadPro) ButtonPos = IpxButtonPos;
   if (!trsjView) {
     if (engine::Transform* view = transform()->Find("COMPETEINFO")) trsjView = view->gameObject();
@@ -96,7 +95,7 @@ void VwPart4Sale::RefreshSale() {
 }
 
 const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
-  ZorvUserInfoService* user = SaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   ZorvGameDataService* data = Factory()->GetZorvGameDataService();
   const std::string pushed = user->GetSalePushID();
   if (pushed != "-1") {
@@ -121,7 +120,7 @@ const ZorvMarketSaleData* VwPart4Sale::GetNeedShowMarketSaleData() {
 void VwPart4Sale::ShowSale() {
   // A pause point that has passed gives way: the next pack's countdown starts now, so an offer
   // that ran out unbought does not stop the rotation.
-  ZorvUserInfoService* user = SaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetSaleRefreshTime() != -1 && SaleServerNow().ticks() >= user->GetSaleRefreshTime()) user->DeleteRefreshKEY();
   if (const ZorvMarketSaleData* pack = GetNeedShowMarketSaleData()) {
     showingOffer_ = true;
@@ -189,7 +188,7 @@ void VwPart4Sale::SetSaleItem(const ZorvMarketSaleData& /*_curMarketSale*/, engi
     }
     if (_Gobicon->transform()->childCount() > 0) Labtimeinfo = _Gobicon->transform()->GetChild(0)->gameObject()->GetComponent<engine::Label>();
   }
-  ZorvUserInfoService* user = SaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (isRefresh()) {
     user->SetSaleFinshTime(SaleServerNow().AddSeconds(static_cast<double>(static_cast<long long>(ZorvUserInfoService::SalelimitTimeSecond))).ticks());
     if (Labtimeinfo) Labtimeinfo->gameObject()->SetActive(true);
@@ -211,7 +210,7 @@ void VwPart4Sale::Update() {
 }
 
 void VwPart4Sale::UpdateTimeStr() {
-  if (SaleUser()->GetSaleFinshTime() == -1) {
+  if (Factory()->GetZorvUserInfoService()->GetSaleFinshTime() == -1) {
     isruning = false;
     return;
   }
@@ -237,7 +236,7 @@ void VwPart4Sale::SaleINTimedo(const std::string& _time) {
 
 void VwPart4Sale::SaleEndTimedo() {
   isruning = false;
-  SaleUser()->RestSaleRfreshtime();
+  Factory()->GetZorvUserInfoService()->RestSaleRfreshtime();
   if (Labtimeinfo) Labtimeinfo->gameObject()->SetActive(false);
   RefreshSale();
 }
@@ -277,7 +276,7 @@ void VwPart4Sale::SaleOnclick(const std::vector<ZorvReward>& _MarketSaleReward, 
         if (self) self->PayFail(payType);
       },
       kSourceCode);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "1", "0"});
+  Analytics::Log(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "1", "0"});
 }
 
 void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
@@ -286,34 +285,34 @@ void VwPart4Sale::SalePaySuccess(const std::string& /*payType*/) {
   Hide(trsjView);
   Hide(icongameObject);
   Hide(coinObj);
-  SaleUser()->RestSaleRfreshtime();
+  Factory()->GetZorvUserInfoService()->RestSaleRfreshtime();
   for (const ZorvReward& reward : MarketSaleReward) UpdataSaleGethuobiFlurry(reward.rewardType, reward.rewardCount);
   ShowUnlockReward();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
+  Analytics::Log(AnalyticsEvent::HomeBuySaleGift_Click_Bth, {moneytype, "0", "1"});
   LogPlace(3, 0, 0, 1);
   moneytype.clear();
   if (icongameObject) {
     engine::Object::Destroy(icongameObject.Get());
     icongameObject = nullptr;
   }
-  SaleUser()->DeleteRefreshKEY();
+  Factory()->GetZorvUserInfoService()->DeleteRefreshKEY();
   RefreshSale();
   if (NOINSTLlAD) NOINSTLlAD->gameObject()->SetActive(false);
 }
 
 void VwPart4Sale::ShowUnlockReward() {
   engine::Ref<VwPart4Sale> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->SaleClickBtn2View();
   });
 }
 
 void VwPart4Sale::UpdataSaleGethuobiFlurry(const std::string& _rewardType, int _rewardCount) {
   const std::string count = std::to_string(_rewardCount);
-  if (_rewardType == RewardCode::COINS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
-  else if (_rewardType == RewardCode::DIAMONDS) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
+  if (_rewardType == RewardCode::COINS) Analytics::Log(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
+  else if (_rewardType == RewardCode::DIAMONDS) Analytics::Log(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
   else if (!_rewardType.empty() && (_rewardType[0] == 't' || _rewardType[0] == 'T')) {
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Tool_Get_Way_RMBSale, {_rewardType, count});
+    Analytics::Log(AnalyticsEvent::Tool_Get_Way_RMBSale, {_rewardType, count});
   }
 }
 

@@ -1,5 +1,6 @@
 #include "shop/VwPart4TryClothFunc.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -8,6 +9,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/Gateway.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
@@ -26,8 +28,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/time/Time.h"
 #include "outfits/ZorvTryClothItem.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/net/GameGate.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/MyButton.h"
@@ -144,7 +144,7 @@ void VwPart4TryClothFunc::ShowGobTryWindows() {
   if (!GobTryWindows) return;
   engine::Transform* window = GobTryWindows->transform();
   const engine::Vector3 at = window->localPosition();
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun:
     case ResolutionType::iPX: window->SetLocalPosition({0, at.y, at.z}); break;
     case ResolutionType::iPad:
@@ -224,7 +224,7 @@ void VwPart4TryClothFunc::WatchSuccess() {
   const std::string id = PushID();
   GameStatisticsService* stats = TryClothFuncStats();
   stats->SetTryClothIsPush(id, true);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_TryCloth_ + GetRealName(id), {"1"});
+  Analytics::LogCompleted(AnalyticsEvent::WatchAD_TryCloth_, GetRealName(id), {"1"});
   stats->SetTryedID(id, true);
   const ZorvTryClothData* offer = Offer();
   if (offer == nullptr) {

@@ -21,7 +21,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/Label.h"
 #include "shop/ShopNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "shop/ShopWindows.h"
 #include "shop/ZorvMarketSale.h"

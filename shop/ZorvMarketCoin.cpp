@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
@@ -10,6 +11,7 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/SceneTables.h"
@@ -22,9 +24,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/payment/PagePurchase.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
+#include "core/services/PagePurchase.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/MarketListDrag.h"
 #include "shop/MarketTabPages.h"
@@ -36,7 +36,6 @@
 
 namespace {
 ZorvGameDataService* MarketCoinData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* MarketCoinUser() { return Factory()->GetZorvUserInfoService(); }
 engine::Color MarketCoinRgba(int r, int g, int b, int a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 bool MarketCoinStartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 int MarketCoinWhole(const std::string& text) {
@@ -50,7 +49,7 @@ int MarketCoinWhole(const std::string& text) {
 }
 constexpr int kDailyMaximum = 1;
 void ReportClick(std::string_view id, bool success) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + std::string(id),
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, std::string(id),
                                       {success ? "0" : "1", success ? "true" : "false"});
 }
 }  // namespace
@@ -64,7 +63,7 @@ void ZorvMarketCoin::DescribeFields(engine::Fields<ZorvMarketCoin>& fields) {
       .Add("DailyGemHight", &ZorvMarketCoin::DailyGemHight);
 }
 
-bool ZorvMarketCoin::isCanBuyDiamondDailyToday() const { return MarketCoinUser()->GetCanGetDailyDiamondTimes() > 0; }
+bool ZorvMarketCoin::isCanBuyDiamondDailyToday() const { return Factory()->GetZorvUserInfoService()->GetCanGetDailyDiamondTimes() > 0; }
 
 void ZorvMarketCoin::InitPageSetSpringPanel() { MarketTab::SpringTo(springPanel, MarketTab::kTopY); }
 
@@ -133,7 +132,7 @@ int BannersNeeded() {
 void ZorvMarketCoin::InitDiamondDailyItem() {
   std::vector<zorvmarketDaimondDaily>& rows = MarketCoinData()->GetMarketDiamondDailyData();
   if (!rows.empty() && Factory()->GetTimeService()->IsAfterLastTime(ShopDeliveries::kDailyDiamondDayKey)) {
-    MarketCoinUser()->SetCanGetDailyDiamondTimes(kDailyMaximum);
+    Factory()->GetZorvUserInfoService()->SetCanGetDailyDiamondTimes(kDailyMaximum);
   }
   const int banners = BannersNeeded();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -218,10 +217,10 @@ void ZorvMarketCoin::Buy(const std::string& productId) {
 
 void ZorvMarketCoin::PaySuccess(const std::string& /*payType*/) {
   ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-  if (MarketCoinStartsWith(moneytype, kGemPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {count, "true"});
-  else if (MarketCoinStartsWith(moneytype, kCoinPrefix)) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
+  if (MarketCoinStartsWith(moneytype, kGemPrefix)) Analytics::Log(AnalyticsEvent::Diamond_Get_Way_RMB, {count, "true"});
+  else if (MarketCoinStartsWith(moneytype, kCoinPrefix)) Analytics::Log(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
   // The payment's delivery queued the goods; the reward page reveals and grants them.
-  PaymentDelivery::RevealQueued(nullptr);
+  Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_ASSET_REFRESH);
   ReportClick(moneytype, true);
   moneytype.clear();
@@ -303,9 +302,9 @@ void ZorvMarketCoin::DiamondDailyOnclick(const std::string& rewardcount, const s
 void ZorvMarketCoin::DiamondDailyPaySuccess(const std::string& /*payType*/) {
   // The delivery wrote the day mark, the count left and the diamonds in the payment's flush.
   SetDiamondDailyButton();
-  PaymentDelivery::RevealQueued(nullptr);
+  Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
   ReportClick(moneytype, true);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(DiamondDailyRewardcount), "true"});
+  Analytics::Log(AnalyticsEvent::Diamond_Get_Way_RMB, {std::to_string(DiamondDailyRewardcount), "true"});
   moneytype.clear();
 }
 

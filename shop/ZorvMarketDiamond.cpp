@@ -2,22 +2,21 @@
 
 #include <optional>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Message.h"
-#include "services/payment/PagePurchase.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
+#include "core/services/PagePurchase.h"
 #include "shop/ShopDeliveries.h"
 #include "shop/SlotPages.h"
-#include "services/store/ZorvBillingService.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 using slot_pages::Child;
@@ -31,7 +30,7 @@ void ShowGained(std::string_view code, int count) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowGetCurrencyPopUp(code, count, nullptr);
 }
 void LogCoinsGained(int count) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_RMB, {"false", std::to_string(count)});
 }
 // GrantQueuedAndShow: a real-money row's currency waits on the reward queue since its delivery
 // (kept in one write with the settled order); it is granted here and shown in the small currency
@@ -39,9 +38,9 @@ void LogCoinsGained(int count) {
 // the reward page shows whatever does wait, so nothing is lost and no gain is claimed twice.
 std::optional<ZorvReward> GrantQueuedAndShow(std::string_view productId) {
   const std::optional<ZorvReward> reward = ShopDeliveries::GoodsRowReward(productId);
-  if (!reward || PaymentDelivery::TakeQueued({*reward}) == 0) {
+  if (!reward || Factory()->GetPaymentDeliveries()->TakeQueued({*reward}) == 0) {
     engine::Log::Warning("market: the purchase of " + std::string(productId) + " waits on no reward; the reward page shows what does");
-    PaymentDelivery::RevealQueued(nullptr);
+    Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
     return std::nullopt;
   }
   ShowGained(reward->rewardType, reward->rewardCount);
@@ -113,7 +112,7 @@ void ZorvMarketCoinBuy::PaySuccess(const std::string& /*payType*/) {
 void ZorvMarketDiamond::InitItem() {
   engine::Transform* grid = slot_pages::Grid(transform());
   for (int i = 0; i < grid->childCount(); ++i) grid->GetChild(i)->gameObject()->SetActive(false);
-  ZorvBillingService& store = ZorvBillingService::SharedZorvBillingService();
+  Store& store = *Factory()->GetStore();
   const std::vector<ZorvMarketDiamondData>& rows = MarketDiamondData()->GetAllMarketDiamondData();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     engine::Transform* slot = Child(grid, i);
@@ -127,7 +126,7 @@ void ZorvMarketDiamond::InitItem() {
     slot->gameObject()->SetName(std::to_string(i));
     slot->gameObject()->SetActive(true);
     slot_pages::Text(Child(slot, 1), row.count);
-    slot_pages::Text(Child(Child(slot, 2), 0), store.GetLocalizedPriceByPurIndex(i, "$" + row.price));
+    slot_pages::Text(Child(Child(slot, 2), 0), store.GetLocalizedPriceString(Store::GetPurchaseStringById(i), "$" + row.price));
   }
 }
 
@@ -141,13 +140,13 @@ void ZorvMarketDiamondBuy::Start() {
 
 void ZorvMarketDiamondBuy::BuyButton() {
   if (diamondData == nullptr || diamondData->costType != RewardCode::DIAMONDS) return;
-  PagePurchase(this, ZorvBillingService::GetPurchaseStringById(diamondIndex), &ZorvMarketDiamondBuy::PaySuccess,
+  PagePurchase(this, Store::GetPurchaseStringById(diamondIndex), &ZorvMarketDiamondBuy::PaySuccess,
                &ZorvMarketDiamondBuy::PayFail, -1);
 }
 
 void ZorvMarketDiamondBuy::PaySuccess(const std::string& /*payType*/) {
   BuySound();
-  (void)GrantQueuedAndShow(ZorvBillingService::GetPurchaseStringById(diamondIndex));
+  (void)GrantQueuedAndShow(Store::GetPurchaseStringById(diamondIndex));
 }
 
 void ZorvMarketDiamondBuy::PayFail(const std::string& /*payType*/) { engine::Log::Error("Pay Fial"); }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/tables/meta/MarketGoodsTables.h"
@@ -20,8 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopPurchaseFixture.h"
-#include "services/rewards/RevealQueues.h"
-#include "services/rewards/RewardNeighbours.h"
+#include "core/services/RevealQueues.h"
 #include "testing/StopSweep.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(MarketDiamondTest, ACoinSlotBoughtForRealMoneyGrantsTheDeliveredCoinsOnce
   Step(2);
   EXPECT_EQ(User()->GetCoinCount(), before + 30);
   EXPECT_TRUE(RevealQueues::ReadRewardList().empty());
-  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = Analytics::Recorded();
   ASSERT_FALSE(sent.empty());
   EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) {
     return r.name == "Coin_Get_Way_RMB" && r.args == std::vector<std::string>{"false", "30"};

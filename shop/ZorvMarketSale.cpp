@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "analytics/Analytics.h"
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -14,9 +16,11 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -34,10 +38,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
-#include "services/net/GameLanguageIP.h"
+#include "core/services/RevealQueues.h"
 #include "shop/MarketListDrag.h"
 #include "shop/ShopNames.h"
 #include "shop/ZorvMarketItemBar.h"
@@ -65,7 +66,6 @@ constexpr std::string_view kMusic = "BGM_Shopping";
 constexpr int kFreeChestGuide = 10400;
 
 ZorvGameDataService* MarketSaleData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* MarketSaleUser() { return Factory()->GetZorvUserInfoService(); }
 RoleDetailData* Role() { return Factory()->GetZorvRoleService()->GetDefaultCharacter(); }
 // The game clock, as the privileges were granted on: a device clock set back brings none back.
 std::int64_t Now() { return ZorvServerTimeService::LocalNow().ticks(); }
@@ -124,7 +124,7 @@ ZorvReward RewardOf(const ZorvMarketFunctionData& row) {
 }
 
 void Report(std::string_view goodsId) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + std::string(goodsId), {"0", "true"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, std::string(goodsId), {"0", "true"});
 }
 
 engine::DateTime MarketSaleNextServerMidnight() {
@@ -147,7 +147,7 @@ void ZorvMarketSale::RegisterDeliveries() {
   for (const ZorvMarketFunctionData& row : MarketSaleData()->GetAllMarketFuctionData()) {
     if (!MarketSaleIsRealMoney(row.costType) || IsPrivilege(row.realmoneytype)) continue;
     const std::string id = row.realmoneytype;
-    PaymentDelivery::Register(id, [id](const std::string&) {
+    Factory()->GetPaymentDeliveries()->Register(id, [id](const std::string&) {
       const ZorvMarketFunctionData* paid = MarketSaleData()->GetMarketFuctionDataFromRealMoneyType(id);
       if (paid == nullptr) {
         engine::Log::Error("========= market goods: the paid good " + id + " has no row; nothing is queued =========");
@@ -232,7 +232,7 @@ bool ZorvMarketSale::IniteSalePacks(std::string_view costType, int raise) {
 }
 
 void ZorvMarketSale::IniteVipCard() {
-  if (MarketSaleUser()->GetUserHaveVipCard()) return;
+  if (Factory()->GetZorvUserInfoService()->GetUserHaveVipCard()) return;
   const ZorvMarketVipSaleData& row = MarketSaleData()->GetZorvMarketVipSaleData();
   const std::optional<std::string> path = ShopNames::Under("UI/EN_CN/EN/", row.PerfeabName, "PerfeabName");
   if (!path) return;
@@ -340,7 +340,7 @@ void ZorvMarketSale::SetMarketitem(const ZorvMarketFunctionData& row, ZorvMarket
     buy = true;
     watch = false;
   }
-  if ((id == kHuanHua || id == kGoldTicks || id == kChangeName || id == kChangeGender) && GameLanguageIP::isEN() &&
+  if ((id == kHuanHua || id == kGoldTicks || id == kChangeName || id == kChangeGender) && Factory()->GetGameDataLocal()->isEN() &&
       bar->LabDescribe2) {
     engine::Vector3 at = bar->LabDescribe2->transform()->localPosition();
     bar->SetDescribe2Position({at.x, -13, at.z});
@@ -379,7 +379,7 @@ void ZorvMarketSale::SetNoADFreePowerButtonGotit(const std::string& obj) {
 void ZorvMarketSale::Onclick(const std::string& Getcount, const std::string& realmoneytype) {
   moneytype = realmoneytype;
   count = Getcount;
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + realmoneytype, {"1", "false"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, realmoneytype, {"1", "false"});
   Buy(realmoneytype);
 }
 
@@ -463,7 +463,7 @@ void ZorvMarketSale::PaySuccess(const std::string& /*payType*/) {
     const ZorvReward reward = IsSpecial(id) ? RewardOf(*row) : ZorvReward{std::string(RewardCode::COINS), MarketSaleWhole(count)};
     if (!IsSpecial(id)) {
       ZorvAudioService::getAudioService()->PlaytAudio("SFX_Buy_Succeed", 1.0f);
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
+      Analytics::Log(AnalyticsEvent::Coin_Get_Way_RMB, {"true", count});
     }
     pages::OpenChestOpening(pages::ChestOpening::OneReward(reward, nullptr, GetRewardWay::Normal));
     Report(id);
@@ -509,12 +509,12 @@ void ZorvMarketSale::BuyHuanHuaCardSuccess(bool isWatchAd) {
 }
 
 void ZorvMarketSale::LogHuanHuaCards(int cards, bool free) {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuanHua_Get_Way_Sale_Buy,
+  Analytics::Log(AnalyticsEvent::HuanHua_Get_Way_Sale_Buy,
                                       {std::to_string(cards), free ? "shop_free" : "shop_rmb_buy"});
 }
 
 void ZorvMarketSale::WatchADGetHuanHua() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHuanHUAFromShop, {"true"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetHuanHUAFromShop, {"true"});
   BuyHuanHuaCardSuccess(true);
   moneytype.clear();
 }
@@ -587,7 +587,7 @@ void ZorvMarketSale::RefreshFreeChestList() {
 void ZorvMarketSale::SetFreeChestButton() {
   ZorvMarketItemBar* bar = marketFreeChestitem.Get();
   if (bar == nullptr) return;
-  ZorvUserInfoService* user = MarketSaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int free = user->GetCanGetFreeChestTimes();
   const int ads = user->GetCanGetFreeChestByADTimes();
   if (free < 1) {
@@ -602,7 +602,7 @@ void ZorvMarketSale::SetFreeChestButton() {
   bar->SetBuyButtonICON(free < 1 && ads > 0, nullptr);
   if (bar->LabPrice) bar->LabPrice->gameObject()->SetActive(free >= 1 || ads > 0);
   bar->SetWatchADBuyzhuangtai(free < 1 && ads > 0);
-  if (free < 1 && ads > 0) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "free_chest"});
+  if (free < 1 && ads > 0) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "free_chest"});
   bar->SetBuyButtonCishu(0);
   bar->SetGotzhuangtai(free < 1 && ads < 1);
   bar->SetBuyzhuangtai(free > 0);
@@ -614,7 +614,7 @@ void ZorvMarketSale::SetFreeChestButton() {
 }
 
 void ZorvMarketSale::ClickfreeChest() {
-  ZorvUserInfoService* user = MarketSaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int free = user->GetCanGetFreeChestTimes();
   if (free > 0) {
     GetFreeChest();
@@ -623,7 +623,7 @@ void ZorvMarketSale::ClickfreeChest() {
   // The advert claims' daily maximum is 0 in this channel build; a count a save still holds is
   // honoured.
   if (user->GetCanGetFreeChestByADTimes() > 0) {
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "free_chest"});
+    Analytics::Log(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "free_chest"});
     StopRoutine("WatchAD");
     StartRoutine("WatchAD", WatchAD(std::string(kFreeChestAdvert)));
     return;
@@ -633,7 +633,7 @@ void ZorvMarketSale::ClickfreeChest() {
 
 void ZorvMarketSale::FreeChestAdvertWatched() {
   TakeFreeChestClaim(true);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_FreeChest, {"true"});
+  Analytics::Log(AnalyticsEvent::WatchAD_FreeChest, {"true"});
 }
 
 std::string ZorvMarketSale::FreeChestId(bool& useGuide) {
@@ -654,7 +654,7 @@ void ZorvMarketSale::TakeFreeChestClaim(bool byAdvert) {
   if (useGuide) Factory()->GetNewbieGuideService()->BanGuideOccurrence(kFreeChestGuide);
   const bool opens = !chest.empty() && chest != "-1";
   if (!opens) engine::Log::Error("========= FreeChestConfig: the row has no chest id; the claim is used, nothing opens =========");
-  ZorvUserInfoService* user = MarketSaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int left = (byAdvert ? user->GetCanGetFreeChestByADTimes() : user->GetCanGetFreeChestTimes()) - 1;
   // The chest joins the reveal page's queue unflushed; the counter's write flushes both.
   if (opens) RevealQueues::InitChestListData({chest}, false);
@@ -675,7 +675,7 @@ void ZorvMarketSale::SetFreeChestTimeStrInTime(const std::string& text) {
 
 void ZorvMarketSale::SetFreeChestEndTime() {
   isRunning = false;
-  ZorvUserInfoService* user = MarketSaleUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetCanGetFreeChestTimes(user->GetCanGetFreeChestTimes() + 1);
   SetFreeChestButton();
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "analytics/Analytics.h"
+#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -15,6 +17,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
@@ -29,8 +32,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -106,13 +107,13 @@ void ReportRewards(const std::vector<ZorvReward>& rewards) {
   for (const ZorvReward& reward : rewards) {
     const std::string count = std::to_string(reward.rewardCount);
     if (reward.rewardType == RewardCode::COINS) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
+      Analytics::Log(AnalyticsEvent::Coin_Get_Way_BUYRMBSAL, {count});
     } else if (reward.rewardType == RewardCode::DIAMONDS) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
+      Analytics::Log(AnalyticsEvent::Diamond_Get_Way_BUYRMBSAL, {count});
     } else if (!reward.rewardType.empty() && (reward.rewardType[0] == 't' || reward.rewardType[0] == 'T')) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Tool_Get_Way_RMBSale, {reward.rewardType, count});
+      Analytics::Log(AnalyticsEvent::Tool_Get_Way_RMBSale, {reward.rewardType, count});
     } else if (reward.rewardType == "rebirthtool") {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RebirthItem_Get_Way_BuySale, {count});
+      Analytics::Log(AnalyticsEvent::RebirthItem_Get_Way_BuySale, {count});
     }
   }
 }
@@ -338,7 +339,7 @@ void ZorvMarketSaleItem::Paid(const std::shared_ptr<PurchaseState>& state, bool 
   if (realMoney) {
     // The payment's delivery queued the rewards already: they are revealed, not granted again.
     if (self) self->ShowButton(self->GobjGotBth);
-    PaymentDelivery::RevealQueued([state, gift = state->giftPackage] {
+    Factory()->GetPaymentDeliveries()->RevealQueued([state, gift = state->giftPackage] {
       if (!gift) ShopRewards::RunOnce(state->_paysuccess);
       NotificationCenter::Post(nullptr, ZorVNotificationConstant::ZORV_CHECK_HAVE_REDPOINT);
     });
@@ -354,10 +355,10 @@ void ZorvMarketSaleItem::Paid(const std::shared_ptr<PurchaseState>& state, bool 
     ShopRewards::ShowOnRewardPage(&state->SaleRewardlist, [state] { ShopRewards::RunOnce(state->_paysuccess); });
     ReportRewards(state->SaleRewardlist);
   }
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {state->product, "0", "0", "0", "1"});
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + state->product, {"0", "true"});
+  Analytics::Log(AnalyticsEvent::RMBBuySalePlaceDetail, {state->product, "0", "0", "0", "1"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, state->product, {"0", "true"});
   if (state->isWindow && self) self->CloseTempConfirmBuyWindows();
-  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
+  if (state->isNeedUpFlurry) Analytics::Log(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
 }
 
 void ZorvMarketSaleItem::BuyItem() {

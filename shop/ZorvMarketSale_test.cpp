@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -26,8 +28,7 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "shop/MarketTabPages.h"
@@ -213,7 +214,7 @@ TEST_F(MarketSaleTest, ATransformCardBoughtWithRealMoneyReportsItsCardsAsAShopPu
   Step(30);
   FinishPage();
   row->costType = keptCost;
-  const auto& records = RewardNeighbours::Recorded();
+  const auto& records = Analytics::Recorded();
   const auto found = std::find_if(records.rbegin(), records.rend(),
                                   [](const AnalyticsRecord& r) { return r.name == "HuanHua_Get_Way_Sale_Buy"; });
   ASSERT_NE(found, records.rend());

@@ -4,6 +4,7 @@
 
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -13,8 +14,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/WidgetTween.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopRewards.h"
 
@@ -48,7 +48,7 @@ void ZorvMarketVipCardItem::IniteSaleItem(const ZorvMarketVipSaleData& data, boo
 }
 
 void ZorvMarketVipCardItem::SetItemBuyBtn() {
-  const bool held = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserHaveVipCard();
+  const bool held = Factory()->GetZorvUserInfoService()->GetUserHaveVipCard();
   engine::SetActiveIfPresent(GobjGotBtn, held);
   engine::SetActiveIfPresent(GobjBuyBtn, !held);
 }
@@ -69,7 +69,7 @@ int ZorvMarketVipCardItem::GetBannerHight(int Add) {
 void ZorvMarketVipCardItem::RegisterDelivery() {
   const ZorvMarketVipSaleData& row = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
   if (row.realmoneytype.empty()) return;
-  PaymentDelivery::Register(row.realmoneytype, [](const std::string&) {
+  Factory()->GetPaymentDeliveries()->Register(row.realmoneytype, [](const std::string&) {
     const ZorvMarketVipSaleData& paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvMarketVipSaleData();
     Factory()->GetZorvUserInfoService()->SetMonthlyCardFunctionActive(true);
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(paid.SaleRewardlist), false);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -17,7 +18,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetTween.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/GiftUIJump.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -156,9 +156,9 @@ void ZorvMarketWeaponSaleItem::BuyItem() {
 void ZorvMarketWeaponSaleItem::SuccessCallBack(const std::shared_ptr<PurchaseState>& state, const std::string&) {
   ShopRewards::ShowOnRewardPage(&state->TempRewardList, [state] { SuccessBuyItemCallBack(state); });
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetisBuySaleWeapon(true);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::ShopClickItmeBuyInfo_ + state->ItemPurchaseID, {"0", "success"});
+  Analytics::LogCompleted(AnalyticsEvent::ShopClickItmeBuyInfo_, state->ItemPurchaseID, {"0", "success"});
   if (state->iSWindwosMode && state->banner) state->banner->CloseTempConfirmBuyWindows();
-  if (state->isNeedUpFlurry) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
+  if (state->isNeedUpFlurry) Analytics::Log(AnalyticsEvent::Sale_Buy_Local, {state->SaleID, "0"});
 }
 
 void ZorvMarketWeaponSaleItem::SuccessBuyItemCallBack(const std::shared_ptr<PurchaseState>& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
@@ -21,7 +22,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopRewards.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/MyButton.h"
@@ -140,7 +140,7 @@ void ZorvMarketWeaponTry::WatchSuccess() {
     RewardType = "Wt" + SaleWeaponID.substr(1);
   } else {
     RewardType = SaleWeaponID;
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(number), "weapontry"});
+    Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(number), "weapontry"});
   }
   GetReward("");
   WatchSuceesUpFlurry();
@@ -297,7 +297,7 @@ void ZorvMarketWeaponTryPanel::RefreshWindowsBth() {
   if (GobjNextTimeButton) GobjNextTimeButton->SetActive(triedToday && !running && !owned);
   if (MyBthBuyButton) MyBthBuyButton->gameObject()->SetActive(!owned && !triedToday && !running);
   HideOwnExtras();
-  if (!triedToday) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", std::string(ReportPlace())});
+  if (!triedToday) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", std::string(ReportPlace())});
   if (LabUnLock) {
     LabUnLock->SetText(Factory()->GetZorvGameDataService()->GetLanguage(unlockNow ? "UNLOCK_NOW" : "TRY_FREE"));
     LabUnLock->gameObject()->SetActive(unlockNow);
@@ -375,13 +375,13 @@ std::vector<engine::GameObject*> ZorvMarketWeaponSale::ParticleObjects() const {
 void ZorvMarketWeaponSale::HideOwnExtras() {
   if (GobjCiShu) GobjCiShu->SetActive(false);
 }
-void ZorvMarketWeaponSale::ReportWatch() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetDorudIdi, {"true"}); }
+void ZorvMarketWeaponSale::ReportWatch() { Analytics::Log(AnalyticsEvent::WatchAD_GetDorudIdi, {"true"}); }
 void ZorvMarketWeaponSale::PaySuceesUpFlurry() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "0", "0", "0", "1"});
+  Analytics::Log(AnalyticsEvent::RMBBuySalePlaceDetail, {"DORUDIDI_BUY_RMB", "0", "0", "0", "1"});
 }
 
 std::vector<engine::GameObject*> ZorvMarketWeaponPikaSale::ModelObjects() const { return {WeaponModel.Get()}; }
 std::vector<engine::GameObject*> ZorvMarketWeaponPikaSale::ParticleObjects() const {
   return {signPar1.Get(), signPar2.Get(), signPar3.Get(), signPar4.Get()};
 }
-void ZorvMarketWeaponPikaSale::ReportWatch() { RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetPiKa, {"true"}); }
+void ZorvMarketWeaponPikaSale::ReportWatch() { Analytics::Log(AnalyticsEvent::WatchAD_GetPiKa, {"true"}); }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/NotificationConstant.h"
 #include "core/PlayerPrefs.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/ui/GameGateFonts.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
@@ -31,8 +33,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ShopRewards.h"
@@ -81,7 +81,6 @@ void ZorvMarketYuRen::Messages(engine::MessageTable& table) {
 }
 
 namespace {
-ZorvUserInfoService* MarketYuRenUser() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* MarketYuRenStats() { return Factory()->GetGameStatisticsService(); }
 std::string MarketYuRenLang(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 bool Arabic() { return ZorvLocalizationUIShow::_sysLanguage() == "Arabic"; }
@@ -115,8 +114,8 @@ ZorvMarketYuRen* ZorvMarketYuRen::OpenPage(engine::Transform* parent) {
   return page;
 }
 
-int ZorvMarketYuRen::OwnYuren() const { return MarketYuRenUser()->GetYuRenCoinCount(); }
-bool ZorvMarketYuRen::NeedShowFree() const { return MarketYuRenUser()->GetCanGetYuRenChestTimes() > 0; }
+int ZorvMarketYuRen::OwnYuren() const { return Factory()->GetZorvUserInfoService()->GetYuRenCoinCount(); }
+bool ZorvMarketYuRen::NeedShowFree() const { return Factory()->GetZorvUserInfoService()->GetCanGetYuRenChestTimes() > 0; }
 
 ZorvMarketYuRen::Bands ZorvMarketYuRen::BandsFor(int L) {
   Bands bands;
@@ -197,7 +196,7 @@ void ZorvMarketYuRen::RefreshYuRenChestBth() {
 }
 
 void ZorvMarketYuRen::SetYuRenChestFreeTime() {
-  MarketYuRenUser()->SetCanGetYuRenChestTimes(YuRenMaxGetTimes);
+  Factory()->GetZorvUserInfoService()->SetCanGetYuRenChestTimes(YuRenMaxGetTimes);
   RefreshYuRenChestBth();
 }
 
@@ -242,7 +241,7 @@ void ZorvMarketYuRen::Hand(std::vector<std::string> chests) {
 }
 
 void ZorvMarketYuRen::OpenYuRenChest() {
-  ZorvUserInfoService* user = MarketYuRenUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool free = NeedShowFree();
   if (user->GetYuRenCoinCount() - YurenBoxFeiyong < 0 && !free) {
     NeedMoreYRTips();
@@ -259,7 +258,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
     engine::SetActiveIfPresent(GobjYeQianChestFree, NeedShowFree());
   } else {
     user->AddYuRenCoinCount(-YurenBoxFeiyong, false);
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(YurenBoxFeiyong)});
+    Analytics::Log(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(YurenBoxFeiyong)});
     RefreshYuRenBi();
   }
   const std::string chest = GetYuRenChestID();
@@ -268,7 +267,7 @@ void ZorvMarketYuRen::OpenYuRenChest() {
 }
 
 void ZorvMarketYuRen::Open10YuRenChest() {
-  ZorvUserInfoService* user = MarketYuRenUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (user->GetYuRenCoinCount() - Open10TimsPrice() < 0) {
     NeedMoreYRTips();
     return;
@@ -276,7 +275,7 @@ void ZorvMarketYuRen::Open10YuRenChest() {
   // The price and the ten chests waiting on the reveal reach the disk together.
   Quillon::PlayerPrefs::OneWrite together;
   user->AddYuRenCoinCount(-Open10TimsPrice(), false);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(Open10TimsPrice())});
+  Analytics::Log(AnalyticsEvent::YRCoin_Use_Way_OpenYRChest, {std::to_string(Open10TimsPrice())});
   RefreshYuRenBi();
   std::vector<std::string> chests;
   for (int i = 0; i < Open10TimsCount; ++i) {
@@ -402,10 +401,10 @@ void ZorvMarketYRSaleItem::BuyYurenGift() {
 void ZorvMarketYRSaleItem::SucceeBuyYurenGift(const std::string& /*msg*/) {
   if (!TempYuRenData) return;
   for (const ZorvReward& reward : TempYuRenData->YuRenSaleRewardlist) {
-    if (reward.rewardType == "yurenbi") RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Get_Way_YRSale, {std::to_string(reward.rewardCount)});
+    if (reward.rewardType == "yurenbi") Analytics::Log(AnalyticsEvent::YRCoin_Get_Way_YRSale, {std::to_string(reward.rewardCount)});
   }
   // The pack's rewards came with the payment (ShopDeliveries); the reward page reveals them.
-  PaymentDelivery::RevealQueued([callback = callFunc] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([callback = callFunc] {
     if (callback) callback();
   });
 }
@@ -453,7 +452,7 @@ void ZorvMarketYuRenSale::BuyYRCoin() {
       kCoinProduct,
       [self](const std::string& payType) {
         if (self) self->PaySuccess(payType);
-        else PaymentDelivery::RevealQueued({});
+        else Factory()->GetPaymentDeliveries()->RevealQueued({});
       },
       [self](const std::string& payType) {
         if (self) self->PayFail(payType);
@@ -470,7 +469,7 @@ void ZorvMarketYuRenSale::PayFail(const std::string& /*payType*/) {
 void ZorvMarketYuRenSale::WatchADSuccessYR() {
   // The product's 600 coins and the day's mark came with the payment (ShopDeliveries), whether or
   // not the exchange tab was ever built; the page reveals them and the tabs only refresh.
-  PaymentDelivery::RevealQueued({});
+  Factory()->GetPaymentDeliveries()->RevealQueued({});
   if (_zorvMarketYuRenDuiHuan) {
     _zorvMarketYuRenDuiHuan->RefreshYRADGetYRB();
     _zorvMarketYuRenDuiHuan->RefreshYRFootPage();
@@ -489,7 +488,7 @@ void ZorvMarketYuRenSale::RefreshYRADGetYRB() {
   const bool open = ZorvMarketYuRenDuiHuan::GiftOpenToday();
   engine::SetActiveIfPresent(GiftBuyButton, open);
   engine::SetActiveIfPresent(GiftGotButton, !open);
-  if (open) RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
+  if (open) Analytics::Log(AnalyticsEvent::TouTiaoRewardAButtonShow, {"unlock_item", "yr_coin"});
   SetBthLab(Factory()->GetStore()->GetLocalizedPriceString(kCoinProduct, "0"), GameGateFonts::Shared().commARIBLK);
   SetBthNoADICON();
 }

@@ -1,5 +1,6 @@
 #include "shop/ZorvMarketYuRenDuiHuan.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
@@ -16,8 +17,7 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "ui/controls/MyButton.h"
@@ -156,10 +156,10 @@ void ZorvMarketYuRenDuiHuan::DuiHuanFunc(const std::string& DuiHuanID, std::func
   RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(*shown_), false);
   user->AddYuRenCoinCount(-record->price, false);
   if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("YuRen exchange: the payment could not be saved", this);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::YRCoin_Use_Way_DuiHuanItem, {std::to_string(record->price)});
+  Analytics::Log(AnalyticsEvent::YRCoin_Use_Way_DuiHuanItem, {std::to_string(record->price)});
   for (const ZorvReward& reward : *shown_) {
     if (!reward.rewardType.empty() && (reward.rewardType[0] == 'w' || reward.rewardType[0] == 'W')) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Get_Weapon_Success_Detail, {reward.rewardType.substr(1), "yr_duihuan"});
+      Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {reward.rewardType.substr(1), "yr_duihuan"});
     }
   }
   engine::Ref<ZorvMarketYuRenDuiHuan> self(this);
@@ -189,7 +189,7 @@ void ZorvMarketYuRenDuiHuan::RefreshYRADGetYRB() {
 void ZorvMarketYuRenDuiHuan::RefreshYRFootPage() { engine::SetActiveIfPresent(GobjDuiHuanFootPageFree, false); }
 
 void ZorvMarketYuRenDuiHuan::ClickWatchADGetYRCoin() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"false", "0"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetYRGift, {"false", "0"});
   StopRoutine("WatchADGetYRCoin");
   StartRoutine("WatchADGetYRCoin", WatchADGetYRCoin());
 }
@@ -213,7 +213,7 @@ void ZorvMarketYuRenDuiHuan::GrantDailyGift() {
 }
 
 void ZorvMarketYuRenDuiHuan::WatchADSuccessYR() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetYRGift, {"true", std::to_string(WatchADGetCoinCount)});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetYRGift, {"true", std::to_string(WatchADGetCoinCount)});
   GrantDailyGift();
   RefreshYRADGetYRB();
   RefreshYRFootPage();

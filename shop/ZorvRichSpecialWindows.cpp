@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -13,8 +15,6 @@
 #include "engine/templates/Fields.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -87,7 +87,7 @@ void ZorvRichSpecialWindows::ShowWindows(bool inHome) {
   }
   engine::SetActiveIfPresent(GobjHidePanel, !inHome);
   gameObject()->SetActive(true);
-  RefreshBuyButtonZhuangTai(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetUserIconIsOwn(kRichIcon));
+  RefreshBuyButtonZhuangTai(Factory()->GetZorvUserInfoService()->GetUserIconIsOwn(kRichIcon));
 }
 
 void ZorvRichSpecialWindows::RefreshBuyButtonZhuangTai(bool bought) {
@@ -199,7 +199,7 @@ void ZorvMarketHSSaleItem::BuyHuShiGift() {
       realmoneytype,
       [self](const std::string& message) {
         if (self) self->SucceeBuyHuShiGift(message);
-        else PaymentDelivery::RevealQueued(nullptr);
+        else Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
       },
       [self](const std::string& message) {
         if (self) self->BuyHuShiGiftPayFail(message);
@@ -211,14 +211,14 @@ void ZorvMarketHSSaleItem::SucceeBuyHuShiGift(const std::string& /*message*/) {
   for (const ZorvReward& reward : rewards) {
     const std::string count = std::to_string(reward.rewardCount);
     if (reward.rewardType.rfind("NC", 0) == 0) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuShiChest_Get_Way_BuyHuShiSale, {count});
+      Analytics::Log(AnalyticsEvent::HuShiChest_Get_Way_BuyHuShiSale, {count});
     } else {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, count, "sale"});
+      Analytics::Log(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, count, "sale"});
     }
   }
   // The payment's delivery queued the pack; the reward page reveals and grants it.
   std::function<void()> closed = callFunc;
-  PaymentDelivery::RevealQueued([closed] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([closed] {
     if (closed) closed();
   });
 }

@@ -1,5 +1,6 @@
 #include "shop/ZorvSaleWindowsInHome.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNames.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -47,7 +47,7 @@ void ZorvSaleWindowsInHome::ShowZorvSaleWindowsInHome() {
     if (guides->IsGuideOccured(kFirstSaleGuide)) {
       stats->SetPlayTimesFromShowmSale(0);
     } else {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Func_Home_FirstShowsale, {});
+      Analytics::Log(AnalyticsEvent::Func_Home_FirstShowsale, {});
       guides->BanGuideOccurrence(kFirstSaleGuide);
     }
     stats->SetSaleShownInHomeTimes();
@@ -183,11 +183,10 @@ void ZorvSaleWindowsInHome::SetCloseBthPos(engine::Vector3 position) {
 
 void ZorvSaleWindowsInHome::BuySucCBUpBuySaleInfoToflurry() {
   GameStatisticsService* stats = Factory()->GetGameStatisticsService();
-  RewardNeighbours& neighbours = RewardNeighbours::Shared();
   if (!stats->GetSaleisFristBuy()) {
-    neighbours.LogEvent(AnalyticsEvent::Func_Home_SaleFirstBuy, {CurrecutSaleItemInfo.ItemID});
+    Analytics::Log(AnalyticsEvent::Func_Home_SaleFirstBuy, {CurrecutSaleItemInfo.ItemID});
     stats->SetSaleFristBuy();
   }
-  neighbours.LogEvent(AnalyticsEvent::Func_Home_SaleBuy, {CurrecutSaleItemInfo.ItemID});
-  neighbours.LogEvent(AnalyticsEvent::Sale_Buy_Local, {CurrecutSaleItemInfo.ItemID, "1"});
+  Analytics::Log(AnalyticsEvent::Func_Home_SaleBuy, {CurrecutSaleItemInfo.ItemID});
+  Analytics::Log(AnalyticsEvent::Sale_Buy_Local, {CurrecutSaleItemInfo.ItemID, "1"});
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
@@ -9,7 +10,6 @@
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "shop/ShopNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
@@ -23,7 +23,7 @@ class SaleCarouselTest : public engine::EngineTest {
  protected:
   SaleCarouselTest() {
     engine::testing::UseSaveIn(folder);
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     list = &ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetZorvHomeSaleItemList();
     kept = *list;
     carousel = ShopNeighbours::Shared().SaleWindowsInHome();
@@ -34,7 +34,7 @@ class SaleCarouselTest : public engine::EngineTest {
   }
   static int Events(std::string_view name) {
     int count = 0;
-    for (const auto& record : RewardNeighbours::Recorded()) count += record.name == name;
+    for (const auto& record : Analytics::Recorded()) count += record.name == name;
     return count;
   }
   std::string Shown() const { return carousel->CurrecutSaleItemInfo.ItemID; }

@@ -16,6 +16,7 @@
 #include "services/payment/device/SimulatedJavaSide.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/SDKGameCenter.h"
+#include "services/account/ZorvHttpClien.h"
 #include "services/net/GameLanguageIP.h"
 #include "services/net/WWWMgr.h"
 #include "services/time/Tarnclock.h"
@@ -96,6 +97,7 @@
 #include "tasks/tree/TaskTreeServiceImpl.h"
 #include "ui/UiNeighbours.h"
 #include "services/payment/channels/MsdkService.h"
+#include "services/payment/channels/RealNameChannelChecks.h"
 #include "ui/controls/MyButtonStrategyService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -113,6 +115,7 @@
 #include "shop/ZorvMarketSale.h"
 #include "shop/ZorvMarketVipCardItem.h"
 #include "services/payment/PaymentDelivery.h"
+#include "services/payment/PluginCommands.h"
 #include "services/scenes/PreloadNeighbours.h"
 #include "hud/VwCtrls4Battle.h"
 #include "hud/VwParts4BattleTrophy.h"
@@ -140,6 +143,8 @@ class MgrLoadSceneLoader : public SceneLoader {
  public:
   void GoGameScene() override { MgrLoadScene::instance()->GoGameScene(); }
   void GoHomeScene() override { MgrLoadScene::instance()->GoHomeScene(); }
+  void GoLoadScene() override { MgrLoadScene::instance()->GoLoadScene(); }
+  bool IsHome() const override { return MgrLoadScene::instance()->IsHome(); }
 };
 
 class GirlPowerStamina : public StaminaService {
@@ -286,7 +291,20 @@ ZorvServiceCreators ZorvCreators() {
   c.gameDataLocal = [] { return GameDataLocalImpl::SharedGameDataLocal(); };
   c.zorvUserInfoService = [] { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
   c.purse = []() -> Purse* { return ZorvUserInfoServiceImpl::SharedZorvUserInfoService(); };
-  c.gateConfiguration = [] { return GameGate::sharedInstance(); };
+  c.gateway = [] { return GameGate::sharedInstance(); };
+  c.accountClient = [] { return ZorvHttpClien::SharedZorvHttpClien(); };
+  c.deviceCommands = [] {
+    static PluginCommands commands;
+    return &commands;
+  };
+  c.realNameChecks = [] {
+    static RealNameChannelChecks checks;
+    return &checks;
+  };
+  c.paymentDeliveries = [] {
+    static PaymentDeliveryService deliveries;
+    return &deliveries;
+  };
   c.buttonStrategyService = [] { return MyButtonStrategyService::SharedButtonStrategyService(); };
   c.rewardService = [] { return ZorvRewardServiceImpl::SharedZorvRewardService(); };
   c.eventService = [] { return ZorvEventServiceImpl::SharedZorvEventService(); };

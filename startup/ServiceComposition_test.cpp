@@ -9,7 +9,13 @@
 #include "core/PlayerPrefs.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
 #include "core/services/Adverts.h"
+#include "core/services/DeviceCommands.h"
+#include "core/services/Gateway.h"
+#include "core/services/PaymentDeliveries.h"
+#include "core/services/RealNameChecks.h"
+#include "core/services/SceneLoader.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/Store.h"
 #include "core/services/LeastFormServices.h"
@@ -153,6 +159,21 @@ TEST_F(ZorvServiceFactoryTest, TheGuideAndFunctionServicesRunTheirSetUpAndUnbuil
         static_cast<const void*>(f->GetZorvEventService()), static_cast<const void*>(f->GetZorvRewardService())}) {
     EXPECT_NE(service, nullptr);
   }
+}
+
+// What a page asks of services/ it asks through these interfaces (it includes no class of
+// services/): the composed game answers each with the game's own service.
+TEST_F(ZorvServiceFactoryTest, EveryServiceAPageAsksForAnswersOnTheComposedGame) {
+  ZorvServiceFactory* f = ZorvServiceFactory::SharedZorvServiceFactory();
+  EXPECT_NE(f->GetGateway(), nullptr);
+  EXPECT_EQ(static_cast<GateConfiguration*>(f->GetGateway()), f->GetGateConfiguration()) << "one gateway answers both";
+  EXPECT_NE(f->GetPaymentDeliveries(), nullptr);
+  EXPECT_NE(f->GetAccountClient(), nullptr);
+  EXPECT_NE(f->GetRealNameChecks(), nullptr);
+  EXPECT_NE(f->GetDeviceCommands(), nullptr);
+  EXPECT_NE(f->GetSceneLoader(), nullptr);
+  EXPECT_EQ(dynamic_cast<LeastFormStore*>(f->GetStore()), nullptr) << "the game's store, not its least form";
+  EXPECT_EQ(f->GetDeviceCommands()->CommandText("shareImg", {{"nType", "instagram"}}), R"({"cmd":"shareImg","nType":"instagram"})");
 }
 
 TEST_F(ZorvServiceFactoryTest, ALookedUpServiceTheCreatorsLackIsItsLeastForm) {

@@ -8,13 +8,13 @@
 
 namespace page_statistics {
 
-void Log(std::string_view eventName, const FlurryStatisticsGame::Values& values) {
+void Log(StatisticsEvent eventName, const FlurryStatisticsGame::Values& values) {
   std::vector<std::string> texts;
   texts.reserve(values.size());
   for (const StatisticsValue& value : values) texts.push_back(value.Text());
   // The catalogue runs the event's own operation (its shared values with it) by its name.
-  FlurryStatisticsGame::Report(eventName, texts);
-  AnalyticsSink::Record(kSink, eventName, std::move(texts));
+  Analytics::Log(eventName, texts);
+  AnalyticsSink::Record(kSink, eventName.name(), std::move(texts));
 }
 
 void Attribution(std::string_view token) {

@@ -1,5 +1,5 @@
 // PageStatistics: how the task pages (battle pass, coffee, sign-in) hand a statistics event on:
-// to the statistics facade, and as a call of the "Statistics" sink in the analytics journal,
+// to the statistics facade (Analytics::Log), and as a call of the "Statistics" sink in the analytics journal,
 // where tests and the main job read what a page reported.
 //
 // Example:
@@ -8,13 +8,14 @@
 
 #include <string_view>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 namespace page_statistics {
 
 inline constexpr std::string_view kSink = "Statistics";
 
-void Log(std::string_view eventName, const FlurryStatisticsGame::Values& values);
+void Log(StatisticsEvent eventName, const FlurryStatisticsGame::Values& values);
 // Attribution: an attribution token, to the attribution sink.
 void Attribution(std::string_view token);
 

@@ -15,7 +15,7 @@
 #include "core/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 
 namespace engine::testing {
 

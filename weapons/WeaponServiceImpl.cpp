@@ -87,12 +87,6 @@ const TableRules kRowsToTheEnd{.header = true, .endsAtBlankRow = false};
 
 }  // namespace
 
-bool WeaponGetWay::Same(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 WeaponServiceImpl::WeaponServiceImpl() = default;
 WeaponServiceImpl::~WeaponServiceImpl() = default;
 

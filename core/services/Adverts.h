@@ -1,5 +1,5 @@
 // Adverts: the one way to adverts: every "watch an advert" offer and every interstitial asks here.
-// The game's adverts are the advert dispatcher's (payment/ads/SDKADTotalManager), which picks the
+// The game's adverts are the advert dispatcher's (services/payment/ads/SDKADTotalManager), which picks the
 // network by the server's order and plays on the device; the composition root tells the locator
 // where they are (ZorvServiceFactory::GetAdverts). Without them (a test that composed less) no
 // advert finishes, each with a log line.
@@ -29,6 +29,8 @@ class Adverts {
   // NeedQingQiuIntlAD: an interstitial is due (a run started after the first guides, a retry).
   virtual bool NeedQingQiuIntlAD() = 0;
   virtual void SetNeedQingQiuIntlAD(bool due) = 0;
+  // CanShowIntlAD: the advert bridge offers interstitials of its own (this channel's never does).
+  virtual bool CanShowIntlAD() { return false; }
 };
 
 // LeastFormAdverts: the adverts of a game that composed none: none finishes.

@@ -1,7 +1,7 @@
 // GameDataLocal: the device-local settings (post-effect filter, display language, server line,
 // bloom, swipe distance). They live in the platform's settings store (engine::Prefs), not in the
 // save store: a log-out or a cloud load never touches them, and they are read before any player
-// data exists. The game's implementation is the shared GameDataLocalImpl (home/GameDataLocal.h).
+// data exists. The game's implementation is the shared GameDataLocalImpl (home/GameDataLocalImpl.h).
 //
 // Example:
 //   GameDataLocal* local = ZorvServiceFactory::SharedZorvServiceFactory()->GetGameDataLocal();
@@ -9,6 +9,8 @@
 //   if (local->GetPlayerLanguage() == SystemLanguage::Arabic) ReverseMessageParts();
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,25 @@ enum class SystemLanguage {
   ChineseTraditional, Unknown,
 };
 
-// SystemLanguageName: "Chinese", "ChineseTraditional", ...; every value has one.
-std::string_view SystemLanguageName(SystemLanguage language);
+// kSystemLanguageNames: the text of each SystemLanguage, in the enumeration's order.
+inline constexpr std::array<std::string_view, 43> kSystemLanguageNames = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish",
+    "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew",
+    "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian",
+    "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian",
+    "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified",
+    "ChineseTraditional", "Unknown"};
+
+// SystemLanguageName: "Chinese", "ChineseTraditional", ...; every value has one ("Unknown" for a
+// value past the list).
+constexpr std::string_view SystemLanguageName(SystemLanguage language) {
+  const auto index = static_cast<std::size_t>(language);
+  return index < kSystemLanguageNames.size() ? kSystemLanguageNames[index] : "Unknown";
+}
+
+// kServerLineNames: the server lines a player may choose on the settings page.
+inline constexpr std::array<std::string_view, 7> kServerLineNames = {"America", "Japan",  "Singapore", "Germany",
+                                                                    "Dubai",   "Mumbai", "England"};
 
 class GameDataLocal {
  public:
@@ -50,4 +69,11 @@ class GameDataLocal {
   virtual float GetBestShouGanValue() = 0;
   virtual float GetLongDistance() = 0;
   virtual float GetShortDistance() = 0;
+
+  // sysLanguage, isCN, isEN, isAR: the display language (GetPlayerLanguage) by name, or asked
+  // for one language; the pages lay out and word themselves by these.
+  std::string_view sysLanguage() { return SystemLanguageName(GetPlayerLanguage()); }
+  bool isCN() { return GetPlayerLanguage() == SystemLanguage::Chinese; }
+  bool isEN() { return GetPlayerLanguage() == SystemLanguage::English; }
+  bool isAR() { return GetPlayerLanguage() == SystemLanguage::Arabic; }
 };

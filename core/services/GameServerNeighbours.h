@@ -4,7 +4,7 @@
 // id or the server information first; the network-problem popup; the busy spinner with the
 // frozen buttons; the download server's pictures kept on the device.
 //
-// The composition root installs the game-server client's answers (server/net/GameServerLink);
+// The composition root installs the game-server client's answers (services/net/GameServerLink);
 // before that, and in a program without a server client, every post fails at once as a
 // transport failure ("-1", false) with one warning, and nothing is fetched. Tests that need a
 // fake install one with Use and put back what they found.

@@ -1,5 +1,6 @@
 // GateConfiguration: the remote configuration the login reply delivers, as the services of core/
-// and the run read it. The game's is the gateway (GameGate, server/net/).
+// and the run read it. The game's is the gateway (GameGate, services/net/),
+// which answers the pages' questions too (Gateway, core/services/Gateway.h).
 //
 // Example:
 //   GateConfiguration* config = ZorvServiceFactory::SharedZorvServiceFactory()->GetGateConfiguration();

@@ -1,7 +1,7 @@
 // ITimeService: the time-gated counters of the meta game, kept in the save store under a
 // caller's key: once-a-day marks (server date), daily amounts with a day-change offset (unbiased
 // device clock), regenerating charges and countdown texts. The game's implementation is
-// TimeService (server/time/), handed out by ZorvServiceFactory::GetTimeService.
+// TimeService (services/time/), handed out by ZorvServiceFactory::GetTimeService.
 //
 // Example:
 //   ITimeService* time = ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService();
@@ -46,4 +46,7 @@ class ITimeService {
   // DistanceDayLastTime: whole days from the recorded date's midnight to now; 0, recording today,
   // when none is recorded.
   virtual int DistanceDayLastTime(std::string_view key) = 0;
+  // UnbiasedNow: the unbiased device clock's now (the time server's reading carried forward,
+  // never moved by setting the device's clock).
+  virtual engine::DateTime UnbiasedNow() = 0;
 };

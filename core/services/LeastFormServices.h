@@ -1,13 +1,12 @@
-// The services the locator hands out whose subsystems have not landed yet, each as its interface
-// and its least form: the service of a game that has none of that subsystem's data (no blind
-// boxes, no mail, ...). A getter returns the least form until the composition root installs the
-// real service's creator (ZorvServiceCreators in core/ZorvServiceFactory.h); then the interface
-// moves to a header of its own, beside its new operations. The locator runs each service's
-// set-up step whichever form it made.
+// LeastFormServices: the answers the locator gives for a service its creators leave out, as a test
+// program that composes less does: the seasonal market of a game without its data (locked,
+// closed, nothing held) and a level data service that knows no level map. The composed game
+// installs every real service (ZorvServiceCreators in core/ZorvServiceFactory.h), so only such
+// programs meet these; the locator runs each service's set-up step whichever form it made.
 //
 // Example:
 //   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
-//   // without the shop: a LeastFormMarketData
+//   // in a program whose creators leave the market out: a LeastFormMarketData
 #pragma once
 
 #include <string>

@@ -47,7 +47,8 @@ class IRedPointSources {
   static std::unique_ptr<IRedPointSources> Install(std::unique_ptr<IRedPointSources> sources);
 };
 
-// NoRedPointSources: the least answers, kept for the services that have not landed.
+// NoRedPointSources: the least answers, for a program that installed no sources (a test that
+// composed less): nothing is new.
 class NoRedPointSources : public IRedPointSources {
  public:
   bool AnyNewHair() const override { return false; }

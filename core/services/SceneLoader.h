@@ -1,6 +1,7 @@
-// SceneLoader: the scene loader as the run sees it: into the run scene and back home. The game's
-// loader is MgrLoadScene (services/scenes/), with its loading cover and preloads; the run folders
-// reach it only here, through the locator (`Factory()->GetSceneLoader()`), whose creator the
+// SceneLoader: the scene loader as the run and the pages see it: into the run scene, back home, or
+// back to the launch scene (a language or account change starts the game over). The game's loader
+// is MgrLoadScene (services/scenes/), with its loading cover and preloads; the run folders and the
+// pages reach it only here, through the locator (`Factory()->GetSceneLoader()`), whose creator the
 // composition root installs.
 //
 // Example:
@@ -12,4 +13,8 @@ class SceneLoader {
   virtual ~SceneLoader() = default;
   virtual void GoGameScene() = 0;
   virtual void GoHomeScene() = 0;
+  // GoLoadScene: the launch scene (a test's loader that does not count it does nothing).
+  virtual void GoLoadScene() {}
+  // IsHome: the home scene is the current one.
+  virtual bool IsHome() const { return false; }
 };

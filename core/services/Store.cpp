@@ -45,3 +45,25 @@ double LeastFormStore::GetPriceNumber(std::string_view) {
   StoreUncomposed("GetPriceNumber");
   return 0.0;
 }
+
+void LeastFormStore::LaunchCarrierPay(int) { StoreUncomposed("LaunchCarrierPay"); }
+
+bool LeastFormStore::HasFee(std::string_view) {
+  StoreUncomposed("HasFee");
+  return false;
+}
+
+bool LeastFormStore::SubscriptionLapsed(std::string_view) {
+  StoreUncomposed("SubscriptionLapsed");
+  return false;
+}
+
+void LeastFormStore::ValidRenewal(std::string_view, std::function<void()> done) {
+  StoreUncomposed("ValidRenewal");
+  if (done) done();
+}
+
+void LeastFormStore::QueryChannelPurchases(std::function<void()>, std::function<void()> onFail) {
+  StoreUncomposed("QueryChannelPurchases");
+  if (onFail) onFail();
+}

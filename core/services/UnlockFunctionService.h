@@ -3,7 +3,7 @@
 // guide-level codes ("K_G_HM", ...). A function opens once and never closes; its first opening
 // stores its introduction level map as the preload level, which the level manager plays at the
 // next run start until a trigger removes it. The game's implementation is UnlockFunctionImpl
-// (rewards/UnlockFunctionService.h).
+// (rewards/UnlockFunctionServiceImpl.h).
 //
 // Example:
 //   UnlockFunctionService* functions = ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService();

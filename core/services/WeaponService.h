@@ -13,6 +13,8 @@
 //   int attack = equipped ? equipped->level : 1;
 #pragma once
 
+#include <cctype>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -130,7 +132,13 @@ struct WeaponGetWay {
   bool IsRMB4Get() const { return Cost(RewardCode::REAL_MONEY); }
 
   // Same: `a` and `b` spell the same word, ignoring letter case.
-  static bool Same(std::string_view a, std::string_view b);
+  static bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+  }
 
  private:
   bool Way(std::string_view word) const { return Same(way, word); }

@@ -2,7 +2,7 @@
 // player's state (CollectRewardPure), plus the chest draw (OpenTheChest), the duplicate
 // conversion of owned items into currency (GetRealReward) and the goods display data. Every grant
 // ends with "ZorvRefreshHomeAsset", "RrefreshEventFooterPageAsset" and one cloud upload. The
-// game's implementation is ZorvRewardServiceImpl (rewards/ZorvRewardService.h), on its own
+// game's implementation is ZorvRewardServiceImpl (services/rewards/ZorvRewardServiceImpl.h), on its own
 // object "Default ZorvRewardService"; the locator's GetZorvRewardService hands it out.
 //
 // Example:

@@ -22,8 +22,8 @@ constexpr std::array<std::pair<std::string_view, ZORV_TOOL_TYPE>, 11> kIds = {{
     {RewardCode::TOOL_ELECTRIC_KNIFE, ZORV_TOOL_TYPE::ELECTRIC_KNIFE},
     {"t007", ZORV_TOOL_TYPE::FLY_MISSILE},
     {"t008", ZORV_TOOL_TYPE::BOMB},
-    {"t009", ZORV_TOOL_TYPE::ATK_UP},
-    {"t010", ZORV_TOOL_TYPE::PREGAMESHIELD},
+    {RewardCode::TOOL_ATK_UP, ZORV_TOOL_TYPE::ATK_UP},
+    {RewardCode::TOOL_PREGAME_SHIELD, ZORV_TOOL_TYPE::PREGAMESHIELD},
 }};
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/Purse.h"
+#include "core/services/Gateway.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -23,10 +25,8 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
-#include "services/payment/PaymentDelivery.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "rewards/AdSequence.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/PageOpeners.h"
@@ -39,7 +39,6 @@ namespace {
 
 constexpr std::string_view kWindowTemplate = "UI/EventBuyTicksWindow";
 constexpr std::string_view kDailyDiamondTemplate = "UI/Market/MarketDiamondDaliyNew";
-ZorvUserInfoService* EventBuyTicksWindowsUser() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 bool DefaultRoleHasNoAds() {
   const RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
   return role != nullptr && role->IsNoINSTLlADs;
@@ -55,18 +54,18 @@ ZorvEventBuyTicksWindows* Window(ZorvCommonPopup& hub, std::string_view opener) 
 namespace EventPurchases {
 
 void RegisterDelivery() {
-  PaymentDelivery::Register(kGoldTicket, [](const std::string&) {
-    ZorvUserInfoService* user = EventBuyTicksWindowsUser();
+  Factory()->GetPaymentDeliveries()->Register(kGoldTicket, [](const std::string&) {
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     user->SetEventGoldTicksCount(user->GetEventGoldTicksCount() + 1);
   });
-  PaymentDelivery::RegisterFamily("event bonus items", [](std::string_view productId) -> PaymentDelivery::Grant {
+  Factory()->GetPaymentDeliveries()->RegisterFamily("event bonus items", [](std::string_view productId) -> PaymentDeliveries::Grant {
     if (!productId.starts_with("EVENT_ADDITION_EQUIP_")) return {};
     return [](const std::string& goods) {
       if (goods.empty()) {
         engine::Log::Warning("event bonus items: a delivery without its item; nothing granted");
         return;
       }
-      PaymentDelivery::QueueRewards({ZorvReward{goods, 1}});
+      PaymentDeliveries::QueueRewards({ZorvReward{goods, 1}});
     };
   });
 }
@@ -156,9 +155,9 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
   Sound("SFX_Window_Inform");
   Sound("SFX_F_GetChest");
   FlurryStatisticsGame::EventGoldTicks_SuccessPay(1, false);
-  Show(NoAdTips.Get(), !DefaultRoleHasNoAds() && GameGate::sharedInstance()->CanShowADsInstl());
-  const int tickets = EventBuyTicksWindowsUser()->GetEventGoldTicksCount();
-  const int left = EventBuyTicksWindowsUser()->GetEventWatchADCount();
+  Show(NoAdTips.Get(), !DefaultRoleHasNoAds() && Factory()->GetGateway()->CanShowADsInstl());
+  const int tickets = Factory()->GetZorvUserInfoService()->GetEventGoldTicksCount();
+  const int left = Factory()->GetZorvUserInfoService()->GetEventWatchADCount();
   const bool unlimited = CouldNoLimitWatchAD();
   if (tickets < 1) {
     Show(GobjRealMoneyModeWatchCishu.Get(), !unlimited && left > 0);
@@ -174,7 +173,7 @@ void ZorvEventBuyTicksWindows::ShowBuyTicksWindows(int eventId, std::function<vo
 }
 
 void ZorvEventBuyTicksWindows::RefreshWatchADBth() {
-  const int left = EventBuyTicksWindowsUser()->GetEventWatchADCount();
+  const int left = Factory()->GetZorvUserInfoService()->GetEventWatchADCount();
   const bool canWatch = left >= 1 || CouldNoLimitWatchAD();
   for (engine::Label* count : {labWatchADHaveGoldTicksCishu.Get(), labRealMoneyModeWatchADCishu.Get()}) {
     if (count != nullptr) count->SetText(std::to_string(left));
@@ -221,7 +220,7 @@ void ZorvEventBuyTicksWindows::BuyGoldTicks() {
 }
 
 void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
-  if (EventBuyTicksWindowsUser()->GetEventWatchADCount() < 1 && !CouldNoLimitWatchAD()) {
+  if (Factory()->GetZorvUserInfoService()->GetEventWatchADCount() < 1 && !CouldNoLimitWatchAD()) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopupTodayFinish();
     return;
   }
@@ -235,7 +234,7 @@ void ZorvEventBuyTicksWindows::WatchADGetNomarlTicks() {
 }
 
 void ZorvEventBuyTicksWindows::WatchSuccess() {
-  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
   // Where adverts are without limit the count goes below none: the rows that show it stay hidden
   // then, and the next server day sets it back.
@@ -248,8 +247,8 @@ void ZorvEventBuyTicksWindows::WatchSuccess() {
 }
 
 bool ZorvEventBuyTicksWindows::CanBuyDimaond() {
-  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
-  if (GameGate::sharedInstance()->CanPay() &&
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
+  if (Factory()->GetStore()->CanPay() &&
       ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService()->IsAfterLastTime(ZorvUserInfoService::BUY_DIAMONDDAILY_DAY_KEY)) {
     user->SetCanGetDailyDiamondTimes(ZorvUserInfoService::eventGetDailyDiamondMaxTimes);
     return true;
@@ -285,7 +284,7 @@ void ZorvEventBuyTicksWindows::SetMarketDiamondDaliy() {
 }
 
 void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
-  ZorvUserInfoService* user = EventBuyTicksWindowsUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   // The tickets and their price reach the save together.
   const SpendResult paid = ZorvServiceFactory::SharedZorvServiceFactory()->GetPurse()->Spend(Currency::Diamonds, DiamondBuyTicksCost, [user] {
     user->SetEventCanJoinCount(user->GetEventCanJoinCount() + WatchADaddTick);
@@ -305,7 +304,7 @@ void ZorvEventBuyTicksWindows::DiamondBuyTicksSuccess() {
 }
 
 void ZorvEventBuyTicksWindows::StartGame() {
-  if (EventBuyTicksWindowsUser()->GetEventGoldTicksCount() < 1) {
+  if (Factory()->GetZorvUserInfoService()->GetEventGoldTicksCount() < 1) {
     if (ZorvCommonPopup* hub = Hub()) hub->ShowSimplePopup(Text("ZorvCommonPopup_NeedMoreeEVENTTICKS_Tips"));
     return;
   }

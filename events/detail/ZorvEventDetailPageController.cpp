@@ -10,8 +10,11 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
+#include "core/services/ITimeService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -36,9 +39,6 @@
 #include "events/pages/ZorvEventListPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
 #include "run/start/GameStarter.h"
-#include "services/net/GameGate.h"
-#include "services/time/Tarnclock.h"
-#include "services/user/UserInfoNeighbours.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
@@ -51,7 +51,6 @@ using namespace eventpages;
 
 namespace {
 
-ZorvUserInfoService* DetailPageUser() { return Factory()->GetZorvUserInfoService(); }
 bool EventDetailPageControllerOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 void Toast(std::string_view key) {
@@ -59,7 +58,7 @@ void Toast(std::string_view key) {
 }
 
 std::optional<engine::Json> DetailPageAccountRecord() {
-  const std::string text = DetailPageUser()->GetZorvUserInfo();
+  const std::string text = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
   if (text.empty()) return std::nullopt;
   engine::JsonParseResult parsed = engine::ParseJsonObject(text);
   if (!parsed) return std::nullopt;
@@ -118,7 +117,7 @@ void ZorvEventDetailPageController::Awake() {
   for (std::string_view name : {Names::SHOW_EVENT_DETAIL_PAGE, Names::EVENT_PAGE_CLOSE_ALL}) {
     NotificationCenter::DefaultCenter()->AddObserver(this, name);
   }
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   if (screen == ResolutionType::iPX || screen == ResolutionType::Samsun) EventGuideintervalY = 236;
   if (basicInfoObj) {
     if (engine::GameObject* built = UiPages::Load(kPanelTemplate, basicInfoObj->transform(), {0, -184, 0})) {
@@ -133,7 +132,7 @@ std::optional<ZorvEventInfo> ZorvEventDetailPageController::Shown() const {
   return shownEventId_ != 0 ? Events()->GetZorvEventInfoById(shownEventId_) : std::nullopt;
 }
 
-static std::int64_t EventDetailPageControllerNowTicks() { return Tarnclock::Instance()->Now().ticks(); }
+static std::int64_t EventDetailPageControllerNowTicks() { return Factory()->GetTimeService()->UnbiasedNow().ticks(); }
 
 void ZorvEventDetailPageController::BeginDwell() {
   startEventDetailUIPauseTiming = 0;
@@ -255,7 +254,7 @@ engine::Routine ZorvEventDetailPageController::RefreshEventPanelTimeInfo() {
 
 void ZorvEventDetailPageController::SetEventDetailPos(const ZorvEventInfo& event) {
   engine::Rect rect{0, 0.094f, 1, 0.806f};
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun: rect = {0, 0.094f, 1, 0.817f}; break;
     case ResolutionType::iPX: rect = {0, 0.107f, 1, 0.779f}; break;
     case ResolutionType::iPadPro: rect = {0, 0.119f, 1, 0.758f}; break;
@@ -343,7 +342,7 @@ void ZorvEventDetailPageController::RefreshEventRank(std::function<void()> callb
   Freeze(true);
   EventResult own;
   own.event_id = event->id;
-  own.user_id = DetailPageUser()->GetZorvUserId();
+  own.user_id = Factory()->GetZorvUserInfoService()->GetZorvUserId();
   events->GetUserEventRankList(own.ToJson(), [callback] {
     Freeze(false);
     if (callback) callback();
@@ -391,7 +390,7 @@ void ZorvEventDetailPageController::UpDataEventResult(int score, const ZorvEvent
   const std::optional<EventResult> own = events->GetPlayerEventUserRankInfoById(info.id);
   EventResult result;
   result.event_id = info.id;
-  result.user_id = DetailPageUser()->GetZorvUserId();
+  result.user_id = Factory()->GetZorvUserInfoService()->GetZorvUserId();
   ITaskService* tasks = ServiceFactory::ComposedTaskService();
   result.progress = own ? own->progress : tasks != nullptr ? tasks->GetTaskProgressCurrentCount(CheckEventProcessRewardComplete_ID(info)) : 0;
   result.result = score;
@@ -482,7 +481,7 @@ void ZorvEventDetailPageController::ReallyStartEventMactch() {
 }
 
 void ZorvEventDetailPageController::RefreshEventRankBeforStartEvent() {
-  ZorvUserInfoService* user = DetailPageUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int joins = user->GetEventCanJoinCount();
   const int tickets = user->GetEventGoldTicksCount();
   const int adClaims = user->GetEventWatchADCount();
@@ -493,7 +492,7 @@ void ZorvEventDetailPageController::RefreshEventRankBeforStartEvent() {
     RefreshEventRank([self] {
       if (self) self->GetDownRankListInDetailPage();
     }, true);
-  } else if (GameGate::sharedInstance()->CanPay()) {
+  } else if (Factory()->GetStore()->CanPay()) {
     if (ZorvCommonPopup* hub = Hub()) {
       hub->Open(pages::kBuyEventTickets, {currecteventid, [self] {
                                             if (self) self->StartEventGame();
@@ -532,7 +531,7 @@ void ZorvEventDetailPageController::EntryEventGame() {
   if (!event) return;
   spent_ = true;
   ++spends;
-  ZorvUserInfoService* user = DetailPageUser();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int joins = user->GetEventCanJoinCount();
   if (joins < 1) {
     user->SetEventGoldTicksCount(user->GetEventGoldTicksCount() - 1);

@@ -14,6 +14,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/EquipmentService.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/HairService.h"
 #include "core/services/ITaskService.h"
@@ -37,10 +38,7 @@
 #include "events/pages/EventPageRules.h"
 #include "events/prize/EventRewardArt.h"
 #include "events/prize/ZorvEventProcessRewardItem.h"
-#include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
-#include "services/net/GameGate.h"
-#include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/controls/ItemBar.h"
@@ -366,7 +364,7 @@ ZorvEventAddtionItemController::ButtonState ZorvEventAddtionItemController::Stat
 void ZorvEventAddtionItemController::SetButtonZhuangtai(bool owned, int way, const std::string& price, const std::string& loanKey) {
   GameStatisticsService* stats = Factory()->GetGameStatisticsService();
   const bool lent = !stats->isEndTryEventAddtionTime(loanKey);
-  state_ = StateOf(owned, way, GameGate::sharedInstance()->CanPay(), lent);
+  state_ = StateOf(owned, way, Factory()->GetStore()->CanPay(), lent);
   Show(Button.Get(), !owned);
   if (!owned) FlurryStatisticsGame::TouTiaoRewardAButtonShow("unlock_item", "event_add");
   Show(GotMark.Get(), owned);
@@ -412,7 +410,7 @@ void ZorvEventAddtionItemController::SetButtonIFnotOWN(ButtonState state, int wa
     // Way 2 sells at the price of 6; way 3 at its own price.
     const int yuan = way == 2 ? 6 : engine::WholeNumber(price).value_or(0);
     SetButtonLook("Player_Icon_meiyuan_Big", engine::Color::white(), 55, orange, 25);
-    if (LabButton) LabButton->SetText(Factory()->GetStore()->GetLocalizedPriceString(ZorvBillingService::GetPurchaseStringByPrice(yuan), price));
+    if (LabButton) LabButton->SetText(Factory()->GetStore()->GetLocalizedPriceString(Store::GetPurchaseStringByPrice(yuan), price));
     return;
   }
   SetButtonLook("Player_Icon_Coins_Big", engine::Color::white(), 55, orange, way == 1 ? 25 : 22);
@@ -437,14 +435,14 @@ void ZorvEventAddtionItemController::SetButtonInTry(bool lent, std::int64_t loan
 
 void ZorvEventAddtionItemController::SetOffMessege(const std::string& text, int way, bool owned) {
   if (!LabOffMessege) return;
-  const bool shown = (way == 1 || way == 3) && GameGate::sharedInstance()->CanPay() && !owned;
+  const bool shown = (way == 1 || way == 3) && Factory()->GetStore()->CanPay() && !owned;
   if (shown) LabOffMessege->SetText(text);
   if (engine::Transform* parent = LabOffMessege->transform()->parent()) Show(parent->gameObject(), shown);
 }
 
 void ZorvEventAddtionItemController::SetYuanjia(const std::string& text, int way, bool owned) {
   if (!LabYuanjia) return;
-  const bool shown = way >= 1 && way <= 3 && GameGate::sharedInstance()->CanPay() && !owned;
+  const bool shown = way >= 1 && way <= 3 && Factory()->GetStore()->CanPay() && !owned;
   if (shown) LabYuanjia->SetText(text);
   if (engine::Transform* parent = LabYuanjia->transform()->parent()) Show(parent->gameObject(), shown);
 }
@@ -581,7 +579,7 @@ std::string ZorvEventDetailAddition::YuanJiaMessage(const std::string& key, int 
   }
   if (kind == 'e' || kind == 'h') {
     Store& store = *Factory()->GetStore();
-    const std::string product = store.GetPurchaseStringByRealmoneytype(ZorvBillingService::GetPurchaseStringByPrice(price));
+    const std::string product = store.GetPurchaseStringByRealmoneytype(Store::GetPurchaseStringByPrice(price));
     return store.GetLocalizedYuanjiaPriceString(product, std::to_string(price), kind == 'e' ? 0.4f : 0.5f);
   }
   return std::to_string(static_cast<int>(price / 0.7));
@@ -668,10 +666,10 @@ void ZorvEventDetailAddition::EventDressBuy(const std::string& key) {
     return;
   }
   const EventAdditionInfo copy = *record;
-  const bool pay = copy.bonus_getway == 2 || (copy.bonus_getway == 3 && GameGate::sharedInstance()->CanPay());
+  const bool pay = copy.bonus_getway == 2 || (copy.bonus_getway == 3 && Factory()->GetStore()->CanPay());
   switch (pay ? 2 : copy.bonus_getway) {
     case 1: CoinPurchase(copy, key); break;
-    case 2: RealMoneyPurchase(copy, ZorvBillingService::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
+    case 2: RealMoneyPurchase(copy, Store::GetPurchaseStringByPrice(copy.bonus_getway == 2 ? 6 : copy.bonus_getwayprice), key); break;
     case 4: Lend(copy); break;
     case 0:
     case 3:
@@ -696,7 +694,7 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
   if (paid == SpendResult::Short) {
     ZorvCommonPopup* hub = Hub();
     if (hub == nullptr) return;
-    if (!GameGate::sharedInstance()->CanPay()) return hub->ShowSimplePopupNeedMoreGold();
+    if (!Factory()->GetStore()->CanPay()) return hub->ShowSimplePopupNeedMoreGold();
     // The coin pack for the shortfall; coins bought, the press is tried again.
     engine::Ref<ZorvEventDetailAddition> self(this);
     const int have = purse.Balance(Currency::Coins);
@@ -771,13 +769,13 @@ engine::Routine ZorvEventDetailAddition::DelayshowReward() {
   MyButton::SetIsFreeze(false);
   // A bought item waits on the reveal's queue, written with its payment: the reveal shows and
   // grants what waits.
-  PaymentDelivery::RevealQueued(nullptr);
+  Factory()->GetPaymentDeliveries()->RevealQueued(nullptr);
 }
 
 void ZorvEventDetailAddition::RealMoneyPurchase(const EventAdditionInfo& record, const std::string& product,
                                                  const std::string& key) {
   // The item comes with the order's delivery (its key as the goods); success only reveals it.
-  PaymentDelivery::SetGoods(product, key);
+  Factory()->GetPaymentDeliveries()->SetGoods(product, key);
   engine::Ref<ZorvEventDetailAddition> self(this);
   const int eventId = record.event_id;
   const std::string way = std::to_string(record.bonus_getway);

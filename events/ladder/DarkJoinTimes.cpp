@@ -1,11 +1,14 @@
 #include "events/ladder/DarkJoinTimes.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -16,10 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "events/ladder/LadderPages.h"
 #include "events/ladder/ZorvTiaoZhanNormalItem.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "rewards/Stamina.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -55,7 +55,7 @@ std::string TimeText(int seconds) { return UIStaminaControl::CountdownText(secon
 
 void RegisterDelivery() {
   // Asked when an order is delivered, so the join table is read only once a purchase lands.
-  PaymentDelivery::RegisterFamily("dark joins", [](std::string_view productId) -> PaymentDelivery::Grant {
+  Factory()->GetPaymentDeliveries()->RegisterFamily("dark joins", [](std::string_view productId) -> PaymentDeliveries::Grant {
     if (productId.empty() || productId != Record().RMBType) return {};
     return [](const std::string&) { Stats()->GetDarkCanJoinTimesByRMB(); };
   });
@@ -142,11 +142,11 @@ void ZorvBuyDarkCiShuWindow::ShowBuyWindow(const DarkJoinTimesData& data, int Le
   engine::SetActiveIfPresent(GobjBuyWindow.Get(), false);
   engine::SetActiveIfPresent(GobjAddWindow.Get(), false);
   DarkJoinTimesSetText(LabBuyPrice.Get(), Factory()->GetStore()->GetLocalizedPriceString(data.RMBType, "0.99"));
-  engine::SetActiveIfPresent(GobjNoInsertADTips.Get(), GameGate::sharedInstance()->CanShowADsInstl());
+  engine::SetActiveIfPresent(GobjNoInsertADTips.Get(), Factory()->GetGateway()->CanShowADsInstl());
 }
 
 void ZorvBuyDarkCiShuWindow::CilckWatchAD() {
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"power", "dark_times"});
+  Analytics::Log(AnalyticsEvent::TouTiaoRewardADButtonclick, {"power", "dark_times"});
   StopRoutine("WatchADGetCiShu");
   StartRoutine("WatchADGetCiShu", WatchADGetCiShu());
 }
@@ -167,7 +167,7 @@ engine::Routine ZorvBuyDarkCiShuWindow::WatchADGetCiShu() {
 void ZorvBuyDarkCiShuWindow::WatchADGetCiShuSuccess() {
   PlayBought();
   Stats()->GetDarkCanJoinTimesByWatchAD();
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetDarkCiShu, {"true"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetDarkCiShu, {"true"});
   if (RefreshTimesCallBack) RefreshTimesCallBack();
   ShowAddWinodw(ZorvDarkJoinTimesData.ADGetTimes);
 }

@@ -154,7 +154,7 @@ void LadderPage<Self>::ResetListById(int realIndex, engine::GameObject* go) {
 template <class Self>
 void LadderPage<Self>::SetCameraClip() {
   const engine::Rect clip =
-      layout::PageClipRect(GameGate::sharedInstance()->GetResolutionType(), {ToRect(normal), ToRect(ipxnormal), ToRect(samsunnormal),
+      layout::PageClipRect(Factory()->GetGateway()->GetResolutionType(), {ToRect(normal), ToRect(ipxnormal), ToRect(samsunnormal),
                                                                              ToRect(iPadPronormal), ToRect(SonYnormal), ToRect(HuwWainormal)});
   normal = {clip.x, clip.y, clip.width, clip.height};
   layout::ClipPageCameras(clip);
@@ -180,7 +180,7 @@ void LadderPage<Self>::SetLevelNumb() {
 template <class Self>
 void LadderPage<Self>::SetScrollViewOpen(int Index) {
   const int itemSize = M_ListWrapContent ? M_ListWrapContent->itemSize : 0;
-  openY = LadderOpenY(Mode(), Index, itemSize, GameGate::sharedInstance()->GetResolutionType());
+  openY = LadderOpenY(Mode(), Index, itemSize, Factory()->GetGateway()->GetResolutionType());
   if (engine::GameObject* panel = GobjscrollViewClose.Get()) {
     engine::PanelSpring::Stop(panel);
     engine::PanelSpring::Begin(panel, {0, static_cast<float>(openY), 0}, kLadderPagesSpringStrength);

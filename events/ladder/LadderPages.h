@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "core/services/Gateway.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/routine/Routine.h"
@@ -26,7 +27,6 @@
 #include "engine/templates/ComponentDeclaration.h"
 #include "events/ladder/LadderMode.h"
 #include "events/ladder/LadderRows.h"
-#include "services/net/GameGate.h"
 
 class DarkJoinTimesControl;
 class Notification;

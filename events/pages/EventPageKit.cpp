@@ -4,12 +4,12 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/text/WholeNumber.h"
 #include "events/ZorvEventServiceImpl.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -20,7 +20,7 @@ std::string Text(std::string_view key) {
   return data != nullptr ? data->GetLanguage(key) : std::string(key);
 }
 
-bool Arabic() { return GameLanguageIP::sysLanguage() == "Arabic"; }
+bool Arabic() { return Factory()->GetGameDataLocal()->sysLanguage() == "Arabic"; }
 
 void Show(engine::GameObject* object, bool show) {
   if (object != nullptr) object->SetActive(show);

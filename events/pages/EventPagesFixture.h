@@ -34,7 +34,7 @@ namespace eventpages_testing {
 using Names = ZorVNotificationConstant;
 
 inline ZorvEventServiceImpl* Events() { return ZorvEventServiceImpl::SharedZorvEventService(); }
-inline ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
+inline ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 
 // The event pages of the home scene, on the local server's seeded events: 1001 open (milestones,
 // three bands, a bonus item on each way), 902 open but locked, 903 open, 2001 to open, 3001 closed.

@@ -50,7 +50,7 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "testing/StopSweep.h"
 #include "testing/WriterStop.h"
 

@@ -20,7 +20,6 @@
 #include "events/pages/EventPageKit.h"
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventListPageController.h"
-#include "services/user/UserInfoNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 

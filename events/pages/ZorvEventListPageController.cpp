@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
@@ -24,7 +25,6 @@
 #include "events/pages/EventPageRules.h"
 #include "events/pages/ZorvEventFooterPageController.h"
 #include "events/pages/ZorvEventPanelController.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -36,7 +36,6 @@ using namespace eventpages;
 namespace {
 
 ITimeService* Time() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 bool EventListPageControllerOnline() { return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable; }
 
 const engine::Color kLineToday = Rgb(101, 120, 188);
@@ -111,7 +110,7 @@ void ZorvEventListPageController::Awake() {
   EventListGuide = Named(body, "EventListGuide");
   Line = NamedComponent<engine::AtlasSprite>(body, "Line");
   Tumb = NamedComponent<engine::AtlasSprite>(body, "Tumb");
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::iPX:
     case ResolutionType::Samsun: EventListCanShowPanelCount = 5; break;
     case ResolutionType::SonyXperia1:
@@ -138,8 +137,8 @@ bool ZorvEventListPageController::ResetDailyJoins() {
   ITimeService* time = Time();
   if (time == nullptr || !time->IsAfterLastTime(KEY_EVENT_JOIN_COUNT_JUGDE)) return false;
   time->SetLastDateTime(KEY_EVENT_JOIN_COUNT_JUGDE);
-  User()->SetEventWatchADCount(ZorvUserInfoService::eventWatchADMaxTimesAday);
-  User()->SetEventCanJoinCount(Factory()->GetZorvUserInfoService()->MaxEventJoinCountOneDay());
+  Factory()->GetZorvUserInfoService()->SetEventWatchADCount(ZorvUserInfoService::eventWatchADMaxTimesAday);
+  Factory()->GetZorvUserInfoService()->SetEventCanJoinCount(Factory()->GetZorvUserInfoService()->MaxEventJoinCountOneDay());
   NotificationCenter::Post(nullptr, Names::REFRESH_EVENT_JOINCOUNT);
   return true;
 }
@@ -442,7 +441,7 @@ void ZorvEventListPageController::RestEventlistPage() {
 
 void ZorvEventListPageController::changeParCleap() {
   engine::Rect normal{0, 0.1525f, 1, 0.762f};
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun: normal = {0, 0.143f, 1, 0.7566f}; break;
     case ResolutionType::iPX: normal = {0, 0.159f, 1, 0.722f}; break;
     case ResolutionType::iPadPro: normal = {0, 0.173f, 1, 0.7169f}; break;

@@ -23,7 +23,7 @@
 #include "events/ZorvEventServiceImpl.h"
 #include "events/pages/EventPageRules.h"
 #include "ui/popups/PageIds.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"

@@ -10,7 +10,9 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
 #include "core/services/GameServerNeighbours.h"
+#include "core/services/Gateway.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -33,9 +35,7 @@
 #include "events/ranking/ZorVRankingUIController.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/net/GameGate.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -115,7 +115,7 @@ void ZorVHomePageRankUIManager::Awake() {
   // The reward table reaches the page through the main-thread queue: some object of the scene
   // must drain it.
   if (engine::Object::FindObjectOfType<DoOnMainThread>(true) == nullptr) gameObject()->AddComponent<DoOnMainThread>();
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   if (screen == ResolutionType::iPX || screen == ResolutionType::Samsun) {
     MaxitemShow = ipxMaxitemShow;
     downPosOffset = ipxdownPosOffset;
@@ -279,7 +279,7 @@ void ZorVHomePageRankUIManager::ZorvCurrentRoundUpateScore() {
     const engine::JsonParseResult reply = engine::ParseJsonObject(text);
     self->HandleReply(reply ? ZORVGetRankListResult::FromJson(engine::JsonMember(reply.value, "update_score_result")) : std::nullopt, true);
     Factory()->GetZorvUserInfoService()->SetisNotUpScroee(false);
-    if (ZorvHttpClien* client = ZorvHttpClien::SharedZorvHttpClien()) client->SaveUserData(false);
+    if (AccountClient* client = Factory()->GetAccountClient()) client->SaveUserData(false);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/ITimeService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,6 @@
 #include "events/ranking/RankingRules.h"
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
-#include "services/time/Tarnclock.h"
 
 using Names = ZorVNotificationConstant;
 
@@ -68,7 +68,7 @@ void ZorVRankingUIController::reInitTime() {
   // a week on the unbiased clock rather than to the end of time.
   if (weekEnd <= engine::DateTime::minValue() || weekEnd >= engine::DateTime::maxValue()) {
     engine::Log::Error("=== the ranking week's end is out of the calendar; counting a week from now ===");
-    currentTime = Tarnclock::Instance()->Now();
+    currentTime = Factory()->GetTimeService()->UnbiasedNow();
     weekEnd = currentTime.AddDays(7);
   }
 }

@@ -8,6 +8,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServerTimeService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITaskService.h"
 #include "core/services/TaskTargetTypes.h"
 #include "core/services/ZorvUserInfoService.h"
@@ -31,7 +32,6 @@
 #include "events/ranking/ZorVHomePageRankUIManager.h"
 #include "events/ranking/ZorvEventRankItemBar.h"
 #include "events/ranking/ZorvRankShowPlayerInfo.h"
-#include "services/net/GameGate.h"
 #include "shop/GiftUIJump.h"
 #include "ui/UiPages.h"
 #include "ui/controls/ZorvEventTimeInfo.h"
@@ -116,7 +116,7 @@ void ZorvEventRankPageController::Awake() {
                                 Names::DOWNLOAD_EVENT_RANK_LIST_COMPLETE_KEY, Names::EVENT_PAGE_CLOSE_ALL, Names::CLOSE_EVENT_RANK_PAGE}) {
     center->AddObserver(this, name);
   }
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   if (screen == ResolutionType::iPX || screen == ResolutionType::Samsun) {
     MaxitemShow = ipxMaxitemShow;
     upPosOffset = IpxupPosOffset;

@@ -7,6 +7,7 @@
 #include "core/NotificationConstant.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -27,14 +28,13 @@
 #include "player/BasicMovement.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 
 namespace {
 
 INewbieGuideService* Guides() { return Factory()->GetNewbieGuideService(); }
 std::string NewbieGuideUIManagerLanguage(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
-ResolutionType Screen() { return GameGate::sharedInstance()->GetResolutionType(); }
+ResolutionType Screen() { return Factory()->GetGateway()->GetResolutionType(); }
 
 void SetActive(engine::Transform* at, bool shown) {
   if (at != nullptr) at->gameObject()->SetActive(shown);

@@ -1,8 +1,10 @@
 #include "guide/pages/GuideStoryPages.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -15,7 +17,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/widgets/Label.h"
 #include "run/start/GameStarter.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/PageIds.h"
@@ -122,12 +123,12 @@ void PartyInvite::GameStartHugeMonster() {
   FlurryStatisticsGame::Func_Home_Click_Btn_TapToPlay_Normal();
 }
 
-void PartyInvite::Skip(int firstGuide, std::string_view functionId, std::string_view event) {
+void PartyInvite::Skip(int firstGuide, std::string_view functionId, StatisticsEvent event) {
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   for (int guide = firstGuide; guide < firstGuide + 3; ++guide) guides->BanGuideOccurrence(guide);
   Factory()->GetGameStatisticsService()->DeletComleteFlyMonsterAndFYZBPlayOneTimes();
   if (UnlockFunctionService* functions = Factory()->GetFunctionOpenService()) functions->RemovePreloadLevel(functionId);
-  FlurryStatisticsGame::ReportValue(event, 2);
+  Analytics::LogValue(event, 2);
   Close();
 }
 
@@ -166,7 +167,7 @@ void StoryPlayingUIcontiner::Messages(engine::MessageTable& table) {
 }
 
 void StoryPlayingUIcontiner::Start() {
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   engine::Transform* parent = transform()->parent();
   if ((screen == ResolutionType::iPX || screen == ResolutionType::Samsun) && parent != nullptr) {
     const engine::Vector3 own = transform()->localScale();

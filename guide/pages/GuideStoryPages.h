@@ -17,6 +17,7 @@
 
 #include <string_view>
 
+#include "analytics/Analytics.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -55,7 +56,7 @@ class PartyInvite : public engine::ComponentOf<PartyInvite> {
 
  private:
   void ShowStory(engine::Transform* page, engine::Label* label, engine::GameObject* skip, bool canSkip, std::string_view key);
-  void Skip(int firstGuide, std::string_view functionId, std::string_view event);
+  void Skip(int firstGuide, std::string_view functionId, StatisticsEvent event);
 };
 
 class StoryPlayingUIcontiner : public engine::ComponentOf<StoryPlayingUIcontiner> {

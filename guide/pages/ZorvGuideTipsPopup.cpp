@@ -7,6 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "run/start/GameStarter.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -60,7 +60,7 @@ std::string GuideHelpLinks::Address(Subject subject, bool chinese) {
 }
 
 void GuideHelpLinks::Open(Subject subject) {
-  const std::string address = Address(subject, GameLanguageIP::isCN());
+  const std::string address = Address(subject, Factory()->GetGameDataLocal()->isCN());
   if (!address.empty()) engine::Application::OpenURL(address);
 }
 

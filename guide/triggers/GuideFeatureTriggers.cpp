@@ -1,5 +1,6 @@
 #include "guide/triggers/GuideFeatureTriggers.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
@@ -45,14 +46,14 @@ void SetControl(bool control) {
 void PlayGetFree() { ZorvAudioService::getAudioService()->PlaytAudio("c000_VO_GetFree", 0.8f); }
 
 // IntroEvent: the statistics event that counts the guide's intro (0) and end keyword (1).
-std::string_view IntroEvent(Kind kind) {
+StatisticsEvent IntroEvent(Kind kind) {
   switch (kind) {
-    case Kind::HugeMonster: return "Guide_CompleteHugeMonster";
-    case Kind::Caitou: return "Guide_AOELevel";
-    case Kind::FeiyanZouBi: return "Guide_FeiYanZouBiLevel";
-    case Kind::FlyMonsterAndFYZB: return "Guide_CompleteFYZBANDFlyMonster";
+    case Kind::HugeMonster: return AnalyticsEvent::Guide_CompleteHugeMonster;
+    case Kind::Caitou: return AnalyticsEvent::Guide_AOELevel;
+    case Kind::FeiyanZouBi: return AnalyticsEvent::Guide_FeiYanZouBiLevel;
+    case Kind::FlyMonsterAndFYZB: break;
   }
-  return {};
+  return AnalyticsEvent::Guide_CompleteFYZBANDFlyMonster;
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void FeatureGuideTrigger::handlerIntro() {
         (row.kind == Kind::FlyMonsterAndFYZB && Statistics()->CanShowFMFYZBGuideSkipBth())) {
       Post(this, ZorVNotificationConstant::SHOW_CONVERSATION_SKIPBTH);
     }
-    FlurryStatisticsGame::ReportValue(IntroEvent(row.kind), 0);
+    Analytics::LogValue(IntroEvent(row.kind), 0);
   }
   if (row.kind == Kind::Caitou) PauseComboTimer(false);
   SetControl(false);
@@ -146,7 +147,7 @@ void FeatureGuideTrigger::handlerEndGuide() {
       for (int guideIndex = row.introGuide; guideIndex <= row.endGuide; ++guideIndex) {
         guideData()->BanGuideOccurrence(guideIndex);
       }
-      FlurryStatisticsGame::ReportValue(IntroEvent(row.kind), 1);
+      Analytics::LogValue(IntroEvent(row.kind), 1);
     }
   }
   PauseComboTimer(false);

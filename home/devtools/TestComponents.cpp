@@ -7,6 +7,8 @@
 #include <map>
 
 #include "core/PlayerPrefs.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "engine/crypto/Digest.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
@@ -24,7 +26,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "services/net/GameLanguageIP.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void WriteFileToLocal::Start() {
   std::filesystem::remove(std::filesystem::path(folder) / std::string(kFileName), ignored);
   (void)CreateFile(folder, kFileName, "the first test line");
   (void)CreateFile(folder, kFileName, "the second test line");
-  const std::string address = EncryptServiceImpl::UrlDownServer() + "bundle/" + Setting("ZORV_TEST_BUNDLE", kModelName);
+  const std::string address = Factory()->GetGateway()->UrlDownServer() + "bundle/" + Setting("ZORV_TEST_BUNDLE", kModelName);
   download_ = engine::WebRequests::Shared().Get(address);
   infoall = LoadFile(folder, kFileName).value_or(std::vector<std::string>{});
 }

@@ -4,7 +4,10 @@
 
 #include "analytics/FlurryStatisticsGame.h"
 #include "blindbox/ZorvBlindBoxShopManager.h"
+#include "core/services/AccountClient.h"
 #include "core/services/Adverts.h"
+#include "core/services/Gateway.h"
+#include "core/services/Store.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -21,11 +24,7 @@
 #include "home/messages/ZorvMessageBox.h"
 #include "rewards/FreeCoins.h"
 #include "core/services/GetRewardWay.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/net/GameGate.h"
 #include "core/services/Market_Data.h"
-#include "services/payment/FeeCharging.h"
-#include "services/payment/ZorvIosSubscriptionManager.h"
 #include "shop/ZorvMarketWeaponTry.h"
 #include "shop/ZorvMarketYuRen.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -35,7 +34,6 @@
 #include "seasonal/ZorvNursePages.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
-#include "services/payment/channels/HuaWeiSDKManager.h"
 
 namespace {
 std::unique_ptr<HomeNeighbours>& HomeNeighboursInstalled() {
@@ -189,9 +187,9 @@ void HomeNeighbours::RMBBuySalePlaceDetail(std::string_view place, int weapon, i
   FlurryStatisticsGame::RMBBuySalePlaceDetail(place, weapon, shown, bought, closed);
 }
 
-void HomeNeighbours::LogStatistics(int status) { GameGate::sharedInstance()->LogStatistics(status); }
+void HomeNeighbours::LogStatistics(int status) { Factory()->GetGateway()->LogStatistics(status); }
 
-void HomeNeighbours::SaveUserData() { ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(false); }
+void HomeNeighbours::SaveUserData() { Factory()->GetAccountClient()->SaveUserData(false); }
 
 void HomeNeighbours::PlayIdleCamera() {
   engine::Camera* camera = engine::Camera::main();
@@ -259,36 +257,29 @@ void HomeNeighbours::LeaveEventMode() {
   events->SetReturnFromResult(false);
 }
 void HomeNeighbours::HuaWeiqueryPurchases() {
-  // One pair of handlers however often it is asked: one answer runs the shared handlers once.
-  if (HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.empty() && HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.empty()) {
-    HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Add([] {
-      HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Clear();
-      std::function<void()> success = std::exchange(Shared().purchaseQuerySuccess, nullptr);
-      if (success) success();
-    });
-    HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Add([] {
-      HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Clear();
-      for (std::function<void()>& failure : std::exchange(Shared().purchaseQueryFailures, {})) {
-        if (failure) failure();
-      }
-    });
-  }
-  HuaWeiSDKManager::HuaWeiqueryPurchases();
+  Factory()->GetStore()->QueryChannelPurchases(
+      [] {
+        std::function<void()> success = std::exchange(Shared().purchaseQuerySuccess, nullptr);
+        if (success) success();
+      },
+      [] {
+        for (std::function<void()>& failure : std::exchange(Shared().purchaseQueryFailures, {})) {
+          if (failure) failure();
+        }
+      });
 }
 
 bool HomeNeighbours::SubscriptionLapsed(std::string_view purchasableId) {
-  return ZorvIosSubscriptionManager::SubscriptionLapsed(purchasableId);
+  return Factory()->GetStore()->SubscriptionLapsed(purchasableId);
 }
 
 bool HomeNeighbours::HasFee(std::string_view purchasableId) {
-  LocDBFeeChargingOpt& fees = LocDBFeeChargingOpt::instance();
-  if (!fees.loaded) fees.init();
-  return fees.getFee(purchasableId) != nullptr;
+  return Factory()->GetStore()->HasFee(purchasableId);
 }
 
 void HomeNeighbours::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {
   Open("ValidRenewal " + std::string(purchasableId));
-  ZorvIosSubscriptionManager::ValidRenewal(purchasableId, done);
+  Factory()->GetStore()->ValidRenewal(purchasableId, std::move(done));
 }
 
 namespace {

@@ -98,8 +98,8 @@ class HomeNeighbours {
   // chest view, the nurse page's Init, the super-box shop, the summer market, the holiday market
   // panel, the battle-pass page. The event-currency market, the holiday market (shop/), the
   // blind-box shop (blindbox/), the summer market and the nurse shop (seasonal/) and the battle
-  // pass (taskpages/) start their pages; the others have no form yet: recorded only. `closed` is
-  // the battle-pass page's close callback.
+  // pass (taskpages/) start their pages; a name of none of them only records the call. `closed`
+  // is the battle-pass page's close callback.
   virtual void StartThemedShop(std::string_view shop, engine::GameObject* page, std::function<void()> closed = {});
   // HolidayMarketPage: the market data's page template ("" when none).
   virtual std::string HolidayMarketPage();

@@ -27,7 +27,7 @@
 #include "engine/widgets/Label.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "taskpages/tree/TaskTreeInHome.h"
 

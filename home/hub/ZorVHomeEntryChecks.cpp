@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
@@ -12,7 +13,9 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/PushNotificationService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvMessageService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -20,8 +23,6 @@
 #include "engine/math/Random.h"
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "services/net/GameGate.h"
-#include "services/time/TimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 
 using Names = ZorVNotificationConstant;
@@ -210,7 +211,7 @@ void ZorVHomeUiController::ZorvHomeCheckDorudIdiShow() {
   if (!gmTime().IsAfterLastTime(kW003DayKey) || !ConditionA()) return;
   // The free-weapon offer's three moments are reported only while the offer is up.
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = true;
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
+  ::Analytics::LogValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 0);
   ShowDoRudIdi();
   gmTime().SetLastDateTime(kW003DayKey);
 }
@@ -232,7 +233,7 @@ void ZorVHomeUiController::CheckSubscription() {
 }
 
 void ZorVHomeUiController::CheckSaleShow() {
-  if (GuideFreeCoin() && !userInfoService().GetSaleIsShowInHome() && GameGate::sharedInstance()->CanPay() &&
+  if (GuideFreeCoin() && !userInfoService().GetSaleIsShowInHome() && Factory()->GetStore()->CanPay() &&
       !HomeGuidePending() && !HomeTipsInGuide()) {
     ShowSale();
   }

@@ -1,11 +1,14 @@
 // The home hub's guides: the first home visits' overlays and hints, decided from which numbered
 // guides have occurred.
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/Store.h"
 #include "core/services/UnlockFunctionService.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -16,7 +19,6 @@
 #include "home/hub/HomeNeighbours.h"
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/hub/ZorVHomeUiController.h"
-#include "services/net/GameGate.h"
 
 namespace {
 UnlockFunctionService& Functions() { return *ZorvServiceFactory::SharedZorvServiceFactory()->GetFunctionOpenService(); }
@@ -54,7 +56,7 @@ bool ZorVHomeUiController::NeedShowWeaponBuyGuide() {
   return guides.IsGuideOccured(0) && !guides.IsGuideOccured(10201) && guides.IsGuideOccured(7) && Open("s001");
 }
 bool ZorVHomeUiController::NeedShowWeaponFreeCoinWindows() { return m_GameStatistics().GetNeedGiveFreeMoney(4); }
-bool ZorVHomeUiController::CanEnterYuRenShop() { return GameGate::sharedInstance()->isUnlockHuodong(); }
+bool ZorVHomeUiController::CanEnterYuRenShop() { return Factory()->GetGateway()->isUnlockHuodong(); }
 bool ZorVHomeUiController::IsUnlockHuShiEvent() { return m_GameStatistics().getISUnlockHushiEvent(); }
 
 bool ZorVHomeUiController::HomeGuidePending() {
@@ -69,7 +71,7 @@ void ZorVHomeUiController::CheckNeedShowSystem() {
 
 void ZorVHomeUiController::CheckNeedShowShop() {
   if (engine::GameObject* shop = ContainerChild(5)) {
-    shop->SetActive(GameGate::sharedInstance()->CanPay() && (NeedShowSystem() || GuideFreeCoin()));
+    shop->SetActive(Factory()->GetStore()->CanPay() && (NeedShowSystem() || GuideFreeCoin()));
   }
 }
 
@@ -110,7 +112,7 @@ void ZorVHomeUiController::GuideBuyWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteBuyWeapon, 0);
+  Analytics::LogValue(AnalyticsEvent::Guide_CompleteBuyWeapon, 0);
 }
 
 void ZorVHomeUiController::GuideUpgradeWeapon() {
@@ -122,7 +124,7 @@ void ZorVHomeUiController::GuideUpgradeWeapon() {
   Show(GobjRole, false);
   SetDepth(GobjRole, GuideTotalPosZ);
   Show(GobjRole, true);
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteUpgradeWeapon, 0);
+  Analytics::LogValue(AnalyticsEvent::Guide_CompleteUpgradeWeapon, 0);
 }
 
 void ZorVHomeUiController::SetUnlockEventFunc() {
@@ -151,7 +153,7 @@ void ZorVHomeUiController::ShowTapToPlay() {
 
 void ZorVHomeUiController::CheckTips() {
   if (m_GuideService().IsGuideOccured(10102)) return;
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteHomeTips, 0);
+  Analytics::LogValue(AnalyticsEvent::Guide_CompleteHomeTips, 0);
   if (!HomeTips) {
     engine::Log::Warning("home: no tips view, so no forced first guide", this);
     return;

@@ -3,6 +3,7 @@
 // completion of outfit bundles of which a piece is owned.
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
@@ -12,6 +13,7 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/INewbieGuideService.h"
@@ -25,7 +27,6 @@
 #include "home/hub/HomeNeighbours.h"
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeAnalytics.h"
-#include "services/net/GameLanguageIP.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/CurrencySalePopups.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -203,7 +204,7 @@ void ZorVHomeUiController::ShowYuRenMarket() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   if (!CanEnterYuRenShop()) {
     const std::string tips = Text("YuRenShop_Unlock_Tips"), unlock = Text("UNLOCK");
-    around.ShowSimplePopup(GameLanguageIP::isAR() ? unlock + " - " + tips : tips + " - " + unlock);
+    around.ShowSimplePopup(Factory()->GetGameDataLocal()->isAR() ? unlock + " - " + tips : tips + " - " + unlock);
     return;
   }
   OpenThemedShop("UI/EN_CN/EN/YR_MARKET_NeiGou", "YuRenMarket");
@@ -211,18 +212,18 @@ void ZorVHomeUiController::ShowYuRenMarket() {
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
     audio->PlayAudioDelayResuceBGM("BGM_YR", 0.8f, kHomeMusic, 0.4f);
   }
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::YuRenShop_FirstEnter, 0);
+  ::Analytics::LogValue(AnalyticsEvent::YuRenShop_FirstEnter, 0);
   HomeAnalytics::Report(AnalyticsEvent::Guide_UpgradeWeaponNextDO_Step, {"GoYRShop"});
 }
 
 void ZorVHomeUiController::ShowHuShiShop() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   if (!IsUnlockHuShiEvent()) {
-    around.ShowSimplePopup(LockText(LimitHushiLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
+    around.ShowSimplePopup(LockText(LimitHushiLevel, Text("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
     return;
   }
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HuShiEvent_FirstEntryHushiPage, 0);
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HuShiEvent_EntryHushiPage, 0);
+  ::Analytics::LogValue(AnalyticsEvent::HuShiEvent_FirstEntryHushiPage, 0);
+  ::Analytics::LogValue(AnalyticsEvent::HuShiEvent_EntryHushiPage, 0);
   OpenThemedShop("UI/EN_CN/EN/Hushi_MARKET_NeiGou", "HuShiShop");
   PlayWindowSound();
   if (auto* audio = dynamic_cast<ZorvAudioService*>(Factory()->GetAudioService())) {
@@ -239,7 +240,7 @@ void ZorVHomeUiController::ShowBlindBoxShop() {
   OpenThemedShop("UI/MangHe", "BlindBoxShop");
   PlayShopMusic();
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio("SuperVo", 1.0f);
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::EnterSuperBox, 0);
+  ::Analytics::LogValue(AnalyticsEvent::EnterSuperBox, 0);
 }
 
 void ZorVHomeUiController::ShowSummerShop() {
@@ -249,9 +250,9 @@ void ZorVHomeUiController::ShowSummerShop() {
     OpenThemedShop("UI/EN_CN/EN/Summer_MARKET_NeiGou", "SummerShop");
     PlayWindowSound();
   } else {
-    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
+    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
   }
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::SummerEvent_FirstClickSummerBtn,
+  ::Analytics::LogValue(AnalyticsEvent::SummerEvent_FirstClickSummerBtn,
                                       Factory()->GetSummerService()->GetIsUnlockSummerShop() ? 1 : 0);
 }
 
@@ -263,16 +264,16 @@ void ZorVHomeUiController::Show_Market_NeiGou() {
     if (page.empty()) engine::Log::Warning("home: the holiday market names no page", this);
     else OpenThemedShop(page, "HolidayMarket");
   } else {
-    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
+    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
   }
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory()->MarketData()->IsUnlockShop() ? 1 : 0);
+  ::Analytics::LogValue(AnalyticsEvent::HolidayShopEvent_FirstClickEntranceBtn, Factory()->MarketData()->IsUnlockShop() ? 1 : 0);
 }
 
 void ZorVHomeUiController::ShowBattlePass() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   IBattlePassService* pass = Factory()->GetBattlePassService();
   if (!pass->IsUnlockBattlePass()) {
-    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), GameLanguageIP::isAR()));
+    around.ShowSimplePopup(LockText(LimitSummerLevel, Text("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
     return;
   }
   const std::string name = pass->BattlePassPageTemplateName();
@@ -458,7 +459,7 @@ void ZorVHomeUiController::EquipOfferWeapon(int weaponId, bool pika) {
 void ZorVHomeUiController::EquipWuShiWeapon() {
   HomeNeighbours& around = HomeNeighbours::Shared();
   around.RMBBuySalePlaceDetail("DORUDIDI_BUY_RMB", 3, 0, 0, 1);
-  ::FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
+  ::Analytics::LogValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 1);
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
   EquipOfferWeapon(kFirstOfferWeapon, false);
 }

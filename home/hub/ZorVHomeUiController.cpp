@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
@@ -13,7 +14,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/PushNotificationService.h"
+#include "core/services/SceneLoader.h"
 #include "core/services/ZorvDailyTaskService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvMessageService.h"
@@ -34,8 +37,6 @@
 #include "home/widgets/VwPart4HomeTips.h"
 #include "home/widgets/ZorvHomeUiRightBtn.h"
 #include "rewards/Stamina.h"
-#include "services/scenes/MgrLoadScene.h"
-#include "services/time/TimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -188,11 +189,7 @@ void ZorVHomeUiController::Messages(engine::MessageTable& table) {
 
 // ---- services ----
 
-TimeService& ZorVHomeUiController::gmTime() {
-  if (auto* time = dynamic_cast<TimeService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService())) return *time;
-  static TimeService own;
-  return own;
-}
+ITimeService& ZorVHomeUiController::gmTime() { return *Factory()->GetTimeService(); }
 INewbieGuideService& ZorVHomeUiController::m_GuideService() {
   return *ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
 }
@@ -245,7 +242,7 @@ void ZorVHomeUiController::Start() {
   RefreshHeadIcon(nullptr);
   RefreshplayerLevel();
   ReInit();
-  if (guideOccured0()) FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_LanchGame_FirstTimeEveryday, 0);
+  if (guideOccured0()) Analytics::LogValue(AnalyticsEvent::Home_LanchGame_FirstTimeEveryday, 0);
   CheckNeedShowShop();
 }
 
@@ -276,7 +273,7 @@ void ZorVHomeUiController::ShowHomeUi() {
     if (GobjGuideHome && GobjGuideHome->transform()->childCount() > 2) {
       GobjGuideHome->transform()->GetChild(2)->gameObject()->SetActive(m_GuideService().IsGuideOccured(1));
     }
-    FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_SeeHomeUI, 0);
+    Analytics::LogValue(AnalyticsEvent::Guide_SeeHomeUI, 0);
   }
   Show(GobjGuideHome, !guideOccured0());
   Show(container, guideOccured0());
@@ -396,7 +393,7 @@ void ZorVHomeUiController::ZorvHomeHide() {
   Show(container, false);
   Show(GobjGuideHome, false);
   ShowPartsBesideContainer(false);
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Func_Home_Click_Btn_Times, 0);
+  Analytics::LogValue(AnalyticsEvent::Func_Home_Click_Btn_Times, 0);
 }
 
 void ZorVHomeUiController::ShowHomeModel() {
@@ -483,7 +480,7 @@ void ZorVHomeUiController::SKip() {
   ServiceFactory::DestroyTaskService();
   userInfoService().SetAudioEffectStatus(true);
   userInfoService().SetBGMStatus(true);
-  MgrLoadScene::instance()->GoHomeScene();
+  Factory()->GetSceneLoader()->GoHomeScene();
 }
 
 void ZorVHomeUiController::RewardPopDelegate() {
@@ -491,7 +488,7 @@ void ZorVHomeUiController::RewardPopDelegate() {
 }
 
 void ZorVHomeUiController::AndroidBackBthQuitGame() {
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
+  Analytics::LogValue(AnalyticsEvent::Home_CompeleteFreeCoin_GetDoRudIdi, 2);
   ::FlurryStatisticsGame::isCompeleteFreeCoinGetWushi = false;
 }
 

@@ -35,7 +35,7 @@ class Label;
 class MessageTable;
 }  // namespace engine
 class Notification;
-class TimeService;
+class ITimeService;
 class INewbieGuideService;
 class GameStatisticsService;
 class ZorvUserInfoService;
@@ -290,7 +290,7 @@ class ZorVHomeUiController : public engine::ComponentOf<ZorVHomeUiController> {
   // DecideCheckedParts: the battle pass, task badge, free coins, monthly card, rename,
   // subscription and stamina parts, each by its own check.
   void DecideCheckedParts();
-  static TimeService& gmTime();
+  static ITimeService& gmTime();
   static INewbieGuideService& m_GuideService();
   static GameStatisticsService& m_GameStatistics();
   static ZorvUserInfoService& userInfoService();

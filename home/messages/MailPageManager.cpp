@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 
@@ -35,8 +35,8 @@ T* Part(engine::GameObject* object) {
 
 std::string_view GiftIcon(std::string_view code) {
   if (code == RewardCode::COINS) return "haoyouyoujian_doublecoin";
-  if (code == "t009") return "haoyouyoujian_doublediamond";
-  if (code == "t010") return "haoyouyoujian_doublewater";
+  if (code == RewardCode::TOOL_ATK_UP) return "haoyouyoujian_doublediamond";
+  if (code == RewardCode::TOOL_PREGAME_SHIELD) return "haoyouyoujian_doublewater";
   return {};
 }
 

@@ -16,7 +16,7 @@
 #include "engine/templates/SceneFiles.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"
 

@@ -29,7 +29,7 @@
 #include "engine/widgets/TextLayout.h"
 #include "home/messages/MailPageManager.h"
 #include "home/messages/ZorvMessageDetailPageManager.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -410,7 +410,7 @@ void ZorvMessageBoxUIManager::GetAllMessageReward() {
   service->SetZorvRewardMessageIsGetAll(message->msg_type, false);
   if (money > 0) {
     engine::Log::Info("message " + std::to_string(message->id) + ": " + std::to_string(money) + " added to the top-up total");
-    ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->SaveUserMoney(money);
+    Factory()->GetZorvUserInfoService()->SaveUserMoney(money);
   } else if (!Quillon::PlayerPrefs::Flush()) {
     engine::Log::Error("message " + std::to_string(message->id) + ": the taken rewards were not written");
   }

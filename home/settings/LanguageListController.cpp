@@ -1,6 +1,9 @@
 #include "home/settings/LanguageListController.h"
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
+#include "core/services/SceneLoader.h"
 #include "core/ui/GameGateFonts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
@@ -10,8 +13,6 @@
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingsKit.h"
 #include "home/settings/SettingsLists.h"
-#include "services/net/GameLanguageIP.h"
-#include "services/scenes/MgrLoadScene.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
@@ -115,7 +116,7 @@ void LanguageListController::CreateButton() {
   const std::vector<LanguageData>& rows = GetLanguageData();
   settings_lists::EnsureItems("UI/Language", LanguageListParent.Get(), static_cast<int>(rows.size()));
   int marked = -1;
-  const std::vector<int> slots = Slots(rows, GameLanguageIP::sysLanguage(), &marked);
+  const std::vector<int> slots = Slots(rows, Factory()->GetGameDataLocal()->sysLanguage(), &marked);
   for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
     SetButtonInformation(rows[slots[slot]], slot, slots[slot] == marked);
   }
@@ -158,7 +159,7 @@ void LanguageListController::ShowLanguageWarnning(const LanguageData& TempLangua
 void LanguageListController::ChangeLanguage() {
   if (Language.empty()) return;
   LanguageListControllerLocal()->SetPlayerLanguage(Language);
-  MgrLoadScene::instance()->GoLoadScene();
+  Factory()->GetSceneLoader()->GoLoadScene();
 }
 
 // ---- server lines ----
@@ -202,12 +203,12 @@ void ServerItemController::SetServer() {
                       [self] {
                         if (self) self->SetSvLineCallBack();
                       },
-                      std::string(GameLanguageIP::sysLanguage()));
+                      std::string(Factory()->GetGameDataLocal()->sysLanguage()));
 }
 
 void ServerItemController::SetSvLineCallBack() {
   LanguageListControllerLocal()->SetServerName(ServerName);
-  MgrLoadScene::instance()->GoLoadScene();
+  Factory()->GetSceneLoader()->GoLoadScene();
 }
 
 void ServerItemController::SetLabPinkValue(const std::string& text) { settings_kit::SetText(LabPinkValue.Get(), text); }
@@ -221,11 +222,11 @@ void ServerListController::DescribeFields(engine::Fields<ServerListController>& 
 void ServerListController::AddButton() { settings_lists::AddItem("UI/ServerBtn", ServerListParent.Get()); }
 
 void ServerListController::CreateServerBtnList(SettingsWarning callback) {
-  if (SvNames.empty()) SvNames.assign(GameLanguageIP::ServNameList.begin(), GameLanguageIP::ServNameList.end());
+  if (SvNames.empty()) SvNames.assign(kServerLineNames.begin(), kServerLineNames.end());
   if (!ServerListParent) return;
   settings_lists::EnsureItems("UI/ServerBtn", ServerListParent.Get(), static_cast<int>(SvNames.size()));
   engine::Transform* holder = ServerListParent->transform();
-  const std::string current = GameLanguageIP::GetCountryInPlayerSelfSet();
+  const std::string current = Factory()->GetGateway()->GetCountryInPlayerSelfSet();
   for (int i = 0; i < static_cast<int>(SvNames.size()) && i < holder->childCount(); ++i) {
     const std::string& name = SvNames[i];
     const std::string shown = settings_kit::Text("SERVERNAME_" + name);

@@ -9,7 +9,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 
 SDKAIHelp* SDKAIHelp::SharedInstance() {
   static engine::Ref<SDKAIHelp> instance;
@@ -17,7 +17,7 @@ SDKAIHelp* SDKAIHelp::SharedInstance() {
 }
 
 void SDKAIHelp::showElva() {
-  const bool known = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId() != "-1";
+  const bool known = Factory()->GetZorvUserInfoService()->GetZorvUserId() != "-1";
   static_cast<void>(known);
 }
 
@@ -59,6 +59,6 @@ SDKAIHelp::AccountNickName SDKAIHelp::ReadNickName(std::string_view accountText)
 }
 
 std::string SDKAIHelp::GetNickName() {
-  return ReadNickName(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserInfo())
+  return ReadNickName(Factory()->GetZorvUserInfoService()->GetZorvUserInfo())
       .nickName.value_or("");
 }

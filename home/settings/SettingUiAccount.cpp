@@ -7,6 +7,9 @@
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/services/AccountClient.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/ui/ArabicInputFix.h"
 #include "engine/json/Json.h"
@@ -26,16 +29,10 @@
 #include "home/settings/SettingsKit.h"
 #include "home/settings/SettingsLists.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/payment/channels/BSGSDKManager.h"
 #include "server/account/SignUpAndLogInWindowControl.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "services/account/SDKGameCenter.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/account/ZorvUser.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
-#include "services/net/SecretKeyFactory.h"
-#include "services/user/Trie.h"
+#include "core/SecretKeyFactory.h"
+#include "core/Trie.h"
 #include "server/user/UserIconSelfController.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/ZorvServiceFactory.h"
@@ -43,9 +40,8 @@
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
-ZorvUserInfoService* SettingUiAccountUserInfo() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* SettingUiAccountStats() { return Factory()->GetGameStatisticsService(); }
-ZorvHttpClien* Client() { return ZorvHttpClien::SharedZorvHttpClien(); }
+AccountClient* Client() { return Factory()->GetAccountClient(); }
 void SettingUiAccountToast(std::string_view key) {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowLocalizedPopup(key);
 }
@@ -109,9 +105,7 @@ void SettingUiController::OnlyClickLogOut() {
 
 void SettingUiController::ClearThidIDLogOut() {
   // The other service's account id the client keeps for the next log-in is forgotten first.
-  ZorvHttpClien* client = Client();
-  client->thirdID.reset();
-  client->thirdID1.reset();
+  Client()->ForgetThirdIds();
   LogOut();
 }
 
@@ -121,41 +115,35 @@ void SettingUiController::LogOut() {
   const auto logOut = [self] {
     if (self) self->_LogOut();
   };
-  SDKGameCenter* platform = SDKGameCenter::sharedInstance();
-  if (platform->m_isThird()) return platform->SignOut(logOut);
-  _LogOut();
+  if (!Client()->SignOutOfPlatform(logOut)) _LogOut();
 }
 
 void SettingUiController::_LogOut() {
   Client()->CleanGAMESAVE();
-  GameGate::sharedInstance()->CFLogOut();
+  Factory()->GetGateway()->CFLogOut();
 }
 
 void SettingUiController::VivoLogOut() { _LogOut(); }
 
 void SettingUiController::BilibiliLogOut() {
   engine::Ref<SettingUiController> self(this);
-  // One answer per request: the outcome that comes takes the other's handler with it.
-  auto failure = std::make_shared<ChannelEvent<>::Id>(0);
-  const auto success = BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Add([self, failure] {
-    BSGSDKManager::BilibiliAccountLogoutFailEvent.Remove(*failure);
-    if (self) self->_LogOut();
-  });
-  *failure = BSGSDKManager::BilibiliAccountLogoutFailEvent.Add([success] {
-    BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Remove(success);
-    if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
-  });
-  BSGSDKManager::LogOut();
+  Client()->ChannelLogOut(
+      [self] {
+        if (self) self->_LogOut();
+      },
+      [] {
+        if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowNoWifi();
+      });
 }
 
-void SettingUiController::AccountBindThird() { static_cast<void>(ZorvUser::GetZorvUserByJson(true)); }
+void SettingUiController::AccountBindThird() { static_cast<void>(Client()->HasAccountRecord(true)); }
 void SettingUiController::SetBindThirdSuceesCallBack() { IniteSettingButtons(true); }
 void SettingUiController::SetThirdBindBth() { settings_kit::SetActive(GobjDiSanFang.Get(), false); }
 
 // ---- nickname ----
 
 void SettingUiController::ChangeNickName() {
-  if (SettingUiAccountUserInfo()->GetNickNameIsChange()) return SettingUiAccountToast("ZorvCommonPopup_Simptips_Not_ChangeName");
+  if (Factory()->GetZorvUserInfoService()->GetNickNameIsChange()) return SettingUiAccountToast("ZorvCommonPopup_Simptips_Not_ChangeName");
   if (ArabicInput) ArabicInput->textStore.clear();
   if (newUsernameLabel) newUsernameLabel->SetValue("");
   ShowChangeNickNamePage();
@@ -172,7 +160,7 @@ void SettingUiController::ConfirmNewNickName() {
   if (name.empty()) return SettingUiAccountToast("GiveUserName_UserNameEmpty_Tips");
   if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
   if (CheckIsSenstiveWord(name)) return SettingUiAccountToast("ZorvCommonPopup_Simptips_HavaSenstiveWord");
-  nlohmann::json record = nlohmann::json::parse(SettingUiAccountUserInfo()->GetZorvUserInfo(), nullptr, false);
+  nlohmann::json record = nlohmann::json::parse(Factory()->GetZorvUserInfoService()->GetZorvUserInfo(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
     engine::Log::Error("ex==the stored account record is no JSON object");
     return;
@@ -192,7 +180,7 @@ void SettingUiController::ConfirmNewNickName() {
 
 void SettingUiController::ChangeNameSuccessCallBack() {
   HideLoading();
-  SettingUiAccountUserInfo()->SetNickNameIsChange(true);
+  Factory()->GetZorvUserInfoService()->SetNickNameIsChange(true);
   settings_kit::SetActive(ChangeNickNameIcon.Get(), false);
   ReturnToButtonPage();
   SettingsNeighbours::Get().Event(AnalyticsEvent::Setting_Btn_UpdateName);
@@ -218,7 +206,7 @@ void SettingUiController::ChangeUserIcon() {
 }
 
 void SettingUiController::ShowUserIconWindow() {
-  ZorvUserInfoService* user = SettingUiAccountUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (!user->GetEntryChangeUseIcon()) user->SetEntryChangeUseIcon(true);
   RefreshUserIcon();
   SetUserIconOwnCountLab();
@@ -235,7 +223,7 @@ void SettingUiController::RefreshUserIcon() {
   if (!UserICONItemList) return;
   const std::vector<UserICON>& icons = settings_kit::Data()->GetUserICON();
   IniteUseIconItem();
-  ZorvUserInfoService* user = SettingUiAccountUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   engine::Transform* list = UserICONItemList->transform();
   engine::Ref<SettingUiController> self(this);
   for (int i = 0; i < static_cast<int>(icons.size()) && i < list->childCount(); ++i) {
@@ -267,9 +255,9 @@ void SettingUiController::RefreshUserIcon() {
 }
 
 void SettingUiController::SetUserIconOwnCountLab() {
-  const std::string owned = std::to_string(SettingUiAccountUserInfo()->GetUserIconIsOwnCount());
+  const std::string owned = std::to_string(Factory()->GetZorvUserInfoService()->GetUserIconIsOwnCount());
   const std::string total = std::to_string(settings_kit::Data()->GetUserICON().size());
-  settings_kit::SetText(LabOwnCount.Get(), GameLanguageIP::isAR() ? total + " / " + owned : owned + " / " + total);
+  settings_kit::SetText(LabOwnCount.Get(), Factory()->GetGameDataLocal()->isAR() ? total + " / " + owned : owned + " / " + total);
 }
 
 void SettingUiController::BuyIconSuccCallBack() {
@@ -278,7 +266,7 @@ void SettingUiController::BuyIconSuccCallBack() {
 }
 
 void SettingUiController::SelectUserIcon(const std::string& _SelectedUserIcon) {
-  const std::string account = SettingUiAccountUserInfo()->GetZorvUserInfo();
+  const std::string account = Factory()->GetZorvUserInfoService()->GetZorvUserInfo();
   if (!account.empty()) {
     nlohmann::json record = nlohmann::json::parse(account, nullptr, false);
     if (!record.is_discarded() && record.is_object()) {
@@ -299,7 +287,7 @@ void SettingUiController::SelectUserIcon(const std::string& _SelectedUserIcon) {
 
 void SettingUiController::ShowChangeGender() {
   if (SettingUiAccountStats()->GetIsChangeGender()) return SettingUiAccountToast("ZorvCommonPopup_Simptips_Not_ChangeGender");
-  if (!SettingUiAccountUserInfo()->GetUserIsLogIn()) return ClickSignUp();
+  if (!Factory()->GetZorvUserInfoService()->GetUserIsLogIn()) return ClickSignUp();
   if (ChangeGenderWindow) {
     if (auto* page = ChangeGenderWindow->GetComponent<SettingZorvGenderPage>()) {
       engine::Ref<SettingUiController> self(this);
@@ -333,7 +321,7 @@ void SettingUiController::ClickDownloadData() {
 void SettingUiController::DownLoadDataCallBack() {
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->JuhuaShow(false);
   engine::Ref<SettingUiController> self(this);
-  GameGate::sharedInstance()->syncUInfo([self] {
+  Factory()->GetGateway()->syncUInfo([self] {
     if (self) self->DownLoadDataFail();
   });
 }

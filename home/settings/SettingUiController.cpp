@@ -6,6 +6,8 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
+#include "core/services/SceneLoader.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/ui/ArabicInputFix.h"
 #include "core/ui/GameGateFonts.h"
@@ -26,16 +28,12 @@
 #include "home/settings/SettingsLists.h"
 #include "home/settings/SettingsNeighbours.h"
 #include "home/settings/VwDialogs4ShouGanControl.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
-#include "services/scenes/MgrLoadScene.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/ZorvServiceFactory.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 
 namespace {
-ZorvUserInfoService* SettingUiControllerUserInfo() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* SettingUiControllerStats() { return Factory()->GetGameStatisticsService(); }
 }  // namespace
 
@@ -156,7 +154,7 @@ std::string SettingUiController::GetUserIconName(std::string_view picString) {
 }
 
 void SettingUiController::ShowHeader() {
-  const SDKAIHelp::AccountNickName read = SDKAIHelp::ReadNickName(SettingUiControllerUserInfo()->GetZorvUserInfo());
+  const SDKAIHelp::AccountNickName read = SDKAIHelp::ReadNickName(Factory()->GetZorvUserInfoService()->GetZorvUserInfo());
   if (!read.record) return;
   std::string name = read.nickName.value_or(std::string(kDefaultNickName));
   if (ArabicInputFix::IsArabicText(name)) name = engine::ArabicShaper::Shape(name);
@@ -164,14 +162,14 @@ void SettingUiController::ShowHeader() {
   const std::string icon = GetUserIconName(read.picString);
   settings_kit::SetSprite(SprUserIcon.Get(), icon);
   settings_kit::SetSprite(SprBgIcon.Get(), icon);
-  ZorvUserInfoService* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   settings_kit::SetActive(UserIconNew.Get(), user->GetAllUserIconHaveNew() || !user->GetEntryChangeUseIcon());
   settings_kit::SetActive(ChangeNickNameIcon.Get(), !user->GetNickNameIsChange());
 }
 
 void SettingUiController::ZorvSettingUIShow() {
   ShowHeader();
-  IniteSettingButtons(SettingUiControllerUserInfo()->GetUserIsLogIn());
+  IniteSettingButtons(Factory()->GetZorvUserInfoService()->GetUserIsLogIn());
   settings_kit::SetActive(SettingButtons.Get(), true);
   SetGenderSprNameAndColor();
   IniteWindowParent();
@@ -191,9 +189,9 @@ void SettingUiController::ZorvSettingUIHide() { NotificationCenter::Post(this, Z
 void SettingUiController::IniteSettingButtons(bool _isLogIn) {
   settings_kit::SetActive(BeforLongIn.Get(), !_isLogIn);
   settings_kit::SetActive(AfterLogIn.Get(), _isLogIn);
-  SetBtnLabColor(FilterBtnLab.Get(), GameGate::sharedInstance()->_OpenLvjing());
-  SetBtnLabColor(BgmBtnLab.Get(), SettingUiControllerUserInfo()->GetBGMStatus());
-  SetBtnLabColor(SoundBtnLab.Get(), SettingUiControllerUserInfo()->GetAudioEffectStatus());
+  SetBtnLabColor(FilterBtnLab.Get(), Factory()->GetGateway()->_OpenLvjing());
+  SetBtnLabColor(BgmBtnLab.Get(), Factory()->GetZorvUserInfoService()->GetBGMStatus());
+  SetBtnLabColor(SoundBtnLab.Get(), Factory()->GetZorvUserInfoService()->GetAudioEffectStatus());
   settings_kit::SetActive(KeFuButton.Get(), false);
   // The developer entries follow the default role's special-level flag, which nothing sets.
   settings_kit::SetActive(GmButton.Get(), false);
@@ -217,7 +215,7 @@ void SettingUiController::SetGenderSprNameAndColor() {
 }
 
 void SettingUiController::SetYueCarDaojiShi() {
-  ZorvUserInfoService* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   if (!user->GetUserHaveVipCard() || user->GetYueKaTimeEnd() || settings_kit::Data()->GetZorvMarketVipSaleData().SaleID.empty()) {
     settings_kit::SetActive(GobjYueKa.Get(), false);
     return;
@@ -273,7 +271,7 @@ void SettingUiController::ReturnToButtonPage() {
 
 void SettingUiController::ShowWarningWindow(const std::string& WarningTips1, const std::string& WarningTips2,
                                             Action CallBack, const std::string& Languege) {
-  const std::string language = Languege.empty() ? std::string(GameLanguageIP::sysLanguage()) : Languege;
+  const std::string language = Languege.empty() ? std::string(Factory()->GetGameDataLocal()->sysLanguage()) : Languege;
   settings_kit::Inform();
   if (Action dropped = std::exchange(ConfirmWarningCancel, nullptr)) dropped();
   ConfirmWarningCallBack = std::move(CallBack);
@@ -315,7 +313,7 @@ void SettingUiController::CloseWarningWindow() {
 // ---- switches ----
 
 void SettingUiController::ClickBgmBtn() {
-  ZorvUserInfoService* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool was = user->GetBGMStatus();
   user->SetBGMStatus(!was);
   SetBtnLabColor(BgmBtnLab.Get(), !was);
@@ -329,14 +327,14 @@ void SettingUiController::ClickBgmBtn() {
 }
 
 void SettingUiController::ClickSoundBtn() {
-  ZorvUserInfoService* user = SettingUiControllerUserInfo();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool on = !user->GetAudioEffectStatus();
   user->SetAudioEffectStatus(on);
   SetBtnLabColor(SoundBtnLab.Get(), on);
 }
 
 void SettingUiController::ShowFilterWarning() {
-  const bool on = GameGate::sharedInstance()->_OpenLvjing();
+  const bool on = Factory()->GetGateway()->_OpenLvjing();
   engine::Ref<SettingUiController> self(this);
   ShowWarningWindow(settings_kit::Text(on ? "Setting_WRNING_CloseLvJing_Tips" : "Setting_WRNING_OpenLvJing_Tips"), "",
                     [self] {
@@ -346,8 +344,8 @@ void SettingUiController::ShowFilterWarning() {
 }
 
 void SettingUiController::ClickFilterCallBack() {
-  Factory()->GetGameDataLocal()->SetNeedShowLvJing(!GameGate::sharedInstance()->_OpenLvjing());
-  MgrLoadScene::instance()->GoLoadScene();
+  Factory()->GetGameDataLocal()->SetNeedShowLvJing(!Factory()->GetGateway()->_OpenLvjing());
+  Factory()->GetSceneLoader()->GoLoadScene();
 }
 
 // ---- tool buttons ----

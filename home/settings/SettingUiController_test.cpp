@@ -27,7 +27,7 @@
 #include "home/settings/VwDialogs4ShouGanControl.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/EngineTest.h"
 #include "ui/UiPages.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "engine/log/Log.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
@@ -11,7 +13,6 @@
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingUiController.h"
 #include "home/settings/SettingsKit.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 
 void SettingUiToolBtnItem::DescribeFields(engine::Fields<SettingUiToolBtnItem>& fields) {
@@ -29,7 +30,7 @@ void SettingUiToolBtnItem::InitItem(const ToolBtnItem& data, engine::GameObject*
   SetButtonBgColor(data.ButtonBgColor);
 }
 
-int SettingUiToolBtnItem::GetFontSize(const ToolBtnItem& data) { return GetFontSize(data, GameLanguageIP::sysLanguage()); }
+int SettingUiToolBtnItem::GetFontSize(const ToolBtnItem& data) { return GetFontSize(data, Factory()->GetGameDataLocal()->sysLanguage()); }
 
 int SettingUiToolBtnItem::GetFontSize(const ToolBtnItem& data, std::string_view language) {
   const std::array<std::pair<std::string_view, int>, 11> sizes{{{"English", data.FontSize_En},

@@ -1,5 +1,6 @@
 #include "home/settings/SettingsNeighbours.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 #include <utility>
@@ -27,11 +28,11 @@ std::unique_ptr<SettingsNeighbours> SettingsNeighbours::Use(std::unique_ptr<Sett
   return std::exchange(SettingsNeighboursInstalled(), std::move(neighbours));
 }
 
-void SettingsNeighbours::Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters) {
-  std::string line(name);
+void SettingsNeighbours::Event(StatisticsEvent name, const std::vector<std::pair<std::string, std::string>>& parameters) {
+  std::string line(name.name());
   for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
   events.push_back(std::move(line));
-  FlurryStatisticsGame::ReportNamed(name, parameters);
+  Analytics::LogNamed(name, parameters);
 }
 
 void SettingsNeighbours::ShowPayPopup(int have, int need, std::function<void(bool)> done, int where) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/tables/ZorvReward.h"
 
 class SettingsNeighbours {
@@ -37,7 +38,7 @@ class SettingsNeighbours {
 
 
   // ---- analytics: one event with its "name=value" parameters ----
-  virtual void Event(std::string_view name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
+  virtual void Event(StatisticsEvent name, const std::vector<std::pair<std::string, std::string>>& parameters = {});
 
   // ---- windows of the popup hub; those it has no page for answer as closed ----
   // ShowPayPopup: the coin top-up for `need` coins more than `have`; `done(true)` once bought.

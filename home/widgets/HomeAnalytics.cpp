@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "services/rewards/RewardNeighbours.h"
+#include "analytics/Analytics.h"
 
-void HomeAnalytics::Report(std::string_view event, std::vector<std::string> parameters) {
-  RewardNeighbours::Shared().LogEvent(event, std::move(parameters));
+void HomeAnalytics::Report(StatisticsEvent event, std::vector<std::string> parameters) {
+  Analytics::Log(event, std::move(parameters));
 }

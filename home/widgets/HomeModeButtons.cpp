@@ -1,11 +1,13 @@
 #include "home/widgets/HomeModeButtons.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/INewbieGuideService.h"
@@ -22,7 +24,6 @@
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeUIJump.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -185,9 +186,9 @@ void HomePageEventButton::DownloadEventInfoListComplete() { RefreshBadges(Unlock
 
 void HomePageEventButton::HomeToEvent() {
   const bool unlocked = Unlocked();
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
+  Analytics::LogValue(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Event, unlocked ? 1 : 0);
   if (!unlocked) {
-    HomeModeButtonsPopup(LockText(UnlockLevel(), HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR()));
+    HomeModeButtonsPopup(LockText(UnlockLevel(), HomeModeButtonsText("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
     return;
   }
   if (CurHomeUIJump) CurHomeUIJump->HomeToEvent();
@@ -289,7 +290,7 @@ void HomePageGoldCity::ChangeColor() {
     HomeAnalytics::Report(AnalyticsEvent::Guide_FirstTimeUnlockGoldCity);
   } else {
     const std::string text = LabelLockText(GameLevelModeStatisticsService::UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"),
-                                           HomeModeButtonsText("UNLOCK"), GameLanguageIP::isAR());
+                                           HomeModeButtonsText("UNLOCK"), Factory()->GetGameDataLocal()->isAR());
     Draw(false, {{80, 77, 48, 255}, {66, 67, 56, 255}, {80, 77, 48, 255}, {80, 72, 39, 180}, {80, 72, 39, 255}, 30}, text);
     if (Cat) Cat->SetEnabled(false);
   }
@@ -298,7 +299,7 @@ void HomePageGoldCity::ChangeColor() {
 void HomePageGoldCity::HomeToGoldCity() {
   if (!Unlocked()) {
     HomeModeButtonsPopup(PopupLockText(GameLevelModeStatisticsService::UnlockGoldCityLessTravl(), HomeModeButtonsText("Travel_unlock"), HomeModeButtonsText("UNLOCK"),
-                        GameLanguageIP::isAR()));
+                        Factory()->GetGameDataLocal()->isAR()));
     return;
   }
   StartGoldCityMode();
@@ -367,7 +368,7 @@ void HomePageQianChong::ChangeColor() {
 void HomePageQianChong::HomeToQianChong() {
   if (!HomeModeButtonsModes().isUnlockDarkMode()) {
     HomeModeButtonsPopup(PopupLockText(GameLevelModeStatisticsService::kUnlockDarkModeATK, HomeModeButtonsText("ZorvCommonPopup_PopupTips_DarkUnlock_MaxATK"), HomeModeButtonsText("UNLOCK"),
-                        GameLanguageIP::isAR()));
+                        Factory()->GetGameDataLocal()->isAR()));
     return;
   }
   MarkOnce(10500);

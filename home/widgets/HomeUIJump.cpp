@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "analytics/SDKTouTiaoTongJi.h"
 #include "core/AnalyticsEvent.h"
@@ -9,6 +10,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/RoleService.h"
 #include "core/services/ZorvSignInService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -21,7 +23,6 @@
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
 #include "run/start/UIStartGameCountDown.h"
-#include "services/net/GameLanguageIP.h"
 #include "tasks/TaskService.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -94,7 +95,7 @@ void HomeUIJump::ClickShop() {
   NotificationCenter::Post(this, Names::ZORV_HOME_TO_MARKET);
   Sound();
   Count("K_F_C_SHOPBTH");
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
+  Analytics::LogValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
   Step("GoShop");
 }
 
@@ -108,7 +109,7 @@ void HomeUIJump::ShowRank() {
     Step("GoRank");
     return;
   }
-  HomeUIJumpPopup(RankLockText(HomeUIJumpText("Rank_UnlockTypeTips_HIGHESTSCORE"), HomeUIJumpText("UNLOCK"), GameLanguageIP::isAR()));
+  HomeUIJumpPopup(RankLockText(HomeUIJumpText("Rank_UnlockTypeTips_HIGHESTSCORE"), HomeUIJumpText("UNLOCK"), Factory()->GetGameDataLocal()->isAR()));
 }
 
 void HomeUIJump::ShowSignIn() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AppConstant.h"
@@ -10,8 +11,10 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvEventService.h"
 #include "core/services/ZorvSignInService.h"
@@ -29,7 +32,6 @@
 #include "outfits/role/ZorvLoveSinginWindows.h"
 #include "rewards/FreeCoins.h"
 #include "rewards/LevelGift.h"
-#include "services/net/GameGate.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "ui/UiPages.h"
 
@@ -39,7 +41,6 @@ namespace {
 
 GameStatisticsService& HomeTipsStatistics() { return *Factory()->GetGameStatisticsService(); }
 INewbieGuideService& HomeTipsGuides() { return *Factory()->GetNewbieGuideService(); }
-ZorvUserInfoService& HomeTipsUser() { return *Factory()->GetZorvUserInfoService(); }
 
 int HomeTipsDefaultCharacterLevel() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
@@ -178,7 +179,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
   GameStatisticsService& stats = HomeTipsStatistics();
   WeaponService& weapons = *Factory()->GetWeaponService();
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
-  ZorvUserInfoService& user = HomeTipsUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   const int m = weapons.getOwnWeaponmaxlevel();
   const int maxTravel = stats.GetMaxTravel();
 
@@ -189,7 +190,7 @@ void VwPart4HomeTips::CheckGuideNeedShow() {
   if (!HaveShowRoleSkin && ShowRoleSkinTipsBth()) return ShowHint(GobjSkinTishi, "GobjSkinTishi");
   if (VwParts4FreeCoins::CangetFreecoin && !HaveShowFreeCoin) return ShowHint(GobjFreeCoinTips, "GobjFreeCoinTips");
   if (VwParts4LvlGive::isCanGetLVGift && !HaveShowLvGift) return ShowHint(GobjLevelGiftTips, "GobjLevelGiftTips");
-  if (user.GetCanGetFreeChestTimes() >= 1 && !HaveShowFreeChest && GameGate::sharedInstance()->CanPay()) {
+  if (user.GetCanGetFreeChestTimes() >= 1 && !HaveShowFreeChest && Factory()->GetStore()->CanPay()) {
     return ShowHint(GobjFreeChestTips, "GobjFreeChestTips");
   }
   ZorvEventService* events = Factory()->GetZorvEventService();
@@ -257,7 +258,7 @@ void VwPart4HomeTips::CloseGuide() {
   GobjGuideHomeTishi->SetActive(false);
   IsInTipsGuide = false;
   HomeTipsGuides().BanGuideOccurrence(10102);
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Guide_CompleteHomeTips, 1);
+  Analytics::LogValue(AnalyticsEvent::Guide_CompleteHomeTips, 1);
   SetDepth(0.0f);
 }
 
@@ -340,7 +341,7 @@ void VwPart4HomeTips::ShowShop() {
   Sound();
   HomeWidgetNeighbours& around = HomeWidgetNeighbours::Shared();
   around.SumTime("K_F_C_SHOPBTH");
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
+  Analytics::LogValue(AnalyticsEvent::FirstClickShopBtTimes, 0);
 }
 
 void VwPart4HomeTips::ShowRolePage() {
@@ -379,7 +380,7 @@ float VwPart4HomeTips::LoveBannerX(int resolutionType) {
 
 void VwPart4HomeTips::IniteLoveSignIn() {
   CloseGuide();
-  const float x = LoveBannerX(static_cast<int>(GameGate::sharedInstance()->GetResolutionType()));
+  const float x = LoveBannerX(static_cast<int>(Factory()->GetGateway()->GetResolutionType()));
   engine::GameObject* banner = UiPages::Load(kLoveBanner, transform()->parent(), {x, 0.0f, -2200.0f});
   if (banner != nullptr) {
     if (auto* love = banner->GetComponent<ZorvLoveSinginWindows>()) {

@@ -11,7 +11,9 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/BlindBoxService.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
+#include "core/services/ITimeService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/RoleService.h"
 #include "core/services/WeaponService.h"
@@ -27,8 +29,6 @@
 #include "home/hub/ZorVHomeUiController.h"
 #include "home/widgets/HomeAnalytics.h"
 #include "home/widgets/HomeWidgetNeighbours.h"
-#include "services/net/GameGate.h"
-#include "services/time/TimeService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -41,14 +41,9 @@ constexpr std::string_view kTodayLimitSaleKey = "K_S_TLSID";
 
 GameStatisticsService& HomeUiRightBtnStatistics() { return *Factory()->GetGameStatisticsService(); }
 bool GuideOccurred(int guide) { return Factory()->GetNewbieGuideService()->IsGuideOccured(guide); }
-ZorvUserInfoService& HomeUiRightBtnUser() { return *Factory()->GetZorvUserInfoService(); }
 Market_Data& Market() { return *Factory()->MarketData(); }
 
-TimeService& Time() {
-  if (auto* time = dynamic_cast<TimeService*>(Factory()->GetTimeService())) return *time;
-  static TimeService own;
-  return own;
-}
+ITimeService& Time() { return *Factory()->GetTimeService(); }
 
 int HomeUiRightBtnDefaultCharacterLevel() {
   const RoleDetailData* role = Factory()->GetZorvRoleService()->GetDefaultCharacter();
@@ -267,13 +262,13 @@ bool ZorvHomeUiRightBtn::CheckNeedShowDailyTaskNew() {
   const auto& ways = weapons.getWeaponWay();
   const auto way = ways.find(std::string_view(key));
   const int price = way != ways.end() ? way->second.price : 0;
-  return !(HomeUiRightBtnUser().GetUserHaveCoffeeCount() < price && !pingGan.refreshable && !quWei.refreshable);
+  return !(Factory()->GetZorvUserInfoService()->GetUserHaveCoffeeCount() < price && !pingGan.refreshable && !quWei.refreshable);
 }
 
 bool ZorvHomeUiRightBtn::NeedShowYuRenFree() {
-  if (!GameGate::sharedInstance()->isUnlockHuodong()) return false;
-  ZorvUserInfoService& user = HomeUiRightBtnUser();
-  TimeService& time = Time();
+  if (!Factory()->GetGateway()->isUnlockHuodong()) return false;
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
+  ITimeService& time = Time();
   if (time.DistanceDayLastTime(ZorvUserInfoService::GET_YUREN_FREECHEST_TIME_KEY) > 0) {
     user.SetCanGetYuRenChestTimes(ZorvUserInfoService::YuRenMaxGetTimes);
   }
@@ -283,7 +278,7 @@ bool ZorvHomeUiRightBtn::NeedShowYuRenFree() {
 bool ZorvHomeUiRightBtn::HuShiNeedShowRedPoint() {
   GameStatisticsService& stats = HomeUiRightBtnStatistics();
   if (!stats.getISUnlockHushiEvent() || stats.getIsCompleteHuShiEvent()) return false;
-  ZorvUserInfoService& user = HomeUiRightBtnUser();
+  ZorvUserInfoService& user = *Factory()->GetZorvUserInfoService();
   return user.GetFreeNurseChestCount() > 0 || user.GetWatchADGetJinYaoCount() > 0 || user.NeedShowNurseDuiHuanNewTips();
 }
 
@@ -292,7 +287,7 @@ void ZorvHomeUiRightBtn::CheckHuShiShopBtnTips() {
   const bool canShow = stats.getISUnlockHushiEvent() && !stats.getIsCompleteHuShiEvent();
   if (canShow) {
     const bool red = HuShiNeedShowRedPoint();
-    const int chests = HomeUiRightBtnUser().GetNurseChestCount() + HomeUiRightBtnUser().GetNurseSaleChestCount();
+    const int chests = Factory()->GetZorvUserInfoService()->GetNurseChestCount() + Factory()->GetZorvUserInfoService()->GetNurseSaleChestCount();
     Show(GobjHuShiShopBtnNewTips, red);
     Show(GobjHuShiShopBtnChestCountTips, chests >= 1 && !red);
     SetText(LabHuShiShopBtnChestCountTips, std::to_string(chests));

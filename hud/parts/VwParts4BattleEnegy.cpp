@@ -166,7 +166,7 @@ void VwParts4BattleEnegy::updateEnergy(float nowEnergy, bool isInit) {
       INewbieGuideService* guides = Factory()->GetNewbieGuideService();
       if (guides != nullptr && !guides->IsGuideOccured(8)) {
         neighbours.SetGuideIndex(8);
-        neighbours.ReportStatistic("Guide_EnterFeverGuide", 1);
+        neighbours.ReportStatistic(AnalyticsEvent::Guide_EnterFeverGuide, 1);
         NotificationCenter::Post(this, Names::SHOW_GUIDE_FEVER);
         NotificationCenter::Post(this, Names::ZORV_PAUSE_BTN_HIDE);
         InputManager::isInContralTips = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
@@ -25,6 +26,7 @@
 #include "hud/VwCtrls4Battle.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
+#include "pickups/ToolManager.h"
 #include "player/Player.h"
 #include "run/InGameDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -240,7 +242,7 @@ void VwDialogs4BattlePause::Quit() {
   if (!Shown()) return;
   NotificationCenter::Post(this, Names::ZORV_PREGAME_TOOL_ACTIVE_PANEL_HIDE);
   if (Player* heroine = curPlay()) heroine->StopRebirth();
-  RunNeighbours::Shared().KillAllTool();
+  ToolManager::sharedToolManager()->KillAllTool();
   engine::Time::SetTimeScale(1.0f);
   HudNeighbours::Current().GoToResultPage();
   DoHide();
@@ -258,13 +260,13 @@ void VwDialogs4BattlePause::RestartGame() {
 }
 
 void VwDialogs4BattlePause::RetryDarkModeCallBack(int level) {
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
+  Analytics::LogDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(level));
   Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(level);
   RetryGame();
 }
 
 void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
+  Analytics::LogDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(level));
   Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(level);
   RetryGame();
 }
@@ -272,14 +274,14 @@ void VwDialogs4BattlePause::RetryGoldCityModeCallBack(int level) {
 void VwDialogs4BattlePause::RetryGame() {
   RunNeighbours& run = RunNeighbours::Shared();
   if (Player* heroine = curPlay()) heroine->StopRebirth();
-  run.KillAllTool();
+  ToolManager::sharedToolManager()->KillAllTool();
   engine::Time::SetTimeScale(1.0f);
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(StartGameWay(isDarkMode(), isGoldCityMode()));
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoStartPlay, {});
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   statistics->SetEndUITiming();
   run.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
+  Analytics::LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(run.DefaultCharacterLevel());
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

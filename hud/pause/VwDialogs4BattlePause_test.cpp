@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -25,7 +27,6 @@
 #include "hud/pause/VwDialogs4BattleTipSecond.h"
 #include "hud/pause/VwParts4BattlePauseBtn.h"
 #include "player/Player.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "run/InGameDataManager.h"
 #include "testing/StatisticsTransport.h"
 #include "testing/SceneRequests.h"
@@ -171,7 +172,7 @@ TEST_F(BattlePauseTest, TheRecordButtonNeedsARecorderAndADeviceThatIsNotTooOld) 
 }
 
 TEST_F(BattlePauseTest, QuitTakesTheResultRoadOnceAndTheReviveDialogsQuitStaysOut) {
-  RewardNeighbours::Recorded().clear();
+  Analytics::Recorded().clear();
   VwDialogs4BattlePause* dialog = Pause();
   ASSERT_NE(dialog, nullptr);
   // The page's quit button reaches every view on the page object.
@@ -179,7 +180,7 @@ TEST_F(BattlePauseTest, QuitTakesTheResultRoadOnceAndTheReviveDialogsQuitStaysOu
   EXPECT_EQ(neighbours->results, 1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(dialog->Shown());
-  const AnalyticsRecords& sent = RewardNeighbours::Recorded();
+  const AnalyticsRecords& sent = Analytics::Recorded();
   EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const AnalyticsRecord& r) { return r.name == AnalyticsEvent::Game_ReBirthe; }))
       << "the revive dialog was not the one shown";
   dialog->Quit();

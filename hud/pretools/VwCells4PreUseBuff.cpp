@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
@@ -24,7 +25,6 @@ constexpr int kCountChild = 2;
 constexpr int kPriceChild = 3;
 
 ZorvToolService* Stock() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetToolService(); }
-ZorvUserInfoService* User() { return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService(); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void VwCells4PreUseBuff::ShowPreGameToolItem(ZORV_TOOL_TYPE kind, std::function<
   callOnClick = std::move(action);
   if (IsPaidOffer(kind)) {
     bool haveBuff = false;
-    if (kind == ZORV_TOOL_TYPE::PREGAMESHIELD) haveBuff = User()->GetUserHaveVipCard();
+    if (kind == ZORV_TOOL_TYPE::PREGAMESHIELD) haveBuff = Factory()->GetZorvUserInfoService()->GetUserHaveVipCard();
     if (kind == ZORV_TOOL_TYPE::ATK_UP) haveBuff = OutfitNeighbours::Shared().CurrentRole().PreBuffAddATKNoADS;
     ShowChild(kCountChild, false);
     SetNeedAD(haveBuff);
@@ -142,7 +142,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   if (IsPaidOffer(toolType)) {
     // The facade takes one text: the advert's kind and its placement, joined.
     if (const std::string_view placement = VwDialogs4ToolActivePage::AdPlacement(toolType); !placement.empty()) {
-      FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
+      Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "unlock_item," + std::string(placement));
     }
     PlayClickSound();
     Chosen(false);
@@ -152,7 +152,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
   const bool owned = Stock()->GetPregameToolCount(toolType) >= 1;
   const bool event = Factory()->GetZorvEventService()->GetEventModeStatus();
   if (owned) {
-    FlurryStatisticsGame::ReportDetail(event ? AnalyticsEvent::Tool_Use_Way_Event : AnalyticsEvent::Tool_Use_Way_Normal, preToolData ? preToolData->toolName : "");
+    Analytics::LogDetail(event ? StatisticsEvent(AnalyticsEvent::Tool_Use_Way_Event) : StatisticsEvent(AnalyticsEvent::Tool_Use_Way_Normal), preToolData ? preToolData->toolName : "");
   } else {
     // The tool bought lasts for the coming run only: the spend is the one write.
     const SpendResult paid = Factory()->GetPurse()->Spend(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/Notification.h"
@@ -51,7 +52,7 @@ InGameDataManager* ToolActivePageRunState() {
   return heroine != nullptr ? heroine->ingamedatamanager.Get() : nullptr;
 }
 
-void Report(std::string_view event, int value) { FlurryStatisticsGame::ReportDetail(event, std::to_string(value)); }
+void Report(StatisticsEvent event, int value) { Analytics::LogDetail(event, std::to_string(value)); }
 
 bool NoAdsForAttack() { return OutfitNeighbours::Shared().CurrentRole().PreBuffAddATKNoADS; }
 
@@ -227,7 +228,7 @@ void VwDialogs4ToolActivePage::ShowWatchAdBtnSetByteFlurry(ZORV_TOOL_TYPE kind) 
   // An attack boost the role has without adverts shows no advert button to report.
   if (kind == ZORV_TOOL_TYPE::ATK_UP && NoAdsForAttack()) return;
   const std::string_view placement = AdPlacement(kind);
-  if (!placement.empty()) FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, placement);
+  if (!placement.empty()) Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, placement);
 }
 
 void VwDialogs4ToolActivePage::SetTimeScaleSlow() {

@@ -1,3 +1,4 @@
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "hud/task/LevelTaskPageControllerNew.h"
 
@@ -251,7 +252,7 @@ engine::Routine LevelTaskPageControllerNew::DelayedShow() {
   const bool popupShowing = SuccessObj && SuccessObj->activeSelf();
   if (taskPanel && taskPanel->transform()->localPosition().y > 100.0f && !popupShowing) {
     SlideOut(true);
-    FlurryStatisticsGame::ReportValue(AnalyticsEvent::Game_Get_Task_info, Tasks()->CurrectId());
+    Analytics::LogValue(AnalyticsEvent::Game_Get_Task_info, Tasks()->CurrectId());
   }
   co_await engine::WaitForSeconds(4.0f);
   if (!InPauseMove && currentLevelTask()) InGameTaskShow(currentLevelTask()->id, false);
@@ -317,7 +318,7 @@ void LevelTaskPageControllerNew::StartLevelTaskGuide() {
     at.z = -2000.0f;
     activeTras->transform()->SetLocalPosition(at);
   }
-  FlurryStatisticsGame::Report(AnalyticsEvent::Guide_CompleteLevelTask, {});
+  Analytics::Log(AnalyticsEvent::Guide_CompleteLevelTask, {});
   NotificationCenter::Post(this, Names::GUIDE_SHOW_TASK_GUANGQUAN);
 }
 
@@ -428,7 +429,7 @@ void LevelTaskPageControllerNew::RefreshTaskPanel(engine::GameObject* card, int 
     hideGainAt_ = engine::Time::time() + 1.5f;
   }
   if (!taskService->GetTaskIsComplete(id)) return;
-  FlurryStatisticsGame::ReportValue(AnalyticsEvent::Game_Get_Task_info, taskService->CurrectId());
+  Analytics::LogValue(AnalyticsEvent::Game_Get_Task_info, taskService->CurrectId());
   // In fever the settlement's refresh pays the task once the fever is over.
   if (Player* heroine = Heroine(); heroine != nullptr && heroine->isFever) return;
   panelCanRefresh = false;

@@ -2,6 +2,7 @@
 
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/date/DateTime.h"
 #include "engine/date/NumberFormat.h"
@@ -19,7 +20,6 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/DaoJishiTool.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -114,7 +114,7 @@ void EquipmentPartController::RfreshEquipmentGetway(EquipmentPart* part) {
   engine::SetActiveIfPresent(HuiZhang, false);
   engine::SetActiveIfPresent(GobjUnlockType, true);
   if (!Unlcokicon) return;
-  const std::string sprite = WaySpriteName(static_cast<int>(part->getaway), GameGate::sharedInstance()->CanPay());
+  const std::string sprite = WaySpriteName(static_cast<int>(part->getaway), Factory()->GetStore()->CanPay());
   if (part->getaway == GetAway::DAILY) {
     // Aspect ratio 1.25 at width 39.
     Unlcokicon->SetDimensions(39, 31);

@@ -1,5 +1,6 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
@@ -57,9 +58,9 @@ void EquipmentPageNeighbours::SetDeafaultBtn(int btnIndexId) {
   ZorvFooterPageManager::SetDeafaultBtn(btnIndexId);
 }
 
-void EquipmentPageNeighbours::Report(std::string_view name, std::string_view value) {
-  calls.push_back(std::string(name) + " " + std::string(value));
-  FlurryStatisticsGame::ReportDetail(name, value, ' ');
+void EquipmentPageNeighbours::Report(StatisticsEvent name, std::string_view value) {
+  calls.push_back(std::string(name.name()) + " " + std::string(value));
+  Analytics::LogDetail(name, value, ' ');
 }
 
 void EquipmentPageNeighbours::CreateBuyEquipmentPart(engine::Transform* at) {

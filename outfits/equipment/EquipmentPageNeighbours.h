@@ -13,6 +13,8 @@
 //   EquipmentPageNeighbours::Shared().ShowPayPopup(coins, cost, [this](bool paid) { if (paid) GetNoHavePart(); }, 9);
 #pragma once
 
+#include "analytics/Analytics.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +49,7 @@ class EquipmentPageNeighbours {
   // SetDeafaultBtn: the home footer marks which button is the current page (the outfit page 3).
   virtual void SetDeafaultBtn(int btnIndexId);
   // Analytics of the outfit page (recorded as "name value").
-  virtual void Report(std::string_view name, std::string_view value);
+  virtual void Report(StatisticsEvent name, std::string_view value);
   // The interface effects of the outfit page, hung under `at`.
   virtual void CreateBuyEquipmentPart(engine::Transform* at);
   virtual void CreateCompleteEquipmentPart(engine::Transform* at);

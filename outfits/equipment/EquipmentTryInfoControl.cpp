@@ -6,10 +6,12 @@
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/HairService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/ProgressReports.h"
+#include "core/services/Store.h"
 #include "core/services/SummerService.h"
 #include "engine/date/NumberFormat.h"
 #include "engine/scene/GameObject.h"
@@ -23,8 +25,6 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "visuals/model/ZorvModeCompounder.h"
@@ -37,20 +37,20 @@ using equipment_kit::Text;
 // The how-to-obtain message forms; each has its mirrored form for right-to-left languages.
 std::string Coloured(const std::string& colour, const std::string& tip, const std::string& amount) {
   const std::string unlock = Text("UNLOCK");
-  if (GameLanguageIP::isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + amount + " [7E7E7EFF] |  " + colour + tip;
+  if (Factory()->GetGameDataLocal()->isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + amount + " [7E7E7EFF] |  " + colour + tip;
   return colour + tip + " [7E7E7EFF] |  [FFffffFF]" + amount + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
 }
 
 std::string Red(const std::string& tip, const std::string& amount) {
   const std::string unlock = Text("UNLOCK");
-  if (GameLanguageIP::isAR()) return unlock + "  [7E7E7EFF]- [FFFFFFFF] " + amount + " [7E7E7EFF] |   [FF0000FF]" + tip;
+  if (Factory()->GetGameDataLocal()->isAR()) return unlock + "  [7E7E7EFF]- [FFFFFFFF] " + amount + " [7E7E7EFF] |   [FF0000FF]" + tip;
   return "[FF0000FF]" + tip + " [7E7E7EFF] |  [FFFFFFFF] " + amount + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
 }
 
 std::string Times(const std::string& tip, const std::string& amount) {
   const std::string unlock = Text("UNLOCK");
   const std::string unit = " " + Text("Unit_Times");
-  if (GameLanguageIP::isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + unit + amount + " [7E7E7EFF] |  [00F4FFFF]" + tip;
+  if (Factory()->GetGameDataLocal()->isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + unit + amount + " [7E7E7EFF] |  [00F4FFFF]" + tip;
   return "[00F4FFFF]" + tip + " [7E7E7EFF] |  [FFffffFF]" + amount + unit + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
 }
 
@@ -59,7 +59,7 @@ std::string BattlePass(const std::string& tip, int level) {
   if (pass->IsUnlockBattlePass() && pass->GetPlayerBattlePassLevel() >= level) return Text("GET_REWARD_IN_BATTLEPASS");
   const std::string unlock = Text("UNLOCK");
   const std::string lv = engine::NumberFormat::Format(level, "D2");
-  if (GameLanguageIP::isAR()) return unlock + "  [7E7E7EFF]- [FFFFFFFF] Level." + lv + " [7E7E7EFF] |   [FF0000FF]" + tip;
+  if (Factory()->GetGameDataLocal()->isAR()) return unlock + "  [7E7E7EFF]- [FFFFFFFF] Level." + lv + " [7E7E7EFF] |   [FF0000FF]" + tip;
   return "[FF0000FF]" + tip + " [7E7E7EFF] |  [FFFFFFFF] Level." + lv + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
 }
 
@@ -139,12 +139,12 @@ std::string HairText(const Hair& hair) {
     case HairUnlockWay::NewTask: {
       const std::string tip = Text("Equipement_UnlockTypeTips_NewTask");
       const std::string unlock = Text("UNLOCK");
-      if (GameLanguageIP::isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + level + " [7E7E7EFF] |  [00F4FFFF]" + tip;
+      if (Factory()->GetGameDataLocal()->isAR()) return unlock + " [7E7E7EFF] -[FFffffFF]  " + level + " [7E7E7EFF] |  [00F4FFFF]" + tip;
       return "[00F4FFFF]" + tip + " [7E7E7EFF] |  [FFffffFF]" + level + " [7E7E7EFF] -[FFFFFFFF]  " + unlock;
     }
     case HairUnlockWay::PlayerLevel: {
       const std::string unlock = Text("UNLOCK");
-      if (GameLanguageIP::isAR()) return unlock + "[808080FF]  |   [00F4FFFF] Lv. [FFE163FF]" + level;
+      if (Factory()->GetGameDataLocal()->isAR()) return unlock + "[808080FF]  |   [00F4FFFF] Lv. [FFE163FF]" + level;
       return "[00F4FFFF] Lv. [FFE163FF]" + level + "   [808080FF]|  [FFFFFFFF]" + unlock;
     }
     case HairUnlockWay::Unknow: return "[FFFFFFFF]" + Text("Equipement_UnlockTypeTips_UNKNOW");
@@ -302,7 +302,7 @@ void EquipementTryPartItem::Messages(engine::MessageTable& table) {
 }
 
 std::string EquipementTryPartItem::GetEquipmentGetWaySpriteName(int way) {
-  return equipment_kit::WaySprite(static_cast<GetAway>(way), false, GameGate::sharedInstance()->CanPay());
+  return equipment_kit::WaySprite(static_cast<GetAway>(way), false, Factory()->GetStore()->CanPay());
 }
 
 std::string EquipementTryPartItem::GetHairGetWaySpriteName(int way) {

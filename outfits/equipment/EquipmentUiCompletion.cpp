@@ -6,6 +6,8 @@
 #include "core/NotificationCenter.h"
 #include "core/RandomStreams.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Random.h"
@@ -21,7 +23,6 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "ui/helpers/EffectAnimation.h"
-#include "services/net/GameGate.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -223,7 +224,7 @@ void EquipmentUiController::launchSmileAnim(CompleteAnimCB CB) {
   engine::GameObject* effect = smile.effect;
   engine::Animator* animator = smile.animator;
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-  effect->transform()->SetLocalPosition(EffectPosition(GameGate::sharedInstance()->GetResolutionType()));
+  effect->transform()->SetLocalPosition(EffectPosition(Factory()->GetGateway()->GetResolutionType()));
   Freeze();
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));
 }

@@ -8,6 +8,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
@@ -26,7 +27,6 @@
 #include "outfits/equipment/EquipmentPageKit.h"
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/views/ModelViewWidgets.h"
@@ -98,7 +98,7 @@ void EquipmentUiController::Unfreeze() {
   MyButton::SetIsFreeze(false);
 }
 
-ResolutionType EquipmentUiController::Resolution() const { return GameGate::sharedInstance()->GetResolutionType(); }
+ResolutionType EquipmentUiController::Resolution() const { return Factory()->GetGateway()->GetResolutionType(); }
 
 bool EquipmentUiController::IsOpenLayout() const { return openScrollView && openScrollView->activeSelf(); }
 

@@ -22,7 +22,6 @@
 #include "outfits/equipment/EquipmentUiController.h"
 #include "outfits/equipment/EquipmentUiModleControll.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "visuals/model/ZorvModeCompounder.h"
 

@@ -11,6 +11,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -29,7 +30,6 @@
 #include "outfits/equipment/EquipmentTryInfoControl.h"
 #include "outfits/equipment/EquipmentUiController.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "services/net/GameGate.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -139,7 +139,7 @@ void EquipmentUiController::ClickEquipmentPart(int /*partNumber*/, const std::st
       case GetAway::SALE:
       case GetAway::AFTERPAY: {
         const std::string sale = SalePackOf(part->getaway, part->equipmentPartId);
-        const bool canPay = GameGate::sharedInstance()->CanPay();
+        const bool canPay = Factory()->GetStore()->CanPay();
         const ZorvMarketSaleData* record =
             sale.empty() ? nullptr : Factory()->GetZorvGameDataService()->FindMarketsaleByID(sale);
         if (record != nullptr && (canPay || part->getaway == GetAway::AFTERPAY)) {
@@ -231,7 +231,7 @@ void EquipmentUiController::ShowNeedBuyPartPage() {
     if (engine::Transform* way = ChildOf(cell, 4)) {
       way->gameObject()->SetActive(part != nullptr && !CoinPriced(part));
       if (auto* sprite = way->gameObject()->GetComponent<engine::AtlasSprite>(); sprite != nullptr && part != nullptr) {
-        const std::string name = EquipmentPartController::WaySpriteName(static_cast<int>(part->getaway), GameGate::sharedInstance()->CanPay());
+        const std::string name = EquipmentPartController::WaySpriteName(static_cast<int>(part->getaway), Factory()->GetStore()->CanPay());
         if (!name.empty()) sprite->SetSpriteName(name);
       }
     }
@@ -486,7 +486,7 @@ void EquipmentUiController::GetSaleRefreshItem() {
   Factory()->GetZorvGameDataService()->RefreshEquipPoint(true);
   RefreshCurrntEquipmentList();
   StartDelayReTipSmUp();
-  if (auto* user = dynamic_cast<ZorvUserInfoService*>(Factory()->GetZorvUserInfoService())) {
+  if (auto* user = Factory()->GetZorvUserInfoService()) {
     user->RestSaleRfreshtime();
     user->DeleteRefreshKEY();
   }

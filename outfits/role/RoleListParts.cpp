@@ -12,8 +12,10 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/Gateway.h"
 #include "core/services/IMyButtonStrategyService.h"
 #include "core/services/RoleService.h"
+#include "core/services/Store.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animator.h"
@@ -33,7 +35,6 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "outfits/role/SkinPurchasePanels.h"
-#include "services/net/GameGate.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -46,10 +47,7 @@ const engine::Color kRoleListPartsLockedTint = engine::Color::FromColor32({144, 
 void RoleListPartsPlay(std::string_view sound, float volume = 1.0f) {
   if (AudioService* audio = Factory()->GetAudioService()) audio->PlaytAudio(sound, volume);
 }
-bool CanPay() {
-  GameGate* gate = GameGate::sharedInstance();
-  return gate == nullptr || gate->CanPay();
-}
+bool CanPay() { return Factory()->GetStore()->CanPay(); }
 int LoginDays() { return Factory()->GetGameStatisticsService()->GetLogInTotalDays(); }
 bool MouthOwned(const SkinFace& face) { return Factory()->GetZorvUserInfoService()->GetMouthIsOwn(face.textrueID, face.costtype); }
 
@@ -474,7 +472,7 @@ void skinscrollManager::RefreshMouthList() {
 
 bool skinscrollManager::CreatePanel() {
   if (purchasewnd) return true;
-  GameGate* gate = GameGate::sharedInstance();
+  Gateway* gate = Factory()->GetGateway();
   const bool sony = gate != nullptr && gate->GetResolutionType() == ResolutionType::SonyXperia1;
   engine::Transform* parent = transform()->parent() != nullptr ? transform()->parent() : transform();
   popupPurchase = UiPages::Load(kPanel, parent, {0.0f, sony ? -50.0f : 80.0f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -79,9 +80,9 @@ void RolePageNeighbours::ShowQuenbyMarketWindow(std::function<void()> close, std
   if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->Open(pages::kQuenbyMarket, {std::move(close), std::move(success)});
 }
 
-void RolePageNeighbours::LogEvent(std::string_view name, std::string_view text, int value) {
-  calls.push_back(std::string(name) + " " + std::string(text) + " " + std::to_string(value));
-  text.empty() ? FlurryStatisticsGame::ReportValue(name, value) : FlurryStatisticsGame::Report(name, {std::string(text), std::to_string(value)});
+void RolePageNeighbours::LogEvent(StatisticsEvent name, std::string_view text, int value) {
+  calls.push_back(std::string(name.name()) + " " + std::string(text) + " " + std::to_string(value));
+  text.empty() ? Analytics::LogValue(name, value) : Analytics::Log(name, {std::string(text), std::to_string(value)});
 }
 
 void RolePageNeighbours::ResetDarkList(engine::GameObject* page, bool goldCity, int level) {

@@ -12,6 +12,8 @@
 //   RolePageNeighbours::Use(std::make_unique<MyFake>());   // tests; Use(nullptr) puts back the base
 #pragma once
 
+#include "analytics/Analytics.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,7 +55,7 @@ class RolePageNeighbours {
   virtual void ShowQuenbyMarketWindow(std::function<void()> close, std::function<void()> success);
   // LogEvent: an analytics event with a text and a number (a report of the number alone when
   // the text is empty).
-  virtual void LogEvent(std::string_view name, std::string_view text, int value);
+  virtual void LogEvent(StatisticsEvent name, std::string_view text, int value);
   // ResetDarkList: the dark-mode (or gold-city) page `page` lists its levels from `level` (its
   // "ResetDarkList" / "ResetGoldCityList"); the call is recorded as well.
   virtual void ResetDarkList(engine::GameObject* page, bool goldCity, int level);

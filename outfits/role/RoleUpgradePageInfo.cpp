@@ -11,6 +11,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/Gateway.h"
 #include "core/services/Store.h"
 #include "core/services/RoleService.h"
 #include "core/services/UnlockFunctionService.h"
@@ -30,7 +31,6 @@
 #include "outfits/role/RolePageNeighbours.h"
 #include "outfits/role/RoleUiManager.h"
 #include "rewards/reveal/OpenChestPool.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
@@ -321,7 +321,7 @@ void RoleUpgradePageInfo::launchSmileAnim(std::function<void()> callback) {
   if (!smile) return;
   engine::GameObject* effect = smile.effect;
   engine::Animator* animator = smile.animator;
-  GameGate* gate = GameGate::sharedInstance();
+  Gateway* gate = Factory()->GetGateway();
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, effect, std::move(callback)));
 }

@@ -14,11 +14,14 @@
 #include "core/RewardCode.h"
 #include "core/ServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITaskService.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -36,11 +39,8 @@
 #include "outfits/equipment/EquipmentPageNeighbours.h"
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
-#include "services/payment/PaymentDelivery.h"
 #include "rewards/AdSequence.h"
 #include "ui/popups/PageIds.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "shop/CurrencySalePopups.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -70,7 +70,7 @@ std::string Number(float value) {
   return value == std::floor(value) ? std::to_string(static_cast<long long>(value)) : engine::NumberFormat::Format(value, "G");
 }
 ResolutionType Resolution() {
-  GameGate* gate = GameGate::sharedInstance();
+  Gateway* gate = Factory()->GetGateway();
   return gate != nullptr ? gate->GetResolutionType() : ResolutionType::iphone;
 }
 engine::GameObject* Child(engine::Transform* root, std::string_view path) {
@@ -264,7 +264,7 @@ void skinPurchaseNew::setData(LocDBSkin* skin) {
   engine::SetActiveIfPresent(GobjMouthInfo, false);
   engine::SetActiveIfPresent(AdIcon, canGet && !isLevelMode);
   if (isLeijiWathAD || isCostWathAD) engine::SetActiveIfPresent(AdIcon, false);
-  if (LabMiaoShu) LabMiaoShu->SetOverflow(GameLanguageIP::isAR() ? engine::Overflow::ResizeFreely : engine::Overflow::ResizeHeight);
+  if (LabMiaoShu) LabMiaoShu->SetOverflow(Factory()->GetGameDataLocal()->isAR() ? engine::Overflow::ResizeFreely : engine::Overflow::ResizeHeight);
 }
 
 void skinPurchaseNew::SetGetButton(std::string_view textKey, std::string_view method) {
@@ -279,7 +279,7 @@ bool skinPurchaseNew::LoginDaysWay(const LocDBSkin& skin) {
   SetGetButton("GET_IT", "Getit");
   if (!canGet) {
     const std::string need = Number(skin.costVal);
-    SkinPurchasePanelsSetText(LabLoginPrice, GameLanguageIP::isAR() ? SkinPurchasePanelsText("DAYS") + " " + need + " / " + std::to_string(days)
+    SkinPurchasePanelsSetText(LabLoginPrice, Factory()->GetGameDataLocal()->isAR() ? SkinPurchasePanelsText("DAYS") + " " + need + " / " + std::to_string(days)
                                                   : std::to_string(days) + " / " + need + " " + SkinPurchasePanelsText("DAYS"));
     SkinPurchasePanelsSetText(LabLogDays, std::to_string(days));
     if (SliLogJindu) SliLogJindu->SetValue(std::min(static_cast<float>(days) / skin.costVal, 1.0f));
@@ -298,7 +298,7 @@ bool skinPurchaseNew::ChallengeWay(const LocDBSkin& skin, bool goldCity) {
   if (!canGet) {
     const std::string mode = SkinPurchasePanelsText(goldCity ? "GOLDCITYMODE" : "LEVELMODE");
     const std::string number = Number(skin.costVal);
-    SkinPurchasePanelsSetText(LabLevelNum, GameLanguageIP::isAR() ? number + " " + mode : mode + " " + number);
+    SkinPurchasePanelsSetText(LabLevelNum, Factory()->GetGameDataLocal()->isAR() ? number + " " + mode : mode + " " + number);
   }
   return canGet;
 }
@@ -634,10 +634,10 @@ void skinpurchase::PaySuccess(const std::string& /*payType*/) {
 }
 
 void skinpurchase::RegisterDelivery() {
-  PaymentDelivery::RegisterFamily("skins", [](std::string_view productId) -> PaymentDelivery::Grant {
+  Factory()->GetPaymentDeliveries()->RegisterFamily("skins", [](std::string_view productId) -> PaymentDeliveries::Grant {
     const LocDBSkin* skin = productId.empty() ? nullptr : DBSkinOpt::instance().getLocDBSkinBySkinTexcureID(productId);
     if (skin == nullptr || skin->costType != RewardCode::REAL_MONEY) return {};
-    return PaymentDelivery::Queue({{skin->id, 1}});
+    return PaymentDeliveries::Queue({{skin->id, 1}});
   });
 }
 
@@ -645,7 +645,7 @@ void skinpurchase::RmbPaySuccess(const std::string& /*payType*/) {
   if (m_data == nullptr) return;
   engine::Ref<skinpurchase> self = this;
   LocDBSkin* skin = m_data;
-  PaymentDelivery::RevealQueued([self, skin] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self, skin] {
     if (self && self->call4Okey) self->call4Okey(skin);
   });
   success = 1;

@@ -5,6 +5,7 @@
 // settlement and opens fever for the next time.
 #include <string>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/NotificationCenter.h"
@@ -164,7 +165,7 @@ engine::Routine FeverModeManager::ActualEndFever(float delyTime, float toGroundT
     FeverExitPost(this, name);
   }
   if (!FeverGuideOccured()) {
-    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
+    Analytics::LogDetail(AnalyticsEvent::Guide_CompleteFeverGuide, isHalfWayEnd ? "false" : "true");
   }
   StartRoutine("SetToGround", SetToGround(toGroundTime));
   StartRoutine("ShowFeverEndUi", ShowFeverEndUi());

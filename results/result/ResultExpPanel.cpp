@@ -4,6 +4,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/RewardCode.h"
+#include "core/services/Gateway.h"
 #include "core/services/HairService.h"
 #include "core/services/RoleService.h"
 #include "core/ZorVNotificationConstant.h"
@@ -27,7 +28,6 @@
 #include "results/result/ResultPage.h"
 #include "rewards/reveal/OpenChestPool.h"
 #include "core/services/ZorvEventService.h"
-#include "services/net/GameGate.h"
 #include "ui/helpers/MultiplierCountUp.h"
 #include "ui/helpers/EffectAnimation.h"
 #include "ui/helpers/ViewHelpers.h"
@@ -322,7 +322,7 @@ void ResultExpPanel::launchSmileAnim(CompleteAnimCB CB) {
   if (!smile) return;
   engine::GameObject* effect = smile.effect;
   engine::Animator* animator = smile.animator;
-  GameGate* gate = GameGate::sharedInstance();
+  Gateway* gate = Factory()->GetGateway();
   effect->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   effect->transform()->SetLocalPosition(EffectPosition(gate != nullptr ? ResolutionTypeName(gate->GetResolutionType()) : std::string_view()));
   StartRoutine("WaitForAnimation", WaitForAnimation(animator, std::move(CB)));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analytics/FlurryStatisticsGame.h"
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/GMKeys.h"
@@ -16,6 +17,7 @@
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
@@ -46,7 +48,6 @@
 #include "player/InputManager.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "photo/ZorvShareContral.h"
 #include "results/result/ResultExpPanel.h"
@@ -57,7 +58,6 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/SceneLoader.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/ViewHelpers.h"
@@ -261,7 +261,7 @@ void ResultPage::Prebuild() {
   if (auto* best = Of<engine::Label>(ChildOf(prebuilt_.Get(), {kBestLineChild, 0}))) best->ReserveText(kBestLineRoom);
   bestLine_.reserve(kBestLineRoom);
   // The best line is written for the player's language, whose table is read at its first ask.
-  (void)GameLanguageIP::sysLanguage();
+  (void)Factory()->GetGameDataLocal()->sysLanguage();
   // The pop-ins' scales, which their Start would set as the page shows; the unlock screen's marks
   // of finished items and its items' names, localised as they would first start; the unlock
   // items' neighbours, made at their first use.
@@ -346,7 +346,7 @@ void ResultPage::ReallyGoToResult() {
   Post(this, NotificationConstant::INGAME_ON_RESET_OBSTACLE_MANAGER);
   if (auto* line = Of<engine::Label>(PageChild({10, 0, 0}))) line->SetText("+" + std::to_string(RoundEven(M * 100.0)));
   if (auto* detail = Of<MyButton>(PageChild({10, 0}))) detail->SetEnabled(false);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoEndPlay, std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoEndPlay, std::to_string(score));
 }
 
 // ---- the view ----------------------------------------------------------------------------------
@@ -462,9 +462,9 @@ void ResultPage::BestLine() {
   if (label == nullptr) return;
   // Into the kept line: the page writes it at every run's end.
   bestLine_.clear();
-  if (GameLanguageIP::isAR()) bestLine_ += N0(historyScore);
+  if (Factory()->GetGameDataLocal()->isAR()) bestLine_ += N0(historyScore);
   AppendText(bestLine_, "ResultPage_BESTScore_Tips");
-  if (!GameLanguageIP::isAR()) bestLine_ += N0(historyScore);
+  if (!Factory()->GetGameDataLocal()->isAR()) bestLine_ += N0(historyScore);
   label->AssignText(bestLine_);
 }
 
@@ -588,7 +588,7 @@ void ResultPage::CheckHistoryHighScore() {
     return;
   }
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoGetHighestScor, std::to_string(historyScore) + "," + std::to_string(score));
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoGetHighestScor, std::to_string(historyScore) + "," + std::to_string(score));
   neighbours.RefreshHistoryMaxScore(score);
   SetActive(PageChild({2, 1}), true);
   StartRoutine("DelayRefreshHighScore", DelayRefreshHighScore(score));
@@ -712,7 +712,7 @@ void ResultPage::ShowNextBth() {
   if (first != nullptr && first->transform()->childCount() >= 2) {
     const bool hint = !GuideDone(30000);
     SetActive(PageChild({16, 0, 1}), hint);
-    if (hint) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "false");
+    if (hint) Analytics::LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "false");
   }
 }
 
@@ -816,15 +816,15 @@ void ResultPage::updataRoleMaxtravel() {
   const int best = Statistics()->GetMaxTravel();
   if (best > before) updataRoleTravelForAdjust(best, before);
   ReportDailyTask("MaxTravel", best, "0");
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
+  Analytics::LogDetail(AnalyticsEvent::Result_Game_MaxTravel_Info, std::to_string(best));
 }
 
 void ResultPage::updataBestScroeForAdjust(int BestScore, int aweekBestScore) {
-  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, token);
+  for (std::string_view token : BestScoreTokens(BestScore, aweekBestScore)) Analytics::LogDetail(AnalyticsEvent::LogEvent, token);
 }
 
 void ResultPage::updataRoleTravelForAdjust(int a, int BeforeTravel) {
-  for (std::string_view token : TravelTokens(a, BeforeTravel)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, token);
+  for (std::string_view token : TravelTokens(a, BeforeTravel)) Analytics::LogDetail(AnalyticsEvent::LogEvent, token);
 }
 
 std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold, int travel) {
@@ -835,13 +835,13 @@ std::string_view ResultPage::InstlShowToken(bool eventRun, bool dark, bool gold,
 }
 
 void ResultPage::UpInstlShowDateForAdjust() {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
+  Analytics::LogDetail(AnalyticsEvent::LogEvent, InstlShowToken(isEventResult, IsDark(), IsGold(), CurrentTravel()));
 }
 
 void ResultPage::updataRoleLevelFlurry() {
   const int now = ResultsNeighbours::Current().DefaultRole().level;
   const std::string before = Statistics()->GetPlayerLevelByStartGame();
-  if (std::atoi(before.c_str()) < now) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Level_Total, std::to_string(now));
+  if (std::atoi(before.c_str()) < now) Analytics::LogDetail(AnalyticsEvent::Result_Level_Total, std::to_string(now));
 }
 
 void ResultPage::ShowGameOverRankingUI() {
@@ -852,8 +852,8 @@ void ResultPage::ShowGameOverRankingUI() {
     ResultsNeighbours& neighbours = ResultsNeighbours::Current();
     GameStatisticsService* statistics = Statistics();
     statistics->SetPlayerLevelByEndGame(neighbours.DefaultRole().level);
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Result_Playerinfo, {});
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Func_Game_Buy_Tool, {});
+    Analytics::LogDetail(AnalyticsEvent::Result_Playerinfo, {});
+    Analytics::LogDetail(AnalyticsEvent::Func_Game_Buy_Tool, {});
     updataRoleMaxtravel();
     updataRoleLevelFlurry();
     if (TemporarySavePointDataManager* tallies = TemporarySavePointDataManager::OfTheRun()) tallies->ResetFinalTrophyData();
@@ -869,9 +869,9 @@ void ResultPage::ShowGameOverRankingUI() {
       neighbours.LeaveModeForResult(IsDark());
       hideAndGoHome();
     } else {
-      if (!GuideDone(30000)) RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "true");
-      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForFever, {});
-      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForSecondTimePlay, {});
+      if (!GuideDone(30000)) Analytics::LogDetail(AnalyticsEvent::Guide_NewbieTravel_ClickResultNext, "true");
+      Analytics::LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForFever, {});
+      Analytics::LogDetail(AnalyticsEvent::Game_Result_ClickNextBtn_ForSecondTimePlay, {});
       const int best = std::max(statistics->GetCurrentRoundScore(), statistics->GetNeedUpScoreInLocal());
       const int week = statistics->GetAWeekMaxScoreInRank();
       if (best <= week || RunNeighbours::Shared().IsSpecialLevelModel()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -18,7 +19,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "results/ResultsNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "results/result/ResultPage.h"
 #include "run/start/RunNeighbours.h"
 #include "core/services/UnlockFunctionService.h"
@@ -85,13 +85,13 @@ void ResultPageDetail::WuJinRetry() {
 }
 
 void ResultPageDetail::RetryDarkGame(int LevelNum) {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
+  Analytics::LogDetail(AnalyticsEvent::LevelMode_startDetail, std::to_string(LevelNum));
   Factory()->GetGameLevelModeStatisticsService()->SetDarkModeLevelStartTimes(LevelNum);
   RetryGame();
 }
 
 void ResultPageDetail::RetryGoldeCityGame(int LevelNum) {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
+  Analytics::LogDetail(AnalyticsEvent::GoldCityLevelMode_startDetail, std::to_string(LevelNum));
   Factory()->GetGameLevelModeStatisticsService()->SetGoldCityModeLevelStartTimes(LevelNum);
   RetryGame();
 }
@@ -128,10 +128,10 @@ void ResultPageDetail::startGameNoChangeScen() {
   const GameLevelModeStatisticsService& modes = *Factory()->GetGameLevelModeStatisticsService();
   statistics->SetStartGameWay(modes.GetisDarkMode() ? 3 : modes.GetisGoldCityMode() ? 1 : 0);
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   statistics->SetEndUITiming();
   RunNeighbours::Shared().Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
+  Analytics::LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultRole().level);
   INewbieGuideService* guides = Factory()->GetNewbieGuideService();
   if (guides != nullptr && guides->IsGuideOccured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
@@ -17,6 +18,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ITimeService.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/ProgressReports.h"
 #include "core/services/Purse.h"
 #include "core/services/Store.h"
@@ -34,10 +36,8 @@
 #include "engine/widgets/Slider.h"
 #include "hud/pause/VwDialogs4Competenfo.h"
 #include "hud/pause/VwDialogs4ProgressInfo.h"
-#include "services/payment/PaymentDelivery.h"
 #include "player/Player.h"
 #include "results/ResultsNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "results/revive/VwDialogs4DiamondOffers.h"
 #include "run/InGameDataManager.h"
@@ -52,7 +52,6 @@ using Names = ZorVNotificationConstant;
 namespace {
 using namespace results_kit;
 
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 }  // namespace
 
 VwDialogs4BattleRebrith* VwDialogs4BattleRebrith::instance() {
@@ -88,13 +87,13 @@ int VwDialogs4BattleRebrith::reliveCoinCost() const {
   return static_cast<int>(cost);
 }
 
-int VwDialogs4BattleRebrith::getCurGems() const { return User()->GetDiamondCount(); }
-int VwDialogs4BattleRebrith::getCurCoin() const { return User()->GetCoinCount(); }
+int VwDialogs4BattleRebrith::getCurGems() const { return Factory()->GetZorvUserInfoService()->GetDiamondCount(); }
+int VwDialogs4BattleRebrith::getCurCoin() const { return Factory()->GetZorvUserInfoService()->GetCoinCount(); }
 
 bool VwDialogs4BattleRebrith::IsINNoADsRebirth() const {
   ResultsNeighbours& neighbours = ResultsNeighbours::Current();
   const RoleRecord& role = neighbours.DefaultRole();
-  return role.IsINNoADsRebirth || User()->GetUserHaveVipCard() || role.IsSubscription_Type0;
+  return role.IsINNoADsRebirth || Factory()->GetZorvUserInfoService()->GetUserHaveVipCard() || role.IsSubscription_Type0;
 }
 
 bool VwDialogs4BattleRebrith::DailyPackIsNew() {
@@ -104,13 +103,13 @@ bool VwDialogs4BattleRebrith::DailyPackIsNew() {
 // A question asked at every death and every diamond tap: it only reads. The day's pack is given
 // back by the dialog's set-up (RefreshDailyDiamonds), once a day.
 bool VwDialogs4BattleRebrith::CanBuyDailyDimaond() const {
-  return DailyPackIsNew() || User()->GetCanGetDailyDiamondTimes() > 0;
+  return DailyPackIsNew() || Factory()->GetZorvUserInfoService()->GetCanGetDailyDiamondTimes() > 0;
 }
 
 void VwDialogs4BattleRebrith::RefreshDailyDiamonds() {
   // Written only when it changes, so a death on a day whose pack is back already writes nothing.
-  if (DailyPackIsNew() && User()->GetCanGetDailyDiamondTimes() != eventGetDailyDiamondMaxTimes) {
-    User()->SetCanGetDailyDiamondTimes(eventGetDailyDiamondMaxTimes);
+  if (DailyPackIsNew() && Factory()->GetZorvUserInfoService()->GetCanGetDailyDiamondTimes() != eventGetDailyDiamondMaxTimes) {
+    Factory()->GetZorvUserInfoService()->SetCanGetDailyDiamondTimes(eventGetDailyDiamondMaxTimes);
   }
 }
 
@@ -237,7 +236,7 @@ void VwDialogs4BattleRebrith::SetRebirthTitle() {
 }
 
 void VwDialogs4BattleRebrith::RefreshItemCount() {
-  const int items = User()->GetRebirthItemCount();
+  const int items = Factory()->GetZorvUserInfoService()->GetRebirthItemCount();
   SetText(itemCount.Get(), std::to_string(items));
   SetActive(itemButton.Get(), false);
   SetActive(itemButton.Get(), items >= 1);
@@ -392,7 +391,7 @@ bool VwDialogs4BattleRebrith::DiamondPaySuccess() {
   // The revive is the run's, not the save's: the spend is the one write.
   if (Factory()->GetPurse()->Spend(Currency::Diamonds, reliveDiamondCost) != SpendResult::Spent) return false;
   startReduceTime = false;
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
+  Analytics::LogDetail(AnalyticsEvent::Diamond_Use_Way_Rebirth, std::to_string(reliveDiamondCost));
   ReportWay("diamond_" + std::to_string(reliveDiamondCost));
   Reborn();
   return true;
@@ -458,7 +457,7 @@ void VwDialogs4BattleRebrith::RMBPaySuccess(const std::string& /*ignored*/) {
 }
 
 void VwDialogs4BattleRebrith::RegisterDelivery() {
-  PaymentDelivery::Register(kRealMoneyProduct, [](const std::string&) {
+  Factory()->GetPaymentDeliveries()->Register(kRealMoneyProduct, [](const std::string&) {
     Quillon::PlayerPrefs::SetInt(kPaidReviveKey, PaidRevives() + 1, false);
   });
 }
@@ -493,7 +492,7 @@ void VwDialogs4BattleRebrith::WatchADRebirth() {
     PaySuccess(true);
     return;
   }
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "relive," + Placement());
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "relive," + Placement());
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -531,21 +530,21 @@ engine::Routine VwDialogs4BattleRebrith::DelayWatchADReborn() {
 void VwDialogs4BattleRebrith::PaySuccess(bool privilege) {
   ResultsNeighbours::ReportByMode(kRebirthAdReports, {isDarkMode, isGoldCityMode, isEvent});
   if (!privilege) {
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, "t8vd3n");
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
+    Analytics::LogDetail(AnalyticsEvent::LogEvent, "t8vd3n");
+    Analytics::LogDetail(AnalyticsEvent::LogEvent, isDarkMode ? "w2kp9c" : isGoldCityMode ? "h7ry2x" : isEvent ? "q3zn6v" : "u5fa8d");
   }
   ReportWay(privilege ? "not_ad" : "watch_ad");
   Reborn();
 }
 
 void VwDialogs4BattleRebrith::RebirthItemPayReborn() {
-  if (User()->GetRebirthItemCount() < 1) {
+  if (Factory()->GetZorvUserInfoService()->GetRebirthItemCount() < 1) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopup(Text("RebirthItem_notEnough"));
     return;
   }
   startReduceTime = false;
-  User()->AddRebirthItemCount(-1);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::RebirthItem_Use_Way_Rebirth, "1");
+  Factory()->GetZorvUserInfoService()->AddRebirthItemCount(-1);
+  Analytics::LogDetail(AnalyticsEvent::RebirthItem_Use_Way_Rebirth, "1");
   RefreshItemCount();
   ReportWay("RebirthItem");
   Reborn();
@@ -560,7 +559,7 @@ void VwDialogs4BattleRebrith::CoinPaySuccess(const std::string& /*ignored*/) {
     return;
   }
   if (ZorvAudioService* audio = Audio()) audio->PlaytAudio("SFX_F_GetChest", 0.5f);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
+  Analytics::LogDetail(AnalyticsEvent::Coin_Use_Way_Rebirth, std::to_string(cost));
   ReportWay("coin");
   Reborn();
 }
@@ -573,14 +572,14 @@ void VwDialogs4BattleRebrith::CoinPayFail(const std::string& /*ignored*/) {
 }
 
 void VwDialogs4BattleRebrith::ShowWatchAdBtnSetByteFlurry(const std::string& way) {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, way + "," + Placement());
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, way + "," + Placement());
 }
 
 void VwDialogs4BattleRebrith::ReportWay(std::string_view way, bool onlyDetail) {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail, way);
+  Analytics::LogDetail(AnalyticsEvent::Game_ReBirthe_detail, way);
   if (onlyDetail) return;
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForFever, way);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForSecondTimePlay, way);
+  Analytics::LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForFever, way);
+  Analytics::LogDetail(AnalyticsEvent::Game_ReBirthe_detail_ForSecondTimePlay, way);
 }
 
 // ---- ways out ----------------------------------------------------------------------------------
@@ -594,7 +593,7 @@ void VwDialogs4BattleRebrith::Quit() {
 
 void VwDialogs4BattleRebrith::GoToResultPage() {
   NotificationCenter::Post(this, Names::ZORV_LEVEL_TASK_PAUSE_MOVE_RE);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Game_ReBirthe, {});
+  Analytics::LogDetail(AnalyticsEvent::Game_ReBirthe, {});
   if (ZorvAudioService* audio = Audio()) audio->StopBGM("SFX_Heartbeat");
   startReduceTime = false;
   engine::Time::SetTimeScale(1.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/Notification.h"
 #include "core/NotificationCenter.h"
@@ -14,6 +15,7 @@
 #include "core/services/Adverts.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Purse.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -25,9 +27,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/payment/channels/MsdkService.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "player/Player.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
 #include "run/start/RunNeighbours.h"
@@ -94,10 +93,10 @@ void DiamondOffer::Call4Hide() {
 void DiamondOffer::Bought(int diamonds) {
   // The diamonds came with the payment and wait on the reward queue; in the run they are granted
   // at once (no reward page), before the revive spends them.
-  if (PaymentDelivery::TakeQueued({{RewardCode::DIAMONDS, diamonds}}) == 0) {
+  if (Factory()->GetPaymentDeliveries()->TakeQueued({{RewardCode::DIAMONDS, diamonds}}) == 0) {
     engine::Log::Warning("DiamondOffer: the paid diamonds were granted already");
   }
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
+  Analytics::LogDetail(AnalyticsEvent::Diamond_Get_Way_RMB, std::to_string(diamonds));
   if (ZorvAudioService* audio = DiamondOffersAudio()) audio->PlaytAudioInterrupted("SFX_F_GetChest", 1.0f);
   // Closing calls the failure callback first (the dialog shows its panel again), then the
   // purchase's own callback goes on with the revive.
@@ -223,7 +222,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
   }
   startReduceTime = false;
   if (engine::SceneManager::GetActiveScene().name() == RunNeighbours::kRunScene) {
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
+    Analytics::LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",1,0");
   }
   ShowCover();
   Store& store = *Factory()->GetStore();
@@ -234,7 +233,7 @@ void VwDialogs4DailyDiamond::DiamondDailyOnclick() {
 
 void VwDialogs4DailyDiamond::DiamondDailyPaySuccess(const std::string& /*ignored*/) {
   HideCover();
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+  Analytics::LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
   // The day's offer used came with the payment (ShopDeliveries), like its diamonds.
   Bought(Count(DailyRebirthDiamond->Count));
 }
@@ -250,7 +249,7 @@ engine::Routine VwDialogs4DailyDiamond::DiamondDailyWatchAD() {
   if (inRun) {
     ShowCover();
   } else {
-    RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "0");
+    Analytics::LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "0");
     if (auto* hub = Hub()) hub->JuhuaShow(false);
   }
   MyButton::SetIsFreeze(true);
@@ -279,12 +278,12 @@ void VwDialogs4DailyDiamond::DiamondDailyWatchSuccess(const std::string& /*ignor
       ResultsNeighbours::ReportByMode({AnalyticsEvent::WatchAD_GetDailyDiamondFromDarkRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromGoldCityRebirth,
                                AnalyticsEvent::WatchAD_GetDailyDiamondFromEventRebirth, AnalyticsEvent::WatchAD_GetDailyDiamondFromNormalRebirth},
                               ResultsNeighbours::CurrentMode());
-      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
-      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
+      Analytics::LogDetail(AnalyticsEvent::BuyDiamondDailyInRebir_Click_Bth, DailyRebirthDiamond->costType + ",0,1");
+      Analytics::LogDetail(AnalyticsEvent::Diamond_Get_Way_FroDialyDiamondWatchAD, std::to_string(count));
       Factory()->GetPurse()->Grant(Currency::Diamonds, count, {}, GrantSound::Chime);
     } else {
       // Outside a run the reward-reveal page grants the diamonds.
-      RewardNeighbours::Shared().LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
+      Analytics::LogDetail(AnalyticsEvent::WatchAD_GetDailyDiamondFromEventTicks, "1");
       ResultsNeighbours::Current().ShowUnlockPage({{RewardCode::DIAMONDS, count}}, nullptr);
     }
     Granted(count);
@@ -374,5 +373,5 @@ void DiamondRebirthCheckPageController::GoToBuy() {
 engine::Routine DiamondRebirthCheckPageController::Pay() {
   co_await nullptr;
   MyButton::SetIsFreeze(false);
-  MsdkService::SharedMsdkService()->LaunchPay(costDiamond);
+  Factory()->GetStore()->LaunchCarrierPay(costDiamond);
 }

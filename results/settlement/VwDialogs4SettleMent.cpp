@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -21,7 +22,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "results/ResultsNeighbours.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "results/ResultsPageKit.h"
 #include "run/TemporarySavePointDataManager.h"
 #include "run/start/RunNeighbours.h"
@@ -330,7 +330,7 @@ void VwDialogs4SettleMent::ShowAD() {
     DoubleRewardWatchSuccess();
     return;
   }
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "mult_rw," + Placement(false));
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardADButtonclick, "mult_rw," + Placement(false));
   StopRoutine("WatchADGetDoubleReward");
   StartRoutine("WatchADGetDoubleReward", WatchADGetDoubleReward());
 }
@@ -367,7 +367,7 @@ void VwDialogs4SettleMent::DoubleRewardWatchSuccess(const std::string& /*ignored
 
 void VwDialogs4SettleMent::WatchADSuccessGet3BeiRewardUpdateAdjust() {
   const std::string placement = Placement(true);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"    ? "m9tc4e"
+  Analytics::LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"    ? "m9tc4e"
                                                   : placement == "event_triple" ? "y6qb2w"
                                                   : placement == "goldcity_triple" ? "z4hw7r"
                                                                                    : "c8xe5k");
@@ -388,12 +388,12 @@ bool VwDialogs4SettleMent::CheckisBuyWeapon(int level) {
 }
 
 void VwDialogs4SettleMent::ShowAd3BeiBtnSetByteFlurry() {
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, "mult_rw," + Placement(true));
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoRewardAButtonShow, "mult_rw," + Placement(true));
 }
 
 void VwDialogs4SettleMent::TongjiFanBeiRewardWatchAD() {
   const std::string placement = Placement(true);
-  RewardNeighbours::Shared().LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"       ? "g3nt6y"
+  Analytics::LogDetail(AnalyticsEvent::LogEvent, placement == "dark_triple"       ? "g3nt6y"
                                                   : placement == "event_triple"    ? "p9wd2s"
                                                   : placement == "goldcity_triple" ? "v7kr3h"
                                                                                    : "e2yq8m");

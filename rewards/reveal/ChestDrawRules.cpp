@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
@@ -12,12 +13,10 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/log/Log.h"
-#include "services/rewards/RewardNeighbours.h"
 
 namespace {
 
 int TopUp() { return Factory()->GetZorvUserInfoService()->GetUserChongzhi(); }
-void ChestDrawRulesLog(std::string_view name, std::vector<std::string> args) { RewardNeighbours::Shared().LogEvent(name, std::move(args)); }
 bool StartsWithEither(std::string_view code, char lower, char upper) {
   return !code.empty() && (code.front() == lower || code.front() == upper);
 }
@@ -31,14 +30,14 @@ int NumberAfterFirst(std::string_view code) {
 // EventChestRule: an event chest's outfit part (and, for summer chests, weapon) becomes its event
 // currency for players who have topped up little; then the chest's analytics.
 void EventChestRule(ZorvReward& reward, bool weaponsToo, std::string_view currency, std::string_view prefix,
-                    std::string_view currencyEvent, std::string_view otherEvent, std::string_view source) {
+                    StatisticsEvent currencyEvent, StatisticsEvent otherEvent, std::string_view source) {
   const std::string_view code = reward.rewardType;
   const bool collectible = StartsWithEither(code, 'e', 'E') || (weaponsToo && StartsWithEither(code, 'w', 'W'));
   if (collectible && TopUp() <= ChestDrawRules::kEventChestTopUp) reward = ZorvReward{std::string(currency), 1};
   if (reward.rewardType.starts_with(prefix)) {
-    ChestDrawRulesLog(currencyEvent, {reward.rewardType, Number(reward.rewardCount), std::string(source)});
+    Analytics::Log(currencyEvent, {reward.rewardType, Number(reward.rewardCount), std::string(source)});
   } else {
-    ChestDrawRulesLog(otherEvent, {reward.rewardType, std::string(source)});
+    Analytics::Log(otherEvent, {reward.rewardType, std::string(source)});
   }
 }
 
@@ -59,13 +58,13 @@ ZorvReward ChestDrawRules::OpenChestGetReward(std::string_view requested) {
   ZorvReward reward = rewards->OpenTheChest(id);
   if (id == "NC001") {
     if (reward.rewardType == "nurse3" && Factory()->GetZorvUserInfoService()->GetMaxNurse()) reward = ZorvReward{"nurse1", 3};
-    if (reward.rewardType.starts_with("nurse")) ChestDrawRulesLog(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
+    if (reward.rewardType.starts_with("nurse")) Analytics::Log(AnalyticsEvent::HuShiPill_Get_Way_Detail, {reward.rewardType, Number(reward.rewardCount), "hs_chest"});
     return reward;
   }
   if (id.starts_with("YR")) {
     Factory()->GetGameStatisticsService()->SettYuRenChoujiangCount(1);
     if (StartsWithEither(reward.rewardType, 'w', 'W')) {
-      ChestDrawRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
+      Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(NumberAfterFirst(reward.rewardType)), "yr_chest"});
     }
     return reward;
   }
@@ -139,17 +138,17 @@ void ChestDrawRules::SaveChestForFlurry(std::string_view chestId, const ZorvRewa
   static constexpr std::string_view kNurse[] = {"OpenFeverChest", "OpenLvGiftChest", "OpenFreeChest", "OpenJorkerChest"};
   const std::string suffix(kSuffixes[column]);
   if (code == RewardCode::COINS) {
-    ChestDrawRulesLog(AnalyticsEvent::Coin_Get_Way_ + suffix, {count});
+    Analytics::LogCompleted(AnalyticsEvent::Coin_Get_Way_, suffix, {count});
   } else if (code == RewardCode::DIAMONDS) {
-    ChestDrawRulesLog(AnalyticsEvent::Diamond_Get_Way_ + suffix, {count});
+    Analytics::LogCompleted(AnalyticsEvent::Diamond_Get_Way_, suffix, {count});
   } else if (StartsWithEither(code, 't', 'T')) {
-    ChestDrawRulesLog(AnalyticsEvent::Tool_Get_Way_ + suffix, {code, count});
+    Analytics::LogCompleted(AnalyticsEvent::Tool_Get_Way_, suffix, {code, count});
   } else if (code.starts_with("NC")) {
-    ChestDrawRulesLog(AnalyticsEvent::HuShiChest_Get_Way_ + std::string(kNurse[column]), {count});
+    Analytics::LogCompleted(AnalyticsEvent::HuShiChest_Get_Way_, std::string(kNurse[column]), {count});
   } else if (code.starts_with("yurenbi")) {
-    if (column == 3) ChestDrawRulesLog(AnalyticsEvent::YRCoin_Get_Way_YRChest, {count});
+    if (column == 3) Analytics::Log(AnalyticsEvent::YRCoin_Get_Way_YRChest, {count});
   } else if (code.starts_with("CardHuanHua")) {
-    if (column == 3) ChestDrawRulesLog(AnalyticsEvent::HuanHua_Get_Way_YR_Chest, {count});
+    if (column == 3) Analytics::Log(AnalyticsEvent::HuanHua_Get_Way_YR_Chest, {count});
   }
 }
 
@@ -159,23 +158,23 @@ void ChestDrawRules::SuperBoxGetRewardUpFlurry(const ZorvReward& reward) {
   if (StartsWithEither(code, 'w', 'W')) {
     const int id = NumberAfterFirst(code);
     const Weapon* weapon = Factory()->GetWeaponService()->GetWeaponByWeaponId(id);
-    if (weapon == nullptr || !weapon->isOwned) ChestDrawRulesLog(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(id), "superbox_openbox"});
+    if (weapon == nullptr || !weapon->isOwned) Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {Number(id), "superbox_openbox"});
   } else if (code.starts_with("GoldFish")) {
-    ChestDrawRulesLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("GameCoin")) {
-    ChestDrawRulesLog(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::SuperCoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("rebirthtool")) {
-    ChestDrawRulesLog(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::RebirthTool_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("yurenbi")) {
-    ChestDrawRulesLog(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::YRcoin_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with("goldticks")) {
-    ChestDrawRulesLog(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::GoldTick_GetWay_SuperBox, {count, "openbox"});
   } else if (code.starts_with('t')) {
-    ChestDrawRulesLog(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "openbox"});
+    Analytics::Log(AnalyticsEvent::Tool_GetWay_SuperBox, {code, count, "openbox"});
   } else if (code == RewardCode::COINS) {
-    ChestDrawRulesLog(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::Coin_GetWay_SuperBox, {count, "openbox"});
   } else if (code == RewardCode::DIAMONDS) {
-    ChestDrawRulesLog(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "openbox"});
+    Analytics::Log(AnalyticsEvent::Diamond_GetWat_SuperBox, {count, "openbox"});
   }
 }
 

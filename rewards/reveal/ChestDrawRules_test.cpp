@@ -5,11 +5,12 @@
 #include <deque>
 #include <optional>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/ZorvRewardService.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
@@ -52,7 +53,7 @@ class DrawRulesTest : public engine::EngineTest {
     ZorvServiceCreators mine = *before;
     mine.rewardService = [this] { return &service; };
     ZorvServiceFactory::SetServiceCreators(mine);
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
   }
   ~DrawRulesTest() override {
     RevealNeighbours::Use(nullptr);
@@ -144,7 +145,7 @@ TEST_F(DrawRulesTest, FallbacksAnalyticsAndMerging) {
   ChestDrawRules::SaveChestForFlurry("YR001", {"yurenbi", 6});
   ChestDrawRules::SaveChestForFlurry("b701", {"yurenbi", 6});  // no event for that pair
   ChestDrawRules::SaveChestForFlurry("b000", {"q000", 1});     // no event for that chest
-  const AnalyticsRecords& logged = RewardNeighbours::Recorded();
+  const AnalyticsRecords& logged = Analytics::Recorded();
   ASSERT_EQ(logged.size(), 3u);
   EXPECT_EQ(logged[0].name, "Coin_Get_Way_FeverChest");
   EXPECT_EQ(logged[1].name, "Tool_Get_Way_FREECHEST");

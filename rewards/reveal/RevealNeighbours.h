@@ -1,5 +1,5 @@
-// RevealNeighbours: what the reveal page asks of subsystems that have no form of their own yet:
-// the holiday market's type, hair models and unlock levels, the outfit parts' unlock ways, and
+// RevealNeighbours: what the reveal page reads across folders in its own terms: the holiday
+// market's type, hair models and unlock levels, the outfit parts' unlock ways, and
 // the default character. The nurse pills' daily maximum and the battle-pass season are asked of
 // the user record and the battle pass themselves.
 //

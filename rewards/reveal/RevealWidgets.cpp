@@ -7,6 +7,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/SceneTables.h"
@@ -20,7 +21,6 @@
 #include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/WidgetSetters.h"
 
 namespace {
@@ -174,7 +174,7 @@ void ChestUIJump::Messages(engine::MessageTable& table) {
 }
 
 void ChestUIJump::Start() {
-  const ResolutionType screen = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType screen = Factory()->GetGateway()->GetResolutionType();
   engine::GameObject* info = resultInfocontroller.Get();
   if (info != nullptr && (screen == ResolutionType::iPX || screen == ResolutionType::Samsun)) {
     engine::Vector3 at = info->transform()->localPosition();

@@ -24,7 +24,7 @@
 #include "run/TemporarySavePointDataManager.h"
 #include "rewards/reveal/OpenChestPool.h"
 #include "rewards/reveal/RevealPagePaths.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 

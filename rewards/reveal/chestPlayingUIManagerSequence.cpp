@@ -9,6 +9,7 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/BattlePassService.h"
+#include "core/services/EquipmentService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/ZorvRewardService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -25,12 +26,11 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/views/ModelViewWidgets.h"
 #include "rewards/reveal/ChestPresentation.h"
 #include "rewards/reveal/RevealNeighbours.h"
 #include "rewards/reveal/RevealPagePaths.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/RewardPresentation.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "ui/UiPages.h"
@@ -458,7 +458,7 @@ void chestPlayingUIManager::ShowZorvUnlockRewardContinue() {
   const std::string& code = reward.rewardType;
   const bool equipment = !code.empty() && (code[0] == 'e' || code[0] == 'E');
   const bool trial = code.size() > 1 && (code[1] == 't' || code[1] == 'T');
-  if (equipment && !trial) RewardNeighbours::Shared().SetEquipmentPartToOwn("e" + code.substr(1));
+  if (equipment && !trial) Factory()->GetEquipmentService()->SetEquipmentPartToOwn("e" + code.substr(1), 0);
 }
 
 void chestPlayingUIManager::ShowUnlockResultRewardPage(const ZorvReward& reward) {

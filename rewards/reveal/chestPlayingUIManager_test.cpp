@@ -19,7 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "services/rewards/ZorvRewardServiceImpl.h"
 #include "rewards/reveal/RevealPagePaths.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
 #include "testing/StopSweep.h"

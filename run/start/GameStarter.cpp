@@ -1,5 +1,6 @@
 #include "run/start/GameStarter.h"
 
+#include "analytics/Analytics.h"
 #include "core/ABTest.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
@@ -39,12 +40,12 @@ GameStatisticsService* GameStarter::m_GameStatistics() const {
 void GameStarter::StartZorvEventGame(int eventId) {
   GameStatisticsService* statistics = m_GameStatistics();
   statistics->SetStartGameWay(eventId);
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, "Event");
+  Analytics::LogDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, "Event");
   if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
+    Analytics::LogDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
   }
   if (Occured(1) && !statistics->GetisSecondTimeStartGame() && statistics->GetisFirstTimeStartGame()) {
-    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
+    Analytics::LogDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, "Event");
     ::FlurryStatisticsGame::isSecondTimePlayGame = true;
     statistics->SetISSecondTimeStartGame(true);
   }
@@ -77,18 +78,18 @@ void GameStarter::StartZorvNormalGame() {
     startName = "Normal";
   }
   if (Occured(1)) {
-    ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
+    Analytics::LogDetail(AnalyticsEvent::Guide_UpgradeWeaponStartGame, startName);
     if (!statistics->GetisFirstTimeStartGame()) {
-      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide, {});
+      Analytics::LogDetail(AnalyticsEvent::Guide_Comeplete_FirstLevel_TapToNomarlGuide, {});
       ::FlurryStatisticsGame::isFeverLevel = true;
       statistics->SetISFirstTimeStartGame(true);
     } else if (!statistics->GetisSecondTimeStartGame()) {
-      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
+      Analytics::LogDetail(AnalyticsEvent::Guide_Comeplete_SecondTime_TapToStartGameByMode, startName);
       ::FlurryStatisticsGame::isSecondTimePlayGame = true;
       statistics->SetISSecondTimeStartGame(true);
     }
     if (Occured(10200) && !statistics->GetCompelteFreeCoinStartGame()) {
-      ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
+      Analytics::LogDetail(AnalyticsEvent::Complete_FreeCoin_StartGame_Detail, {});
     }
   }
   StartGame();
@@ -101,9 +102,9 @@ void GameStarter::StartGame() {
   IniteABTest();
   statistics->SetEndUITiming();
   neighbours.Sum(GMKeys::K_STAYHOME(), statistics->StayInHomePageTime());
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
+  Analytics::LogDetail(AnalyticsEvent::Func_Home_Click_Btn_Times, {});
   statistics->SetPlayerLevelByStartGame(neighbours.DefaultCharacterLevel());
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::TouTiaoStartPlay, {});
+  Analytics::LogDetail(AnalyticsEvent::TouTiaoStartPlay, {});
   if (Occured(0)) statistics->SettryclothPlayTimes(statistics->GettryclothPlayTimes() + 1);
   NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_PLAY_TVRI_LIGHT);
   if (ITaskService* tasks = ServiceFactory::ComposedTaskService()) tasks->ResetDisposableTasks();

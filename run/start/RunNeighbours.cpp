@@ -170,15 +170,8 @@ void RunNeighbours::ZorvResultPageShow() {
   tallies->SaveFinalTrophy(SettlementMultiplier());
 }
 
-void RunNeighbours::OnShield(float seconds) { ToolManager::sharedToolManager()->zorvShield->OnShield(true, seconds); }
 bool RunNeighbours::IsShieldRunning() { return ToolManager::sharedToolManager()->inShield; }
-void RunNeighbours::KillShield() { ToolManager::sharedToolManager()->zorvShield->KillShield(); }
 bool RunNeighbours::IsPreShieldRunning() { return ToolManager::sharedToolManager()->inPreShield; }
-void RunNeighbours::KillPreShield() { ToolManager::sharedToolManager()->KillPreShield(); }
-void RunNeighbours::KillDoubleEnergy() { ToolManager::sharedToolManager()->zorvDoubleEnergy->KillDoubleEnergy(); }
-void RunNeighbours::KillElectricKnief() { ToolManager::sharedToolManager()->zorvElectricKnief->KillElectricKnief(); }
-void RunNeighbours::KillGuidedMissile() { ToolManager::sharedToolManager()->guidedMissileManager->KillGuidedMissile(); }
-void RunNeighbours::KillAllTool() { ToolManager::sharedToolManager()->KillAllTool(); }
 
 void RunNeighbours::Recyclefeverjinru() {
   Player* heroine = Player::sharedPlayer();

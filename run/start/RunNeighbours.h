@@ -106,16 +106,10 @@ class RunNeighbours {
   virtual int SettlementMultiplier() { return 1; }
 
   // ---- tools ----
-  // The in-run tools of the tool manager (pickups/ToolManager.h).
-  virtual void OnShield(float seconds);
+  // IsShieldRunning, IsPreShieldRunning: the tool manager's shields (pickups/ToolManager.h), which
+  // the run's callers start and end on the tool manager itself.
   virtual bool IsShieldRunning();
-  virtual void KillShield();
   virtual bool IsPreShieldRunning();
-  virtual void KillPreShield();
-  virtual void KillDoubleEnergy();
-  virtual void KillElectricKnief();
-  virtual void KillGuidedMissile();
-  virtual void KillAllTool();
 
   // ---- buttons and camera ----
   // FreezeAllButtons: every touch button ignores touches (the revive and the death freeze them

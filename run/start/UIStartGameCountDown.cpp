@@ -1,5 +1,6 @@
 #include "run/start/UIStartGameCountDown.h"
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
@@ -47,7 +48,7 @@ void UIStartGameCountDown::StartGame() {
     return;
   }
   ZorvServiceFactory* factory = ZorvServiceFactory::SharedZorvServiceFactory();
-  ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});
+  Analytics::LogDetail(AnalyticsEvent::Func_Home_Click_Btn_TapToPlay_Normal, {});
   StaminaService* staminaService = factory->GetStaminaService();
   if (staminaService == nullptr) return;
   const int stamina = staminaService->GetCurrentCount();
@@ -63,7 +64,7 @@ void UIStartGameCountDown::StartGame() {
     NotificationCenter::Post(this, NotificationConstant::UI_REFRESH_STAMINA_COUNT_2);
   }
   INewbieGuideService* guides = factory->GetNewbieGuideService();
-  if (!guides->IsGuideOccured(0)) ::FlurryStatisticsGame::ReportDetail(AnalyticsEvent::Guide_TapToPlay, {});
+  if (!guides->IsGuideOccured(0)) Analytics::LogDetail(AnalyticsEvent::Guide_TapToPlay, {});
   if (guides->IsGuideOccured(20002)) factory->GetGameStatisticsService()->SetPlayTimesFromShowmSale(1);
   if (freePlay) {
     ReportDailyTask(ZorvDailyTaskType::JoinNormal, 1);

@@ -7,6 +7,9 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/json/Json.h"
@@ -18,10 +21,6 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/account/ZorvUser.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 
 namespace {
 engine::Ref<SignUpAndLogInWindowControl>& CurrentWindow() {
@@ -148,11 +147,11 @@ void SignUpAndLogInWindowControl::SignUp() {
                       [self] {
                         if (self) self->RealSignUp();
                       },
-                      std::string(GameLanguageIP::sysLanguage()));
+                      std::string(Factory()->GetGameDataLocal()->sysLanguage()));
 }
 
 void SignUpAndLogInWindowControl::RealSignUp() {
-  ZorvUserInfoService* user = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   nlohmann::json record = nlohmann::json::parse(user->GetZorvUserInfo(), nullptr, false);
   if (record.is_discarded() || !record.is_object()) {
     engine::Log::Error("ex==the stored account record is no JSON object");
@@ -162,19 +161,14 @@ void SignUpAndLogInWindowControl::RealSignUp() {
   record["passWord"] = NameWithoutApostrophes(Value(passwordLabel));
   record["isSign"] = "true";
   SendSignUpEvent();
-  ZorvHttpClien::SharedZorvHttpClien()->CheckUser(record.dump());
+  Factory()->GetAccountClient()->CheckUser(record.dump());
 }
 
 void SignUpAndLogInWindowControl::ClickLogIn() {
   const std::string name = Trimmed(Value(usernameLabel));
   const std::string password = Trimmed(Value(passwordLabel));
   if (name.empty() || password.empty()) return ShowTip("Setting_PasswordEmpty_Tips");
-  ZorvUser user;
-  user.userName = name;
-  user.passWord = password;
-  user.third_id = "";
-  user.third_id_01 = "";
-  ZorvHttpClien::SharedZorvHttpClien()->LoginData(user);
+  Factory()->GetAccountClient()->LoginByName(name, password);
 }
 
 void SignUpAndLogInWindowControl::CheckLogIn() {
@@ -184,14 +178,14 @@ void SignUpAndLogInWindowControl::CheckLogIn() {
                       [self] {
                         if (self) self->LogIn();
                       },
-                      std::string(GameLanguageIP::sysLanguage()));
+                      std::string(Factory()->GetGameDataLocal()->sysLanguage()));
   // Closed unconfirmed, the other account's save and password are not kept waiting.
-  if (cancelWarning_) cancelWarning_([] { ZorvHttpClien::SharedZorvHttpClien()->CleanGAMESAVE(); });
+  if (cancelWarning_) cancelWarning_([] { Factory()->GetAccountClient()->CleanGAMESAVE(); });
 }
 
 void SignUpAndLogInWindowControl::LogIn() {
-  GameGate::sharedInstance()->_ISLogInoldAccount = true;
-  ZorvHttpClien::SharedZorvHttpClien()->LoadGameSave();
+  Factory()->GetGateway()->SetLogInOldAccount(true);
+  Factory()->GetAccountClient()->LoadGameSave();
 }
 
 void SignUpAndLogInWindowControl::TurnToLogIn() { ShowGroups(UserChooseAccountType::LogIn); }

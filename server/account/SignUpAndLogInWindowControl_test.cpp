@@ -17,7 +17,7 @@
 #include "services/account/ByteSDKManager.h"
 #include "services/account/ZorvThirdAccounts.h"
 #include "server/account/ZorvGuideChangeName.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "home/settings/SettingUIManager.h"
 #include "home/settings/SettingUiController.h"
 #include "services/account/ZorvUser.h"

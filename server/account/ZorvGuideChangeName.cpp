@@ -6,6 +6,7 @@
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -17,10 +18,8 @@
 #include "engine/widgets/InputField.h"
 #include "home/settings/SettingZorvGenderPage.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/account/ZorvHttpClien.h"
-#include "services/account/ZorvUser.h"
-#include "services/net/SecretKeyFactory.h"
-#include "services/user/Trie.h"
+#include "core/SecretKeyFactory.h"
+#include "core/Trie.h"
 #include "ui/UiPages.h"
 #include "ui/controls/WidgetFixes.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -75,8 +74,8 @@ void ZorvGuideChangeName::ConfirmNewNickName() {
   if (name.empty()) return GuideChangeNamePopup("GiveUserName_UserNameEmpty_Tips");
   if (!UIInputCharFix::Allows(newUsernameLabel.Get(), name)) return;
   if (Trie::getInstanse().isUnlawful(name)) return GuideChangeNamePopup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
-  std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(false, true);
-  if (!user) {
+  AccountClient* account = Factory()->GetAccountClient();
+  if (!account->HasAccountRecord(false)) {
     engine::Log::Error("ZorvGuideChangeName: the stored account record cannot be read; the name is not sent");
     return GuideChangeNamePopup("ZorvCommonPopup_Simptips_HavaSenstiveWord");
   }
@@ -84,11 +83,10 @@ void ZorvGuideChangeName::ConfirmNewNickName() {
     if (!genderPage || !genderPage->ConfirmReturnIsChoosed()) return;
     Factory()->GetGameStatisticsService()->SetIsChangeGenderandName(true);
   }
-  user->nickName = EncodeNickName(name);
   GuideChangeNameSpinner(true);
   engine::Ref<ZorvGuideChangeName> self(this);
-  ZorvHttpClien::SharedZorvHttpClien()->UpdateUserInfo(
-      user->ToJson(), false,
+  (void)account->UpdateNickName(
+      EncodeNickName(name),
       [self] {
         if (self) self->SuccessCallBack();
       },

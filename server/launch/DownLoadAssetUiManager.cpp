@@ -7,6 +7,9 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/AccountClient.h"
+#include "core/services/Gateway.h"
+#include "core/services/SceneLoader.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -24,9 +27,6 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
-#include "services/account/AccountNeighbours.h"
-#include "services/account/ZorvUser.h"
-#include "services/scenes/MgrLoadScene.h"
 #include "ui/controls/MyButton.h"
 #include "layout/LoadingSettingsLayouts.h"
 
@@ -226,8 +226,8 @@ void DownLoadAssetUiManager::ShowDownLoadUi() {
   if (zorVipxLoding* layout = M_IpxLoading ? M_IpxLoading->GetComponent<zorVipxLoding>() : nullptr) layout->RefreshShiPei();
   SetShown(loadingCoverObj, true);
   // The first-start analytics step: only while the player has no user id yet.
-  const std::string userId = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService()->GetZorvUserId();
-  if (!ZorvUser::IsKnownId(userId)) AccountNeighbours::Get().GuideLog(AnalyticsEvent::Guide_ShowLoadingPage, 1, 0, {});
+  const std::string userId = Factory()->GetZorvUserInfoService()->GetZorvUserId();
+  if (!AccountClient::IsKnownUserId(userId)) Factory()->GetGateway()->LaunchStep(AnalyticsEvent::Guide_ShowLoadingPage, 1);
 }
 
 void DownLoadAssetUiManager::SetPercentage(float percentage) {
@@ -352,7 +352,7 @@ void DownLoadAssetUiManager::TryGetLoading() {
 void DownLoadAssetUiManager::ReStart() {
   SetShown(loadingCoverObj, true);
   SetShown(tishiwindows, false);
-  MgrLoadScene::instance()->GoLoadScene();
+  Factory()->GetSceneLoader()->GoLoadScene();
 }
 
 void DownLoadAssetUiManager::DownNewPackageForAll() { engine::Application::OpenURL(kNewPackageUrl); }
@@ -362,7 +362,7 @@ void DownLoadAssetUiManager::QuiteGame() { engine::Application::Quit(); }
 void DownLoadAssetUiManager::AgreeYinsi() {
   SetShown(Objyinsizhengce, false);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService()->SetAgreeGamePrivayPolicy(true);
-  MgrLoadScene::instance()->GoHomeScene();
+  Factory()->GetSceneLoader()->GoHomeScene();
 }
 
 void DownLoadAssetUiManager::DisgreeYinsi() { ShowSimplePop(DownLoadAssetUiManagerData()->GetLanguage("Loading_Scene_Cancel_Tips")); }

@@ -3,10 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
-#include "services/net/GameGate.h"
 
 void LanchUIManager::DescribeFields(engine::Fields<LanchUIManager>& fields) {
   fields.Add("LanchWin", &LanchUIManager::LanchWin)
@@ -32,7 +33,7 @@ engine::Routine LanchUIManager::ChangeToloadingPage() {
   if (done) done();
 }
 
-void LanchUIManager::IpxFangchenmi() { IpxFangchenmi(GameGate::sharedInstance()->GetResolutionType()); }
+void LanchUIManager::IpxFangchenmi() { IpxFangchenmi(Factory()->GetGateway()->GetResolutionType()); }
 
 void LanchUIManager::IpxFangchenmi(ResolutionType screen) {
   struct Layout {

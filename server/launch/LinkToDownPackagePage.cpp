@@ -1,10 +1,11 @@
 #include "server/launch/LinkToDownPackagePage.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/SceneLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "home/HomeLinks.h"
-#include "services/scenes/MgrLoadScene.h"
 
 void LinkToDownPackagePage::Messages(engine::MessageTable& table) {
   table.Add(ZORV_MESSAGE(LinkToDownPackagePage, DownNewPackage));
@@ -13,4 +14,4 @@ void LinkToDownPackagePage::Messages(engine::MessageTable& table) {
 
 void LinkToDownPackagePage::DownNewPackage() { engine::Application::OpenURL(HomeLinks::StorePage()); }
 
-void LinkToDownPackagePage::Quit() { MgrLoadScene::instance()->GoLoadScene(); }
+void LinkToDownPackagePage::Quit() { Factory()->GetSceneLoader()->GoLoadScene(); }

@@ -1,10 +1,11 @@
 #include "server/launch/VwDialogs4NewVesionTips.h"
 
+#include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/templates/Fields.h"
 #include "server/launch/DownLoadAssetUiManager.h"
-#include "services/net/GameGate.h"
 
 void VwDialogs4NewVesionTips::DescribeFields(engine::Fields<VwDialogs4NewVesionTips>& fields) {
   fields.Add("GobjNewVesionTips", &VwDialogs4NewVesionTips::GobjNewVesionTips)
@@ -29,7 +30,7 @@ void VwDialogs4NewVesionTips::Call4Show() {
 }
 
 void VwDialogs4NewVesionTips::RefreshNewVersionTips() {
-  if (GobjNewVesionTips) GobjNewVesionTips->SetActive(GameGate::sharedInstance()->isNewApp());
+  if (GobjNewVesionTips) GobjNewVesionTips->SetActive(Factory()->GetGateway()->isNewApp());
 }
 
 void VwDialogs4NewVesionTips::DownNewPackage() { DownLoadAssetUiManager::DownNewPackageForAll(); }

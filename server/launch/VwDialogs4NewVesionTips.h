@@ -1,5 +1,5 @@
 // VwDialogs4NewVesionTips: a dialog that points to a newer app version: its hint shows exactly
-// when the gateway's configuration announces one (GameGate::isNewApp), and its download page
+// when the gateway's configuration announces one (Gateway::isNewApp), and its download page
 // opens the new-package link.
 #pragma once
 

@@ -11,6 +11,8 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/EquipmentService.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/services/Market_Data.h"
 #include "core/services/Purse.h"
 #include "core/services/RoleService.h"
@@ -27,8 +29,6 @@
 #include "engine/text/Format.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "home/settings/SettingsNeighbours.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "server/user/ZorvGetUserICONByMissonTips.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/ZorvMarketSaleItem.h"
@@ -38,7 +38,6 @@
 
 namespace {
 ZorvGameDataService* UserIconSelfControllerData() { return Factory()->GetZorvGameDataService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 std::string IconPageText(std::string_view key) { return UserIconSelfControllerData()->GetLanguage(key); }
 ZorvCommonPopup* UserIconSelfControllerHub() { return ZorvCommonPopup::zorvCommonPopupInstance(); }
 void Simple(const std::string& text) {
@@ -127,7 +126,7 @@ std::string UserIconSelfController::HintText(const UserICON& row, bool rightToLe
 
 void UserIconSelfController::SelectNewUserIcon() {
   const std::string name = SpriteName();
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const bool owned = user->GetUserIconIsOwn(name);
   const UserICON* row = UserIconSelfControllerData()->GetUserICONFromSprName(name);
   SettingsNeighbours& around = SettingsNeighbours::Get();
@@ -160,7 +159,7 @@ void UserIconSelfController::SelectNewUserIcon() {
         break;
       case ICONGetWay::LEVELMODE:
       case ICONGetWay::GOLDCITY:
-      case ICONGetWay::BattlePass: Simple(HintText(*row, GameLanguageIP::isAR())); break;
+      case ICONGetWay::BattlePass: Simple(HintText(*row, Factory()->GetGameDataLocal()->isAR())); break;
       case ICONGetWay::DOUYIN: around.ShowDouYinEventWindow(); break;
       case ICONGetWay::UNKNOW: PopupSimpleTips("UserIcon_UnlockTypeTips_UNKNOW"); break;
       case ICONGetWay::RICH:
@@ -202,7 +201,7 @@ void UserIconSelfController::SelectNewUserIcon() {
 void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
   if (row.preconditionsType == IconPreconditionsType::CollectItem && !GetIsCompletePreconditions(row.preconditions)) {
     std::string text = IconPageText(row.preconditionsTips);
-    if (GameLanguageIP::isAR()) {
+    if (Factory()->GetGameDataLocal()->isAR()) {
       for (std::size_t at = text.find("{}0"); at != std::string::npos; at = text.find("{}0")) text.replace(at, 3, "{0}");
     }
     Simple(engine::Format(text, GetItemName(row.preconditions)));
@@ -218,7 +217,7 @@ void UserIconSelfController::ShowMissonGetICONTips(const UserICON& row) {
     case ICONGetWay::EVENTTIMES: missionIcon = "Event_icon_min"; break;
     case ICONGetWay::MaxWeaponLevel:
       missionIcon = GetSpriteNameFromItemGetWay(row.PurchaseID);
-      if (GameLanguageIP::isAR()) {
+      if (Factory()->GetGameDataLocal()->isAR()) {
         for (const auto& [from, to] : {std::pair<std::string, std::string>{"}{1", "{1}"}, {"}{0", "{0}"}}) {
           for (std::size_t at = info.find(from); at != std::string::npos; at = info.find(from)) info.replace(at, from.size(), to);
         }
@@ -295,7 +294,7 @@ void UserIconSelfController::BuyICONByCoin() {
   const SpendResult paid = purse.Spend(Currency::Coins, price, [this] { SuccessBuyCallBack(true); });
   if (paid != SpendResult::Short) return;
   const int have = purse.Balance(Currency::Coins);
-  if (GameGate::sharedInstance()->CanPay()) {
+  if (Factory()->GetStore()->CanPay()) {
     engine::Ref<UserIconSelfController> self(this);
     SettingsNeighbours::Get().ShowPayPopup(have, price - have, [self, price, have](bool bought) {
       if (!bought || !self) return;
@@ -383,7 +382,7 @@ void UserIconSelfController::ShowSaleBanner(const std::string& SaleId) {
 }
 
 float UserIconSelfController::SaleBannerDepth() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::Samsun:
     case ResolutionType::iPX:
     case ResolutionType::SonyXperia1:
@@ -438,7 +437,7 @@ std::string UserIconSelfController::GetItemName(std::string_view CollectItem) {
 
 int UserIconSelfController::GetMissonGetICONCompleteCount(const UserICON& row) {
   switch (row.GetWay) {
-    case ICONGetWay::TOTALGETICON: return User()->GetUserIconIsOwnCount();
+    case ICONGetWay::TOTALGETICON: return Factory()->GetZorvUserInfoService()->GetUserIconIsOwnCount();
     case ICONGetWay::WATCHADTIMES: return Factory()->GetGameStatisticsService()->GetWatchADLeijiTimes();
     case ICONGetWay::EVENTTIMES: return Factory()->GetGameStatisticsService()->GetJoinEventNewTimes();
     case ICONGetWay::MaxWeaponLevel: {

@@ -9,6 +9,8 @@
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
+#include "core/services/RealNameChecks.h"
 #include "core/services/WeaponService.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -26,13 +28,6 @@
 #include "engine/widgets/Label.h"
 #include "core/services/GetRewardWay.h"
 #include "ui/popups/PageIds.h"
-#include "services/account/ByteSDKManager.h"
-#include "services/account/XiaoMiSDKManager.h"
-#include "services/payment/channels/BSGSDKManager.h"
-#include "services/payment/channels/HuaWeiSDKManager.h"
-#include "services/payment/channels/SDKOppoAccountManager.h"
-#include "services/payment/channels/SDKvivoAccountManager.h"
-#include "services/net/GameGate.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
@@ -55,40 +50,20 @@ engine::Transform* PopupHolder() {
 
 bool InScene(std::string_view name) { return engine::SceneManager::GetActiveScene().name() == name; }
 
-// AskAccountRealName: the publisher's account verification with one action per outcome. One
-// answer ends the attempt: the other outcome's action goes too, so a later answer cannot run it.
-void AskAccountRealName(std::function<void()> verified, std::function<void(const std::string&, int)> refused) {
-  ByteSDKAccountManager* account = ByteSDKAccountManager::SharedByteSDKAccountManager();
-  auto failure = std::make_shared<OneShotEvent<>::Id>(0);
-  const auto success = account->BytesRealNameVerifiedSuccessEvent.Add([failure, verified = std::move(verified)] {
-    ByteSDKAccountManager::SharedByteSDKAccountManager()->BytesRealNameVerifiedFailEvent.Remove(*failure);
-    if (verified) verified();
-  });
-  *failure = account->BytesRealNameVerifiedFailEvent.Add(
-      [success, refused = std::move(refused)](const std::string& message, int erronumber) {
-        ByteSDKAccountManager::SharedByteSDKAccountManager()->BytesRealNameVerifiedSuccessEvent.Remove(success);
-        if (refused) refused(message, erronumber);
-      });
-  account->RealNameVerified();
+RealNameChecks& Checks() { return *Factory()->GetRealNameChecks(); }
+
+// AskPublisher: the publisher's account verification with one action per outcome.
+void AskPublisher(std::function<void()> verified, RealNameChecks::Refused refused) {
+  Checks().Ask(
+      RealNameChannel::Publisher,
+      [verified = std::move(verified)](bool) {
+        if (verified) verified();
+      },
+      std::move(refused));
 }
 
 // Verified: the real-name state the Xiaomi bridge last received (adult codes 407 and 408).
-bool Verified() { return RealNameWindowsStatistics().isRealName() || XiaoMiSDKManager::GetisRealNameVerifie(); }
-
-// OneAnswer: a channel's pair of one-shot answers for one query: the answer that comes takes the
-// other outcome's handler away, so that a later answer of another query cannot run it.
-template <class Success, class Fail, class OnSuccess, class OnFail>
-void OneAnswer(Success& success, Fail& fail, OnSuccess onSuccess, OnFail onFail) {
-  auto failId = std::make_shared<typename Fail::Id>(0);
-  const auto successId = success.Add([&fail, failId, onSuccess](const auto&... args) {
-    fail.Remove(*failId);
-    onSuccess(args...);
-  });
-  *failId = fail.Add([&success, successId, onFail](const auto&... args) {
-    success.Remove(successId);
-    onFail(args...);
-  });
-}
+bool Verified() { return RealNameWindowsStatistics().isRealName() || Checks().IsVerified(RealNameChannel::Xiaomi); }
 
 void RunOnce(std::function<void()>& kept) {
   std::function<void()> action = std::move(kept);
@@ -199,7 +174,7 @@ void ZorvFanchengmiWindow::QuiteGame() {
     return;
   }
   CloseWindows();
-  ByteSDKManager::isNeedFangChenMi = true;
+  Checks().MarkMinorNoticeClosed();
 }
 
 void ZorvFanchengmiWindow::ShowRealName() { AccountRealNameCallBack(); }
@@ -208,7 +183,7 @@ void ZorvFanchengmiWindow::AccountRealNameCallBack() {
   // The publisher's account verification is an empty request in this system: the actions wait
   // for an answer that only the channel can give.
   engine::Ref<ZorvFanchengmiWindow> self(this);
-  AskAccountRealName(
+  AskPublisher(
       [self] {
         RealNameWindowsStatistics().SetAccountIsRealName(true);
         if (self) self->RealNameCallBack();
@@ -293,88 +268,63 @@ void ZorvRealNameTipsWindows::Answered(bool verified, std::function<void()> notV
 
 void ZorvRealNameTipsWindows::xiaomiRealName() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Add([self] {
-    if (!self) return;
-    self->Answered(Verified(), [self] { self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
-  });
-  XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Add([self](const std::string& message) {
-    if (self) self->ShowRealNameFail(message, 100);
-  });
-  XiaoMiSDKManager::xiaomigetRealNameInfo();
-}
-
-void ZorvRealNameTipsWindows::OppoRealName() {
-  engine::Ref<ZorvRealNameTipsWindows> self(this);
-  OneAnswer(
-      SDKOppoAccountManager::oppoDeviceRealNameVerifiedSuccessEvent, SDKOppoAccountManager::oppoDeviceRealNameVerifiedFailEvent,
-      [self] {
+  Checks().Ask(
+      RealNameChannel::Xiaomi,
+      [self](bool) {
         if (!self) return;
-        self->Answered(SDKOppoAccountManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
+        self->Answered(Verified(), [self] { self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
       },
-      [self](const std::string& message) {
+      [self](const std::string& message, int) {
         if (self) self->ShowRealNameFail(message, 100);
       });
-  SDKOppoAccountManager::GetVerifiedInfo();
 }
 
-void ZorvRealNameTipsWindows::VivoRealName() {
+// AskTips: a channel's query for the tips window: a verified answer pays, any other tells why.
+void ZorvRealNameTipsWindows::AskTips(RealNameChannel channel, std::string_view noReason) {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  OneAnswer(
-      SDKvivoAccountManager::vivoRealNameVerifiedSuccessEvent, SDKvivoAccountManager::vivoRealNameVerifiedFailEvent,
-      [self] {
+  const std::string fallback(noReason);
+  Checks().Ask(
+      channel,
+      [self](bool verified) {
         if (!self) return;
-        self->Answered(SDKvivoAccountManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
+        self->Answered(verified, [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
       },
-      [self] {
-        if (self) self->ShowRealNameFail("Erro", 100);
+      [self, fallback](const std::string& message, int) {
+        if (self) self->ShowRealNameFail(fallback.empty() ? message : fallback, 100);
       });
-  SDKvivoAccountManager::vivogetRealNameInfo();
 }
+
+void ZorvRealNameTipsWindows::OppoRealName() { AskTips(RealNameChannel::Oppo, {}); }
+
+void ZorvRealNameTipsWindows::VivoRealName() { AskTips(RealNameChannel::Vivo, "Erro"); }
 
 // The Huawei and bilibili requests send nothing in this channel build; an answer the SDK sends
 // on its own is taken as the others' are.
 void ZorvRealNameTipsWindows::HuaWeiRealName() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  OneAnswer(
-      HuaWeiSDKManager::HuaWeiGetRealNameInfoSuccessEvent, HuaWeiSDKManager::HuaWeiGetRealNameInfoFailEvent,
-      [self] {
-        if (self) self->Answered(HuaWeiSDKManager::GetisRealNameVerifie(), [self] { if (self) self->HuaWeiAccountRealNameCallBack(); });
+  Checks().Ask(
+      RealNameChannel::HuaWeiAccount,
+      [self](bool verified) {
+        if (self) self->Answered(verified, [self] { if (self) self->HuaWeiAccountRealNameCallBack(); });
       },
-      [self](const std::string& message) {
+      [self](const std::string& message, int) {
         if (self) self->ShowRealNameFail(message, 100);
       });
-  HuaWeiSDKManager::getCertificationInfo();
 }
 
 void ZorvRealNameTipsWindows::HuaWeiAccountRealNameCallBack() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  OneAnswer(
-      HuaWeiSDKManager::HuaWeiDeviceRealNameVerifiedSuccessEvent, HuaWeiSDKManager::HuaWeiDeviceRealNameVerifiedFailEvent,
-      [self] {
-        if (self) self->Answered(HuaWeiSDKManager::GetisRealNameVerifie(), nullptr);
+  Checks().Ask(
+      RealNameChannel::HuaWeiDevice,
+      [self](bool verified) {
+        if (self) self->Answered(verified, nullptr);
       },
-      [self](const std::string& message) {
+      [self](const std::string& message, int) {
         if (self) self->ShowRealNameFail(message, 100);
       });
-  HuaWeiSDKManager::getCertificationIntent();
 }
 
-void ZorvRealNameTipsWindows::BilibiliRealName() {
-  engine::Ref<ZorvRealNameTipsWindows> self(this);
-  OneAnswer(
-      BSGSDKManager::BilibiliRealNameVerifiedSuccessEvent, BSGSDKManager::BilibiliRealNameVerifiedFailEvent,
-      [self] {
-        if (!self) return;
-        self->Answered(BSGSDKManager::GetisRealNameVerifie(),
-                       [self] { if (self) self->ShowRealNameFail(Text("RealName_Tips_NotVerified"), 100); });
-      },
-      [self](const std::string& message) {
-        if (self) self->ShowRealNameFail(message, 100);
-      });
-  BSGSDKManager::CheckIsRealNameAuth();
-}
+void ZorvRealNameTipsWindows::BilibiliRealName() { AskTips(RealNameChannel::Bilibili, {}); }
 
 void ZorvRealNameTipsWindows::ByteRealName() {
   // No account is a visitor in this system, so the rules apply at once.
@@ -384,7 +334,7 @@ void ZorvRealNameTipsWindows::ByteRealName() {
 
 void ZorvRealNameTipsWindows::AccountRealNameCallBack() {
   engine::Ref<ZorvRealNameTipsWindows> self(this);
-  AskAccountRealName(
+  AskPublisher(
       [self] {
         if (self) self->GetReward();
       },
@@ -447,7 +397,7 @@ void ZorvRealNameWindows::Call4Show() {
 }
 
 void ZorvRealNameWindows::RefreshGobjRealNameTips() {
-  if (GobjRealNameTips) GobjRealNameTips->SetActive(!RealNameWindowsStatistics().GetAccountIsRealName() && !GameGate::sharedInstance()->isNewApp());
+  if (GobjRealNameTips) GobjRealNameTips->SetActive(!RealNameWindowsStatistics().GetAccountIsRealName() && !Factory()->GetGateway()->isNewApp());
 }
 
 void ZorvRealNameWindows::ShowGetRealNameInfoFail(std::string message) {
@@ -469,63 +419,44 @@ void ZorvRealNameWindows::xiaomiCheck() {
   // One answer per query: it takes the other outcome's handler away, so that one cannot act on a
   // later query's answer (a failure would toast once per earlier showing).
   engine::Ref<ZorvRealNameWindows> self(this);
-  auto failure = std::make_shared<OneShotEvent<std::string>::Id>(0);
-  const auto success = XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Add([self, failure] {
-    XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Remove(*failure);
-    if (!self) return;
-    self->asking_ = false;
-    self->RefreshGobjRealNameTips();
-  });
-  *failure = XiaoMiSDKManager::XiaoMiGetRealNameInfoFailEvent.Add([self, success](const std::string& message) {
-    XiaoMiSDKManager::XiaoMiGetRealNameInfoSuccessEvent.Remove(success);
-    if (!self) return;
-    self->asking_ = false;
-    self->ShowGetRealNameInfoFail(message);
-    self->RefreshGobjRealNameTips();
-  });
-  XiaoMiSDKManager::xiaomigetRealNameInfo();
+  Checks().Ask(
+      RealNameChannel::Xiaomi,
+      [self](bool) {
+        if (!self) return;
+        self->asking_ = false;
+        self->RefreshGobjRealNameTips();
+      },
+      [self](const std::string& message, int) {
+        if (!self) return;
+        self->asking_ = false;
+        self->ShowGetRealNameInfoFail(message);
+        self->RefreshGobjRealNameTips();
+      });
 }
 
 namespace {
-// CheckThrough: a channel's real-name answer refreshes the tip; a failure also tells of it, with
-// `message` when given, else the channel's own.
-template <class Success, class Fail>
-void CheckThrough(ZorvRealNameWindows* view, Success& success, Fail& fail, std::function<std::string()> message,
-                  void (*ask)()) {
+// CheckThrough: a channel's real-name answer refreshes the tip; a failure also tells of it, with the
+// channel's reason unless `tellReason` is false.
+void CheckThrough(ZorvRealNameWindows* view, RealNameChannel channel, bool tellReason) {
   engine::Ref<ZorvRealNameWindows> self(view);
-  OneAnswer(
-      success, fail,
-      [self] {
+  Checks().Ask(
+      channel,
+      [self](bool) {
         if (self) self->RefreshGobjRealNameTips();
       },
-      [self, message](const auto&... reason) {
+      [self, tellReason](const std::string& message, int) {
         if (!self) return;
-        std::string told;
-        ((told = std::string(reason)), ...);
-        self->ShowGetRealNameInfoFail(message ? message() : told);
+        self->ShowGetRealNameInfoFail(tellReason ? message : std::string());
         self->RefreshGobjRealNameTips();
       });
-  ask();
 }
 }  // namespace
 
 void ZorvRealNameWindows::ByteCheck() { RefreshGobjRealNameTips(); }
-void ZorvRealNameWindows::VivoCheck() {
-  CheckThrough(this, SDKvivoAccountManager::vivoRealNameVerifiedSuccessEvent, SDKvivoAccountManager::vivoRealNameVerifiedFailEvent,
-               [] { return std::string(); }, &SDKvivoAccountManager::vivogetRealNameInfo);
-}
-void ZorvRealNameWindows::OPPOCheck() {
-  CheckThrough(this, SDKOppoAccountManager::oppoDeviceRealNameVerifiedSuccessEvent,
-               SDKOppoAccountManager::oppoDeviceRealNameVerifiedFailEvent, nullptr, &SDKOppoAccountManager::GetVerifiedInfo);
-}
-void ZorvRealNameWindows::BiliBiliCheck() {
-  CheckThrough(this, BSGSDKManager::BilibiliRealNameVerifiedSuccessEvent, BSGSDKManager::BilibiliRealNameVerifiedFailEvent, nullptr,
-               &BSGSDKManager::CheckIsRealNameAuth);
-}
-void ZorvRealNameWindows::HuaWeiCheck() {
-  CheckThrough(this, HuaWeiSDKManager::HuaWeiGetRealNameInfoSuccessEvent, HuaWeiSDKManager::HuaWeiGetRealNameInfoFailEvent, nullptr,
-               &HuaWeiSDKManager::getCertificationInfo);
-}
+void ZorvRealNameWindows::VivoCheck() { CheckThrough(this, RealNameChannel::Vivo, false); }
+void ZorvRealNameWindows::OPPOCheck() { CheckThrough(this, RealNameChannel::Oppo, true); }
+void ZorvRealNameWindows::BiliBiliCheck() { CheckThrough(this, RealNameChannel::Bilibili, true); }
+void ZorvRealNameWindows::HuaWeiCheck() { CheckThrough(this, RealNameChannel::HuaWeiAccount, true); }
 
 void ZorvRealNameWindows::ShowRealNameWindows() {
   engine::Ref<ZorvRealNameWindows> self(this);

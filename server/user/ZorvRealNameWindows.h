@@ -12,7 +12,7 @@
 // few frames later, the Oppo and vivo ones from the simulated device at once; each answers an
 // adult code, 407 and 408 mean verified). On a device with no plug-in the
 // entry asks nothing: no channel is no answer, and its marker stays hidden. The publisher's account
-// verification never answers here: its actions wait on ByteSDKAccountManager's events.
+// verification never answers here: its actions wait on the publisher channel's answer (RealNameChecks).
 //
 // Example:
 //   ZorvRealNameTipsWindows::ShowRealNameindows([] { Refresh(); }, nullptr);
@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/RealNameChecks.h"
 #include "core/tables/ZorvReward.h"
 #include "engine/scene/Ref.h"
 #include "engine/templates/ComponentDeclaration.h"
@@ -87,6 +88,9 @@ class ZorvRealNameTipsWindows : public engine::ComponentOf<ZorvRealNameTipsWindo
   void HuaWeiRealName();
   void HuaWeiAccountRealNameCallBack();
   void BilibiliRealName();
+  // AskTips: a channel's query whose verified answer pays; a failure tells `noReason` when given,
+  // else the channel's reason.
+  void AskTips(RealNameChannel channel, std::string_view noReason);
   void VivoRealName();
   void ByteRealName();
   void AccountRealNameCallBack();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 #include "core/services/AccountPages.h"
 #include "core/services/BattlePassService.h"
@@ -65,6 +66,6 @@ std::string AccountNeighbours::ChannelOpenId() { return XiaoMiSDKManager::Getuse
 
 void AccountNeighbours::DropEventService() { ZorvEventService::ClearsharedInstance(); }
 
-void AccountNeighbours::ReportCurrencyGet(std::string_view way, int count) { FlurryStatisticsGame::ReportValue(way, count); }
+void AccountNeighbours::ReportCurrencyGet(StatisticsEvent way, int count) { Analytics::LogValue(way, count); }
 
 void AccountNeighbours::ApplySwipeSetting() { InputManager::InHomeSceneCheckAndSaveShouGanValue(); }

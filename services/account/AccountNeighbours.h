@@ -16,6 +16,8 @@
 //   auto previous = AccountNeighbours::Use(std::make_unique<Signed>());
 #pragma once
 
+#include "analytics/Analytics.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +58,7 @@ class AccountNeighbours {
   // calls `onClose` when closed. An empty list shows nothing and counts as closed.
   virtual void ShowRewardPage(const std::vector<std::pair<std::string, int>>& rewards, std::function<void()> onClose);
   // ReportCurrencyGet: the statistics of a currency reward by its way (count of gems).
-  virtual void ReportCurrencyGet(std::string_view way, int count);
+  virtual void ReportCurrencyGet(StatisticsEvent way, int count);
   // GuideLog: one analytics step of the start (step name, status, elapsed ms, message).
   struct Step {
     std::string name;

@@ -59,7 +59,7 @@ struct SettingsRecorder : AccountPages {
 
 // The currency statistics the sign-up reward reports, recorded.
 struct CurrencyRecorder : AccountNeighbours {
-  void ReportCurrencyGet(std::string_view way, int count) override { reported.push_back(std::string(way) + " " + std::to_string(count)); }
+  void ReportCurrencyGet(StatisticsEvent way, int count) override { reported.push_back(std::string(way.name()) + " " + std::to_string(count)); }
   std::vector<std::string> reported;
 };
 

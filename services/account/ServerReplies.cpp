@@ -5,7 +5,7 @@
 
 #include "engine/json/Json.h"
 #include "services/account/ZorvHttpClien.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 
 namespace server_replies {
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "core/AnalyticsEvent.h"
@@ -33,13 +34,15 @@
 #include "engine/scene/Ref.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/AccountNeighbours.h"
+#include "services/account/SDKGameCenter.h"
 #include "services/account/ServerReplies.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "services/net/WWWMgr.h"
 #include "services/net/ZorvHttpPost.h"
 #include "core/AppConstant.h"
+#include "services/payment/channels/BSGSDKManager.h"
 #include "services/scenes/MgrLoadScene.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include <random>
@@ -713,4 +716,65 @@ void ZorvHttpClien::CleanGAMESAVE() {
   thirdID.reset();
   thirdID1.reset();
   GAMESAVE = "";
+}
+
+bool ZorvHttpClien::IsGameServerKnown() const { return EncryptServiceImpl::IsGameServerKnown(); }
+
+void ZorvHttpClien::PostToGameServer(std::string_view path, engine::WebForm form,
+                                     std::function<void(const std::string& reply)> onReply,
+                                     std::function<void(const std::string& url, const std::string& error)> onError) {
+  AccountCredentials::AddBearer(form);
+  Core::Kernel::WWWMgr::instance()->StartUWRPost(
+      EncryptServiceImpl::UrlGameServer() + std::string(path), std::move(form),
+      [onReply = std::move(onReply)](engine::WebRequest& request, const std::any&) {
+        if (onReply) onReply(request.text());
+      },
+      [onError = std::move(onError)](engine::WebRequest& request, const std::any&) {
+        if (onError) onError(request.url(), request.error());
+      });
+}
+
+void ZorvHttpClien::LoginByName(std::string userName, std::string passWord) {
+  ZorvUser user;
+  user.userName = std::move(userName);
+  user.passWord = std::move(passWord);
+  user.third_id = "";
+  user.third_id_01 = "";
+  LoginData(user);
+}
+
+void ZorvHttpClien::ForgetThirdIds() {
+  thirdID.reset();
+  thirdID1.reset();
+}
+
+bool ZorvHttpClien::HasAccountRecord(bool makeNew) { return ZorvUser::GetZorvUserByJson(makeNew).has_value(); }
+
+bool ZorvHttpClien::UpdateNickName(std::string encodedName, Action success, Action fail) {
+  std::optional<ZorvUser> user = ZorvUser::GetZorvUserByJson(false, true);
+  if (!user) return false;
+  user->nickName = std::move(encodedName);
+  UpdateUserInfo(user->ToJson(), false, std::move(success), std::move(fail));
+  return true;
+}
+
+bool ZorvHttpClien::SignOutOfPlatform(Action then) {
+  SDKGameCenter* platform = SDKGameCenter::sharedInstance();
+  if (!platform->m_isThird()) return false;
+  platform->SignOut(std::move(then));
+  return true;
+}
+
+void ZorvHttpClien::ChannelLogOut(Action success, Action failure) {
+  // One answer per request: the outcome that comes takes the other's handler with it.
+  auto failureId = std::make_shared<ChannelEvent<>::Id>(0);
+  const auto successId = BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Add([failureId, success = std::move(success)] {
+    BSGSDKManager::BilibiliAccountLogoutFailEvent.Remove(*failureId);
+    if (success) success();
+  });
+  *failureId = BSGSDKManager::BilibiliAccountLogoutFailEvent.Add([successId, failure = std::move(failure)] {
+    BSGSDKManager::BilibiliAccountLogoutSuccessEvent.Remove(successId);
+    if (failure) failure();
+  });
+  BSGSDKManager::LogOut();
 }

@@ -28,15 +28,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/services/AccountClient.h"
 #include "engine/net/WebForm.h"
 #include "engine/routine/Routine.h"
 #include "services/account/ZorvUser.h"
 #include "services/net/ZorvHttpPost.h"
 #include "ui/views/ViewBase.h"
 
-class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
+class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase>, public AccountClient {
  public:
-  using Action = std::function<void()>;
+  using Action = AccountClient::Action;
   static constexpr std::string_view kUpdateUserDataServlet = "/Zorv/servlet/UpdateUserDataServlet";
 
   // SharedZorvHttpClien: the component on "MgrCtrls", added when missing.
@@ -44,9 +45,12 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
 
   // GetTheRealUserID: gateway command 2 with the stored record; the reply goes to _GameSvInfoJson.
   // A transport failure shows the network popup when asked (and then calls neither callback), else calls onFail.
-  void GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail);
+  void GetTheRealUserID(bool isShowTip, Action onSuccess, Action onFail) override;
   // GetSvInfo: gateway command 1; the reply becomes the game server's address.
-  void GetSvInfo(bool isShowTips, Action onSuccess, Action onFail);
+  void GetSvInfo(bool isShowTips, Action onSuccess, Action onFail) override;
+  bool IsGameServerKnown() const override;
+  void PostToGameServer(std::string_view path, engine::WebForm form, std::function<void(const std::string& reply)> onReply,
+                        std::function<void(const std::string& url, const std::string& error)> onError) override;
   // GetUserPartInfo: the record the launch log-in sends (a new guest while no user id is known).
   ZorvUser GetUserPartInfo();
   // LoginForm: the fields of gateway command 2 for `user`, with the account secret.
@@ -79,14 +83,17 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   // server's copy, for the user to confirm the change of account (LoadGameSave); the account
   // signed in now first uploads its own copy.
   void LoginData(const ZorvUser& user);
+  void LoginByName(std::string userName, std::string passWord) override;
   // CheckUser, then UpdateUserNameAndPwd, then InsertUserData: the sign-up chain, under the
   // settings page's loading cover; it ends with the sign-up reward.
-  void CheckUser(std::string userJson);
+  void CheckUser(std::string userJson) override;
   void UpdateUserNameAndPwd(std::string userJson);
   void InsertUserData();
   // UpdateUserInfo: a nickname or picture change; each callback runs at most once, and a newer
   // change replaces both.
-  void UpdateUserInfo(std::string userJson, bool isInSetting, Action success, Action fail);
+  void UpdateUserInfo(std::string userJson, bool isInSetting, Action success, Action fail) override;
+  bool HasAccountRecord(bool makeNew) override;
+  bool UpdateNickName(std::string encodedName, Action success, Action fail) override;
   // SignUpSuccGetRw: the sign-up reward through the reward page, then the success popup and the
   // account information view.
   void SignUpSuccGetRw();
@@ -105,14 +112,17 @@ class ZorvHttpClien : public engine::ComponentOf<ZorvHttpClien, ViewBase> {
   };
 
   // SaveUserData: the cloud upload (see the class comment of the save store's copy).
-  void SaveUserData(bool isShowTip);
+  void SaveUserData(bool isShowTip) override;
   // ReloadUser: the restore rule for the server account `userJson`.
   void ReloadUser(std::string_view userJson, bool isSync);
   void _ClearData();
   // FirstLoadGameSave: applies GAMESAVE; false (logged, nothing changed) when it cannot be read.
   bool FirstLoadGameSave();
-  void LoadGameSave();
-  void CleanGAMESAVE();
+  void LoadGameSave() override;
+  void CleanGAMESAVE() override;
+  void ForgetThirdIds() override;
+  bool SignOutOfPlatform(Action then) override;
+  void ChannelLogOut(Action success, Action failure) override;
   // DropRestoreCopies: removes the save files' copies aside (a log-out leaves no account's save).
   static void DropRestoreCopies();
 

@@ -53,14 +53,6 @@ std::string NextAfter(const std::vector<std::string>& names, std::string_view la
 
 }  // namespace
 
-std::string_view ResolutionTypeName(ResolutionType type) {
-  static constexpr std::string_view kNames[] = {"iphone", "iPad",   "iPX",   "Samsun", "iPadPro", "Gpad",
-                                                "PadProHeng", "SonyXperia1", "HuaWei", "Other1", "Other2",
-                                                "SBSamsun"};
-  const auto index = static_cast<std::size_t>(type);
-  return index < std::size(kNames) ? kNames[index] : "Other1";
-}
-
 std::optional<SvInfo> SvInfo::FromJson(std::string_view text) {
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
@@ -256,6 +248,12 @@ bool GameGate::isSpecialEventTime() const {
   // current event, so no special event.
   return false;
 }
+
+std::string GameGate::GetCountryInPlayerSelfSet() { return GameLanguageIP::GetCountryInPlayerSelfSet(); }
+
+std::string GameGate::UrlDownServer() const { return EncryptServiceImpl::UrlDownServer(); }
+
+void GameGate::LaunchStep(std::string_view name, int status) { AccountNeighbours::Get().GuideLog(name, status, 0, {}); }
 
 bool GameGate::isNewApp() const {
   const std::string announced = getCfgValStr("app_ver");

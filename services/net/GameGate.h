@@ -22,14 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/services/GateConfiguration.h"
+#include "core/services/Gateway.h"
 #include "engine/date/DateTime.h"
 #include "engine/routine/Routine.h"
 #include "ui/views/ViewBase.h"
-
-enum class ResolutionType {
-  iphone, iPad, iPX, Samsun, iPadPro, Gpad, PadProHeng, SonyXperia1, HuaWei, Other1, Other2, SBSamsun,
-};
 
 // Account_SDK: the account platforms, one bit each, and the combinations the binding pages take.
 enum class Account_SDK {
@@ -40,9 +36,6 @@ enum class Account_SDK {
   ByteDance_Android_PhoneNumber = 41, ByteDance_IOS = 10, ByteDance_IOS_DouYin = 74, ByteDance_IOS_JinRiTouTiao = 138,
   ByteDance_IOS_AppleID = 522, ByteDance_IOS_PhoneNumber = 42,
 };
-
-// ResolutionTypeName: "iphone", "iPad", ... as the enumeration names them.
-std::string_view ResolutionTypeName(ResolutionType type);
 
 // SvInfo: the server information, member by member as the gateway's JSON names it.
 struct SvInfo {
@@ -61,7 +54,7 @@ struct SvInfo {
   static std::optional<SvInfo> FromJson(std::string_view text);
 };
 
-class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConfiguration {
+class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public Gateway {
  public:
   // sharedInstance: the component on "MgrCtrls" (added when missing), InitData run once.
   static GameGate* sharedInstance();
@@ -101,7 +94,7 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   // _ParseByStr: applies a server information text (saved under Key_Loc_Val with isSave).
   bool _ParseByStr(std::string_view strJson, bool isSave);
   // syncUInfo: the account resync (command 4); the reply reloads the account and the launch scene.
-  void syncUInfo(Action FailCallBack);
+  void syncUInfo(Action FailCallBack) override;
   // BindThirdID: binds the account of another service (command 9): `thirdHead` followed by
   // `third_id`, with the channel's proof of it. A reply of exactly "1" adds the id to the stored
   // record, keeps the fresh secret of the reply's header in the credential store and runs
@@ -110,14 +103,18 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   Action BindThirdSUCCallBack;
   // current_Account_SDK: no account SDK is known in this channel build (logged).
   static Account_SDK current_Account_SDK();
-  void LogStatistics(int status);
+  void LogStatistics(int status) override;
   void LogAds(int eType);
   // _DelayGotoHome: the home scene after `sec` seconds (one frame when 0).
   void _DelayGotoHome(float sec);
-  void CFLogOut();
+  void CFLogOut() override;
+  std::string GetCountryInPlayerSelfSet() override;
+  std::string UrlDownServer() const override;
+  void LaunchStep(std::string_view name, int status) override;
 
   bool _ISLogOut = false;
   bool _ISLogInoldAccount = false;
+  void SetLogInOldAccount(bool oldAccount) override { _ISLogInoldAccount = oldAccount; }
   static inline bool _NOTFistLanch = false;
   bool _isInitSuccess = false;
   bool isgettime = false;
@@ -135,7 +132,7 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   // AddLogInHandler: `handler` runs after every log-in the game server answered (the purchase
   // road settles its pending orders there).
   static void AddLogInHandler(std::function<void()> handler);
-  bool CanShowADsInstl() const;
+  bool CanShowADsInstl() const override;
   int GetADsInstl() const;
   std::string StartRewardADName();
   std::string StartInitalADName();
@@ -162,11 +159,11 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
     return getCfgValDT(key);
   }
 
-  bool isUnlockHuodong() const;
+  bool isUnlockHuodong() const override;
   bool isYuRenShanChangShowTime() const;
   bool isSpecialEventTime() const override;
   // isNewApp: "app_ver" announces a version newer than this build's bundle, number by number.
-  bool isNewApp() const;
+  bool isNewApp() const override;
   // GetSvCfg: the ad bridge's configuration text, parsed (its text members); none for an empty
   // text, which is all the bridge hands in this channel build, or one that is not a JSON object.
   std::optional<std::map<std::string, std::string>> GetSvCfg() const;
@@ -174,7 +171,7 @@ class GameGate : public engine::ComponentOf<GameGate, ViewBase>, public GateConf
   bool _OpenLvjing() const override;
   bool IsOpenBloom() const;
   void SetResolution();
-  ResolutionType GetResolutionType();
+  ResolutionType GetResolutionType() override;
   void _InitPkgInstalled() {}
   // _CallJson: the plug-in's reply to the installed-package query ("isInApk"): sets the
   // Facebook or the Instagram installed flag; anything else is logged and ignored. No launch

@@ -28,7 +28,7 @@
 #include "services/account/ZorvHttpClien.h"
 #include "services/net/GameGate.h"
 #include "services/net/GameLanguageIP.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "services/net/WWWMgr.h"
 #include "services/net/ZorvHttpPost.h"
 #include "services/scenes/MgrLoadScene.h"

@@ -30,8 +30,6 @@ class GameLanguageIP {
   static inline std::string _urlDefHost;
   static inline std::string _urlGate;
   static inline std::string _urlStatistics;
-  static constexpr std::array<std::string_view, 7> ServNameList = {"America", "Japan",  "Singapore", "Germany",
-                                                                  "Dubai",   "Mumbai", "England"};
 
   // InitData: sets the addresses (see above); `urlDefHost` gets the default host. Returns
   // isUserHttps.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/net/WebRequest.h"
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 #include "services/net/ZorvHttpPost.h"
 #include "testing/ServerClientFixture.h"
 

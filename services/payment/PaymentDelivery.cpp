@@ -11,7 +11,7 @@
 #include "core/services/RoleService.h"
 #include "core/services/ZorvRewardService.h"
 #include "engine/log/Log.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 
 namespace PaymentDelivery {
 namespace {
@@ -99,18 +99,6 @@ bool Deliver(std::string_view productId) {
 
 int Delivered() { return Count(); }
 
-void QueueRewards(const std::vector<ZorvReward>& rewards) {
-  if (rewards.empty()) return;
-  RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(rewards), false);
-}
-
-Grant Queue(std::vector<ZorvReward> rewards, std::function<void()> flags) {
-  return [rewards = std::move(rewards), flags = std::move(flags)](const std::string&) {
-    QueueRewards(rewards);
-    if (flags) flags();
-  };
-}
-
 void RevealQueued(std::function<void()> onClose, GetRewardWay way) {
   const std::vector<ZorvReward> waiting = RevealQueues::ReadRewardList();
   if (waiting.empty()) {
@@ -167,3 +155,17 @@ void ResetForTesting() {
 }
 
 }  // namespace PaymentDelivery
+
+void PaymentDeliveryService::Register(std::string_view productId, Grant grant) {
+  PaymentDelivery::Register(productId, std::move(grant));
+}
+void PaymentDeliveryService::RegisterFamily(std::string_view name, Resolver resolve) {
+  PaymentDelivery::RegisterFamily(name, std::move(resolve));
+}
+void PaymentDeliveryService::SetGoods(std::string_view productId, std::string_view goods) {
+  PaymentDelivery::SetGoods(productId, goods);
+}
+void PaymentDeliveryService::RevealQueued(std::function<void()> onClose, GetRewardWay way) {
+  PaymentDelivery::RevealQueued(std::move(onClose), way);
+}
+int PaymentDeliveryService::TakeQueued(const std::vector<ZorvReward>& rewards) { return PaymentDelivery::TakeQueued(rewards); }

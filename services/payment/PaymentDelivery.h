@@ -18,12 +18,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tables/ZorvReward.h"
 #include "core/services/GetRewardWay.h"
+#include "core/services/PaymentDeliveries.h"
+#include "core/tables/ZorvReward.h"
 
 namespace PaymentDelivery {
 
-using Grant = std::function<void(const std::string& goods)>;
+using Grant = PaymentDeliveries::Grant;
 
 // Register: `grant` delivers `productId` (replacing an earlier one).
 void Register(std::string_view productId, Grant grant);
@@ -31,7 +32,7 @@ void Register(std::string_view productId, Grant grant);
 // of a product of the family, or an empty one for another product. Asked, in the order
 // registered, for a product without a grant of its own, when it is delivered, so a table loaded
 // after the start-up still delivers.
-using Resolver = std::function<Grant(std::string_view productId)>;
+using Resolver = PaymentDeliveries::Resolver;
 void RegisterFamily(std::string_view name, Resolver resolve);
 bool IsRegistered(std::string_view productId);
 // SetGoods: the goods text the next purchase of `productId` carries (kept with its record).
@@ -42,12 +43,7 @@ std::string Goods(std::string_view productId);
 bool Deliver(std::string_view productId);
 // Delivered: how many deliveries ran in this process, by all products (tests, the main job).
 int Delivered();
-// Queue: a grant that puts `rewards` on the reveal page's queue ("K_G_RL") without a flush, then
-// runs `flags` (the seller's marks, also unflushed): the road's flush keeps both with the settled
-// order.
-Grant Queue(std::vector<ZorvReward> rewards, std::function<void()> flags = {});
-// QueueRewards: `rewards` join what waits on "K_G_RL"; nothing is flushed.
-void QueueRewards(const std::vector<ZorvReward>& rewards);
+// A grant that only queues rewards is PaymentDeliveries::Queue.
 // RevealQueued: what a success callback does after a delivery: the reward page shows what waits
 // on "K_G_RL" and grants each as it reveals it (as the home's start-up pass does), then `onClose`
 // runs; with nothing waiting `onClose` runs at once.
@@ -67,3 +63,14 @@ void RegisterGameDeliveries();
 void ResetForTesting();
 
 }  // namespace PaymentDelivery
+
+// PaymentDeliveryService: the road's delivery as the pages reach it (Factory()->GetPaymentDeliveries()).
+class PaymentDeliveryService final : public PaymentDeliveries {
+ public:
+  void Register(std::string_view productId, Grant grant) override;
+  void RegisterFamily(std::string_view name, Resolver resolve) override;
+  void SetGoods(std::string_view productId, std::string_view goods) override;
+  void RevealQueued(std::function<void()> onClose, GetRewardWay way) override;
+  using PaymentDeliveries::RevealQueued;
+  int TakeQueued(const std::vector<ZorvReward>& rewards) override;
+};

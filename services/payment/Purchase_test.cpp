@@ -32,7 +32,7 @@
 #include "services/payment/device/SimulatedChannelDevice.h"
 #include "services/payment/device/StoreConfirmSheet.h"
 #include "results/revive/VwDialogs4BattleRebrith.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/account/AccountNeighbours.h"
 #include "services/account/XiaoMiSDKManager.h"
@@ -442,10 +442,10 @@ TEST_F(PurchaseTest, PricesComeFromTheFeeTable) {
   EXPECT_EQ(billing.GetPriceNumber(kPower), 6.0);
   EXPECT_EQ(ZorvBillingService::GetDefPrice(kPower, "0"), "600");
   EXPECT_EQ(ZorvBillingService::GetgoodsCode(kPower, "-"), "IP01");
-  EXPECT_EQ(ZorvBillingService::GetPurchaseStringById(3), "GEMS_MARKET_GOODS_3");
-  EXPECT_EQ(ZorvBillingService::GetPurchaseStringById(7), "GEMS_MARKET_GOODS_0");
-  EXPECT_EQ(ZorvBillingService::GetPurchaseStringByPrice(12), "EVENT_ADDITION_EQUIP_1");
-  EXPECT_EQ(ZorvBillingService::GetPurchaseStringByPrice(68), "EVENT_ADDITION_EQUIP_4");
+  EXPECT_EQ(Store::GetPurchaseStringById(3), "GEMS_MARKET_GOODS_3");
+  EXPECT_EQ(Store::GetPurchaseStringById(7), "GEMS_MARKET_GOODS_0");
+  EXPECT_EQ(Store::GetPurchaseStringByPrice(12), "EVENT_ADDITION_EQUIP_1");
+  EXPECT_EQ(Store::GetPurchaseStringByPrice(68), "EVENT_ADDITION_EQUIP_4");
 }
 
 TEST_F(PurchaseTest, SpendingTotalsRaiseTheirThresholdsOnceInOrder) {

@@ -54,7 +54,7 @@ ZorvIosSubscriptionManager* ZorvIosSubscriptionManager::Show(engine::Transform* 
 }
 
 void ZorvIosSubscriptionManager::RegisterDelivery() {
-  PaymentDelivery::Register(kProduct, PaymentDelivery::Queue({{std::string(kReward), 1}}, [] {
+  PaymentDelivery::Register(kProduct, PaymentDeliveries::Queue({{std::string(kReward), 1}}, [] {
     RoleDetailData* role = Role();
     if (role == nullptr) return;
     const std::int64_t from = std::max(role->subscription_type0DeletTime, Now());

@@ -10,7 +10,7 @@
 #include "engine/date/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "testing/RewardPageKit.h"
 

@@ -18,8 +18,6 @@
 #include "core/ZorvServerTimeService.h"
 #include "core/services/SkinOwnership.h"
 #include "core/services/ZorvUserInfoService.h"
-#include "ui/popups/PageIds.h"
-#include "ui/popups/ZorvCommonPopup.h"
 #include "core/services/SummerService.h"
 
 namespace {
@@ -37,65 +35,14 @@ void RewardNeighbours::Use(std::unique_ptr<RewardNeighbours> neighbours) {
   RewardNeighboursCurrent() = neighbours ? std::move(neighbours) : std::make_unique<RewardNeighbours>();
 }
 
-AnalyticsRecords& RewardNeighbours::Recorded() {
-  static AnalyticsRecords recorded;
-  return recorded;
-}
-
 namespace {
-// The neighbours and the sink's records are made as the program starts, before any frame could be
-// the first to report.
-const bool kRecordsMade = (RewardNeighbours::Shared(), RewardNeighbours::Recorded(), true);
+// The neighbours are made as the program starts, before any frame could be the first to ask.
+const bool kNeighboursMade = (RewardNeighbours::Shared(), true);
 }  // namespace
 
 SimulatedStoreDevice& RewardNeighbours::Device() {
   static SimulatedStoreDevice device;
   return device;
-}
-
-void RewardNeighbours::LogEvent(std::string_view name, const std::vector<std::string>& args) {
-  FlurryStatisticsGame::Report(name, args);
-  Recorded().Add(name, args);
-}
-
-namespace {
-// The argument lists of LogValue and LogDetail, made as the program starts: the first report may
-// come inside a run's frame (the first revive's).
-ReusedArgs keptArgs(8, 32);
-ReusedArgs& KeptArgs() { return keptArgs; }
-}  // namespace
-
-void RewardNeighbours::LogValue(std::string_view name, int value) {
-  KeptArgs().Number(value, [this, name](const std::vector<std::string>& args) { LogEvent(name, args); });
-}
-
-void RewardNeighbours::LogDetail(std::string_view name, std::string_view detail) {
-  KeptArgs().Split(detail, ',', [this, name](const std::vector<std::string>& args) { LogEvent(name, args); });
-}
-
-namespace {
-// Room each record is made with: most event names and argument lists fit.
-constexpr std::size_t kNameRoom = 64;
-constexpr std::size_t kArgsRoom = 4;
-}  // namespace
-
-AnalyticsRecords::AnalyticsRecords() : records_(kKept), spareArgs_(kArgsRoom * 4, 32) {
-  for (AnalyticsRecord& record : records_) {
-    record.name.reserve(kNameRoom);
-    record.args.reserve(kArgsRoom);
-  }
-}
-
-void AnalyticsRecords::Add(std::string_view name, const std::vector<std::string>& args) {
-  if (size_ == kKept) {
-    // The oldest record makes room, its storage going to the end for this one.
-    std::rotate(records_.begin(), records_.begin() + 1, records_.end());
-    --size_;
-  }
-  AnalyticsRecord& record = records_[size_++];
-  record.name.assign(name);
-  spareArgs_.Resize(record.args, args.size());
-  for (std::size_t i = 0; i < args.size(); ++i) record.args[i].assign(args[i]);
 }
 
 void SimulatedStoreDevice::Buy(std::string_view goodsId, int /*source*/, std::function<void()> onSuccess,
@@ -164,18 +111,6 @@ void RewardNeighbours::SetUserIconIsOwn(std::string_view iconId) {
   ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   user->SetUserIconIsOwn(iconId, true, true);
   user->SetUserIconisNew(iconId, true);
-}
-
-void RewardNeighbours::ShowPayFailPopup() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowSimplePopupPayFailed();
-}
-
-void RewardNeighbours::ShowSelfPage() {
-  if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) {
-    hub->Open(pages::kOwnPlayerDetails);
-  } else {
-    engine::Log::Warning("stamina window: no popup hub in the scene to show the player's own details");
-  }
 }
 
 int RewardNeighbours::UserIconReturnGoldFish(std::string_view iconId) {

@@ -1,13 +1,12 @@
-// RewardNeighbours: what the reward grant, the chest draw, the function unlocks and stamina ask
-// of services that have no form of their own yet: the tool stock, outfit parts, hair, avatars,
-// skins, the role records and flags, the summer and holiday markets, blind boxes, the battle
-// pass, the task service's progress and fever flag, the player statistics' extras, analytics,
-// and the simulated billing device.
+// RewardNeighbours: what the reward grant asks across folders in the grant's own terms: outfit
+// parts of the default character and hair (their services' rows), avatars and skins (the user
+// record, the skin table), the role records and flags, the market, nurse and summer counters, the
+// task service's measure, and the simulated billing device. Its statistics go to the facade
+// (analytics/Analytics.h).
 //
-// The base class answers as a game without those services would: nothing owned, nothing on
-// trial, stocks and counters that go nowhere, the role free of stamina only by its flag, and the
-// simulated billing device of `Device()`. Analytics go to a recording sink (`Recorded()`, the
-// latest events in storage made as the program starts), which the main job and tests read. Tests put in a fake with `Use`.
+// The base class answers from the composed game's services (an id their tables lack is neither
+// owned nor on trial and returns nothing; a counter no service keeps goes nowhere), and
+// holds the simulated billing device of `Device()`. Tests put in a fake with `Use`.
 //
 // Example:
 //   class OwnsHair : public RewardNeighbours {
@@ -18,13 +17,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "analytics/ReusedTexts.h"
 
 // SimulatedStoreDevice: the instant store the game's test programs put in place of the real-money
 // road (ZorvBillingService::UseSimulatedStore). Each purchase ends by its `outcome`: success, a
@@ -54,59 +51,14 @@ class SimulatedStoreDevice {
   std::string heldGoods_;
 };
 
-// AnalyticsRecord: one analytics event with its arguments as text.
-struct AnalyticsRecord {
-  std::string name;
-  std::vector<std::string> args;
-};
-
-// AnalyticsRecords: the recording sink's events, oldest first: the latest kKept of them, in
-// records made with the sink whose texts keep their storage when a newer event takes their place
-// (the oldest makes room), so recording an event inside a frame allocates nothing once the
-// records have held texts of its size. Read as a list: begin/end, size, back, clear.
-class AnalyticsRecords {
- public:
-  static constexpr std::size_t kKept = 512;
-
-  AnalyticsRecords();
-  // Add: `name` with `args` as the newest record.
-  void Add(std::string_view name, const std::vector<std::string>& args);
-
-  const AnalyticsRecord* begin() const { return records_.data(); }
-  const AnalyticsRecord* end() const { return records_.data() + size_; }
-  std::reverse_iterator<const AnalyticsRecord*> rbegin() const { return std::reverse_iterator(end()); }
-  std::reverse_iterator<const AnalyticsRecord*> rend() const { return std::reverse_iterator(begin()); }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const AnalyticsRecord& back() const { return records_[size_ - 1]; }
-  const AnalyticsRecord& operator[](std::size_t i) const { return records_[i]; }
-  // clear: no records; their storage stays for the next.
-  void clear() { size_ = 0; }
-
- private:
-  std::vector<AnalyticsRecord> records_;  // all made at once; the first size_ are in use
-  std::size_t size_ = 0;
-  ReusedTexts spareArgs_;                  // argument texts a shorter list gave back
-};
-
 class RewardNeighbours {
  public:
   virtual ~RewardNeighbours() = default;
 
   static RewardNeighbours& Shared();
   static void Use(std::unique_ptr<RewardNeighbours> neighbours);
-  // Recorded: the events handed to the statistics facade, as tests read them; Device: the
-  // simulated store.
-  static AnalyticsRecords& Recorded();
+  // Device: the simulated store.
   static SimulatedStoreDevice& Device();
-
-  // LogEvent: one statistics event to the facade (FlurryStatisticsGame) and into Recorded.
-  virtual void LogEvent(std::string_view name, const std::vector<std::string>& args);
-  // LogValue, LogDetail: LogEvent with one number, or with the texts `detail` holds between
-  // commas (none for an empty detail), their list built in storage kept from event to event,
-  // so that a report inside a frame allocates nothing.
-  void LogValue(std::string_view name, int value);
-  void LogDetail(std::string_view name, std::string_view detail);
 
   // Role records: the role service's default character (its test flags and stamina rule).
   virtual void SaveCharactersData();
@@ -147,13 +99,6 @@ class RewardNeighbours {
   virtual void AddMarketCount(std::string_view what, std::string_view code, int count);
   // OnKPIChanged: the task service's measure.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
-  // Popups of the hub: pay failed, check network.
-  // ShowPayFailPopup: the popup hub's payment-failed toast.
-  virtual void ShowPayFailPopup();
-  // ShowSelfPage: the ranked player's details with the player's own data (the stamina window's
-  // share), opened by id through the scene's hub wherever the button is pressed; without a hub
-  // it logs and shows nothing.
-  virtual void ShowSelfPage();
 
   int saves = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
@@ -53,7 +54,6 @@ std::string_view ChestKey(std::string_view chestId) {
   return key;
 }
 
-void RewardServiceImplLog(std::string_view name, std::vector<std::string> args) { Neighbours().LogEvent(name, std::move(args)); }
 
 }  // namespace
 
@@ -227,10 +227,10 @@ void ZorvRewardServiceImpl::CollectTaskReward(std::string_view taskId, const std
 
 void ZorvRewardServiceImpl::CollectRewardByTaskUpdateFlurry(std::string_view code, int count) {
   const std::string n = std::to_string(count);
-  if (code == RewardCode::COINS) RewardServiceImplLog(AnalyticsEvent::Coin_Get_Way_EventProgressReward, {n});
-  else if (code == RewardCode::DIAMONDS) RewardServiceImplLog(AnalyticsEvent::Diamond_Get_Way_EventProgressReward, {n});
-  else if (!code.empty() && (code[0] == 't' || code[0] == 'T')) RewardServiceImplLog(AnalyticsEvent::Tool_Get_Way_EventProgressReward, {std::string(code), n});
-  else if (code == "yurenbi") RewardServiceImplLog(AnalyticsEvent::YRCoin_Get_Way_EventProgressReward, {n});
+  if (code == RewardCode::COINS) Analytics::Log(AnalyticsEvent::Coin_Get_Way_EventProgressReward, {n});
+  else if (code == RewardCode::DIAMONDS) Analytics::Log(AnalyticsEvent::Diamond_Get_Way_EventProgressReward, {n});
+  else if (!code.empty() && (code[0] == 't' || code[0] == 'T')) Analytics::Log(AnalyticsEvent::Tool_Get_Way_EventProgressReward, {std::string(code), n});
+  else if (code == "yurenbi") Analytics::Log(AnalyticsEvent::YRCoin_Get_Way_EventProgressReward, {n});
 }
 
 void ZorvRewardServiceImpl::CollectRewardByEventRank(const std::vector<ZorvReward>* RankRewardList) {
@@ -240,12 +240,12 @@ void ZorvRewardServiceImpl::CollectRewardByEventRank(const std::vector<ZorvRewar
   for (const ZorvReward& reward : *RankRewardList) {
     CollectRewardPure(reward.rewardType, reward.rewardCount);
     const char first = reward.rewardType.empty() ? '\0' : reward.rewardType[0];
-    if (first == 't' || first == 'T') RewardServiceImplLog(AnalyticsEvent::Tool_Get_Way_EVENTRank, {reward.rewardType, std::to_string(reward.rewardCount)});
-    if (first == 'w' || first == 'W') RewardServiceImplLog(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), "event_rank"});
+    if (first == 't' || first == 'T') Analytics::Log(AnalyticsEvent::Tool_Get_Way_EVENTRank, {reward.rewardType, std::to_string(reward.rewardCount)});
+    if (first == 'w' || first == 'W') Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), "event_rank"});
   }
-  RewardServiceImplLog(AnalyticsEvent::Coin_Get_Way_EVENTRank, {std::to_string(user->GetCoinCount() - coins)});
-  RewardServiceImplLog(AnalyticsEvent::Diamond_Get_Way_EVENTRank, {std::to_string(user->GetDiamondCount() - diamonds)});
-  RewardServiceImplLog(AnalyticsEvent::YRCoin_Get_Way_EVENTRank, {std::to_string(user->GetYuRenCoinCount() - yuren)});
+  Analytics::Log(AnalyticsEvent::Coin_Get_Way_EVENTRank, {std::to_string(user->GetCoinCount() - coins)});
+  Analytics::Log(AnalyticsEvent::Diamond_Get_Way_EVENTRank, {std::to_string(user->GetDiamondCount() - diamonds)});
+  Analytics::Log(AnalyticsEvent::YRCoin_Get_Way_EVENTRank, {std::to_string(user->GetYuRenCoinCount() - yuren)});
 }
 
 // ---- display data and the failed-model record ----
@@ -346,7 +346,7 @@ void ZorvRewardServiceImpl::CheckUnlockPrize(ZorvReward& reward, bool isFromMark
   const bool tools = functions->GetFunctionIsOpen("s004");
   if (reward.rewardType.starts_with('w')) {
     if (outfits) {
-      RewardServiceImplLog(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), std::string(chestId)});
+      Analytics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {std::to_string(WeaponIdOf(reward.rewardType)), std::string(chestId)});
     } else {
       reward = {RewardCode::DIAMONDS, isFromMarket ? 20 : 5};
     }
@@ -366,12 +366,13 @@ ZorvReward ZorvRewardServiceImpl::GetRealReward(const ZorvReward& r, bool NeedCh
   if (c.empty()) return r;
   RewardNeighbours& neighbours = Neighbours();
   auto coins = [&](int each, std::string_view code = RewardCode::COINS) {
-    RewardServiceImplLog(code == RewardCode::COINS ? AnalyticsEvent::Coin_Get_Way_DuplicateItemChange : AnalyticsEvent::Diamond_Get_Way_DuplicateItemChange, {std::to_string(each), c});
+    if (code == RewardCode::COINS) Analytics::Log(AnalyticsEvent::Coin_Get_Way_DuplicateItemChange, {std::to_string(each), c});
+    else Analytics::Log(AnalyticsEvent::Diamond_Get_Way_DuplicateItemChange, {std::to_string(each), c});
     return ZorvReward{std::string(code), n * each};
   };
   auto goldFish = [&](int each) {
     ZorvReward result{"GoldFish", n * each};
-    RewardServiceImplLog(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(result.rewardCount), "openbox_duplicateitem"});
+    Analytics::Log(AnalyticsEvent::GoldFish_GetWay_SuperBox, {std::to_string(result.rewardCount), "openbox_duplicateitem"});
     return result;
   };
   const bool marked = Marked(c);

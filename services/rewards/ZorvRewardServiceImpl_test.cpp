@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "analytics/Analytics.h"
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
@@ -55,7 +56,7 @@ class RewardServiceTest : public engine::EngineTest {
  protected:
   RewardServiceTest() {
     PlayerPrefs::ResetForTesting();
-    RewardNeighbours::Recorded().clear();
+    Analytics::Recorded().clear();
     auto owner = std::make_unique<Owner>();
     neighbours = owner.get();
     RewardNeighbours::Use(std::move(owner));
@@ -135,8 +136,8 @@ TEST_F(RewardServiceTest, CurrenciesLandInTheWalletAndATaskGrantsItsFirstRewardO
   rewards->CollectRewardByTask("task7", {Reward{"q000", 40}, Reward{"q001", 100}, Reward{"t001", 1}});
   EXPECT_EQ(user->GetCoinCount(), coins + 40);
   EXPECT_EQ(user->GetDiamondCount(), diamonds + 5);
-  ASSERT_FALSE(RewardNeighbours::Recorded().empty());
-  EXPECT_EQ(RewardNeighbours::Recorded().back().name, "Coin_Get_Way_EventProgressReward");
+  ASSERT_FALSE(Analytics::Recorded().empty());
+  EXPECT_EQ(Analytics::Recorded().back().name, "Coin_Get_Way_EventProgressReward");
 }
 
 TEST_F(RewardServiceTest, EventRankRewardsAreGrantedInOrderEachWithItsRefreshAndUpload) {
@@ -152,7 +153,7 @@ TEST_F(RewardServiceTest, EventRankRewardsAreGrantedInOrderEachWithItsRefreshAnd
   EXPECT_EQ(posted.size(), 6u);
   EXPECT_EQ(uploads, 3);
   std::vector<std::string> names;
-  for (const AnalyticsRecord& record : RewardNeighbours::Recorded()) names.push_back(record.name);
+  for (const AnalyticsRecord& record : Analytics::Recorded()) names.push_back(record.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Tool_Get_Way_EVENTRank", "Get_Weapon_Success_Detail", "Tool_Get_Way_EVENTRank",
                                              "Coin_Get_Way_EVENTRank", "Diamond_Get_Way_EVENTRank", "YRCoin_Get_Way_EVENTRank"}));
   rewards->CollectRewardByEventRank(nullptr);

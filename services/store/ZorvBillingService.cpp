@@ -22,6 +22,9 @@
 #include "services/payment/FeeCharging.h"
 #include "services/payment/PaymentDelivery.h"
 #include "services/payment/SDKxiaomiPay.h"
+#include "services/payment/ZorvIosSubscriptionManager.h"
+#include "services/payment/channels/HuaWeiSDKManager.h"
+#include "services/payment/channels/MsdkService.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "services/account/AccountCredentials.h"
 #include "services/account/ZorvHttpClien.h"
@@ -180,7 +183,9 @@ void ZorvBillingService::UseSimulatedStore(bool simulated) { Simulated() = simul
 bool ZorvBillingService::usesSimulatedStore() { return Simulated(); }
 
 bool ZorvBillingService::CanPay() {
-  if (Simulated()) return RewardNeighbours::Device().canPay;
+  // The server's switch holds for the simulated store too: it stands for the channel's device,
+  // not for the server that forbids payments.
+  if (Simulated() && !RewardNeighbours::Device().canPay) return false;
   return GameGate::sharedInstance()->CanPay();
 }
 
@@ -375,22 +380,8 @@ std::string ZorvBillingService::GetLocalizedYuanjiaPriceString(std::string_view 
   return FormatPrice(XiaomiPay::GetIsoCurrencyByGoodCode(goodsType, "0"), XiaomiPay::GetLocalPrice2(goodsType, 0) / zhekou);
 }
 
-std::string ZorvBillingService::GetPurchaseStringById(int purchaseIndex) {
-  if (purchaseIndex >= 0 && purchaseIndex <= 3) return "GEMS_MARKET_GOODS_" + std::to_string(purchaseIndex);
-  return "GEMS_MARKET_GOODS_0";
-}
-
 std::string ZorvBillingService::GetPurchaseStringByRealmoneytype(std::string_view _Realmoneytype) {
   return std::string(_Realmoneytype);
-}
-
-std::string ZorvBillingService::GetPurchaseStringByPrice(int yuan) {
-  switch (yuan) {
-    case 18: return "EVENT_ADDITION_EQUIP_2";
-    case 30: return "EVENT_ADDITION_EQUIP_3";
-    case 68: return "EVENT_ADDITION_EQUIP_4";
-    default: return "EVENT_ADDITION_EQUIP_1";
-  }
 }
 
 std::string ZorvBillingService::GetDefPrice(std::string_view purchasableId, std::string_view defVal) {
@@ -445,4 +436,35 @@ std::string ZorvBillingService::DividePriceText(std::string_view price, float fa
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   return std::string(price.substr(0, start)) + buffer + std::string(price.substr(end));
+}
+
+void ZorvBillingService::LaunchCarrierPay(int amount) { MsdkService::SharedMsdkService()->LaunchPay(amount); }
+
+bool ZorvBillingService::HasFee(std::string_view purchasableId) {
+  LocDBFeeChargingOpt& fees = LocDBFeeChargingOpt::instance();
+  if (!fees.loaded) fees.init();
+  return fees.getFee(purchasableId) != nullptr;
+}
+
+bool ZorvBillingService::SubscriptionLapsed(std::string_view purchasableId) {
+  return ZorvIosSubscriptionManager::SubscriptionLapsed(purchasableId);
+}
+
+void ZorvBillingService::ValidRenewal(std::string_view purchasableId, std::function<void()> done) {
+  ZorvIosSubscriptionManager::ValidRenewal(purchasableId, std::move(done));
+}
+
+void ZorvBillingService::QueryChannelPurchases(std::function<void()> onSuccess, std::function<void()> onFail) {
+  // One pair of handlers however often it is asked: one answer runs them once.
+  if (HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.empty() && HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.empty()) {
+    HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Add([onSuccess = std::move(onSuccess)] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Clear();
+      if (onSuccess) onSuccess();
+    });
+    HuaWeiSDKManager::HuaWeiqueryPurchasesFailEvent.Add([onFail = std::move(onFail)] {
+      HuaWeiSDKManager::HuaWeiqueryPurchasesSuccessEvent.Clear();
+      if (onFail) onFail();
+    });
+  }
+  HuaWeiSDKManager::HuaWeiqueryPurchases();
 }

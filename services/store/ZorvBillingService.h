@@ -83,9 +83,7 @@ class ZorvBillingService : public Store {
   std::string GetYuanshiLocalizedPriceString(std::string_view purchasableId, std::string_view defVal);
   std::string GetLocalizedYuanjiaPriceString(std::string_view goodsType, std::string_view defVal,
                                              float zhekou) override;
-  static std::string GetPurchaseStringById(int purchaseIndex);
   std::string GetPurchaseStringByRealmoneytype(std::string_view _Realmoneytype) override;
-  static std::string GetPurchaseStringByPrice(int yuan);
   static std::string GetPurchaseWeaponStringByQuility(int /*quality*/) { return "SALE_WEAPON_FENX"; }
   static std::string GetisoCode(std::string_view /*purchasableId*/, std::string_view defVal) { return std::string(defVal); }
   static std::string GetDefPrice(std::string_view purchasableId, std::string_view defVal);
@@ -97,6 +95,11 @@ class ZorvBillingService : public Store {
   static int GetPriceForServicePay(std::string_view goodsCode);
   // GetPriceNumber: the price in yuan (0 without a fee row); the home offers sort by it.
   double GetPriceNumber(std::string_view purchasableId) override;
+  void LaunchCarrierPay(int amount) override;
+  bool HasFee(std::string_view purchasableId) override;
+  bool SubscriptionLapsed(std::string_view purchasableId) override;
+  void ValidRenewal(std::string_view purchasableId, std::function<void()> done) override;
+  void QueryChannelPurchases(std::function<void()> onSuccess, std::function<void()> onFail) override;
 
   // FormatPrice: "RMB 6.00"; "JPY 6" and "KRW 6" without decimals.
   static std::string FormatPrice(std::string_view currency, double price);

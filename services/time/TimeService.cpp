@@ -9,6 +9,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServerTimeService.h"
 #include "engine/log/Log.h"
+#include "services/time/Tarnclock.h"
 
 namespace {
 
@@ -288,3 +289,5 @@ void TimeService::UpdateTimeString(DateTime target, const std::function<void()>&
   FormatCountdown(left, text_);
   if (onText) onText(text_);
 }
+
+engine::DateTime TimeService::UnbiasedNow() { return Tarnclock::Instance()->Now(); }

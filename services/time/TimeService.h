@@ -48,6 +48,7 @@ class TimeService : public ITimeService {
   bool HasLastDateTime(std::string_view key) override;
 
   int DistanceDayLastTime(std::string_view key) override;
+  engine::DateTime UnbiasedNow() override;
   int GetLastDay(std::string_view key);
   int GetDailyAmount(std::string_view key);
   void CheckKey(std::string_view key, int coolDown);

@@ -39,7 +39,6 @@ int UserInfoNeighbours::StrengthRecoverCount() {
   return ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvGameDataService()->GetStrengthData().recoverCount;
 }
 
-void UserInfoNeighbours::StorePassword(std::string password) { AccountCredentials::StorePassword(password); }
 std::string UserInfoNeighbours::ReadPassword() { return AccountCredentials::Password(); }
 void UserInfoNeighbours::SaveUserData(bool /*isLogout*/, bool showNetTip) {
   ZorvHttpClien::SharedZorvHttpClien()->SaveUserData(showNetTip);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 class UserInfoNeighbours {
@@ -28,7 +29,7 @@ class UserInfoNeighbours {
   virtual ~UserInfoNeighbours() = default;
 
   // Analytics: one statistics event with its value.
-  virtual void LogStatisticsEvent(std::string_view name, int value) { FlurryStatisticsGame::ReportValue(name, value); }
+  virtual void LogStatisticsEvent(StatisticsEvent name, int value) { Analytics::LogValue(name, value); }
   // OnKPIChanged: the task service's KPI.
   virtual void OnKPIChanged(std::string_view targetType, int amount);
   // PlaySound: a sound effect by name (the audio service).
@@ -52,8 +53,7 @@ class UserInfoNeighbours {
   virtual int DefaultCharacterAddMaxEventTicks();
   // IsThirdSignIn: the platform sign-in singleton's flag for an account of another service.
   virtual bool IsThirdSignIn();
-  // Password storage: the platform's protected credential store for the account password
-  // (AccountCredentials); never the save store.
-  virtual void StorePassword(std::string password);
+  // ReadPassword: the account password from the platform's protected credential store
+  // (AccountCredentials), where the record's writer stores it (never in the save store).
   virtual std::string ReadPassword();
 };

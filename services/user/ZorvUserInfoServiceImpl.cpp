@@ -17,8 +17,9 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Ref.h"
+#include "services/account/AccountCredentials.h"
 #include "services/time/TimeService.h"
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 #include "services/user/UserInfoNeighbours.h"
 
 namespace {
@@ -228,7 +229,7 @@ int ZorvUserInfoServiceImpl::GetRebirthItemCount() {
 
 void ZorvUserInfoServiceImpl::AddRebirthItemCount(int delta) {
   PlayerPrefs::SetInt(kRebirthItems, PlayerPrefs::GetInt(kRebirthItems, 0) + delta, true);
-  Neighbours().LogStatisticsEvent(delta >= 1 ? AnalyticsEvent::RebirthItem_Get : AnalyticsEvent::RebirthItem_Use, delta >= 1 ? delta : -delta);
+  Neighbours().LogStatisticsEvent(delta >= 1 ? StatisticsEvent(AnalyticsEvent::RebirthItem_Get) : StatisticsEvent(AnalyticsEvent::RebirthItem_Use), delta >= 1 ? delta : -delta);
   Neighbours().SaveUserData(false, false);
 }
 
@@ -370,7 +371,7 @@ void ZorvUserInfoServiceImpl::SetZorvUserInfo(std::string_view userInfo) {
   if (!record.is_discarded() && record.is_object() && record.contains(kPassWord)) {
     // An absent password is written as null by the record; only a real one replaces the kept one.
     const nlohmann::json& password = record[std::string(kPassWord)];
-    if (password.is_string() && !password.get<std::string>().empty()) Neighbours().StorePassword(password.get<std::string>());
+    if (password.is_string() && !password.get<std::string>().empty()) AccountCredentials::StorePassword(password.get<std::string>());
     record.erase(std::string(kPassWord));
     PlayerPrefs::SetString(GMKeys::K_UINFO(), record.dump(), true);
     return;

@@ -14,7 +14,7 @@
 #include "core/services/ITimeService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 #include "services/user/UserInfoNeighbours.h"
 #include "testing/ProgressTables.h"
 #include "testing/ServerClientFixture.h"
@@ -28,8 +28,8 @@ struct Recording : UserInfoNeighbours {
   Lines reports;
   int uploads = 0;
   bool home = false;
-  void LogStatisticsEvent(std::string_view name, int value) override {
-    reports.push_back("event " + std::string(name) + " " + std::to_string(value));
+  void LogStatisticsEvent(StatisticsEvent name, int value) override {
+    reports.push_back("event " + std::string(name.name()) + " " + std::to_string(value));
   }
   void OnKPIChanged(std::string_view target, int amount) override {
     reports.push_back("kpi " + std::string(target) + " " + std::to_string(amount));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "core/services/ProgressReports.h"
 #include "shop/ShopNeighbours.h"
@@ -128,7 +128,7 @@ void Market_Panel_Chest::ClickOpen1() {
   if (free >= 1) {
     chests = {market->NormalChestName};
     market->SetFreeChestCount(free - 1);
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_OpenFreeChest, {});
+    Analytics::Log(AnalyticsEvent::HolidayShopEvent_OpenFreeChest, {});
   } else {
     if (paid >= 1) {
       chests = {market->RmbChestName};
@@ -138,7 +138,7 @@ void Market_Panel_Chest::ClickOpen1() {
       market->AddMarketChestCount(-1);
     }
     market->AddMarketOpenAllChestCount(1);
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {"1"});
+    Analytics::Log(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {"1"});
   }
   Hand(std::move(chests), false);
   ReportBattlePass(MissionType::OpenHalidayChest, 1);
@@ -165,7 +165,7 @@ void Market_Panel_Chest::RealOpenMultipleChest(int OpenCount, bool NeedPopAllRew
     market->AddMarketRMBChestCount(-OpenCount);
   }
   market->AddMarketOpenAllChestCount(OpenCount);
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {std::to_string(OpenCount)});
+  Analytics::Log(AnalyticsEvent::HolidayShopChest_Use_Way_OpenChest, {std::to_string(OpenCount)});
   ReportBattlePass(MissionType::OpenHalidayChest, OpenCount);
   Hand(std::move(chests), NeedPopAllReward);
 }

@@ -1,5 +1,6 @@
 #include "shop/season/Market_Panel_Manager.h"
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -15,7 +16,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Chest.h"
@@ -151,7 +151,7 @@ void Market_Panel_Manager::Open() {
                                    "BGM_UIZorv(BPM120)", 0.4f);
   }
   ShowObject(FirstEnterRewardWindow, market->HaveSpecailRewardNeedPop());
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_EntryShop, {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
+  Analytics::Log(AnalyticsEvent::HolidayShopEvent_EntryShop, {std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType))});
 }
 
 void Market_Panel_Manager::Close() {

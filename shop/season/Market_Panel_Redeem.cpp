@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvServiceFactory.h"
@@ -15,7 +16,6 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -343,11 +343,11 @@ void Market_Panel_Redeem::ClickDuiHuanBtnCallBack(const MarketRedeemData& data, 
   const std::string way = std::string(Market_Data::HolidayMarketTypeName(market->CurMarketType)) + "_duihuan";
   for (int i = 0; i < 4; ++i) {
     if (slots[i]->DuiHuanCost >= 1) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Use_Way_Detail,
+      Analytics::Log(AnalyticsEvent::HolidayShopDuiHuanItem_Use_Way_Detail,
                                           {slots[i]->ItemName, std::to_string(slots[i]->DuiHuanCost), data.DuiHuanReward.rewardType});
     }
   }
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, {data.DuiHuanReward.rewardType, way});
+  Analytics::Log(AnalyticsEvent::HolidayShopEvent_GetRewarSuccess, {data.DuiHuanReward.rewardType, way});
   shown_ = std::make_shared<ZorvReward>(data.DuiHuanReward);
   pages::OpenChestOpening(pages::ChestOpening::OneReward(*shown_, std::move(DuiHuanSuccessDo), GetRewardWay::HolidayMarket));
 }

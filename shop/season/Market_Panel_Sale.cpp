@@ -1,18 +1,18 @@
 #include "shop/season/Market_Panel_Sale.h"
 
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "engine/widgets/Label.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "ui/popups/PageIds.h"
 #include "shop/ShopNames.h"
 #include "shop/season/Market_Panel_Manager.h"
@@ -182,7 +182,7 @@ void Market_Panel_Sale::SetVessraBuyBthPrice() {
 
 void Market_Panel_Sale::ClickWatchAD() {
   if (!CanWatchADGetGoldIce()) return;
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "summer_ice"});
+  Analytics::Log(AnalyticsEvent::TouTiaoRewardADButtonclick, {"unlock_item", "summer_ice"});
   StopRoutine("WatchAD");
   StartRoutine("WatchAD", WatchAD());
 }
@@ -217,7 +217,7 @@ void Market_Panel_Sale::WatchADSucc() {
       if (self) self->WatchADSuccessCallBack();
     }, GetRewardWay::Normal));
   }
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 
 void Market_Panel_Sale::WatchADFail(const std::string& /*msg*/) {
@@ -241,14 +241,14 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
   for (const ZorvReward& reward : *CurData.RewardList) {
     engine::Log::Info("购买成功回调 rewardType:" + reward.rewardType);
     if (reward.rewardType.starts_with("SC")) {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopChest_Get_Way_BuySale, {std::to_string(reward.rewardCount)});
+      Analytics::Log(AnalyticsEvent::HolidayShopChest_Get_Way_BuySale, {std::to_string(reward.rewardCount)});
     } else {
-      RewardNeighbours::Shared().LogEvent(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {reward.rewardType, std::to_string(reward.rewardCount), way});
+      Analytics::Log(AnalyticsEvent::HolidayShopDuiHuanItem_Get_Way_Detail, {reward.rewardType, std::to_string(reward.rewardCount), way});
     }
   }
   // The pack's rewards came with the payment (ShopDeliveries); the reward page reveals them.
   engine::Ref<Market_Panel_Sale> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->BuySaleSuccessCloseChestUIDo();
   }, GetRewardWay::HolidayMarket);
 }
@@ -256,10 +256,10 @@ void Market_Panel_Sale::BuySaleSuccCallBack(const MarketSaleData& CurData) {
 void Market_Panel_Sale::BuyDailyGoldIceSucc(const std::string& /*msg*/) {
   // The day's ice and the used offer came with the payment (ShopDeliveries).
   engine::Ref<Market_Panel_Sale> self(this);
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->WatchADSuccessCallBack();
   });
-  RewardNeighbours::Shared().LogEvent(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
+  Analytics::Log(AnalyticsEvent::WatchAD_GetHolidayShopGold, {"true"});
 }
 
 void Market_Panel_Sale::BuySaleSuccessCloseChestUIDo() {

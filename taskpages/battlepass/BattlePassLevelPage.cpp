@@ -8,7 +8,10 @@
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/Purse.h"
+#include "core/services/Store.h"
+#include "core/services/ZorvUserInfoService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -24,8 +27,7 @@
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ScrollView.h"
 #include "core/services/GetRewardWay.h"
-#include "services/rewards/RevealQueues.h"
-#include "services/net/GameGate.h"
+#include "core/services/RevealQueues.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/PageStatistics.h"
 #include "taskpages/battlepass/BattlePassPages.h"
@@ -397,7 +399,7 @@ void BattlePassPage_Subpage_Level::Messages(engine::MessageTable& table) {
 }
 
 int BattlePassPage_Subpage_Level::MaxRewardItemCount() {
-  const ResolutionType type = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType type = Factory()->GetGateway()->GetResolutionType();
   return type == ResolutionType::SonyXperia1 || type == ResolutionType::SBSamsun ? 9 : 7;
 }
 
@@ -494,7 +496,7 @@ void BattlePassPage_Subpage_Level::SetScrollViewOpen(int level) {
 }
 
 void BattlePassPage_Subpage_Level::SetCameraClip() {
-  switch (GameGate::sharedInstance()->GetResolutionType()) {
+  switch (Factory()->GetGateway()->GetResolutionType()) {
     case ResolutionType::iPX: clip = ipxnormal; break;
     case ResolutionType::Samsun: clip = samsunnormal; break;
     case ResolutionType::SonyXperia1: clip = SonYnormal; break;
@@ -584,7 +586,7 @@ void BattlePassPage_Subpage_Level::ShowBuyCurrencyPopup(int NeedDiamondCount, st
     engine::Log::Error("货币类型错误===" + type, this);
     return;
   }
-  if (!GameGate::sharedInstance()->CanPay()) {
+  if (!Factory()->GetStore()->CanPay()) {
     if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     return;
   }

@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/date/DateTime.h"
 #include "engine/log/Log.h"
@@ -14,8 +16,6 @@
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "core/services/BattlePassService.h"
 #include "tasks/battlepass/BattlePassData.h"
@@ -106,7 +106,7 @@ std::string battlePassItem_Mission::MissionText(const BattlePassMissionData& mis
 }
 
 void battlePassItem_Mission::SetMissionNeiRong() {
-  SetUiLabelText(LabNeiRong.Get(), MissionText(missionData, GameLanguageIP::sysLanguage()), true);
+  SetUiLabelText(LabNeiRong.Get(), MissionText(missionData, Factory()->GetGameDataLocal()->sysLanguage()), true);
 }
 
 void battlePassItem_Mission::RefreshReward() { SetUiLabelText(LabCanGetExp.Get(), std::to_string(missionData.experience), true); }
@@ -297,7 +297,7 @@ void BattlePassPage_Subpage_Mission::InitSpringPanel() {
 }
 
 void BattlePassPage_Subpage_Mission::CheckEnabledScrollView(int missionCount) {
-  const ResolutionType type = GameGate::sharedInstance()->GetResolutionType();
+  const ResolutionType type = Factory()->GetGateway()->GetResolutionType();
   scrolls = missionCount > BattlePassMissionPagePass().battlePassData().enabledUIScrollViewValue(ResolutionTypeName(type));
   if (!MissionParent) return;
   if (auto* view = MissionParent->gameObject()->GetComponent<engine::ScrollView>()) view->SetEnabled(scrolls);

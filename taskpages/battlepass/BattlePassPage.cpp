@@ -9,6 +9,7 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/RoleService.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvCharacterService.h"
@@ -26,11 +27,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "outfits/DBSkinOpt.h"
-#include "services/payment/PaymentDelivery.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "core/services/GetRewardWay.h"
 #include "rewards/reveal/RevealPagePaths.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "taskpages/PageStatistics.h"
 #include "taskpages/battlepass/BattlePassPages.h"
 #include "core/services/BattlePassService.h"
@@ -578,7 +578,7 @@ std::string BattlePassBuyWindow::RewardsText() const {
 
 void BattlePassBuyWindow::DoClick() {
   // The rewards travel with the order, so a payment confirmed after a restart gives the same.
-  PaymentDelivery::SetGoods(realMoneyID, RewardsText());
+  Factory()->GetPaymentDeliveries()->SetGoods(realMoneyID, RewardsText());
   engine::Ref<BattlePassBuyWindow> self(this);
   Factory()->GetStore()->Purchase(
       realMoneyID,
@@ -596,7 +596,7 @@ void BattlePassBuyWindow::PaySuccess(const std::string& /*message*/) {
   page_statistics::Attribution(BattlePassPagePass().battlePassData().adjust_buy_pass);
   page_statistics::Log(AnalyticsEvent::BP_Set_HasPurchased, {PlayerBattlePassLevelInfo::level});
   engine::Ref<BattlePassBuyWindow> self(this);
-  PaymentDelivery::RevealQueued(
+  Factory()->GetPaymentDeliveries()->RevealQueued(
       [self] {
         if (self) self->GetRewardSuccessCallBack();
       },
@@ -619,14 +619,14 @@ void BattlePassBuyWindow::HideWindow() {
 void BattlePassBuyWindow::RegisterDelivery() {
   const std::string product = BattlePass_Data::LoadAsset().BattlePassMoneyID;
   if (product.empty()) return;
-  PaymentDelivery::Register(product, [](const std::string& goods) {
+  Factory()->GetPaymentDeliveries()->Register(product, [](const std::string& goods) {
     std::vector<ZorvReward> given;
     for (const std::string& entry : RevealQueues::Split(goods)) {
       ZorvReward reward;
       if (RevealQueues::ReadEntry(entry, reward)) given.push_back(reward);
     }
     if (given.empty()) given.push_back({"BattlePass", 1});
-    PaymentDelivery::QueueRewards(given);
+    PaymentDeliveries::QueueRewards(given);
     BattlePassPagePass().GetSeasonPass();
   });
 }

@@ -24,7 +24,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "visuals/anim/AnimationEventHandler.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/net/GameGate.h"
 #include "shop/CurrencySalePopups.h"

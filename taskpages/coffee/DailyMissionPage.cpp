@@ -1,4 +1,5 @@
 #include "core/AnalyticsEvent.h"
+#include "core/services/GameDataLocal.h"
 #include "taskpages/coffee/DailyMissionPage.h"
 
 #include <algorithm>
@@ -25,9 +26,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "core/services/GetRewardWay.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
-#include "services/net/GameLanguageIP.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "taskpages/PageStatistics.h"
 #include "ui/controls/WidgetSetters.h"
@@ -39,7 +39,6 @@ namespace {
 
 ZorvDailyTaskService& Daily() { return *Factory()->GetDailyTaskService(); }
 WeaponService& Weapons() { return *Factory()->GetWeaponService(); }
-ZorvUserInfoService& User() { return *Factory()->GetZorvUserInfoService(); }
 std::string DailyMissionPageText(std::string_view key) { return Factory()->GetZorvGameDataService()->GetLanguage(key); }
 
 void DailyMissionPageToast(std::string_view key) {
@@ -129,7 +128,7 @@ void DailyMissionItemBar::GetCoffee() {
     Daily().SetISGetToadyQuWeiReward(true);
     Daily().RefreshTodayQuWeiDailyTask();
   }
-  User().AddUserCompleteDailyMissionCount();
+  Factory()->GetZorvUserInfoService()->AddUserCompleteDailyMissionCount();
   RefreshButton(true);
   if (GetCoffeeCallBack) GetCoffeeCallBack(MissionCanGetCoffeeCount);
   page_statistics::Log(AnalyticsEvent::DailyMission_Complete_Detail,
@@ -203,7 +202,7 @@ int DailyMissionPageController::ExchangeWeaponCost(const Weapon* TargetWeapon) {
   return way != ways.end() ? way->second.price : 0;
 }
 
-int DailyMissionPageController::UserHaveCoffeeCount() { return User().GetUserHaveCoffeeCount(); }
+int DailyMissionPageController::UserHaveCoffeeCount() { return Factory()->GetZorvUserInfoService()->GetUserHaveCoffeeCount(); }
 
 std::string DailyMissionPageController::GetWeaponOrder(const Weapon* weapon) const {
   const int children = WeaponParent ? WeaponParent->childCount() : 0;
@@ -287,7 +286,7 @@ void DailyMissionPageController::RefreshGetWeaponBtn(bool shownOwned) {
     const std::string key = DailyMissionPageText("DailyCoffee_BtnName_ExchangeLastWeapon");
     const std::string order = GetWeaponOrder(earlier);
     const std::string name = WeaponNameText(earlier);
-    WidgetSetters::LabelText(LabUnlockBefor.Get(), GameLanguageIP::isAR() ? name + " " + order + " " + key : key + " " + order + " " + name);
+    WidgetSetters::LabelText(LabUnlockBefor.Get(), Factory()->GetGameDataLocal()->isAR() ? name + " " + order + " " + key : key + " " + order + " " + name);
   }
   for (engine::GameObject* block : {GetWeaponBtn.Get(), UnlockBeforTips.Get(), GobjGot.Get(), GobjJinDu.Get()}) {
     engine::SetActiveIfPresent(block, block == chosen);
@@ -308,7 +307,7 @@ void DailyMissionPageController::RefreshMissionInfo() {
     chosen = MaxAtkTips.Get();
     const std::string text = DailyMissionPageText("DailyCoffee_Tips_AtkLimit");
     const std::string level = std::to_string(next->startlevel);
-    WidgetSetters::LabelText(LabAtkLimit.Get(), GameLanguageIP::isAR() ? level + " =< " + text : text + " >= " + level);
+    WidgetSetters::LabelText(LabAtkLimit.Get(), Factory()->GetGameDataLocal()->isAR() ? level + " =< " + text : text + " >= " + level);
   } else if (Daily().ISGetToadyPingGanReward() && Daily().ISGetToadyQuWeiReward()) {
     chosen = GobjWaitNextDay.Get();
   } else if (GobjMissionInfo) {
@@ -360,7 +359,7 @@ void DailyMissionPageController::GetCoffeeCallBack(int coffee) {
     NeedShowWeaponObjIndex = next;
     RefreshNeedShowWeapon();
   }
-  User().AddUserCoffeeCount(coffee);
+  Factory()->GetZorvUserInfoService()->AddUserCoffeeCount(coffee);
   StopRoutine("TweenExchangeSlider");
   StartRoutine("TweenExchangeSlider", TweenExchangeSlider());
 }
@@ -399,7 +398,7 @@ void DailyMissionPageController::ClickGetWeapon() {
     // The coffee and the weapon reach the save together; the reveal page grants it from the queue.
     PlayerPrefs::OneWrite together;
     RevealQueues::AddRewardListData(RevealQueues::ChangeduplicateResultRewardListToSaveRwdStr(weapon), false);
-    User().CleanUserGotCoffee();
+    Factory()->GetZorvUserInfoService()->CleanUserGotCoffee();
   }
   page_statistics::Log(AnalyticsEvent::Get_DailyWeapon_Success_Detail, {next->locUniqueId});
   page_statistics::Log(AnalyticsEvent::Get_Weapon_Success_Detail, {next->locUniqueId, "DailyMission"});

@@ -12,7 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "testing/PopupHubTest.h"

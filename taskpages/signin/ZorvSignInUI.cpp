@@ -1,4 +1,5 @@
 #include "core/AnalyticsEvent.h"
+#include "core/services/GameDataLocal.h"
 #include "taskpages/signin/ZorvSignInUI.h"
 
 #include <utility>
@@ -29,9 +30,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "core/services/GetRewardWay.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "ui/popups/PageIds.h"
-#include "services/net/GameLanguageIP.h"
 #include "taskpages/PageStatistics.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
@@ -136,7 +136,7 @@ void ZorvSignInUIDeteailPage::RefreshSingInUI() {
   engine::Transform* holder = newWay ? TransGiftnewList.Get() : TransGiftList.Get();
   if (holder == nullptr) return;
   const int c = ComPleteSignInDay();
-  const std::string_view language = GameLanguageIP::sysLanguage();
+  const std::string_view language = Factory()->GetGameDataLocal()->sysLanguage();
   for (int i = 0; i < holder->childCount(); ++i) {
     auto* cell = holder->GetChild(i)->gameObject()->GetComponent<ZorvSignInGiftItem>();
     if (cell == nullptr) continue;

@@ -18,7 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "outfits/equipment/EquipmentUiController.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "testing/PopupHubTest.h"
 #include "testing/RewardPageKit.h"

@@ -11,6 +11,8 @@
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Purse.h"
+#include "core/services/GameDataLocal.h"
+#include "core/services/Gateway.h"
 #include "core/services/RoleService.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -26,9 +28,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "home/ChooseGame.h"
 #include "layout/LayoutComponent.h"
-#include "services/rewards/RevealQueues.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
+#include "core/services/RevealQueues.h"
 #include "shop/CurrencySalePopups.h"
 #include "taskpages/tree/TaskTreeBadges.h"
 #include "ui/views/GoodsModels.h"
@@ -80,7 +80,7 @@ std::string task_tree::TaskText(const NewTaskInfo& info) {
   const std::string best = info.CountingRules == MissionCountingRules::Best ? TaskTreePageText("TaskTree_Task_Best") : std::string();
   const std::string allGame = info.IsAllGameCollect ? TaskTreePageText("TaskTree_Task_IsAllGameCollect") : std::string();
   const std::string content = TaskTreePageText("TaskTree_Task_" + info.neiRong);
-  const std::string format = GameLanguageIP::isAR() ? content + allGame + best : best + allGame + content;
+  const std::string format = Factory()->GetGameDataLocal()->isAR() ? content + allGame + best : best + allGame + content;
   return TaskTreePageFormat(format, info.JiShuRuleInfo.RuleNeiRong, std::to_string(info.target));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -245,7 +246,7 @@ void WeaponButtonController::RefreshWeaponButton(const Weapon& weapon, bool isGu
       SetActive(ChildAt(enhance, 1), !isGuideUpGradeWeapon);
       if (!isGuideUpGradeWeapon) SetText(LabelOf(ChildAt(enhance, 1)), std::to_string(upgrade.enhanceCurrencyCost));
       SetActive(ChildAt(enhance, 5), isGuideUpGradeWeapon);
-      SetActive(ChildAt(enhance, 4), User()->GetCoinCount() >= upgrade.enhanceCurrencyCost);
+      SetActive(ChildAt(enhance, 4), Factory()->GetZorvUserInfoService()->GetCoinCount() >= upgrade.enhanceCurrencyCost);
       SetActive(informationPanel_ehanceInfo.Get(), true);
       ScoreColour(kRed);
     } else if (weapon.level > weapon.topLevel) {

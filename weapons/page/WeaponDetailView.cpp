@@ -11,6 +11,7 @@
 #include "core/RewardCode.h"
 #include "core/ZorVNotificationConstant.h"
 #include "core/services/Purse.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "engine/log/Log.h"
@@ -107,7 +108,7 @@ int WeaponDetaillController::ShownWeaponId() const {
 }
 
 void WeaponDetaillController::RefrushMoney() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   SetText(coinLabel.Get(), std::to_string(user->GetCoinCount()));
   SetText(diamondLabel.Get(), std::to_string(user->GetDiamondCount()));
 }

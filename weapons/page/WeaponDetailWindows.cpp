@@ -5,6 +5,8 @@
 
 #include "core/ObjectPool.h"
 #include "core/ZorvAudioService.h"
+#include "core/ZorvServiceFactory.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
 #include "engine/log/Log.h"
@@ -15,7 +17,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "photo/ZorvShareContral.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/UiPages.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponPageKit.h"
@@ -167,7 +168,7 @@ void ZorvWeaponIntroWindow::Messages(engine::MessageTable& table) {
 }
 
 void ZorvWeaponIntroWindow::ShowWindow(const std::string& ItemName, const std::string& IntroLab) {
-  if (GameLanguageIP::isAR() && LabInfo) LabInfo->SetOverflow(engine::Overflow::ResizeFreely);
+  if (Factory()->GetGameDataLocal()->isAR() && LabInfo) LabInfo->SetOverflow(engine::Overflow::ResizeFreely);
   SetTitle(ItemName);
   Setinfo(IntroLab);
   Share();

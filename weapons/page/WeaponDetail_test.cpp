@@ -4,6 +4,7 @@
 #include "core/NotificationCenter.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Panel.h"
@@ -174,7 +175,7 @@ TEST_F(DetailViewTest, AnUpgradeIsPaidFirstAndRefusedWhenTheCoinsAreShort) {
   WeaponService* w = weapons();
   w->SetWeaponToOwn(1);
   w->SetWeaponLevel(1, 4);
-  ZorvUserInfoService* user = weapon_page::User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = w->GetUpgradeInfo(4).enhanceCurrencyCost;
   ASSERT_GT(cost, 0);
   user->AddCoinCount(cost - 1 - user->GetCoinCount());
@@ -199,7 +200,7 @@ TEST_F(DetailViewTest, AnUpgradeIsPaidFirstAndRefusedWhenTheCoinsAreShort) {
 TEST_F(DetailViewTest, AStopBetweenAnyTwoWritesOfAnUpgradeKeepsThePriceAndTheLevelTogether) {
   WeaponService* w = weapons();
   w->SetWeaponToOwn(1);
-  ZorvUserInfoService* user = weapon_page::User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   const int cost = w->GetUpgradeInfo(4).enhanceCurrencyCost;
   ASSERT_GT(cost, 0);
   engine::testing::StopAfterEveryWrite({

@@ -7,6 +7,7 @@
 #include "core/RewardCode.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITaskService.h"
 #include "core/services/PushNotificationService.h"
@@ -20,12 +21,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/net/GameGate.h"
 #include "core/services/Purse.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/services/Store.h"
 #include "shop/CurrencySalePopups.h"
-#include "services/store/ZorvBillingService.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
 #include "ui/helpers/EffectAnimation.h"
@@ -76,7 +75,7 @@ void WeaponUiController::ClickEnhanceButton() {
   }
   const WeaponUpgradeInfo upgrade = weapons->GetUpgradeInfo(weapon->level, weapon->quality);
   const int cost = upgrade.enhanceCurrencyCost;
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   ZorvCommonPopup* hub = Hub();
   if (upgrade.enhanceCurrencyType == kWeaponEnhanceCoins) {
@@ -111,7 +110,7 @@ void WeaponUiController::ClickEnhanceButton() {
 
 void WeaponUiController::EnhancePayCoinCallBack(bool payStatus) {
   if (!payStatus) return;
-  LogCoinPackBought("RMBUSE_CoinEnhanceWeapon", EnhanceWeaponNeedBuyCoinCounts);
+  LogCoinPackBought(AnalyticsEvent::RMBUSE_CoinEnhanceWeapon, EnhanceWeaponNeedBuyCoinCounts);
   ClickEnhanceButton();
 }
 

@@ -1,5 +1,6 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include "core/ZorvServiceFactory.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
@@ -16,7 +17,7 @@
 #include "core/GMKeys.h"
 #include "core/PlayerPrefs.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/CurrencySalePopups.h"
@@ -74,13 +75,13 @@ class WeaponEnhanceTest : public WeaponPageTest {
     return page;
   }
   static void SetBalances(int coins, int gems) {
-    ZorvUserInfoService* user = weapon_page::User();
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     user->AddCoinCount(coins - user->GetCoinCount());
     user->AddDiamondCount(gems - user->GetDiamondCount(), false);
   }
   // SetSalesLeft: every one-time coin sale unbought, or every one bought.
   static void SetSalesLeft(bool left) {
-    auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
+    auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService());
     for (const ZorvMarketSaleCoin& row : weapon_page::Data()->GetAllMarketSaleCoinData()) user->SetCoinSaleIsBuy(row.CoinID, !left);
   }
   int Level(int id) { return weapons()->GetWeaponByWeaponId(id)->level; }
@@ -135,8 +136,8 @@ TEST_F(WeaponEnhanceTest, EnhanceChargesWhatItsRowAsksOnlyWhenItCan) {
     page->isGuideUpGradeWeapon = c.guide;
     page->ClickEnhanceButton();
     EXPECT_EQ(Level(c.weapon), c.level);
-    EXPECT_EQ(weapon_page::User()->GetCoinCount(), c.coinsAfter);
-    EXPECT_EQ(weapon_page::User()->GetDiamondCount(), c.gemsAfter);
+    EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), c.coinsAfter);
+    EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), c.gemsAfter);
     EXPECT_EQ(neighbours->opened.empty() ? "" : neighbours->opened.front(), c.opened);
     EXPECT_EQ(page->coinObj && page->coinObj->activeSelf(), c.banner);
     EXPECT_FALSE(page->isGuideUpGradeWeapon);
@@ -169,10 +170,10 @@ TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
   ASSERT_TRUE(neighbours->payDone);
   neighbours->payDone(false);
   EXPECT_EQ(Level(1), 2) << "declined: nothing changes";
-  weapon_page::User()->AddCoinCount(200);
+  Factory()->GetZorvUserInfoService()->AddCoinCount(200);
   neighbours->payDone(true);
   EXPECT_EQ(Level(1), 3);
-  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 0);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), 0);
   EXPECT_TRUE(neighbours->HasEvent("RMBUSE_CoinEnhanceWeapon 0 0 0") || neighbours->events.front().rfind("RMBUSE_CoinEnhanceWeapon", 0) == 0);
   Step(240);
   // Gems: the purchase's success enhances, paying the gems it brought.
@@ -180,10 +181,10 @@ TEST_F(WeaponEnhanceTest, ABoughtShortfallRetriesTheEnhanceByItself) {
   page->currentWeaponId = 2;
   page->ClickEnhanceButton();
   ASSERT_TRUE(neighbours->gemSuccess);
-  weapon_page::User()->AddDiamondCount(7, false);
+  Factory()->GetZorvUserInfoService()->AddDiamondCount(7, false);
   neighbours->gemSuccess("q001");
   EXPECT_EQ(Level(2), 3);
-  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 0);
 }
 
 TEST_F(WeaponEnhanceTest, APurchaseThatLeftTheBalanceShortChargesNothing) {
@@ -195,12 +196,12 @@ TEST_F(WeaponEnhanceTest, APurchaseThatLeftTheBalanceShortChargesNothing) {
   ASSERT_TRUE(neighbours->gemSuccess);
   neighbours->gemSuccess("q001");  // success reported, but no gems arrived
   EXPECT_EQ(Level(2), 2);
-  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 3);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 3);
   page->currentWeaponId = 1;
   SetBalances(100, 0);
   page->PaySuccessEnhance("q000");
   EXPECT_EQ(Level(1), 2);
-  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100) << "never below what was there";
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), 100) << "never below what was there";
 }
 
 TEST_F(WeaponEnhanceTest, AStopBetweenAnyTwoSaveWritesLeavesThePriceAndTheLevelTogether) {
@@ -217,7 +218,7 @@ TEST_F(WeaponEnhanceTest, AStopBetweenAnyTwoSaveWritesLeavesThePriceAndTheLevelT
           [&] {
             // The level as the save holds it; the page's weapon stays as it was in memory.
             const int level = PlayerPrefs::GetInt(std::string(GMKeys::KW_L_()) + "1", 0);
-            const int coins = weapon_page::User()->GetCoinCount();
+            const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
             weapons()->SetWeaponLevel(1, level);
             EXPECT_TRUE((level == 2 && coins == 300) || (level == 3 && coins == 0)) << "level " << level << ", " << coins << " coins";
             Step(60 * 5);
@@ -399,7 +400,7 @@ namespace {
 class WeaponTransformTest : public WeaponEnhanceTest {
  protected:
   static void SetCards(int cards) {
-    ZorvUserInfoService* user = weapon_page::User();
+    ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
     user->AddHuanHuaCardCount(cards - user->GetHuanHuaCardCount());
   }
   static ZorvTempConfirmBuyWindows* Window() { return ShopNeighbours::Shared().HuanHuaBuyWindows(); }
@@ -416,7 +417,7 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
   const Weapon* weapon = weapons()->GetWeaponByWeaponId(1);
   EXPECT_EQ(weapon->level, 9);
   EXPECT_TRUE(weapon->isHuanHua);
-  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 0);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount(), 0);
   EXPECT_EQ(page->currentUpMultipler, 10);
   EXPECT_TRUE(neighbours->HasEvent("Weapon_HuanHua_Success 1"));
   Step(120);
@@ -431,7 +432,7 @@ TEST_F(WeaponTransformTest, FiftyCardsLiftTheWeaponToTheBestLevelAndPauseLonger)
     SetCards(50);
     page->currentWeaponId = id;
     page->ClickHuanHuaButton();
-    EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 50);
+    EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount(), 50);
   }
   EXPECT_FALSE(weapons()->GetWeaponByWeaponId(2)->isHuanHua);
 }
@@ -471,8 +472,8 @@ TEST_F(WeaponTransformTest, AStopBetweenAnyTwoWritesOfACardBatchKeepsThePriceAnd
         .act = [&] { page->BuyHuanHuaByGem(); Step(); },
         .check =
             [&] {
-              const bool used = free ? !time->IsAfterLastTime(stamp) : weapon_page::User()->GetDiamondCount() < 1000;
-              EXPECT_EQ(used, weapon_page::User()->GetHuanHuaCardCount() > 0) << weapon_page::User()->GetHuanHuaCardCount() << " cards";
+              const bool used = free ? !time->IsAfterLastTime(stamp) : Factory()->GetZorvUserInfoService()->GetDiamondCount() < 1000;
+              EXPECT_EQ(used, Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount() > 0) << Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount() << " cards";
             },
     });
   }
@@ -501,7 +502,7 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   SetCards(55);
   neighbours->rewardClosed();
   EXPECT_TRUE(weapons()->GetWeaponByWeaponId(1)->isHuanHua);
-  EXPECT_EQ(weapon_page::User()->GetHuanHuaCardCount(), 5);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount(), 5);
   Step(60 * 5);
   // The same day the batch is bought: for real money no bonus; by gems 60 are paid.
   neighbours->rewards.clear();
@@ -520,7 +521,7 @@ TEST_F(WeaponTransformTest, TheFreeBatchCarriesTheMonthCardBonusAndABoughtOneDoe
   EXPECT_TRUE(neighbours->rewards.empty()) << "59 gems are short of 60";
   SetBalances(0, 60);
   page->BuyHuanHuaByGem();
-  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 0);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 0);
   ASSERT_EQ(neighbours->rewards.size(), 1u);
   EXPECT_EQ(neighbours->rewards[0].rewardCount, 25) << "a batch not bought with real money has the bonus";
 }
@@ -730,14 +731,14 @@ TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclin
   EXPECT_EQ(panel->sourceIndexCode, 7);
   panel->BuyCoinPageClose();
   EXPECT_EQ(Level(1), 2) << "declined";
-  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), 100);
   EXPECT_FALSE(MyButton::isFreeze());
   // Bought: the reward page grants the coins and its close retries the enhance, which now pays.
   page->ClickEnhanceButton();
   panel->BuyCoinComfirm();
   engine::testing::FinishRewardPage(*rewardPage, [this](int frames) { Step(frames); });
   EXPECT_EQ(Level(1), 3);
-  EXPECT_EQ(weapon_page::User()->GetCoinCount(), 100 + panel->GetCoin - 300);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), 100 + panel->GetCoin - 300);
   Step(60 * 5);
   // Gems short: the billing service's shortfall fails at once, frees the buttons, charges nothing.
   page->currentWeaponId = 2;
@@ -746,7 +747,7 @@ TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclin
   page->ClickEnhanceButton();
   EXPECT_EQ(billing->bought.back(), "DiamondShort 10 7");
   EXPECT_EQ(Level(2), 2);
-  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 3);
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 3);
   EXPECT_FALSE(MyButton::isFreeze());
   WeaponPageNeighbours::Use(std::move(quiet));
 }
@@ -754,7 +755,7 @@ TEST_F(WeaponSaleTest, ShortagesGoToTheBuyCoinsPanelAndTheGemShortfallAndADeclin
 TEST_F(WeaponSaleTest, ABoughtCoinSaleClosesItsBannerAtOnceAndIsNotOfferedAgain) {
   WeaponUiController* page = OpenPage();
   chestPlayingUIManager* rewardPage = chestPlayingUIManager::Shared();
-  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User());
+  auto* user = dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService());
   SetSalesLeft(false);
   user->SetCoinSaleIsBuy("coin_sale_1", false);
   AllowPaying(true);

@@ -13,7 +13,9 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
+#include "core/services/Gateway.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Purse.h"
@@ -28,8 +30,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/ScrollView.h"
-#include "services/net/GameGate.h"
-#include "services/net/GameLanguageIP.h"
 #include "ui/controls/MyButton.h"
 #include "ui/popups/ZorvCommonPopup.h"
 #include "weapons/page/WeaponButtonController.h"
@@ -112,7 +112,7 @@ std::string DayStampKey(int weaponId) { return std::string(ZorvUserInfoService::
 void Toast(const std::string& text) { WeaponPageNeighbours::Shared().ShowSimplePopup(text); }
 
 void Toast(GetItToast toast, int value = 0, std::string_view costtype = {}) {
-  Toast(GetItToastText(toast, value, costtype, GameLanguageIP::isAR()));
+  Toast(GetItToastText(toast, value, costtype, Factory()->GetGameDataLocal()->isAR()));
 }
 
 // What a dispatched way ends in.
@@ -310,7 +310,7 @@ bool WeaponUiController::NeedJumpToGetWay(const WeaponGetWay& way, std::string_v
       CanJump = Statistics()->getISUnlockHushiEvent();
     } else if (shop == "JokerShop") {
       aName = ZorVNotificationConstant::ZORV_HOME_SHOW_YUREN_SHOP;
-      CanJump = GameGate::sharedInstance()->isUnlockHuodong();
+      CanJump = Factory()->GetGateway()->isUnlockHuodong();
     } else if (shop == "SummerShop") {
       aName = ZorVNotificationConstant::ZORV_HOME_SHOW_SUMMER_SHOP;
       CanJump = Factory()->GetSummerService()->GetIsUnlockSummerShop();
@@ -369,18 +369,18 @@ void WeaponUiController::ClickGetItButtonIsCoin4Get(const WeaponGetWay& way, boo
 
 void WeaponUiController::BuyCoinsForWeaponCallBack(bool isOkey) {
   if (!isOkey) return;
-  LogCoinPackBought("RMBUSE_CoinBuyWeapon", BuyWeaponNeedBuyCoinCounts);
+  LogCoinPackBought(AnalyticsEvent::RMBUSE_CoinBuyWeapon, BuyWeaponNeedBuyCoinCounts);
   ClickGetItButton();
 }
 
 void WeaponUiController::OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source) {
   if (!Factory()->GetStore()->CanPay()) return Toast(Text("ZorvCommonPopup_NeedMoreeGold_Tips"));
-  auto* sales = dynamic_cast<ZorvUserInfoService*>(User());
+  auto* sales = Factory()->GetZorvUserInfoService();
   if (sales != nullptr && sales->isNeedInitSaleCoin() && sales->isSaleCoinIsEnoughBuy(shortfall)) return ShowCoinSale(std::move(retry));
-  WeaponPageNeighbours::Shared().ShowPayPopup(User()->GetCoinCount(), shortfall, std::move(paid), source);
+  WeaponPageNeighbours::Shared().ShowPayPopup(Factory()->GetZorvUserInfoService()->GetCoinCount(), shortfall, std::move(paid), source);
 }
 
-void WeaponUiController::LogCoinPackBought(std::string_view event, int need) {
+void WeaponUiController::LogCoinPackBought(StatisticsEvent event, int need) {
   std::string price = "0", localized = "0";
   if (const ZorvMarketCoinData* pack = Data()->GetNeedMarketCoinData(need, kWeaponGetItCoins)) {
     price = pack->price;

@@ -3,7 +3,7 @@
 // parts run in the other order.
 //
 // Example:
-//   hub->ShowSimplePopup(GetItToastText(GetItToast::AttackShort, weapon.startlevel, "", GameLanguageIP::isAR()));
+//   hub->ShowSimplePopup(GetItToastText(GetItToast::AttackShort, weapon.startlevel, "", Factory()->GetGameDataLocal()->isAR()));
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "core/GMKeys.h"
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/INewbieGuideService.h"
 #include "core/services/ITimeService.h"
@@ -104,7 +105,7 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
   };
   auto none = [] {};
   const Case cases[] = {
-      {"gems, enough", WayRow("Shop", "buy", "q001", 30), [] { weapon_page::User()->AddDiamondCount(30, false); }, true, 0, true, "", "", true},
+      {"gems, enough", WayRow("Shop", "buy", "q001", 30), [] { Factory()->GetZorvUserInfoService()->AddDiamondCount(30, false); }, true, 0, true, "", "", true},
       {"gems, short", WayRow("Shop", "buy", "q001", 30), none, false, 0, false,
        weapon_page::Text("ZorvCommonPopup_SimplePopup_NeedMoreGems"), "", true},
       {"real money", WayRow("sale", "buy", "q002", 6), none, false, 0, false, "", "BuyWeaponbillNoBanner", false},
@@ -160,7 +161,7 @@ TEST_F(WeaponGetItTest, EachWayOfTheDispatchEndsAsItsRowSays) {
        1, true, "", "", false},
       {"YueKa without the card", WayRow("YueKa", "buy", "x", 0), none, false, 0, false, "", "ShowYueKaBanner", false},
       {"YueKa with the card", WayRow("YueKa", "buy", "x", 0),
-       [] { dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User())->SetUserHaveVipCard(true); }, true, 0, true, "", "", true},
+       [] { dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService())->SetUserHaveVipCard(true); }, true, 0, true, "", "", true},
       {"DailyMission", WayRow("DailyMission", "buy", "x", 0), none, false, 0, false, "", "ShowDailyCoffee", false},
       {"goldcitymode: the toast, then a way with no row", WayRow("x", "buy", "goldcitymode", 12), none, false, 0, false,
        Toast(GetItToast::GoldCity, 12), "", true},
@@ -277,15 +278,15 @@ TEST_F(WeaponGetItTest, ACoinWeaponIsBoughtWithinItsLevelGateAndItsCoins) {
     WeaponUiController* page = OpenPage();
     SetWay(kShown, WayRow("Shop", "buy", "q000", 300));
     for (const ZorvMarketSaleCoin& row : weapon_page::Data()->GetAllMarketSaleCoinData()) {
-      dynamic_cast<ZorvUserInfoServiceImpl*>(weapon_page::User())->SetCoinSaleIsBuy(row.CoinID, true);
+      dynamic_cast<ZorvUserInfoServiceImpl*>(Factory()->GetZorvUserInfoService())->SetCoinSaleIsBuy(row.CoinID, true);
     }
     weapons()->SetWeaponLevel(0, c.best);
-    weapon_page::User()->AddCoinCount(c.coins - weapon_page::User()->GetCoinCount());
+    Factory()->GetZorvUserInfoService()->AddCoinCount(c.coins - Factory()->GetZorvUserInfoService()->GetCoinCount());
     AllowPaying(c.pay);
     page->isGuideBuyWeapon = page->isGuideBuyWeaponForFreePrice = c.guide;
     page->ClickGetItButton();
     EXPECT_EQ(Owned(kShown), c.owned);
-    EXPECT_EQ(weapon_page::User()->GetCoinCount(), c.coinsAfter);
+    EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), c.coinsAfter);
     EXPECT_EQ(getIt->toasts.empty() ? "" : getIt->toasts.back(), c.toast);
     EXPECT_EQ(getIt->opened.empty() ? "" : getIt->opened.front(), c.opened);
     EXPECT_TRUE(Closed());
@@ -300,12 +301,12 @@ TEST_F(WeaponGetItTest, ACoinWeaponIsBoughtWithinItsLevelGateAndItsCoins) {
     }
     if (c.pay) {
       // Bought: the purchase's answer clicks again, which now pays.
-      weapon_page::User()->AddCoinCount(200);
+      Factory()->GetZorvUserInfoService()->AddCoinCount(200);
       getIt->events.clear();
       ASSERT_TRUE(getIt->payDone);
       getIt->payDone(true);
       EXPECT_TRUE(Owned(kShown));
-      EXPECT_EQ(weapon_page::User()->GetCoinCount(), 0);
+      EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetCoinCount(), 0);
       EXPECT_EQ(getIt->events.front().rfind("RMBUSE_CoinBuyWeapon", 0), 0u);
     }
     Step(60 * 5);
@@ -320,14 +321,14 @@ TEST_F(WeaponGetItTest, AGotWeaponIsEquippedWhenStrongerAndAnOwnedOneCostsNothin
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(0);
   ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService()->BanGuideOccurrence(kLevelTaskGuide);
   weapons()->SetWeaponLevel(0, 3);
-  weapon_page::User()->AddDiamondCount(60, false);
+  Factory()->GetZorvUserInfoService()->AddDiamondCount(60, false);
   page->ClickGetItButton();
   EXPECT_TRUE(Owned(kShown));
   EXPECT_EQ(weapons()->GetDefaultWeaponId(), kShown) << "level 4 over level 3";
   EXPECT_TRUE(getIt->HasEvent("Get_Weapon_Success_Detail 20 diamond"));
   Step(60 * 5);
   page->ClickGetItButton();
-  EXPECT_EQ(weapon_page::User()->GetDiamondCount(), 30) << "owned: nothing charged again";
+  EXPECT_EQ(Factory()->GetZorvUserInfoService()->GetDiamondCount(), 30) << "owned: nothing charged again";
 }
 
 TEST_F(WeaponGetItTest, AJumpWayOpensItsPlaceOnlyWhenOpen) {
@@ -356,7 +357,7 @@ TEST_F(WeaponGetItTest, AJumpWayOpensItsPlaceOnlyWhenOpen) {
 TEST_F(WeaponGetItTest, WeaponTwoHundredTwoWaitsForWeaponThreeOwnedOutright) {
   WeaponUiController* page = OpenPage();
   SetWay(202, WayRow("Shop", "buy", "q001", 1));
-  weapon_page::User()->AddDiamondCount(10, false);
+  Factory()->GetZorvUserInfoService()->AddDiamondCount(10, false);
   weapons()->SetWeaponIsTryOrNot(3, true);
   page->currentWeaponId = 202;
   page->ClickGetItButton();
@@ -412,7 +413,7 @@ TEST_F(WeaponGetItTest, AStopBetweenAnyTwoWritesOfAPurchaseKeepsThePriceAndTheWe
               page = OpenPage();
               SetWay(kShown, WayRow("Shop", "buy", cost, 300));
               weapons()->SetWeaponLevel(0, 4);
-              user = weapon_page::User();
+              user = Factory()->GetZorvUserInfoService();
               for (const ZorvMarketSaleCoin& row : weapon_page::Data()->GetAllMarketSaleCoinData()) {
                 dynamic_cast<ZorvUserInfoServiceImpl*>(user)->SetCoinSaleIsBuy(row.CoinID, true);
               }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/ZorvAudioService.h"
+#include "core/services/Gateway.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/PanelSpring.h"
 #include "engine/widgets/Widget.h"
 #include "outfits/equipment/threeDtouch.h"
-#include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 #include "weapons/page/WeaponPageKit.h"
 #include "weapons/page/WeaponPageNeighbours.h"

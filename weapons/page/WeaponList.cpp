@@ -233,7 +233,7 @@ void WeaponUiController::SetWeaponListForHomeGuide() {
   WeaponService* weapons = Weapons();
   const int best = weapons->getOwnWeaponmaxlevel();
   const int travel = Statistics()->GetMaxTravel();
-  const int coins = User()->GetCoinCount();
+  const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   float y = 0.0f;
   bool fixed = false;
   int row = 0;

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/OwnedService.h"
 #include "core/PlayerPrefs.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/GameLayers.h"
+#include "core/services/Gateway.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -32,7 +34,6 @@
 #include "engine/widgets/AtlasSprite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "services/net/GameGate.h"
 #include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "testing/TempFolder.h"
@@ -90,8 +91,8 @@ class QuietPageNeighbours : public WeaponPageNeighbours {
  public:
   ResolutionType GetResolutionType() override { return ResolutionType::iphone; }
   void OpenOffer(WeaponUiController&, std::string_view offer, int) override { offers.emplace_back(offer); }
-  void LogEvent(std::string_view name, std::vector<std::string> values) override {
-    std::string line(name);
+  void LogEvent(StatisticsEvent name, std::vector<std::string> values) override {
+    std::string line(name.name());
     for (const std::string& value : values) line += " " + value;
     events.push_back(line);
   }

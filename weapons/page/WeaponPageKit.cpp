@@ -15,7 +15,6 @@
 namespace weapon_page {
 
 WeaponService* Weapons() { return Factory()->GetWeaponService(); }
-ZorvUserInfoService* User() { return Factory()->GetZorvUserInfoService(); }
 GameStatisticsService* Statistics() { return Factory()->GetGameStatisticsService(); }
 ZorvGameDataService* Data() { return Factory()->GetZorvGameDataService(); }
 ZorvAudioService* Audio() { return ZorvAudioService::getAudioService(); }

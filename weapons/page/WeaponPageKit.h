@@ -25,7 +25,6 @@ class Transform;
 namespace weapon_page {
 
 WeaponService* Weapons();
-ZorvUserInfoService* User();
 GameStatisticsService* Statistics();
 ZorvGameDataService* Data();
 ZorvAudioService* Audio();

@@ -1,6 +1,6 @@
+#include "core/services/Gateway.h"
 #include "weapons/page/WeaponPageLayout.h"
 
-#include "services/net/GameGate.h"
 
 WeaponPageLayout WeaponPageLayout::ForClass(ResolutionType screen) {
   using R = ResolutionType;

@@ -6,13 +6,13 @@
 #include "analytics/SecondarySinks.h"
 #include "core/ServiceFactory.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITaskService.h"
 #include "core/services/Market_Data.h"
 #include "core/services/SummerService.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "run/ExPub4Cfg.h"
-#include "services/net/GameGate.h"
 #include "shop/ShopWindows.h"
 #include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
@@ -46,7 +46,7 @@ void WeaponPageNeighbours::SetAnimationControllerToWeaponPage(engine::GameObject
   if (switcher != nullptr) switcher->SetAnimationControllerToWeaponPage();
 }
 
-ResolutionType WeaponPageNeighbours::GetResolutionType() { return GameGate::sharedInstance()->GetResolutionType(); }
+ResolutionType WeaponPageNeighbours::GetResolutionType() { return Factory()->GetGateway()->GetResolutionType(); }
 
 bool WeaponPageNeighbours::HolidayCanBuySaleAndWatchAD() {
   Market_Data* market = ZorvServiceFactory::SharedZorvServiceFactory()->MarketData();
@@ -59,7 +59,7 @@ bool WeaponPageNeighbours::HolidayNeedHideEntrance() {
 }
 
 bool WeaponPageNeighbours::GetUserHaveVipCard() {
-  auto* user = dynamic_cast<ZorvUserInfoService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
+  auto* user = Factory()->GetZorvUserInfoService();
   return user != nullptr && user->GetUserHaveVipCard();
 }
 
@@ -90,7 +90,7 @@ void WeaponPageNeighbours::ShowRewardPage(const ZorvReward& reward, std::functio
 }
 
 int WeaponPageNeighbours::YueKaAddHuanHuaCount() {
-  auto* user = dynamic_cast<ZorvUserInfoService*>(ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvUserInfoService());
+  auto* user = Factory()->GetZorvUserInfoService();
   return user != nullptr ? user->YueKaAddHuanHuaCount() : 0;
 }
 

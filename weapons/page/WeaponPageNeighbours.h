@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "analytics/FlurryStatisticsGame.h"
 
 enum class ResolutionType;
@@ -44,7 +45,7 @@ class WeaponPageNeighbours {
   // plays the weapon page's animation set; a hand without one stays as it is.
   virtual void SetAnimationControllerToWeaponPage(engine::GameObject* hand);
   // LogEvent: one statistics event with its values, fire and forget.
-  virtual void LogEvent(std::string_view name, std::vector<std::string> values) { FlurryStatisticsGame::Report(name, values); }
+  virtual void LogEvent(StatisticsEvent name, std::vector<std::string> values) { Analytics::Log(name, values); }
   virtual bool HolidayCanBuySaleAndWatchAD();
   virtual bool HolidayNeedHideEntrance();
   // GetUserHaveVipCard: the user holds the monthly card.

@@ -5,6 +5,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -45,7 +46,7 @@ void WeaponBgController::SetUILabelText(engine::Label* label, const std::string&
 void WeaponBgController::SetGameObjectActive(engine::GameObject* object, bool on) { SetActive(object, on); }
 
 void WeaponBgController::RefreshAsset() {
-  ZorvUserInfoService* user = User();
+  ZorvUserInfoService* user = Factory()->GetZorvUserInfoService();
   SetUILabelText(coinLabel.Get(), std::to_string(user->GetCoinCount()));
   SetUILabelText(diamondLabel.Get(), std::to_string(user->GetDiamondCount()));
   SetUILabelText(LabHuanHuaCount.Get(), std::to_string(user->GetHuanHuaCardCount()));

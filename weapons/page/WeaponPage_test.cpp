@@ -1,5 +1,6 @@
 #include "weapons/page/WeaponPageFixture.h"
 
+#include "core/ZorvServiceFactory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -116,7 +117,7 @@ TEST_F(WeaponPageTest, TheOpeningScrollFollowsTheBestLevelTravelAndCoins) {
   weapons()->SetWeaponToOwn(1);
   weapons()->SetWeaponLevel(1, 6);
   GameStatisticsService* statistics = weapon_page::Statistics();
-  weapon_page::User()->AddCoinCount(10000);
+  Factory()->GetZorvUserInfoService()->AddCoinCount(10000);
   statistics->SetMaxTravel(6);
   WeaponUiController* page = MakePage();
   page->ShowWeaponManager();
@@ -144,7 +145,7 @@ TEST_F(WeaponPageTest, CellsShowTheirWeaponsBadges) {
   w->SetWeaponIsTryOrNot(5, true);
   w->SetWeaponToOwn(2);
   w->SetWeaponToHuanHua(2);
-  weapon_page::User()->AddCoinCount(100);
+  Factory()->GetZorvUserInfoService()->AddCoinCount(100);
   WeaponUiController* page = MakePage();
   engine::GameObject* row = page->gridClose->transform()->GetChild(0)->gameObject();
   WeaponSelfController* cell = Cell(row, 0);
@@ -184,7 +185,7 @@ TEST_F(WeaponPageTest, CellsShowTheirWeaponsBadges) {
   EXPECT_TRUE(cell->GobjFree->activeSelf());  // the "Shop" way
   EXPECT_FALSE(cell->SprType->activeSelf());
   EXPECT_TRUE(cell->GobjBuy->activeSelf());
-  weapon_page::User()->AddCoinCount(-100);
+  Factory()->GetZorvUserInfoService()->AddCoinCount(-100);
   init(5);
   EXPECT_FALSE(cell->GobjBuy->activeSelf());
   // During the buy guide the coin weapon of start level 2 shows it, affordable or not.

@@ -6,6 +6,8 @@
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "core/services/WeaponService.h"
 #include "core/tables/ZorvGameDataService.h"
@@ -14,8 +16,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "services/payment/PaymentDelivery.h"
-#include "services/net/GameGate.h"
 #include "server/user/ZorvRealNameWindows.h"
 #include "shop/ZorvMarketSaleItem.h"
 #include "shop/ZorvMarketVipCardItem.h"
@@ -62,7 +62,7 @@ void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
   Store& billing = *Factory()->GetStore();
   engine::Ref<WeaponUiController> self = this;
   // Which weapon travels with the order, so that a payment landing after a restart gives it.
-  PaymentDelivery::SetGoods(kWeaponProduct, "w" + ThreeDigits(currentWeaponId));
+  Factory()->GetPaymentDeliveries()->SetGoods(kWeaponProduct, "w" + ThreeDigits(currentWeaponId));
   billing.Purchase(
       billing.GetPurchaseStringByRealmoneytype(kWeaponProduct),
       [self](const std::string& item) {
@@ -77,18 +77,18 @@ void WeaponUiController::BuyWeaponbillNoBanner(const WeaponGetWay& /*way*/) {
 void WeaponUiController::PaySuccess(const std::string& /*ItemID*/) {
   // The weapon came with the payment; the reward page reveals it.
   engine::Ref<WeaponUiController> self = this;
-  PaymentDelivery::RevealQueued([self] {
+  Factory()->GetPaymentDeliveries()->RevealQueued([self] {
     if (self) self->WatchADGetWeaponAndCatchIT();
   });
 }
 
 void WeaponUiController::RegisterDelivery() {
-  PaymentDelivery::Register(kWeaponProduct, [](const std::string& weapon) {
+  Factory()->GetPaymentDeliveries()->Register(kWeaponProduct, [](const std::string& weapon) {
     if (weapon.empty()) {
       engine::Log::Error("WeaponUiController: a paid weapon sale carries no weapon; nothing is given");
       return;
     }
-    PaymentDelivery::QueueRewards({{weapon, 1}});
+    PaymentDeliveries::QueueRewards({{weapon, 1}});
   });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/ObjectPool.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/WeaponService.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -163,7 +164,7 @@ void WeaponSelfController::CheckNeedShowBuyOrUpgrade(const Weapon& weapon, bool 
   SetActive(GobjBuy.Get(), false);
   SetActive(GobjUpgrade.Get(), false);
   WeaponService* weapons = Weapons();
-  const int coins = User()->GetCoinCount();
+  const int coins = Factory()->GetZorvUserInfoService()->GetCoinCount();
   const int best = weapons->getOwnWeaponmaxlevel();
   if (!weapon.isOwned || weapon.isTry) {
     const WeaponGetWay* row = WayOf(weapon.locUniqueId);

@@ -7,6 +7,7 @@
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
+#include "core/services/Gateway.h"
 #include "core/services/ITimeService.h"
 #include "core/services/Purse.h"
 #include "core/services/Store.h"
@@ -16,7 +17,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "services/net/GameGate.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "shop/ShopNeighbours.h"
 #include "shop/ZorvTempConfirmBuyWindows.h"
@@ -62,7 +62,7 @@ void WeaponUiController::ClickHuanHuaButton() {
     engine::Log::Warning("weapon page: weapon " + std::to_string(currentWeaponId) + " cannot be transformed");
     return;
   }
-  if (User()->GetHuanHuaCardCount() - kHuanHuaCost >= 0) return HuanHuaDo();
+  if (Factory()->GetZorvUserInfoService()->GetHuanHuaCardCount() - kHuanHuaCost >= 0) return HuanHuaDo();
   SetBuyHuanHuaInfo();
   if (ZorvTempConfirmBuyWindows* window = BuyWindow()) window->ShowTempBuyWindows();
 }
@@ -81,7 +81,7 @@ engine::Vector3 WeaponUiController::HuanHuaEffectPosition(ResolutionType type, b
 void WeaponUiController::HuanHuaDo() {
   WeaponPageNeighbours& around = WeaponPageNeighbours::Shared();
   WeaponService* weapons = Weapons();
-  User()->AddHuanHuaCardCount(-kHuanHuaCost);
+  Factory()->GetZorvUserInfoService()->AddHuanHuaCardCount(-kHuanHuaCost);
   around.LogEvent(AnalyticsEvent::HuanHua_Use_Way_BrokenWeapon, {std::to_string(kHuanHuaCost)});
   around.LogEvent(AnalyticsEvent::Weapon_HuanHua_Success, {std::to_string(currentWeaponId)});
   weapons->SetWeaponLevel(currentWeaponId, weapons->getOwnWeaponmaxlevel());

@@ -70,7 +70,7 @@ engine::GameObject* WeaponUiController::weaponButton() const {
   return weaponButtonController ? weaponButtonController->gameObject() : nullptr;
 }
 WeaponService* WeaponUiController::weaponService() const { return Weapons(); }
-ZorvUserInfoService* WeaponUiController::m_mgrUserInfo() const { return User(); }
+ZorvUserInfoService* WeaponUiController::m_mgrUserInfo() const { return Factory()->GetZorvUserInfoService(); }
 ITimeService* WeaponUiController::gmTime() const { return ZorvServiceFactory::SharedZorvServiceFactory()->GetTimeService(); }
 int WeaponUiController::WatchAdTimes() const { return Statistics()->GetWatchADLeijiTimes(); }
 int WeaponUiController::EventTimes() const { return Statistics()->GetJoinEventNewTimes(); }

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/Analytics.h"
 #include "core/tables/SceneTables.h"
 #include "core/tables/meta/MarketGoodsTables.h"
 #include "engine/math/Vector3.h"
@@ -379,7 +380,7 @@ class WeaponUiController : public engine::ComponentOf<WeaponUiController> {
   void OfferCoins(int shortfall, std::function<void()> retry, std::function<void(bool)> paid, int source);
   // LogCoinPackBought: `event` with the price, currency code and localized price of the coin
   // goods that cover `need`.
-  void LogCoinPackBought(std::string_view event, int need);
+  void LogCoinPackBought(StatisticsEvent event, int need);
 
   // ---- The get-it button (WeaponGetIt.cpp) and the expanded list's opening (WeaponIntegrityPage.cpp) ----
   void ClickGetItButton();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "analytics/Analytics.h"
 #include "core/AnalyticsEvent.h"
 #include "core/ZorvAudioService.h"
 #include "core/ZorvServiceFactory.h"
@@ -14,8 +15,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "services/payment/ads/DoZadADManager.h"
 #include "services/payment/ads/SDKAdsNetworks.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "services/net/GameGate.h"
 #include "ui/controls/MyButton.h"
 
@@ -166,14 +167,14 @@ void SDKADTotalManager::UpdataFlurry() {
   if (PlayMode == 1) {
     statistics->AddWatchJiLiADTotalTimes(1);
     RoleDetailData* role = ZorvServiceFactory::SharedZorvServiceFactory()->GetZorvRoleService()->GetDefaultCharacter();
-    RewardNeighbours::Shared().LogEvent(
+    Analytics::Log(
         AnalyticsEvent::Total_WatchjiliAD,
         {std::to_string(role != nullptr ? role->level : 0), std::to_string(statistics->GetMaxTravel()),
          std::to_string(statistics->GetWatchJiLiADTotalTimes()), std::to_string(statistics->GetWatchADLeijiTimes() + 1)});
     ReportMission(MissionType::WatchAD, 1);
     WatchADUpdateAdjust();
   } else if (PlayMode == 2) {
-    RewardNeighbours::Shared().LogEvent(AnalyticsEvent::Total_WatchInstlAD, {std::to_string(statistics->GetWatchADLeijiTimes() + 1)});
+    Analytics::Log(AnalyticsEvent::Total_WatchInstlAD, {std::to_string(statistics->GetWatchADLeijiTimes() + 1)});
   }
   statistics->addWatchADLeijiTimes(1);
 }
@@ -196,3 +197,5 @@ void SDKADTotalManager::ShowInterstitial(std::function<void()> onSuccess, std::f
                                          std::string_view music) {
   ShowInstl(std::move(onSuccess), std::move(onFail), "", std::string(music));
 }
+
+bool SDKADTotalManager::CanShowIntlAD() { return DoZadADManager::CanShowIntlAD(); }

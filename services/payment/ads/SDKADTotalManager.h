@@ -53,6 +53,7 @@ class SDKADTotalManager : public engine::ComponentOf<SDKADTotalManager>, public 
   float ADwaitTime() override { return kADwaitTime; }
   bool NeedQingQiuIntlAD() override { return needQingQiuIntlAD_; }
   void SetNeedQingQiuIntlAD(bool due) override { needQingQiuIntlAD_ = due; }
+  bool CanShowIntlAD() override;
 
   // Claim: whether `token` is the open request, which it then closes (its result is the one).
   bool Claim(std::uint64_t token);

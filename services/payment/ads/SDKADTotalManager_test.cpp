@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsRecords.h"
+#include "analytics/Analytics.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/statistics/GameStatisticsService.h"
 #include "engine/platform/Application.h"
 #include "services/payment/ads/SDKAdsNetworks.h"
 #include "services/payment/device/SimulatedAdvertDevice.h"
-#include "services/rewards/RewardNeighbours.h"
 #include "testing/EngineTest.h"
 #include "ui/controls/MyButton.h"
 
@@ -33,7 +34,7 @@ class AdvertDispatcherTest : public engine::EngineTest {
     return ZorvServiceFactory::SharedZorvServiceFactory()->GetGameStatisticsService();
   }
   static int Events(std::string_view name) {
-    const auto& sent = RewardNeighbours::Recorded();
+    const auto& sent = Analytics::Recorded();
     return static_cast<int>(std::count_if(sent.begin(), sent.end(), [name](const AnalyticsRecord& r) { return r.name == name; }));
   }
   // Ask: a rewarded request of `name` whose outcome lands in `successes` and `failures`.

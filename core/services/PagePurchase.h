@@ -12,9 +12,9 @@
 #include <type_traits>
 
 #include "core/ZorvServiceFactory.h"
+#include "core/services/PaymentDeliveries.h"
 #include "core/services/Store.h"
 #include "engine/scene/Ref.h"
-#include "services/payment/PaymentDelivery.h"
 
 template <class Page>
 using PageHandler = std::type_identity_t<void (Page::*)(const std::string& payType)>;
@@ -28,7 +28,7 @@ void PagePurchase(Page* page, std::string_view productId, PageHandler<Page> succ
       productId,
       [self, success](const std::string& payType) {
         if (self) (self.Get()->*success)(payType);
-        else PaymentDelivery::RevealQueued(nullptr);
+        else if (PaymentDeliveries* deliveries = Factory()->GetPaymentDeliveries()) deliveries->RevealQueued(nullptr);
       },
       [self, failure](const std::string& payType) {
         if (self && failure != nullptr) (self.Get()->*failure)(payType);

@@ -1,4 +1,4 @@
-#include "services/net/SecretKeyFactory.h"
+#include "core/SecretKeyFactory.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "services/user/Trie.h"
+#include "core/Trie.h"
 
 #include <cwctype>
 
