@@ -19,25 +19,6 @@
 #include "analytics/AnalyticsRecords.h"
 #include "core/AnalyticsEvent.h"
 
-// StatisticsEvent: a name of core/AnalyticsEventNames.inc, and nothing else.
-class StatisticsEvent {
- public:
-  // A name the list lacks fails to compile here ("not a statistics event").
-  consteval StatisticsEvent(const char* name) : name_(name) {
-    if (!Listed(name_)) throw "not a statistics event of core/AnalyticsEventNames.inc";
-  }
-  constexpr std::string_view name() const { return name_; }
-
- private:
-  static consteval bool Listed(std::string_view name) {
-    for (std::string_view listed : AnalyticsEvent::All) {
-      if (listed == name) return true;
-    }
-    return false;
-  }
-  std::string_view name_;
-};
-
 namespace Analytics {
 
 // Log: one event with its arguments as texts.

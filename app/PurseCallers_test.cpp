@@ -26,7 +26,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "events/detail/ZorvEventBuyTicksWindows.h"
 #include "server/user/UserIconSelfController.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "shop/BuyCoinPanel.h"
 #include "shop/ShopPurchaseFixture.h"
 #include "shop/ShopWindows.h"

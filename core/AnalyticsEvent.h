@@ -22,3 +22,23 @@ class AnalyticsEvent {
 #undef ANALYTICS_EVENT
   };
 };
+
+// StatisticsEvent: a name of AnalyticsEventNames.inc, and nothing else (analytics/Analytics.h sends
+// it; core/ names it where a lower floor hands an event on, as the purse does).
+class StatisticsEvent {
+ public:
+  // A name the list lacks fails to compile here ("not a statistics event").
+  consteval StatisticsEvent(const char* name) : name_(name) {
+    if (!Listed(name_)) throw "not a statistics event of core/AnalyticsEventNames.inc";
+  }
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  static consteval bool Listed(std::string_view name) {
+    for (std::string_view listed : AnalyticsEvent::All) {
+      if (listed == name) return true;
+    }
+    return false;
+  }
+  std::string_view name_;
+};

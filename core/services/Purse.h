@@ -22,8 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/AnalyticsEvent.h"
 #include "core/RewardCode.h"
 
 enum class Currency { Coins, Diamonds };
@@ -43,11 +45,13 @@ enum class [[nodiscard]] SpendResult { Spent, Short, BadPrice };
 // GrantSound: whether a diamond grant plays the gem sound (coins have none).
 enum class GrantSound { Quiet, Chime };
 
-// PurseStatistic: the event a change logs through the statistics facade, with its values; an
-// empty name logs nothing.
+// PurseStatistic: the event a change logs through the statistics facade (a name of the list,
+// checked as the code compiles), with its values; none logs nothing.
 struct PurseStatistic {
-  std::string_view event = {};
-  std::vector<std::string> values = {};
+  PurseStatistic() = default;
+  PurseStatistic(StatisticsEvent event, std::vector<std::string> values = {}) : event(event), values(std::move(values)) {}
+  std::optional<StatisticsEvent> event;
+  std::vector<std::string> values;
 };
 
 class Purse {

@@ -687,7 +687,7 @@ void ZorvEventDetailAddition::CoinPurchase(const EventAdditionInfo& record, cons
   // The coins and the item waiting on the reveal's queue reach the save in one write: a stop
   // before the reveal leaves the item queued, and the next start's reveal grants it.
   const SpendResult paid = purse.Spend(Currency::Coins, price, [&] {
-    PaymentDelivery::QueueRewards({ZorvReward{key, 1}});
+    PaymentDeliveries::QueueRewards({ZorvReward{key, 1}});
     (void)Quillon::PlayerPrefs::Flush();
   });
   if (paid == SpendResult::BadPrice) return;

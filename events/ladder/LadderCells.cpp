@@ -7,12 +7,12 @@
 #include "core/ZorVNotificationConstant.h"
 #include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
+#include "core/services/PaymentDeliveries.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/templates/Fields.h"
 #include "rewards/AdSequence.h"
-#include "services/payment/PaymentDelivery.h"
 #include "ui/popups/PageIds.h"
 
 bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bool bigCell, std::function<void()> closed) {
@@ -23,7 +23,7 @@ bool LadderClaim(const LadderMode& mode, int level, const ZorvReward& reward, bo
     // second tap finds the level claimed.
     Quillon::PlayerPrefs::OneWrite together;
     mode.SetRewardGot(level);
-    PaymentDelivery::QueueRewards({reward});
+    PaymentDeliveries::QueueRewards({reward});
     if (!Quillon::PlayerPrefs::Flush()) engine::Log::Error("ladder: a claim could not be kept in the save");
   }
   mode.ReportClaim(reward, level, bigCell);

@@ -29,7 +29,7 @@
 #include "core/services/ZorvUserInfoService.h"
 #include "rewards/reveal/chestPlayingUIManager.h"
 #include "services/payment/PaymentDelivery.h"
-#include "services/rewards/RevealQueues.h"
+#include "core/services/RevealQueues.h"
 #include "testing/RewardPageKit.h"
 #include "testing/StopSweep.h"
 #include "testing/PopupHubTest.h"

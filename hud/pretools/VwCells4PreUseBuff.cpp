@@ -157,7 +157,7 @@ void VwCells4PreUseBuff::Call4OnClickTool() {
     // The tool bought lasts for the coming run only: the spend is the one write.
     const SpendResult paid = Factory()->GetPurse()->Spend(
         Currency::Diamonds, price, {},
-        {event ? AnalyticsEvent::Diamond_Use_Way_EventGamePreTool : AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool, {std::to_string(price)}});
+        {event ? StatisticsEvent(AnalyticsEvent::Diamond_Use_Way_EventGamePreTool) : StatisticsEvent(AnalyticsEvent::Diamond_Use_Way_NormalGamePreTool), {std::to_string(price)}});
     if (paid == SpendResult::Short) {
       if (ZorvCommonPopup* hub = ZorvCommonPopup::zorvCommonPopupInstance()) hub->ShowBuyDiamodPopup();
     }

@@ -608,7 +608,7 @@ SpendResult skinpurchase::PayForSkin() {
   const SpendResult paid = Factory()->GetPurse()->Spend(currency, cost, [&] {
     HasSkin();
     NotificationCenter::Post(this, ZorVNotificationConstant::ZORV_REFRESH_COIN_UI);
-    RolePageNeighbours::Shared().LogEvent(isCostGem ? AnalyticsEvent::Diamond_Use_Way_BuySkin : AnalyticsEvent::Coin_Use_Way_Skin, "", cost);
+    RolePageNeighbours::Shared().LogEvent(isCostGem ? StatisticsEvent(AnalyticsEvent::Diamond_Use_Way_BuySkin) : StatisticsEvent(AnalyticsEvent::Coin_Use_Way_Skin), "", cost);
   });
   if (paid == SpendResult::Spent) {
     Replay("SFX_Window_Inform");

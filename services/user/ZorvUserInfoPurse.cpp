@@ -2,7 +2,7 @@
 // here, and only here (and the reward grant beside it) calls AddCoinCount / AddDiamondCount.
 #include <string>
 
-#include "analytics/FlurryStatisticsGame.h"
+#include "analytics/Analytics.h"
 #include "core/PlayerPrefs.h"
 #include "engine/log/Log.h"
 #include "services/user/ZorvUserInfoServiceImpl.h"
@@ -12,7 +12,7 @@ namespace {
 const char* NameOf(Currency currency) { return currency == Currency::Coins ? "coins" : "diamonds"; }
 
 void Log(const PurseStatistic& statistic) {
-  if (!statistic.event.empty()) FlurryStatisticsGame::Report(statistic.event, statistic.values);
+  if (statistic.event) Analytics::Log(*statistic.event, statistic.values);
 }
 
 }  // namespace
