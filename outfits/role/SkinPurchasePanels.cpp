@@ -7,21 +7,21 @@
 #include <utility>
 #include <vector>
 
-#include "core/PlayerPrefs.h"
 #include "core/AnalyticsEvent.h"
 #include "core/AudioService.h"
 #include "core/NotificationCenter.h"
+#include "core/PlayerPrefs.h"
 #include "core/RewardCode.h"
 #include "core/ServiceFactory.h"
+#include "core/ZorVNotificationConstant.h"
+#include "core/ZorvServiceFactory.h"
 #include "core/services/Adverts.h"
 #include "core/services/GameDataLocal.h"
 #include "core/services/GameLevelModeStatisticsService.h"
 #include "core/services/Gateway.h"
 #include "core/services/ITaskService.h"
-#include "core/ZorVNotificationConstant.h"
-#include "core/ZorvServiceFactory.h"
-#include "core/services/Purse.h"
 #include "core/services/PaymentDeliveries.h"
+#include "core/services/Purse.h"
 #include "core/services/Store.h"
 #include "core/services/ZorvUserInfoService.h"
 #include "core/statistics/GameStatisticsService.h"
@@ -40,10 +40,10 @@
 #include "outfits/role/RoleListParts.h"
 #include "outfits/role/RolePageNeighbours.h"
 #include "rewards/AdSequence.h"
-#include "ui/popups/PageIds.h"
 #include "shop/CurrencySalePopups.h"
 #include "ui/UiPages.h"
 #include "ui/controls/MyButton.h"
+#include "ui/popups/PageIds.h"
 #include "ui/popups/ZorvCommonPopup.h"
 
 namespace {
