@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/services/INewbieGuideService.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/SceneFiles.h"
+#include "level/moving/MovingRoadPieces.h"
 #include "level/road/Path.h"
 #include "player/Player.h"
 #include "player/RoadFollower.h"
@@ -34,10 +36,11 @@ struct Walk {
   float endX = 0.0f;                // where she runs at the end, across the road
 };
 
-class AlleyTest : public engine::EngineTest, public ::testing::WithParamInterface<AlleyCase> {
+class AlleyRunTest : public engine::EngineTest {
  protected:
-  // RunPastTheAlley: 40 s of a run that starts on the alley's entry level.
-  Walk RunPastTheAlley(const AlleyCase& c) {
+  // RunPastTheAlley: 40 s of a run that starts on the alley's entry level, `eachFrame` called
+  // after every frame.
+  Walk RunPastTheAlley(const AlleyCase& c, const std::function<void()>& eachFrame = {}) {
     // A player past the first battle and the guides of the levels after it.
     INewbieGuideService* guides = ZorvServiceFactory::SharedZorvServiceFactory()->GetNewbieGuideService();
     for (int guide : {0, 1, kLevelTaskGuide, 16, 17, 18}) guides->BanGuideOccurrence(guide);
@@ -55,6 +58,7 @@ class AlleyTest : public engine::EngineTest, public ::testing::WithParamInterfac
     bool swiped = false;
     for (int frame = 0; frame < 40 * 60; ++frame) {
       Step();
+      if (eachFrame) eachFrame();
       if (heroine->xiangPath) walk.offered = true;
       if (c.swipe && !swiped && heroine->xiangPath) {
         heroine->UserInput(0);
@@ -71,6 +75,8 @@ class AlleyTest : public engine::EngineTest, public ::testing::WithParamInterfac
     return walk;
   }
 };
+
+class AlleyTest : public AlleyRunTest, public ::testing::WithParamInterface<AlleyCase> {};
 
 TEST_P(AlleyTest, OnlyASwipeBesideTheAlleyRunsHerThroughItAndTheChainTakesHerBack) {
   const AlleyCase& c = GetParam();
@@ -98,5 +104,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlleyTest,
                                            AlleyCase{"noSwipe", true, false, false},
                                            AlleyCase{"swipeFromTheMiddle", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The entry level lays a plank beside the road that trembles up and down and one that trembles
+// sideways, each showing its dust while it does, as she comes near.
+TEST_F(AlleyRunTest, ThePlanksBesideTheEntryTrembleAsSheNears) {
+  bool fell = false, shook = false, dustShown = false;
+  auto watch = [&](auto* piece, bool& trembled) {
+    trembled = trembled || piece->effectStarted;
+    dustShown = dustShown || (piece->effect && piece->effect->activeSelf());
+  };
+  (void)RunPastTheAlley(AlleyCase{"past", false, false, false}, [&] {
+    for (RoadFallDown* piece : engine::Object::FindObjectsOfType<RoadFallDown>()) watch(piece, fell);
+    for (RoadShakeDown* piece : engine::Object::FindObjectsOfType<RoadShakeDown>()) watch(piece, shook);
+  });
+  EXPECT_TRUE(fell);
+  EXPECT_TRUE(shook);
+  EXPECT_TRUE(dustShown);
+}
 
 }  // namespace
