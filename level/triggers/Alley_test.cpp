@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlleyTest,
                                            AlleyCase{"swipeFromTheMiddle", false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The entry level lays a ramp and a descent after it: she climbs, goes down the descent and is
+// back on the ground at its end volume.
+TEST_F(AlleyRunTest, TheEntrysDescentLetsHerDownAndItsEndVolumeEndsIt) {
+  bool descended = false, endedDown = false;
+  float highest = 0.0f;
+  (void)RunPastTheAlley(AlleyCase{"past", false, false, false}, [&] {
+    const Player* heroine = Player::sharedPlayer();
+    if (heroine == nullptr) return;
+    highest = std::max(highest, heroine->HeightAboveGround());
+    if (heroine->IsSlopingDown()) descended = true;
+    if (descended && !heroine->IsSlopingDown()) endedDown = true;
+  });
+  EXPECT_GT(highest, 2.0f) << "the ramp lifts her";
+  EXPECT_TRUE(descended);
+  EXPECT_TRUE(endedDown);
+}
+
 // The entry level lays a plank beside the road that trembles up and down and one that trembles
 // sideways, each showing its dust while it does, as she comes near.
 TEST_F(AlleyRunTest, ThePlanksBesideTheEntryTrembleAsSheNears) {
