@@ -21,16 +21,6 @@ void RoadCreateManager::OnRoadTrigger(engine::GameObject* contact) {
     if (road != nullptr && roadFollower != nullptr && roadFollower->CheckPathTriggerSet(road->transform()->position())) {
       return;  // this road's trigger was handled already
     }
-    if (road != nullptr && roadFollower != nullptr && road == roadFollower->pathScript() &&
-        roadFollower->nextPathScript() == nullptr) {
-      // She was set onto this road past its trigger's side (the alley's transfer), so no road
-      // before it queued it: the chain goes on from it, and its first new road is the one she
-      // runs next, else she would lose the road at this one's end.
-      ReachRoad(road);
-      roadFollower->SetNextPathScript(roadFollower->pathAhead.Get());
-      roadFollower->pathAhead.Reset();
-      return;
-    }
     ReachRoad(road);
   }
   if (roadFollower != nullptr) roadFollower->OnSwitchRoad(contact->name(), road);
