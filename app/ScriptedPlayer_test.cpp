@@ -76,7 +76,9 @@
 #include "services/store/ZorvBillingService.h"
 #include "photo/ZorvARRear.h"
 #include "photo/ZorvARUI.h"
+#include "level/road/Path.h"
 #include "player/Player.h"
+#include "player/RoadFollower.h"
 #include "run/InGameDataManager.h"
 #include "run/LevelManagerImpl.h"
 #include "run/TemporarySavePointDataManager.h"
@@ -85,6 +87,7 @@
 #include "services/user/ZorvUserInfoServiceImpl.h"
 #include "tasks/battlepass/BattlePassServiceImpl.h"
 #include "testing/FirstLevel.h"
+#include "ui/helpers/ViewHelpers.h"
 #include "ui/controls/MyButton.h"
 #include "weapons/page/WeaponUiController.h"
 
@@ -639,6 +642,44 @@ class ScriptedPlayerStart : public ::testing::Test {
     // with an error line, and the levels after the guide's have splits.
     return DieThenSettle(tread, kResultNext, false) && player->Press(kResultNext) &&
            ArriveHome(std::string(start) + "-after-tread-guide", kReturningPlay);
+  }
+  // PlayThroughTheAlley: a run that starts on the alley's entry level (queued as an unlocked
+  // function queues its level): guarded, she keeps to the left lane and swipes left once the
+  // alley is offered, runs on its road (pictured as <start>-alley) and comes back onto the main
+  // road; then unguarded to her end, and at the result page the monsters' life bars are gone
+  // (pictured as <start>-life-bars-hidden).
+  bool PlayThroughTheAlley(std::string_view start) {
+    engine::testing::PlayFirstLevel("lv_alley_entry");
+    const std::string run = std::string(start) + "-alley-run";
+    if (!IntoARun(kReturningPlay, run)) return false;
+    if (Player* heroine = Player::sharedPlayer()) heroine->InvincibleStart(3600.0f, false);
+    bool swiped = false, inTheAlley = false;
+    int sinceKey = 0;
+    const bool through = player->Until("through the alley and back onto the main road", [&] {
+      Player* heroine = Player::sharedPlayer();
+      if (heroine == nullptr || heroine->roadFollower == nullptr) return false;
+      ++sinceKey;
+      // A key at most every half second, so one lane change ends before the next is asked.
+      if (!swiped && sinceKey > 30) {
+        if (heroine->leftRightStatus != LeftRightStatus::LEFT) {
+          sinceKey = player->Key("left") ? 0 : sinceKey;
+        } else if (heroine->xiangPath) {
+          swiped = player->Key("left");
+        }
+      }
+      const Path* path = heroine->roadFollower->pathScript();
+      const std::string road = path != nullptr && path->roadObject() != nullptr ? path->roadObject()->name() : "";
+      if (road == "road-xiang-start" && !inTheAlley) inTheAlley = Picture(start, "alley");
+      return inTheAlley && road == "road-vvv";
+    }, kRunSeconds);
+    if (!through) return false;
+    if (Player* heroine = Player::sharedPlayer()) heroine->EndInviceble();
+    if (!DieThenSettle(run, kResultNext, false)) return false;
+    QuickGet3DUiRoot* ui3d = QuickGet3DUiRoot::sharedRoot();
+    if (ui3d == nullptr || ui3d->transform()->childCount() == 0) return player->Fail("the run scene has no 3D interface layer");
+    if (ui3d->transform()->GetChild(0)->gameObject()->activeSelf()) return player->Fail("the life bars still show at the result page");
+    return Picture(start, "life-bars-hidden") && player->Press(kResultNext) &&
+           ArriveHome(std::string(start) + "-after-the-alley", kReturningPlay);
   }
   // DifficultLevel: the run's save-point difficulty level, or 0 outside a run.
   static int DifficultLevel() {
@@ -1920,6 +1961,8 @@ TEST_F(ScriptedPlayerStart, Third) {
   PLAY(player->Press(kResultNext) && ArriveHome("third-after-the-guided-level", kReturningPlay));
   // The tread guide's level, laid by the level map in a run.
   PLAY(PlayTheTreadGuideLevel("third"));
+  // The alley, laid by the level map's last big group, from a run queued to start there.
+  PLAY(PlayThroughTheAlley("third"));
   PLAY(player->Close());
 }
 

@@ -6,16 +6,9 @@
 // is read and a time, each read a time, all bodies being read at once a total and per address
 // (charged as the bytes arrive), and the connections a number in all and per address, a full
 // listener letting go of its slowest connection first. A request over a limit gets its status
-// (400, 408, 413, 414, 431, 501, 503, 505) and the connection is closed; a body that ends early is
-// never handed on.
-//
-// It stands on GNU libmicrohttpd: a fixed pool of the library's threads, each polling its share of
-// the connections with epoll, reads and writes; a connection holds no thread of its own while it
-// is read, kept alive or stalled, and its memory is the library's fixed per-connection pool plus
-// its body. A body arrives in pieces and is charged against the budgets as each comes, so one over
-// its limit or without room is refused before it is held: the bodies held at once never exceed
-// the budget. Handlers run on workers (made while every one is busy, ended when idle), so a slow
-// handler holds up no other connection; HTTP/1.1 connections are kept alive between requests.
+// (400, 408, 413, 431, 503) and the connection is closed; a body that ends early is never handed
+// on. Each connection has a thread of its own while it is open, so a slow client
+// holds up nobody but itself, and the handler runs on it.
 //
 // Example:
 //   engine::HttpListener listener(engine::HttpLimits{}, [](const engine::HttpServerRequest& request) {
@@ -51,8 +44,7 @@ struct HttpLimits {
   // whose request has run longest is let go, and a body still without room is refused (503).
   std::size_t maxBodyBytesInFlight = 4 * 1024 * 1024;
   std::size_t maxBodyBytesInFlightPerAddress = 2 * 1024 * 1024;
-  // lineTimeout: the longest the head may wait for its next byte (a line that stops coming);
-  // headTimeout: the whole head, from its first byte (or the connection's opening).
+  // lineTimeout: the time one line of the head may take; headTimeout: the whole head.
   std::chrono::milliseconds lineTimeout{5000};
   std::chrono::milliseconds headTimeout{10000};
   // bodyTimeout: the whole body, from the end of the head.
@@ -112,10 +104,7 @@ class HttpListener {
   // Bind: listens on `address` (IPv4 text) at `port` (0 takes a free port); clients wait in the
   // kernel's queue until Start. False with `error` set when the port cannot be had.
   [[nodiscard]] bool Bind(const std::string& address, int port, std::string* error = nullptr);
-  // Start: accepts and answers from now on; after a Bind that succeeded, once. Fixes glibc's
-  // threshold for mapping large blocks on their own (M_MMAP_THRESHOLD), process-wide, so the
-  // bodies' memory goes back to the system when they are freed.
-  // A server library that will not start is logged as an error and answers nothing.
+  // Start: accepts and answers from now on; after a Bind that succeeded, once.
   void Start();
   int Port() const;
   // Stop: stops accepting, closes every connection and waits for their handlers to return.

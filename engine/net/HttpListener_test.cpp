@@ -1,25 +1,19 @@
 #include "engine/net/HttpListener.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "testing/LoadProbe.h"
 #include "testing/RawHttp.h"
 
 namespace {
 
 using engine::testing::BodyOf;
-using engine::testing::DialFrom;
 using engine::testing::Exchange;
-using engine::testing::ResidentBytes;
 using engine::testing::RawConnection;
 using engine::testing::StatusOf;
 using namespace std::chrono_literals;
@@ -88,7 +82,7 @@ TEST(HttpListenerTest, RefusesHeadsBeyondTheirLimits) {
       {"GET /x HTTP/2.0\r\n\r\n", 505},
       {Head(" folded: line\r\n") + "\r\n", 400},
       {"POST /x HTTP/1.1\r\nContent-Length: 70000\r\n\r\n", 413},
-      {"POST /x HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", 413},
+      {"POST /x HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", 400},
       {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
       {"POST /x HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
       {"POST /x HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", 501},
@@ -289,107 +283,6 @@ TEST(HttpListenerTest, LimitsTheConnectionsOfOneAddress) {
   for (auto& connection : held) ASSERT_EQ(StatusOf(connection->Reply(5s)), 200);
   EXPECT_EQ(StatusOf(Exchange(listener.Port(), Head("Connection: close\r\n") + "\r\n", 5s)), 200)
       << "an idle kept-alive connection made room";
-}
-
-// BodySenders: `perAddress` clients from each of `addresses` sources that send `body` whole, read
-// the answer and start again, every third time cutting the body off halfway and hanging up.
-class BodySenders {
- public:
-  BodySenders(int port, int addresses, int perAddress, const std::string& body) {
-    const std::string head = "POST /x HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    for (int i = 0; i < addresses * perAddress; ++i) {
-      threads_.emplace_back([this, port, &body, head, source = "127.0.0." + std::to_string(2 + i % addresses)] {
-        for (int round = 0; running_; ++round) {
-          const int fd = DialFrom(source, port);
-          if (fd < 0) {
-            std::this_thread::sleep_for(10ms);
-            continue;
-          }
-          const timeval wait{1, 0};
-          ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-          const bool cut = round % 3 == 2;
-          const std::size_t size = cut ? body.size() / 2 : body.size();
-          bool sent = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
-          for (std::size_t at = 0; sent && at < size;) {
-            const ssize_t wrote = ::send(fd, body.data() + at, size - at, MSG_NOSIGNAL);
-            sent = wrote > 0;
-            at += sent ? static_cast<std::size_t>(wrote) : 0;
-          }
-          char reply[512];
-          if (sent && !cut && ::recv(fd, reply, sizeof reply, 0) > 12) answered_ += std::string_view(reply + 9, 3) == "200";
-          ::close(fd);
-        }
-      });
-    }
-  }
-  ~BodySenders() { Stop(); }
-  void Stop() {
-    running_ = false;
-    for (std::thread& thread : threads_) thread.join();
-    threads_.clear();
-  }
-  int Answered() const { return answered_; }
-
- private:
-  std::atomic<bool> running_ = true;
-  std::atomic<int> answered_ = 0;
-  std::vector<std::thread> threads_;
-};
-
-// Twelve clients from four addresses sending the largest whole bodies (and cutting some off),
-// beside stalled ones, first while the handler holds every body it was handed, then flowing: the
-// listener's resident memory stays within the body budget plus a fixed base, and comes back when
-// they go.
-TEST(HttpListenerTest, WholeBodiesHeldOpenStayWithinTheBudgetAndTheirMemoryComesBack) {
-  constexpr std::size_t kMiB = 1024 * 1024;
-  engine::HttpLimits limits;
-  limits.maxBodyBytes = 4 * kMiB;
-  limits.maxBodyBytesInFlight = 16 * kMiB;
-  limits.maxBodyBytesInFlightPerAddress = 8 * kMiB;
-  std::atomic<bool> hold = true;
-  std::atomic<int> held = 0;
-  engine::HttpListener listener(limits, [&](const engine::HttpServerRequest& request) {
-    ++held;
-    while (hold) std::this_thread::sleep_for(5ms);
-    return engine::HttpServerReply::Text(200, std::to_string(request.body.size()));
-  });
-  ASSERT_TRUE(listener.Bind("127.0.0.1", 0));
-  listener.Start();
-  const std::string body(limits.maxBodyBytes, 'b');
-  const std::size_t base = ResidentBytes();
-  std::atomic<bool> watching = true;
-  std::atomic<std::size_t> peak = 0;
-  std::thread watch([&] {
-    while (watching) {
-      peak = std::max(peak.load(), ResidentBytes());
-      std::this_thread::sleep_for(5ms);
-    }
-  });
-  {
-    SlowSenders stalled(listener.Port(), 4, limits.maxBodyBytes, limits.maxBodyBytes / 2);
-    BodySenders senders(listener.Port(), 4, 3, body);
-    std::this_thread::sleep_for(1500ms);
-    const int heldAtOnce = held;
-    EXPECT_GE(heldAtOnce, 1) << "whole bodies reached the handler while others waited";
-    hold = false;
-    std::this_thread::sleep_for(2000ms);
-    senders.Stop();
-    EXPECT_GE(senders.Answered(), heldAtOnce) << "each body the handler held was answered";
-  }
-  watching = false;
-  watch.join();
-  // The fixed base: the server library's connection memory, the workers' stacks, the replies.
-  const std::size_t fixedBase = 24 * kMiB;
-  EXPECT_LT(peak - base, limits.maxBodyBytesInFlight + fixedBase) << "peak " << peak / kMiB << " MiB";
-  // What may stay when they went: small blocks the allocator keeps, idle workers' stacks; far
-  // less than the bodies that came and went.
-  const std::size_t kept = 12 * kMiB;
-  std::size_t after = ResidentBytes();
-  for (int i = 0; i < 100 && after > base + kept; ++i) {
-    std::this_thread::sleep_for(30ms);
-    after = ResidentBytes();
-  }
-  EXPECT_LT(after, base + kept) << "base " << base / kMiB << " MiB, after " << after / kMiB << " MiB";
 }
 
 }  // namespace

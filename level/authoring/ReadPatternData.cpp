@@ -184,6 +184,9 @@ std::optional<std::vector<LevelDataForBytes>> ReadPatternData::CollectLevelMap(s
   if (withFunctionLevels) {
     for (std::string& level : functionLevelMaps()) names.push_back(std::move(level));
   }
+  if (branchLevels) {
+    for (std::string& level : branchLevels(levelName)) names.push_back(std::move(level));
+  }
   return CollectPatterns(names, "tempMapInscene=null!!!!", false);
 }
 

@@ -96,6 +96,9 @@ class ReadPatternData : public engine::ComponentOf<ReadPatternData> {
   // otherLevelMaps: further level-map tables GetBytesData writes, before the string table, so
   // their names are in it too.
   std::vector<std::string> otherLevelMaps;
+  // branchLevels: the levels a map's patterns switch to (an alley) that its rows do not walk,
+  // written with that map's patterns; none unless set.
+  std::function<std::vector<std::string>(std::string_view map)> branchLevels;
 
   std::vector<LevelDataForBytes> patternDatas;
   std::unordered_map<std::string, std::vector<std::string>> levelGroupToLevels;

@@ -57,6 +57,9 @@ class Sources {
 
   GroupTable levelGroups, feverSuperGroups, feverSmallGroups;
   std::vector<std::pair<std::string, std::vector<MapRow>>> maps;
+  // branches: per map, the levels its patterns switch to (an alley) that its rows never walk; the
+  // run loads only the current map's patterns, so they are written with that map's.
+  std::map<std::string, std::vector<std::string>, std::less<>> branches;
   std::map<std::string, SourcePattern, std::less<>> patterns;
 
  private:
@@ -143,7 +146,16 @@ void Sources::ReadMap(const std::string& name, std::string_view text) {
   }
   std::optional<Json> root = Parse(file, text);
   if (!root) return;
-  OnlyMembers(*root, {"rows"}, file);
+  OnlyMembers(*root, {"rows", "branches"}, file);
+  if (const Json* branchLevels = engine::JsonMember(*root, "branches")) {
+    const bool ok = branchLevels->is_array() &&
+                    std::all_of(branchLevels->begin(), branchLevels->end(), [](const Json& v) { return v.is_string(); });
+    if (!ok) {
+      Fail(file, "expected \"branches\": [\"level\", ...]");
+    } else {
+      for (const Json& level : *branchLevels) branches[name].push_back(level.get<std::string>());
+    }
+  }
   const Json* rows = engine::JsonMember(*root, "rows");
   if (rows == nullptr || !rows->is_array()) {
     Fail(file, "expected \"rows\": [[bigGroup, smallGroup, \"group\"], ...]");
@@ -339,6 +351,9 @@ std::vector<std::string> MapPatterns(const Sources& sources, const std::string& 
     }
     names.insert(names.end(), levels->begin(), levels->end());
   }
+  if (auto found = sources.branches.find(map); found != sources.branches.end()) {
+    names.insert(names.end(), found->second.begin(), found->second.end());
+  }
   return names;
 }
 
@@ -500,6 +515,10 @@ LevelEncoding LevelSourceEncoder::Encode(const LevelSourceTexts& texts) {
   };
   writer->functionLevelMaps = [&texts] { return texts.functionLevels; };
   writer->otherLevelMaps = otherMaps;
+  writer->branchLevels = [&sources](std::string_view map) {
+    auto found = sources.branches.find(map);
+    return found != sources.branches.end() ? found->second : std::vector<std::string>();
+  };
   std::optional<ReadPatternData::BytesData> made;
   {
     engine::LogCapture capture(true);

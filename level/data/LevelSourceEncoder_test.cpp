@@ -209,6 +209,11 @@ TEST(LevelSourceEncoderTest, FaultsInTheSourcesAreErrorsNamingTheFileAndPlace) {
        "groups.json: fever small group \"f9\" is not in feverLevelSmallGroup"},
       {"no normal map", [](LevelSourceTexts& s) { s.maps.erase(s.maps.begin()); }, "maps/level_map.json: missing"},
       {"not JSON", [](LevelSourceTexts& s) { s.maps[1].second = "{rows"; }, "maps/level_map_1.json: "},
+      {"a branch not named", [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 0, "g1"]], "branches": [3]})"; },
+       "maps/level_map.json: expected \"branches\": [\"level\", ...]"},
+      {"a branch's missing pattern",
+       [](LevelSourceTexts& s) { s.maps[0].second = R"({"rows": [[0, 0, "g1"]], "branches": ["lv_nowhere"]})"; },
+       "level_map: no pattern \"lv_nowhere\""},
   };
   for (const Case& c : cases) {
     LevelSourceTexts sources = SmallSources();
@@ -220,6 +225,25 @@ TEST(LevelSourceEncoderTest, FaultsInTheSourcesAreErrorsNamingTheFileAndPlace) {
     for (const std::string& e : built.errors) all += e + "\n";
     EXPECT_NE(all.find(c.error), std::string::npos) << c.what << ":\n" << all;
   }
+}
+
+// A map's branch level, which its rows never walk, is written with that map's patterns (a run
+// loads only its own map's), after the rows' and the function levels'.
+TEST(LevelSourceEncoderTest, AMapsBranchLevelsAreWrittenWithItsPatternsAndWalkedByNoRow) {
+  LevelSourceTexts sources = SmallSources();
+  sources.maps[0].second = R"({"rows": [[0, 0, "g1"], [0, 1, "g2"]], "branches": ["lv_unused"]})";
+  LevelEncoding built = LevelSourceEncoder::Encode(sources);
+  ASSERT_TRUE(built) << built.errors.front();
+  EXPECT_TRUE(built.warnings.empty()) << built.warnings.front();
+  auto outputs = ByName(built);
+  const LevelMapDataForBytes normal = Decode(outputs.at("plevel_map"));
+  ASSERT_EQ(normal.datas.size(), 5u);
+  StringTableParse table = StringTable::Parse(outputs.at("allStringInGame").data);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table.table.at(normal.datas.back().patternNodeName), "lv_unused");
+  EXPECT_EQ(outputs.at("level_map").data, ByName(LevelSourceEncoder::Encode(SmallSources())).at("level_map").data)
+      << "the rows the level manager walks are the same";
+  EXPECT_EQ(Decode(outputs.at("plevel_map_1")).datas.size(), 1u) << "another map's file holds no branch of this one";
 }
 
 }  // namespace

@@ -39,5 +39,8 @@ void RoadManager::GenerateNextRoads(Path* currentRoad) {
 bool RoadManager::HasRoadBeyond(const Path* road) const {
   const Path* newest = newestRoad.Get();
   if (newest == nullptr || road == nullptr || newest == road) return false;
+  // A road back in the pool lies beyond nothing: the alley's transfer gives the chain's roads back
+  // and the alley's own road goes on from where she runs.
+  if (!newest->gameObject()->activeInHierarchy()) return false;
   return newest->transform()->position().z > road->transform()->position().z + 1.0f;
 }

@@ -24,7 +24,8 @@ class RoadManager : public engine::ComponentOf<RoadManager> {
   void GenerateNextRoads(Path* currentRoad);
   // HasRoadBeyond: whether a road placed since lies further along than `road`. The two branches of
   // a split lie one after the other, so the heroine meets both triggers; only the second makes
-  // the next road, else every split would leave the chain one more road ahead.
+  // the next road, else every split would leave the chain one more road ahead. A road given back
+  // to the pool since counts for none.
   bool HasRoadBeyond(const Path* road) const;
 
   engine::Ref<RoadSelector> roadSelector;
