@@ -43,10 +43,11 @@ AnalyticsCalls::AnalyticsCalls(std::size_t capacity) : places_(capacity) {
 }
 
 void AnalyticsCalls::MakeRoom(std::size_t calls) {
-  // Before the journal first wraps, the next call takes place size_; after it, every place has
-  // been used and has its room.
+  // Before the journal first wraps, the next call takes place size_. Every free place is looked
+  // at, not only those never given room: a call of fewer texts hands its spare ones to the next
+  // call of more, so room moves between places (reserve keeps what already suffices).
   const std::size_t upTo = std::min(places_.size(), size_ + calls);
-  for (std::size_t i = std::max(withRoom_, size_); i < upTo; ++i) {
+  for (std::size_t i = size_; i < upTo; ++i) {
     AnalyticsCall& place = places_[i];
     // A device log's call, made ready: its event name and its document.
     place.args.reserve(i < kPlacesWithRoom ? kArgumentsKept : 2);
@@ -61,7 +62,6 @@ void AnalyticsCalls::MakeRoom(std::size_t calls) {
     place.operation.reserve(kTextRoom);
     place.args[0].reserve(kTextRoom);
   }
-  withRoom_ = std::max(withRoom_, upTo);
 }
 
 AnalyticsCall& AnalyticsCalls::Next() {

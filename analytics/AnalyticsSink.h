@@ -73,8 +73,6 @@ class AnalyticsCalls {
   std::vector<AnalyticsCall> places_;
   std::size_t head_ = 0;
   std::size_t size_ = 0;
-  // withRoom_: the first places, which have their room (a place used once keeps what it grew to).
-  std::size_t withRoom_ = 0;
 };
 
 class AnalyticsSink {

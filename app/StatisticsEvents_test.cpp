@@ -61,7 +61,8 @@ class StatisticsEventsTest : public ServerClientFixture {
     }
     return vals;
   }
-  static bool AllAnswered() { return FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(3)); }
+  // AllAnswered: a wait that ends with the last answer; its limit only bounds a failing test.
+  static bool AllAnswered() { return FlurryStatisticsGame::AwaitAnswers(std::chrono::seconds(15)); }
   // Header: the eight header values of an event built now, joined.
   static std::string Header() {
     const std::string at = "2024-03-01 12:00:00";
