@@ -512,7 +512,9 @@ void NewbieGuideUIManager::showintroANDguangquan(Notification* notification) {
   if (hidePanelObj) hidePanelObj->SetActive(true);
   engine::Transform* label = At({6, 0, 0});
   SetLabel(label, intro);
-  if (label != nullptr) label->SetLocalPosition({-473.0f, 290.0f, -2200.0f});
+  // The intro's box (560 wide on a 720-wide interface) stands left of the highlighted bar with a
+  // margin to the screen's right edge, whose group sits at 735: further right, its text runs off.
+  if (label != nullptr) label->SetLocalPosition({-675.0f, 290.0f, -2200.0f});
   SetActive(label, true);
   engine::Transform* ring = At({6, 0, 1});
   SetActive(ring, true);
