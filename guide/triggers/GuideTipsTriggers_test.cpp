@@ -28,6 +28,9 @@ class TipsTest : public GuideKitTest {
     Guides()->BanGuideOccurrence(0);
     Guides()->SetGuideIndex(-1);
     TemporarySavePointDataManager::FeverYinDaoBuShu = 0;
+    // A tip under model 1 ends the slow-down for the process: a test that ran one before this one
+    // must not decide what this one starts from.
+    InputManager::contralTipsTimeScale = 0.3f;
   }
   ~TipsTest() override {
     Factory()->GuideModel = model;
