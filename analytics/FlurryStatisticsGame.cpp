@@ -108,6 +108,9 @@ struct Transport {
   // unanswered: sends in a row that got no answer at all; a wait for answers gives up on an
   // endpoint that many of them found absent.
   unsigned unanswered = 0;
+  // answering: an answer is being handed over. The transfers that ended in the same pump are done
+  // already but their answers still to come: none of them is abandoned meanwhile.
+  bool answering = false;
   // byFamily: the catalogue's posted events by family, in the catalogue's order of families.
   std::vector<std::pair<std::string, std::size_t>> byFamily{
       {"home", 0},      {"run", 0},    {"result", 0}, {"clicks", 0},      {"currency", 0},
@@ -311,7 +314,7 @@ void ForgetStale(Transport& transport) {
   const auto now = std::chrono::steady_clock::now();
   for (Flight& flight : transport.inFlight) {
     if (!flight.used) continue;
-    const bool abandoned = flight.request && flight.request->IsDone();
+    const bool abandoned = !transport.answering && flight.request && flight.request->IsDone();
     const bool stale = now - flight.sent > kStaleAfter;
     if (!abandoned && !stale) continue;
     if (stale && flight.request) flight.request->Abort();
@@ -325,6 +328,12 @@ void Answered(std::uint64_t flightId, AnalyticsNeighbours::Reply reply) {
   Transport& transport = TheTransport();
   Flight* flight = transport.FindFlight(flightId);
   if (flight == nullptr) return;
+  struct Answering {
+    bool& flag;
+    bool was;
+    explicit Answering(bool& f) : flag(f), was(f) { flag = true; }
+    ~Answering() { flag = was; }
+  } answering(transport.answering);
   PostPlace* place = transport.Land(*flight);
   switch (reply) {
     case AnalyticsNeighbours::Reply::Taken:
